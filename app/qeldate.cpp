@@ -1,0 +1,122 @@
+#include "app/qeldate.h"
+
+#include <cmath>
+
+namespace QelDate {
+namespace {
+
+const QDate &Epoch()
+{
+    static const QDate epoch(1899, 12, 30);
+    return epoch;
+}
+
+constexpr qint64 MsecsPerDay = 86400000;
+
+// Splits a value into its day number and the milliseconds into that day.
+// Negative values count days backwards with the time still forwards, as
+// day-count dates do (-1.25 is 29.12.1899 06:00).
+void Split(double value, qint64 &days, qint64 &msecs)
+{
+    double whole = std::trunc(value);
+    days = static_cast<qint64>(whole);
+    msecs = static_cast<qint64>(std::llround(std::fabs(value - whole) * MsecsPerDay));
+    if (msecs >= MsecsPerDay) {
+        msecs -= MsecsPerDay;
+        days += value < 0 ? -1 : 1;
+    }
+}
+
+QString Pad(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+double FromDate(const QDate &date)
+{
+    return static_cast<double>(Epoch().daysTo(date));
+}
+
+double FromDateTime(const QDateTime &dateTime)
+{
+    double days = FromDate(dateTime.date());
+    double frac = dateTime.time().msecsSinceStartOfDay() / double(MsecsPerDay);
+    return days < 0 ? days - frac : days + frac;
+}
+
+double Now()
+{
+    return FromDateTime(QDateTime::currentDateTime());
+}
+
+double Encode(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    return FromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec)));
+}
+
+QDate ToDate(double value)
+{
+    qint64 days, msecs;
+    Split(value, days, msecs);
+    return Epoch().addDays(days);
+}
+
+QDateTime ToDateTime(double value)
+{
+    qint64 days, msecs;
+    Split(value, days, msecs);
+    return QDateTime(Epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(int(msecs)));
+}
+
+QString Format(const QString &pattern, double value)
+{
+    const QDateTime dt = ToDateTime(value);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    QString out;
+    const int n = pattern.size();
+    int i = 0;
+    auto run = [&](QChar c) {
+        int len = 0;
+        while (i + len < n && pattern[i + len].toLower() == c)
+            ++len;
+        return len;
+    };
+    while (i < n) {
+        const QChar c = pattern[i];
+        const QChar lc = c.toLower();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int end = pattern.indexOf(c, i + 1);
+            if (end < 0)
+                end = n;
+            out += pattern.mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        int len = run(lc);
+        if (lc == QLatin1Char('d')) {
+            out += len >= 2 ? Pad(d.day(), 2) : QString::number(d.day());
+        } else if (lc == QLatin1Char('m')) {
+            out += len >= 2 ? Pad(d.month(), 2) : QString::number(d.month());
+        } else if (lc == QLatin1Char('y')) {
+            out += len >= 3 ? Pad(d.year(), 4) : Pad(d.year() % 100, 2);
+        } else if (lc == QLatin1Char('h')) {
+            out += len >= 2 ? Pad(t.hour(), 2) : QString::number(t.hour());
+        } else if (lc == QLatin1Char('n')) {
+            out += len >= 2 ? Pad(t.minute(), 2) : QString::number(t.minute());
+        } else if (lc == QLatin1Char('s')) {
+            out += len >= 2 ? Pad(t.second(), 2) : QString::number(t.second());
+        } else if (lc == QLatin1Char('z')) {
+            out += len >= 3 ? Pad(t.msec(), 3) : QString::number(t.msec());
+        } else {
+            out += c;
+            len = 1;
+        }
+        i += len;
+    }
+    return out;
+}
+
+} // namespace QelDate

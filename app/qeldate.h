@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The register keeps dates as day counts since 30 December 1899 with the
+// time of day as fraction (1.5 is 31.12.1899 12:00). These helpers are the
+// one place that converts and formats such values.
+namespace QelDate {
+
+// Local wall-clock date and time, to the millisecond.
+double Now();
+double FromDate(const QDate &date);
+double FromDateTime(const QDateTime &dateTime);
+double Encode(int year, int month, int day, int hour = 0, int minute = 0,
+              int second = 0, int msec = 0);
+
+// The calendar day of a value (its whole part).
+QDate ToDate(double value);
+// The date and local time of a value, rounded to the millisecond.
+QDateTime ToDateTime(double value);
+
+// Formats with the day-count style patterns used across the program:
+// d dd (day), m mm (month), yy yyyy (year), h hh (hour), nn n (minutes),
+// ss s (seconds), zzz z (milliseconds); text in '...' or "..." is copied as
+// is and every other character stands for itself. "d.m.yyyy  h:nn:ss"
+// gives "5.3.2024  9:07:02".
+QString Format(const QString &pattern, double value);
+
+} // namespace QelDate

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class IniFile;
+
+// The persistent user settings over settings.ini. One instance serves the
+// whole run; it is created, and reads the file, on first use. Values change
+// in memory and reach the file at the next Save.
+class Settings
+{
+public:
+    // The six age limits of the maximum heart rate formulas, set together.
+    // 999 in a high limit stands for "H", the highest age possible; -1 in a
+    // low limit marks a formula that is not used.
+    struct FormulaRanges
+    {
+        int F1L = 0, F1H = 999, F2L = 0, F2H = 0, F3L = 0, F3H = 0;
+        bool operator==(const FormulaRanges &) const = default;
+    };
+
+    static Settings &Instance();
+    // Replaces the instance by one over the given file (start-up with
+    // --settings, tests). The new instance reads the file at once.
+    static void Open(const QString &path);
+
+    explicit Settings(const QString &path);
+    ~Settings();
+
+    QString Path() const { return m_path; }
+
+    // Reads every key; false when the file could not be read (defaults stay).
+    bool Load();
+    // Writes every key in the fixed order; shows "Error" and returns false on failure.
+    bool Save();
+
+    // [Settings]
+    int Com() const { return m_com; }
+    void SetCom(int v) { m_com = v; }
+    // Held as 1 (SI units) or 2 (imperial units).
+    int SI() const { return m_si; }
+    void SetSI(int v) { m_si = v; }
+    QString UserName() const { return m_userName; }
+    bool SetUserName(const QString &v);   // refused above 50 characters
+    QString UserPhone() const { return m_userPhone; }
+    bool SetUserPhone(const QString &v);  // refused above 30 characters
+    FormulaRanges Ranges() const { return m_ranges; }
+    void SetRanges(const FormulaRanges &r) { m_ranges = r; }
+    QString SupervisorName() const { return m_supervisorName; }
+    void SetSupervisorName(const QString &v) { m_supervisorName = v; }
+    bool Cooldown() const { return m_cooldown; }
+    void SetCooldown(bool v) { m_cooldown = v; }
+    bool ParadoxImported() const { return m_paradoxImported; }
+    void SetParadoxImported(bool v) { m_paradoxImported = v; }
+
+    // [Database]
+    QString Alias() const { return m_alias; }
+    void SetAlias(const QString &v) { m_alias = v; }
+    QString OptionalPath() const { return m_optionalPath; }
+    void SetOptionalPath(const QString &v) { m_optionalPath = v; }
+
+    // [General]
+    QString Country() const { return m_country; }
+    void SetCountry(const QString &v) { m_country = v; }
+    bool SIUnits() const { return m_siUnits; }
+    void SetSIUnits(bool v) { m_siUnits = v; }
+    bool WelcomingScreen() const { return m_welcomingScreen; }
+    void SetWelcomingScreen(bool v) { m_welcomingScreen = v; }
+
+    // [Report] 0 "Standard", 1 "Standard + Graph"
+    int ReportType() const { return m_reportType; }
+    void SetReportType(int v) { m_reportType = v; }
+
+    // [Astrand Test]
+    int SteadyStateHR() const { return m_steadyStateHr; }
+    void SetSteadyStateHR(int v) { m_steadyStateHr = v; }
+
+    // [General Test]
+    bool BorgOn() const { return m_borgOn; }
+    void SetBorgOn(bool v) { m_borgOn = v; }
+    bool MetronomOn() const { return m_metronomOn; }
+    void SetMetronomOn(bool v) { m_metronomOn = v; }
+    bool TagsOn() const { return m_tagsOn; }
+    void SetTagsOn(bool v) { m_tagsOn = v; }
+    bool AutomaticAstrand() const { return m_automaticAstrand; }
+    void SetAutomaticAstrand(bool v) { m_automaticAstrand = v; }
+    int AutomaticAstrandLevel() const { return m_automaticAstrandLevel; }
+    void SetAutomaticAstrandLevel(int v) { m_automaticAstrandLevel = v; }
+
+    // [Sync] DB1..DB5 (index 0..4) and the last selection.
+    QString SyncDB(int index) const { return m_syncDb.at(index); }
+    void SetSyncDB(int index, const QString &v) { m_syncDb.at(index) = v; }
+    int SyncSelection() const { return m_syncSelection; }
+    void SetSyncSelection(int v) { m_syncSelection = v; }
+
+    // The program-wide "preferred SI units" flag of the dialogs. True from
+    // start-up until the settings dialog copies [General] "SI Units" into it.
+    static bool PreferredSI();
+    static void SetPreferredSI(bool v);
+
+private:
+    void SetDefaults();
+
+    QString m_path;
+    int m_com;
+    int m_si;
+    QString m_userName;
+    QString m_userPhone;
+    FormulaRanges m_ranges;
+    QString m_supervisorName;
+    bool m_cooldown;
+    bool m_paradoxImported;
+    QString m_alias;
+    QString m_optionalPath;
+    QString m_country;
+    bool m_siUnits;
+    bool m_welcomingScreen;
+    int m_reportType;
+    int m_steadyStateHr;
+    bool m_borgOn;
+    bool m_metronomOn;
+    bool m_tagsOn;
+    bool m_automaticAstrand;
+    int m_automaticAstrandLevel;
+    std::array<QString, 5> m_syncDb;
+    int m_syncSelection;
+};

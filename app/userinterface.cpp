@@ -1,0 +1,42 @@
+#include "app/userinterface.h"
+
+#include <cstdio>
+
+namespace {
+
+class ConsoleUserInterface : public UserInterface
+{
+public:
+    void ShowMessage(const QString &text, Icon, const QString &) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    bool AskYesNo(const QString &text, bool defaultYes, const QString &) override
+    {
+        std::fprintf(stderr, "%s [%s]\n", qPrintable(text), defaultYes ? "Yes" : "No");
+        return defaultYes;
+    }
+    void SetBusy(bool) override {}
+    void Beep() override {}
+    void OpenAnalysis(TestKind, const CQelBaseTest &) override {}
+};
+
+ConsoleUserInterface consoleUi;
+UserInterface *current = &consoleUi;
+
+} // namespace
+
+UserInterface &UI()
+{
+    return *current;
+}
+
+void SetUserInterface(UserInterface *ui)
+{
+    current = ui ? ui : &consoleUi;
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Veltra 526E Analysis Software");
+}

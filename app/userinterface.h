@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class CQelBaseTest;
+
+// Everything the core has to say to or ask of the user goes through this seam.
+// The application implements it with message boxes; the CLI writes to the
+// terminal; tests install a recorder that answers scripted replies.
+class UserInterface
+{
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class TestKind { Astrand, YMCA, Manual };
+
+    virtual ~UserInterface() = default;
+
+    // A message box with one OK button, captioned with the application title
+    // unless a caption is given.
+    virtual void ShowMessage(const QString &text, Icon icon = Icon::None,
+                             const QString &caption = QString()) = 0;
+    // A Yes/No question; returns true for Yes.
+    virtual bool AskYesNo(const QString &text, bool defaultYes = false,
+                          const QString &caption = QString()) = 0;
+    // The busy (hourglass) cursor, nested: every true is matched by a false.
+    virtual void SetBusy(bool busy) = 0;
+    virtual void Beep() = 0;
+    // "Open the analysis window for this test" after a test was stored.
+    virtual void OpenAnalysis(TestKind kind, const CQelBaseTest &test) = 0;
+};
+
+// The seam in force. Before anything is installed, a console implementation
+// writes messages to stderr and answers every question with its default.
+UserInterface &UI();
+// Installs ui (not owned); nullptr restores the console implementation.
+void SetUserInterface(UserInterface *ui);
+
+// The application title every message box is captioned with.
+QString ApplicationTitle();
+
+// Shows the busy cursor for the lifetime of the object.
+class BusyCursor
+{
+public:
+    BusyCursor() { UI().SetBusy(true); }
+    ~BusyCursor() { UI().SetBusy(false); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};

@@ -1,0 +1,91 @@
+#include "cli/clicommand.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+CliArgs::CliArgs(const QStringList &words, bool json)
+    : m_words(words), m_used(words.size(), false), m_json(json)
+{
+}
+
+QString CliArgs::Value(const QString &name)
+{
+    const QString key = QStringLiteral("--") + name;
+    for (int i = 0; i < m_words.size(); ++i) {
+        if (m_words[i] == key && i + 1 < m_words.size()) {
+            m_used[i] = m_used[i + 1] = true;
+            return m_words[i + 1];
+        }
+    }
+    return QString();
+}
+
+bool CliArgs::Has(const QString &name)
+{
+    const int i = m_words.indexOf(QStringLiteral("--") + name);
+    if (i < 0)
+        return false;
+    m_used[i] = true;
+    return true;
+}
+
+bool CliArgs::IntValue(const QString &name, int &out, bool required)
+{
+    const QString text = Value(name);
+    if (text.isEmpty()) {
+        if (required)
+            CliError(CliUsage, QStringLiteral("--%1 is required").arg(name));
+        return !required;
+    }
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok) {
+        CliError(CliUsage, QStringLiteral("--%1 takes a number, not '%2'").arg(name, text));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+QStringList CliArgs::Unused() const
+{
+    QStringList unused;
+    for (int i = 0; i < m_words.size(); ++i)
+        if (!m_used[i])
+            unused << m_words[i];
+    return unused;
+}
+
+int CliError(CliExit code, const QString &message)
+{
+    std::fprintf(stderr, "veltra-cli: %s\n", qPrintable(message));
+    return code;
+}
+
+void CliPrintJson(const QJsonValue &value)
+{
+    QJsonDocument doc = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    const QByteArray text = doc.toJson(QJsonDocument::Indented);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+}
+
+void CliPrintRow(const QStringList &fields)
+{
+    std::printf("%s\n", fields.join(QLatin1Char('\t')).toUtf8().constData());
+}
+
+bool CliRegistry::Add(CliCommand command)
+{
+    auto &all = const_cast<std::vector<CliCommand> &>(All());
+    all.push_back(std::move(command));
+    return true;
+}
+
+const std::vector<CliCommand> &CliRegistry::All()
+{
+    static std::vector<CliCommand> commands;
+    return commands;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The command line of one veltra-cli call after the global options:
+// "--name value" options, "--flag" switches and positional words.
+class CliArgs
+{
+public:
+    CliArgs(const QStringList &words, bool json);
+
+    bool Json() const { return m_json; }
+    // Value of --name; empty when absent. Marks the option as used.
+    QString Value(const QString &name);
+    bool Has(const QString &name);
+    // Integer value of --name; false (and a usage error printed) when it is
+    // missing or not a number.
+    bool IntValue(const QString &name, int &out, bool required = true);
+    // The options that no command looked at, for the "unknown option" error.
+    QStringList Unused() const;
+
+private:
+    QStringList m_words;
+    QList<bool> m_used;
+    bool m_json;
+};
+
+// Exit codes of veltra-cli.
+enum CliExit { CliOk = 0, CliFailure = 1, CliUsage = 2 };
+
+// Writes "veltra-cli: <message>" to stderr and returns the exit code.
+int CliError(CliExit code, const QString &message);
+// Prints a JSON value as one document on stdout.
+void CliPrintJson(const QJsonValue &value);
+// Prints one tab-separated line on stdout.
+void CliPrintRow(const QStringList &fields);
+
+struct CliCommand
+{
+    QString name;
+    QString usage;
+    std::function<int(CliArgs &)> run;
+};
+
+// Commands register themselves from their own files:
+//   VELTRA_CLI_COMMAND(info, "info", "show what the register holds", RunInfo)
+class CliRegistry
+{
+public:
+    static bool Add(CliCommand command);
+    static const std::vector<CliCommand> &All();
+};
+
+#define VELTRA_CLI_COMMAND(id, name, usage, fn) \
+    static const bool veltraCli_##id = CliRegistry::Add({QStringLiteral(name), QStringLiteral(usage), fn})

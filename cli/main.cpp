@@ -1,0 +1,73 @@
+// veltra-cli: the register and the program's core for scripts.
+#include "cli/clicommand.h"
+
+#include "app/paths.h"
+#include "app/settings.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void PrintUsage()
+{
+    std::printf("usage: veltra-cli [--register FILE] [--settings FILE] [--json] COMMAND [options]\n\ncommands:\n");
+    std::vector<CliCommand> commands = CliRegistry::All();
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
+    for (const CliCommand &c : commands)
+        std::printf("  %s\n", qPrintable(c.usage));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList words = app.arguments().mid(1);
+    bool json = false;
+    QString command;
+    QStringList rest;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString &w = words[i];
+        if (!command.isEmpty()) {
+            rest << w;
+        } else if (w == QLatin1String("--register") || w == QLatin1String("--settings")) {
+            if (i + 1 >= words.size())
+                return CliError(CliUsage, w + QStringLiteral(" needs a file"));
+            const QString file = words[++i];
+            if (w == QLatin1String("--register"))
+                Paths::SetRegisterOverride(file);
+            else
+                Paths::SetSettingsOverride(file);
+        } else if (w == QLatin1String("--json")) {
+            json = true;
+        } else if (w == QLatin1String("--help") || w == QLatin1String("-h")) {
+            PrintUsage();
+            return CliOk;
+        } else if (w.startsWith(QLatin1String("--"))) {
+            return CliError(CliUsage, QStringLiteral("unknown option %1").arg(w));
+        } else {
+            command = w;
+        }
+    }
+    if (command.isEmpty()) {
+        PrintUsage();
+        return CliUsage;
+    }
+    // --json may also follow the command.
+    if (rest.removeAll(QStringLiteral("--json")) > 0)
+        json = true;
+    for (const CliCommand &c : CliRegistry::All()) {
+        if (c.name != command)
+            continue;
+        CliArgs args(rest, json);
+        const int code = c.run(args);
+        if (code == CliOk && !args.Unused().isEmpty())
+            return CliError(CliUsage, QStringLiteral("unexpected arguments: %1").arg(args.Unused().join(' ')));
+        return code;
+    }
+    return CliError(CliUsage, QStringLiteral("unknown command '%1' (see --help)").arg(command));
+}

@@ -1,0 +1,41 @@
+# veltra_subsystem(<name> [DEPENDS <targets>...])
+# Builds the core files at the top of the current folder into veltra_<name>.
+function(veltra_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(veltra_${name} STATIC ${sources})
+    target_include_directories(veltra_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(veltra_${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+  else()
+    add_library(veltra_${name} INTERFACE)
+    target_include_directories(veltra_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(veltra_${name} INTERFACE Qt6::Core ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# veltra_ui_library(): every forms/ and reports/ folder plus report/.
+function(veltra_ui_library)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/*/forms/*.cpp ${PROJECT_SOURCE_DIR}/*/forms/*.h
+       ${PROJECT_SOURCE_DIR}/*/reports/*.cpp ${PROJECT_SOURCE_DIR}/*/reports/*.h
+       ${PROJECT_SOURCE_DIR}/report/*.cpp ${PROJECT_SOURCE_DIR}/report/*.h)
+  list(FILTER sources EXCLUDE REGEX "/build[^/]*/")
+  add_library(veltra_ui STATIC ${sources} ${PROJECT_SOURCE_DIR}/resources/icons.qrc)
+  target_include_directories(veltra_ui PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(veltra_ui PUBLIC veltra_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+  if(TARGET qcustomplot)
+    target_link_libraries(veltra_ui PUBLIC qcustomplot)
+  endif()
+endfunction()
+
+# veltra_gtest(<name> <sources>... LIBS <targets>...)
+function(veltra_gtest name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE veltra_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,26 @@
+#include "support/testenv.h"
+
+#include "app/paths.h"
+#include "app/settings.h"
+
+void TestEnvironment::SetUp()
+{
+    ASSERT_TRUE(tempDir.isValid());
+    const QString settings = TempPath(QStringLiteral("settings.ini"));
+    Paths::SetSettingsOverride(settings);
+    Paths::SetRegisterOverride(TempPath(QStringLiteral("qel.s3db")));
+    Settings::Open(settings);
+    SetUserInterface(&ui);
+}
+
+void TestEnvironment::TearDown()
+{
+    SetUserInterface(nullptr);
+    Paths::SetSettingsOverride(QString());
+    Paths::SetRegisterOverride(QString());
+}
+
+QString TestEnvironment::TempPath(const QString &name) const
+{
+    return tempDir.filePath(name);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/recordingui.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A test fixture with its own temporary folder, settings file and recording
+// user interface; nothing touches the user's files.
+class TestEnvironment : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside the test's folder.
+    QString TempPath(const QString &name) const;
+
+    QTemporaryDir tempDir;
+    RecordingUserInterface ui;
+};
