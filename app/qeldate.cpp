@@ -27,6 +27,24 @@ void Split(double value, qint64 &days, qint64 &msecs)
     }
 }
 
+// A day-count value is wall-clock time: it is split without a time zone, so
+// a time that the local zone skips (a daylight-saving gap) still has a date
+// and a time of day.
+void SplitDateTime(double value, QDate &date, QTime &time)
+{
+    qint64 days, msecs;
+    Split(value, days, msecs);
+    date = Epoch().addDays(days);
+    time = QTime::fromMSecsSinceStartOfDay(int(msecs));
+}
+
+double Join(const QDate &date, const QTime &time)
+{
+    const double days = FromDate(date);
+    const double frac = time.msecsSinceStartOfDay() / double(MsecsPerDay);
+    return days < 0 ? days - frac : days + frac;
+}
+
 QString Pad(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
@@ -41,9 +59,7 @@ double FromDate(const QDate &date)
 
 double FromDateTime(const QDateTime &dateTime)
 {
-    double days = FromDate(dateTime.date());
-    double frac = dateTime.time().msecsSinceStartOfDay() / double(MsecsPerDay);
-    return days < 0 ? days - frac : days + frac;
+    return Join(dateTime.date(), dateTime.time());
 }
 
 double Now()
@@ -53,7 +69,7 @@ double Now()
 
 double Encode(int year, int month, int day, int hour, int minute, int second, int msec)
 {
-    return FromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec)));
+    return Join(QDate(year, month, day), QTime(hour, minute, second, msec));
 }
 
 QDate ToDate(double value)
@@ -65,16 +81,17 @@ QDate ToDate(double value)
 
 QDateTime ToDateTime(double value)
 {
-    qint64 days, msecs;
-    Split(value, days, msecs);
-    return QDateTime(Epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(int(msecs)));
+    QDate d;
+    QTime t;
+    SplitDateTime(value, d, t);
+    return QDateTime(d, t);
 }
 
 QString Format(const QString &pattern, double value)
 {
-    const QDateTime dt = ToDateTime(value);
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    QDate d;
+    QTime t;
+    SplitDateTime(value, d, t);
     QString out;
     const int n = pattern.size();
     int i = 0;

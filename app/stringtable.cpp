@@ -50,8 +50,16 @@ QHash<int, QString> LoadTable()
 
 } // namespace
 
+// The table lives in a static library; naming its initialiser keeps the
+// linker from dropping it.
+static QHash<int, QString> InitAndLoadTable()
+{
+    Q_INIT_RESOURCE(veltra_strings);
+    return LoadTable();
+}
+
 QString LoadStr(int id)
 {
-    static const QHash<int, QString> table = LoadTable();
+    static const QHash<int, QString> table = InitAndLoadTable();
     return table.value(id);
 }

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -59,6 +60,15 @@ QStringList CliArgs::Unused() const
     return unused;
 }
 
+bool CliArgs::Finish() const
+{
+    const QStringList unused = Unused();
+    if (unused.isEmpty())
+        return true;
+    CliError(CliUsage, QStringLiteral("unexpected arguments: %1").arg(unused.join(QLatin1Char(' '))));
+    return false;
+}
+
 int CliError(CliExit code, const QString &message)
 {
     std::fprintf(stderr, "veltra-cli: %s\n", qPrintable(message));
@@ -75,6 +85,69 @@ void CliPrintJson(const QJsonValue &value)
 void CliPrintRow(const QStringList &fields)
 {
     std::printf("%s\n", fields.join(QLatin1Char('\t')).toUtf8().constData());
+}
+
+QString CliText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::String: {
+        // One record per line: line breaks and tabs in texts are escaped.
+        QString text = value.toString();
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+        text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        return text;
+    }
+    case QJsonValue::Array: {
+        QStringList items;
+        for (const QJsonValue &v : value.toArray())
+            items << CliText(v);
+        return items.join(QLatin1Char(','));
+    }
+    default:
+        return QString();
+    }
+}
+
+QJsonObject CliObject(const CliFields &fields)
+{
+    QJsonObject object;
+    for (const auto &f : fields)
+        object.insert(f.first, f.second);
+    return object;
+}
+
+void CliPrintFields(bool json, const CliFields &fields)
+{
+    if (json) {
+        CliPrintJson(CliObject(fields));
+        return;
+    }
+    for (const auto &f : fields)
+        CliPrintRow({f.first, CliText(f.second)});
+}
+
+void CliPrintRecords(bool json, const QStringList &keys, const QList<QJsonObject> &records)
+{
+    if (json) {
+        QJsonArray array;
+        for (const QJsonObject &r : records)
+            array.append(r);
+        CliPrintJson(array);
+        return;
+    }
+    CliPrintRow(keys);
+    for (const QJsonObject &r : records) {
+        QStringList fields;
+        for (const QString &key : keys)
+            fields << CliText(r.value(key));
+        CliPrintRow(fields);
+    }
 }
 
 bool CliRegistry::Add(CliCommand command)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +26,10 @@ public:
     bool IntValue(const QString &name, int &out, bool required = true);
     // The options that no command looked at, for the "unknown option" error.
     QStringList Unused() const;
+    // Call after reading every option and before acting, so that a command
+    // line with a stray word changes nothing: false (and a usage error
+    // printed) when some word was not used.
+    bool Finish() const;
 
 private:
     QStringList m_words;
@@ -39,6 +46,18 @@ int CliError(CliExit code, const QString &message);
 void CliPrintJson(const QJsonValue &value);
 // Prints one tab-separated line on stdout.
 void CliPrintRow(const QStringList &fields);
+// A JSON value as one field of a tab-separated line: numbers as the
+// shortest text that reads back the same, arrays joined with ",", and
+// backslash, tab and line breaks in texts escaped as \\, \t, \n, \r.
+QString CliText(const QJsonValue &value);
+// Named values in the order they are printed.
+using CliFields = QList<QPair<QString, QJsonValue>>;
+QJsonObject CliObject(const CliFields &fields);
+// Prints the fields as one JSON object, or as one "name<TAB>value" line each.
+void CliPrintFields(bool json, const CliFields &fields);
+// Prints records as one JSON array of objects, or as a header line of the
+// keys followed by one tab-separated line per record.
+void CliPrintRecords(bool json, const QStringList &keys, const QList<QJsonObject> &records);
 
 struct CliCommand
 {

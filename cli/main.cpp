@@ -65,8 +65,9 @@ int main(int argc, char **argv)
             continue;
         CliArgs args(rest, json);
         const int code = c.run(args);
-        if (code == CliOk && !args.Unused().isEmpty())
-            return CliError(CliUsage, QStringLiteral("unexpected arguments: %1").arg(args.Unused().join(' ')));
+        // A command that did not check its words itself.
+        if (code == CliOk && !args.Finish())
+            return CliUsage;
         return code;
     }
     return CliError(CliUsage, QStringLiteral("unknown command '%1' (see --help)").arg(command));

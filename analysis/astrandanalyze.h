@@ -1,0 +1,24 @@
+#pragma once
+
+#include "analysis/baseanalyze.h"
+#include "register/cqelastrand.h"
+#include "register/cqelbdatamanager.h"
+
+// The analysis of one Astrand test, done on construction. The test must
+// outlive the analysis.
+class AstrandAnalyze : public BaseAnalyze
+{
+public:
+    explicit AstrandAnalyze(const CQelAstrand &test,
+                            CQelBDataManager &dataManager = CQelBDataManager::Instance());
+
+    void Calculate() override;
+
+    int Age = 0;
+    // Length of a recorded test as minutes + seconds/100; 0 for a test
+    // entered by hand or a recording of fewer than two samples.
+    float TestTime = 0;
+    float HrFactor = 0;
+    float TableValue = 0; // l/min, before the factor
+    const CQelAstrand *Test;
+};

@@ -1,0 +1,96 @@
+#include "analysis/astrandcalc.h"
+
+#include "app/userinterface.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+// Lower workload limits (kpm/min) of the nine columns.
+constexpr int MenBands[AstrandCalc::Columns] = {300, 450, 600, 750, 900, 1050, 1200, 1350, 1500};
+constexpr int WomenBands[AstrandCalc::Columns] = {300, 375, 450, 525, 600, 675, 750, 825, 900};
+
+} // namespace
+
+AstrandCalc::AstrandCalc(CQelBDataManager &dataManager, const QString &dataDir)
+    : m_dataManager(dataManager)
+{
+    // Both files are tried, so a missing one is named even when the other is missing too.
+    const bool women = LoadTable(dataDir, QStringLiteral("womenAstrand.bin"), m_women);
+    const bool men = LoadTable(dataDir, QStringLiteral("menAstrand.bin"), m_men);
+    m_tablesLoaded = women && men;
+}
+
+bool AstrandCalc::LoadTable(const QString &dataDir, const QString &name, Table &table)
+{
+    QFile file(QDir(dataDir).filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        UI().ShowMessage(QStringLiteral("'") + name
+                         + QStringLiteral("'-file doesn't exists!\nCannot calculate VO2 values!"));
+        return false;
+    }
+    // A short file fills only its leading entries; the rest stay 0.
+    const QByteArray bytes = file.read(qint64(sizeof(float)) * TableSize);
+    const qsizetype count = bytes.size() / qsizetype(sizeof(float));
+    for (qsizetype i = 0; i < count; ++i)
+        table[i] = qFromLittleEndian<float>(bytes.constData() + i * sizeof(float));
+    return true;
+}
+
+void AstrandCalc::SetPerson(int, const QString &sex, int maxHeartRate)
+{
+    m_sex = sex;
+    m_maxHeartRate = maxHeartRate;
+}
+
+void AstrandCalc::SetTest(int workload, int heartRate)
+{
+    m_workload = workload;
+    m_heartRate = heartRate;
+}
+
+int AstrandCalc::Column(bool men, int workload)
+{
+    const int *bands = men ? MenBands : WomenBands;
+    int column = 0;
+    while (column + 1 < Columns && bands[column + 1] <= workload)
+        ++column;
+    return column;
+}
+
+double AstrandCalc::LookupHrFactor() const
+{
+    int maxHr = m_maxHeartRate;
+    int age = 0;
+    double factor = 0;
+    if (!m_dataManager.LookupHrFactor(maxHr, age, factor))
+        return 0;
+    if (factor != -1)
+        return factor;
+    // The table covers 141..221 bpm; outside it, or with a row missing:
+    if (m_maxHeartRate >= 222)
+        return 1.13;
+    if (m_maxHeartRate <= 140)
+        return 0.58;
+    return 1.0;
+}
+
+float AstrandCalc::TableValue() const
+{
+    // Heart rates beyond the table give no estimate, like those below it.
+    if (!m_tablesLoaded || m_heartRate < FirstHeartRate || m_heartRate > LastHeartRate)
+        return 0;
+    const bool men = m_sex == QLatin1String("M");
+    const Table &table = men ? m_men : m_women;
+    return table[(m_heartRate - FirstHeartRate) * Columns + Column(men, m_workload)];
+}
+
+long double AstrandCalc::Calculate()
+{
+    m_hrFactor = LookupHrFactor();
+    m_tableValue = TableValue();
+    return static_cast<long double>(m_hrFactor) * m_tableValue;
+}

@@ -1,0 +1,48 @@
+#include "analysis/baseanalyze.h"
+
+#include "analysis/classification.h"
+#include "app/qeldate.h"
+#include "register/cqelbdatamanager.h"
+
+#include <cmath>
+
+BaseAnalyze::BaseAnalyze(const CQelBaseTest &test, bool withWorkloadInfo, CQelBDataManager &dataManager)
+    : Data(test.Data)
+    , BorgScale(test.BorgScale)
+    , m_dataManager(dataManager)
+{
+    if (withWorkloadInfo)
+        WorkloadInfo = test.WorkloadInfo;
+}
+
+int BaseAnalyze::AgeAtTest(double created, double dateOfBirth)
+{
+    const double days = std::trunc(created) - std::trunc(dateOfBirth);
+    const int year = QelDate::ToDate(days).year();
+    return ((year % 100) + 100) % 100;
+}
+
+float BaseAnalyze::MinutesSeconds(int seconds)
+{
+    return static_cast<float>(seconds / 60 + (seconds % 60) * 0.01);
+}
+
+double BaseAnalyze::PerKg(long double vo2, double weight)
+{
+    return weight == 0 ? 0.0 : static_cast<double>(vo2 * 1000 / weight);
+}
+
+void BaseAnalyze::Classify(int age, const QString &sex)
+{
+    TTestClassification::LoadTables();
+    TTestClassification classification;
+    classification.SetPerson(age, sex);
+    FitnessClass = classification.Classify(VO2PerKg);
+    ClassText = FitnessClassName(FitnessClass);
+    ClassColour = FitnessClassColour(FitnessClass);
+}
+
+void BaseAnalyze::LoadTags(double created)
+{
+    m_dataManager.LoadTags(Tags, created);
+}

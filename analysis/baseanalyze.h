@@ -1,0 +1,48 @@
+#pragma once
+
+#include "register/cqelbasetest.h"
+
+#include <QString>
+
+#include <vector>
+
+class CQelBDataManager;
+
+// The analysis of one stored test: the figures that the analysis windows
+// and the test reports show. An analysis owns copies of the test's series
+// and never writes them back.
+class BaseAnalyze
+{
+public:
+    virtual ~BaseAnalyze() = default;
+
+    virtual void Calculate() = 0;
+
+    double VO2 = 0;        // l/min
+    double VO2PerKg = 0;   // ml/kg/min
+    QString ClassText;     // the fitness class name
+    int FitnessClass = 0;  // 0..7
+    unsigned ClassColour = 0; // 0xRRGGBB
+    std::vector<TestParams::TestData> Data; // newest sample first
+    std::vector<int32_t> WorkloadInfo;
+    std::vector<int32_t> BorgScale;
+    std::vector<TestTag> Tags;
+
+    // Age at a test: the two-digit year of the date that lies (test day -
+    // birth day) days after 30.12.1899. It lags the completed age on a
+    // birthday and wraps at 100 (a test on the day of birth gives 99).
+    static int AgeAtTest(double created, double dateOfBirth);
+    // Seconds as minutes + seconds/100 (390 s is 6.30).
+    static float MinutesSeconds(int seconds);
+
+protected:
+    BaseAnalyze(const CQelBaseTest &test, bool withWorkloadInfo, CQelBDataManager &dataManager);
+
+    // VO2 per kg of body weight; 0 for a weight of 0.
+    static double PerKg(long double vo2, double weight);
+    // Classifies VO2PerKg for the person and sets the class, its name and colour.
+    void Classify(int age, const QString &sex);
+    void LoadTags(double created);
+
+    CQelBDataManager &m_dataManager;
+};

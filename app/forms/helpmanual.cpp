@@ -1,0 +1,25 @@
+#include "app/forms/helpmanual.h"
+
+#include "app/paths.h"
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+QString ManualPath()
+{
+    return QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"));
+}
+
+void OpenManual()
+{
+    const QString path = ManualPath();
+    if (!QFileInfo::exists(path)) {
+        UI().ShowMessage(LoadStr(9034));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

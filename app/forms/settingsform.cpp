@@ -1,0 +1,315 @@
+#include "app/forms/settingsform.h"
+
+#include "app/settings.h"
+#include "app/userinterface.h"
+#include "ergometer/maxhrcalc.h"
+#include "register/dblmapper.h"
+#include "register/dbtools.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HighestAge = 999;
+const QString HighestAgeText = QStringLiteral("H");
+const QString CoverAllAges = QStringLiteral("Given values must cover all ages from 0 to H.");
+
+QLineEdit *AgeEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setMaxLength(3);
+    edit->setFixedWidth(40);
+    return edit;
+}
+
+// An age field as a number; false for a text that is not one.
+bool AgeValue(const QLineEdit *edit, bool highField, int &value)
+{
+    const QString text = edit->text().trimmed();
+    if (highField && text == HighestAgeText) {
+        value = HighestAge;
+        return true;
+    }
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+TSettingsForm::TSettingsForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(CreateUserPage(), QStringLiteral("User Settings"));
+    PageControl->addTab(CreateHeartRatePage(), QStringLiteral("Maximum Heart Rate"));
+    PageControl->addTab(CreateMiscPage(), QStringLiteral("Misc"));
+    PageControl->addTab(CreatePersonPage(), QStringLiteral("Person"));
+
+    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBitBtn->setDefault(true);
+    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(OKBitBtn, &QPushButton::clicked, this, &TSettingsForm::OKBitBtnClick);
+    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBitBtn);
+    buttons->addWidget(CancelBitBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{UserEdit, PhoneEdit, ReportTypeComboBox,
+                                                       CountryComboBox, DefaultSupervisorNameEdit})
+        SwallowEnter(w);
+
+    FillCountries();
+    Settings::SetPreferredSI(DBTools::SIPreferred());
+    (Settings::PreferredSI() ? MetricRadioButton : USRadioButton)->setChecked(true);
+    FormShow();
+}
+
+QWidget *TSettingsForm::CreateUserPage()
+{
+    auto *page = new QWidget;
+    auto *box = new QGroupBox(QStringLiteral("User Information"), page);
+    UserEdit = new QLineEdit(box);
+    UserEdit->setMaxLength(50);
+    PhoneEdit = new QLineEdit(box);
+    PhoneEdit->setMaxLength(30);
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("User Name:"), box), 0, 0);
+    grid->addWidget(UserEdit, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Phone Number:"), box), 1, 0);
+    grid->addWidget(PhoneEdit, 1, 1);
+    UserEdit->setMinimumWidth(240);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(box);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TSettingsForm::CreateHeartRatePage()
+{
+    static const char *const names[] = {"220 - age", "210 - age * 0.65", "205 - age * 0.50"};
+    auto *page = new QWidget;
+    auto *box = new QGroupBox(QStringLiteral("Maximum Heart Rate Calculation Formula"), page);
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("Formula"), box), 0, 0);
+    auto *applyTo = new QLabel(QStringLiteral("Apply to\nPeople of Age:"), box);
+    grid->addWidget(applyTo, 0, 1, 1, 3);
+    for (int i = 0; i < 3; ++i) {
+        FormulaRow &row = Formulas[i];
+        row.CheckBox = new QCheckBox(QString::fromLatin1(names[i]), box);
+        row.LowEdit = AgeEdit(box);
+        row.DashLabel = new QLabel(QStringLiteral("-"), box);
+        row.HighEdit = AgeEdit(box);
+        grid->addWidget(row.CheckBox, i + 1, 0);
+        grid->addWidget(row.LowEdit, i + 1, 1);
+        grid->addWidget(row.DashLabel, i + 1, 2);
+        grid->addWidget(row.HighEdit, i + 1, 3);
+        connect(row.CheckBox, &QCheckBox::clicked, this, [this, i] { FormulaCheckBoxClick(i); });
+        // The fields keep their place in the grid while hidden.
+        for (QWidget *w : std::initializer_list<QWidget *>{row.LowEdit, row.DashLabel, row.HighEdit}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
+    }
+    grid->setColumnStretch(4, 1);
+    auto *notes = new QLabel(QStringLiteral("Note! Given values must cover all ages from\n"
+                                            "0 to H (H is the highest age possible).\n"
+                                            "Example:\n[0  ] - [39]\n[40] - [H ]"),
+                             box);
+    grid->addWidget(notes, 4, 0, 1, 5);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(box);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TSettingsForm::CreateMiscPage()
+{
+    auto *page = new QWidget;
+    auto *units = new QGroupBox(QStringLiteral("Measurement Units"), page);
+    MetricRadioButton = new QRadioButton(QStringLiteral("Metric (meters, kilograms)"), units);
+    USRadioButton = new QRadioButton(QStringLiteral("U.S.   (feet, lbs)"), units);
+    auto *unitsLayout = new QVBoxLayout(units);
+    unitsLayout->addWidget(MetricRadioButton);
+    unitsLayout->addWidget(USRadioButton);
+
+    auto *report = new QGroupBox(QStringLiteral("Report Options"), page);
+    ReportTypeComboBox = new QComboBox(report);
+    ReportTypeComboBox->addItems({QStringLiteral("Standard"), QStringLiteral("Standard + Graph")});
+    auto *reportLayout = new QHBoxLayout(report);
+    reportLayout->addWidget(new QLabel(QStringLiteral("Type:"), report));
+    reportLayout->addWidget(ReportTypeComboBox, 1);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(units);
+    layout->addWidget(report);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TSettingsForm::CreatePersonPage()
+{
+    auto *page = new QWidget;
+    CountryComboBox = new QComboBox(page);
+    DefaultSupervisorNameEdit = new QLineEdit(page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Default Country in Edit Person Window"), page));
+    layout->addWidget(CountryComboBox);
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("Default Supervisor Name"), page));
+    layout->addWidget(DefaultSupervisorNameEdit);
+    layout->addStretch();
+    return page;
+}
+
+void TSettingsForm::FillCountries()
+{
+    const DBLMapper &mapper = DBLMapper::Instance();
+    QStringList names = mapper.DisplayNames();
+    names.sort();
+    CountryComboBox->addItems(names);
+    const QString shown = mapper.StoredToDisplay(DBTools::ReadPreferredCountry());
+    CountryComboBox->setCurrentIndex(CountryComboBox->findText(shown));
+}
+
+void TSettingsForm::FormShow()
+{
+    const Settings &settings = Settings::Instance();
+    UserEdit->setText(settings.UserName());
+    PhoneEdit->setText(settings.UserPhone());
+    DefaultSupervisorNameEdit->setText(settings.SupervisorName());
+    ReportTypeComboBox->setCurrentIndex(settings.ReportType());
+
+    const Settings::FormulaRanges r = settings.Ranges();
+    const std::array<std::pair<int, int>, 3> ranges = {{{r.F1L, r.F1H}, {r.F2L, r.F2H}, {r.F3L, r.F3H}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [low, high] = ranges[i];
+        const bool used = low >= 0 && high > 0;
+        Formulas[i].CheckBox->setChecked(used);
+        FormulaCheckBoxClick(i);
+        if (!used)
+            continue;
+        Formulas[i].LowEdit->setText(QString::number(low));
+        Formulas[i].HighEdit->setText(high == HighestAge ? HighestAgeText : QString::number(high));
+    }
+}
+
+void TSettingsForm::FormulaCheckBoxClick(int formula)
+{
+    const FormulaRow &row = Formulas[formula];
+    const bool shown = row.CheckBox->isChecked();
+    row.LowEdit->setVisible(shown);
+    row.DashLabel->setVisible(shown);
+    row.HighEdit->setVisible(shown);
+}
+
+void TSettingsForm::OKBitBtnClick()
+{
+    DBTools::SetPreferredCountry(DBLMapper::Instance().DisplayToStored(CountryComboBox->currentText()));
+    const bool metric = MetricRadioButton->isChecked();
+    DBTools::SetSIPreferred(metric);
+    Settings::SetPreferredSI(metric);
+
+    Settings &settings = Settings::Instance();
+    settings.SetUserName(UserEdit->text());
+    settings.SetUserPhone(PhoneEdit->text());
+    settings.SetReportType(ReportTypeComboBox->currentIndex());
+    settings.SetSupervisorName(DefaultSupervisorNameEdit->text());
+
+    if (!ValidateFormulas())
+        return;
+    settings.Save();
+    accept();
+}
+
+bool TSettingsForm::ValidateFormulas()
+{
+    bool anyChecked = false;
+    bool anyHighest = false;
+    for (const FormulaRow &row : Formulas) {
+        anyChecked = anyChecked || row.CheckBox->isChecked();
+        anyHighest = anyHighest || row.HighEdit->text().contains(HighestAgeText);
+    }
+    if (!anyChecked)
+        return true;
+    if (!anyHighest) {
+        UI().ShowMessage(CoverAllAges, UserInterface::Icon::Error);
+        UI().ShowMessage(QStringLiteral("Use 'H' to indicate the highest age possible"));
+        return false;
+    }
+
+    std::array<int, 6> values;
+    for (int i = 0; i < 3; ++i) {
+        int &low = values[2 * i];
+        int &high = values[2 * i + 1];
+        const FormulaRow &row = Formulas[i];
+        if (!row.CheckBox->isChecked()) {
+            low = high = -1;
+            continue;
+        }
+        // A field that is not a number is refused here; the dialog stays open
+        // with the values as typed.
+        for (const auto &[edit, isHigh, value] :
+             {std::tuple<QLineEdit *, bool, int *>{row.LowEdit, false, &low},
+              std::tuple<QLineEdit *, bool, int *>{row.HighEdit, true, &high}}) {
+            if (!AgeValue(edit, isHigh, *value)) {
+                UI().ShowMessage(QStringLiteral("'%1' is not a valid integer value.").arg(edit->text()),
+                                 UserInterface::Icon::Error);
+                edit->setFocus();
+                return false;
+            }
+        }
+        if (high < low)
+            low = -1;
+    }
+
+    switch (MaxHrCalculator::CheckRanges(values[0], values[1], values[2], values[3], values[4], values[5])) {
+    case 1:
+        UI().ShowMessage(QStringLiteral("Ranges given overlap."), UserInterface::Icon::Error);
+        return false;
+    case 2:
+        UI().ShowMessage(CoverAllAges, UserInterface::Icon::Error);
+        return false;
+    default:
+        break;
+    }
+    Settings::Instance().SetRanges({values[0], values[1], values[2], values[3], values[4], values[5]});
+    return true;
+}
+
+void TSettingsForm::SwallowEnter(QWidget *widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool TSettingsForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

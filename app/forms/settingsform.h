@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The settings dialog: user data for the reports, the age ranges of the
+// maximum heart rate formulas, units, report type, default country and
+// supervisor. OK stores the values and saves the settings file once the
+// formula ranges are valid.
+class TSettingsForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TSettingsForm(QWidget *parent = nullptr);
+
+    // One row of the "Maximum Heart Rate" page.
+    struct FormulaRow
+    {
+        QCheckBox *CheckBox = nullptr;
+        QLineEdit *LowEdit = nullptr;
+        QLabel *DashLabel = nullptr;
+        QLineEdit *HighEdit = nullptr;
+    };
+
+    QTabWidget *PageControl = nullptr;
+    QLineEdit *UserEdit = nullptr;
+    QLineEdit *PhoneEdit = nullptr;
+    std::array<FormulaRow, 3> Formulas;
+    QRadioButton *MetricRadioButton = nullptr;
+    QRadioButton *USRadioButton = nullptr;
+    QComboBox *ReportTypeComboBox = nullptr;
+    QComboBox *CountryComboBox = nullptr;
+    QLineEdit *DefaultSupervisorNameEdit = nullptr;
+    QPushButton *OKBitBtn = nullptr;
+    QPushButton *CancelBitBtn = nullptr;
+
+public slots:
+    void OKBitBtnClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *CreateUserPage();
+    QWidget *CreateHeartRatePage();
+    QWidget *CreateMiscPage();
+    QWidget *CreatePersonPage();
+    void FillCountries();
+    void FormShow();
+    void FormulaCheckBoxClick(int formula);
+    // False (after its message) when the ranges are not to be stored.
+    bool ValidateFormulas();
+    void SwallowEnter(QWidget *widget);
+};

@@ -1,0 +1,54 @@
+#include "app/forms/veltraapplication.h"
+
+#include "app/forms/veltraicons.h"
+#include "app/userinterface.h"
+
+#include <exception>
+#include <new>
+
+// The string table is compiled into a static library that nothing
+// references by symbol; it is registered by hand so that the linker keeps it.
+static void InitStringResources()
+{
+    Q_INIT_RESOURCE(veltra_strings);
+}
+
+TVeltraApplication::TVeltraApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    InitStringResources();
+    setApplicationName(QStringLiteral("Veltra417En"));
+    setApplicationDisplayName(ApplicationTitle());
+    setWindowIcon(VeltraIcons::Icon(QStringLiteral("veltra")));
+}
+
+bool TVeltraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ShowExceptionAndTerminate(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowExceptionAndTerminate(QStringLiteral("Unknown exception."));
+    }
+    return false;
+}
+
+void ShowExceptionAndTerminate(const QString &message)
+{
+    UI().ShowMessage(message, UserInterface::Icon::Error);
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(1);
+}
+
+void RunOutOfMemoryGuarded(const std::function<void()> &dialog)
+{
+    try {
+        dialog();
+    } catch (const std::bad_alloc &) {
+        UI().ShowMessage(QStringLiteral("Out of memory. The application will be terminated."),
+                         UserInterface::Icon::Error);
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(1);
+    }
+}

@@ -1,0 +1,444 @@
+#include "app/forms/veltramainform.h"
+
+#include "app/forms/helpmanual.h"
+#include "app/forms/selectionpanel.h"
+#include "app/forms/settingsform.h"
+#include "app/forms/veltraapplication.h"
+#include "app/forms/veltraicons.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+#include "browser/forms/aboutboxform.h"
+#include "browser/forms/mainbrowserform.h"
+#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/welcomescreenform.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString NoSelectionText = QStringLiteral(" - - - ");
+const QString NotAvailableYet = QStringLiteral(" (not available in this version yet)");
+
+QAction *NewAction(QObject *parent, const QString &text, const QString &icon = QString())
+{
+    auto *action = new QAction(text, parent);
+    if (!icon.isEmpty())
+        action->setIcon(VeltraIcons::Icon(icon));
+    return action;
+}
+
+void SetHint(QAction *action, const QString &hint)
+{
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+}
+
+} // namespace
+
+TVeltraMainForm::TVeltraMainForm(QWidget *parent)
+    : QMainWindow(parent)
+    , m_groupText(NoSelectionText)
+    , m_personText(NoSelectionText)
+{
+    setWindowTitle(ApplicationTitle());
+    setWindowIcon(VeltraIcons::Icon(QStringLiteral("veltra")));
+    setMinimumSize(680, 660);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    TriggerTimer = new QTimer(this);
+    TriggerTimer->setInterval(5000);
+    connect(TriggerTimer, &QTimer::timeout, this, &TVeltraMainForm::TriggerTimerTimer);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    setCentralWidget(new QWidget(this));
+
+    m_startedUp = RunStartup();
+}
+
+TVeltraMainForm::~TVeltraMainForm()
+{
+    // The browser holds records of the data manager; it goes first.
+    delete m_browser;
+}
+
+void TVeltraMainForm::CreateActions()
+{
+    AddGroupToolButton = NewAction(this, QStringLiteral("Add Group"), QStringLiteral("addgroup"));
+    SetHint(AddGroupToolButton, QStringLiteral("Add new group"));
+    EditGroupToolButton = NewAction(this, QStringLiteral("Edit Group"), QStringLiteral("editgroup"));
+    SetHint(EditGroupToolButton, QStringLiteral("Edit current selected group"));
+    AddPersonToolButton = NewAction(this, QStringLiteral("Add Person"), QStringLiteral("addperson"));
+    SetHint(AddPersonToolButton, QStringLiteral("Add new person to selected group"));
+    EditPersonToolButton = NewAction(this, QStringLiteral("Edit Person"), QStringLiteral("editperson"));
+    SetHint(EditPersonToolButton, QStringLiteral("Edit current selected person"));
+    RemoveToolButton = NewAction(this, QStringLiteral("Remove"), QStringLiteral("remove"));
+    SetHint(RemoveToolButton, QStringLiteral("Remove selected object"));
+    PrintToolButton = NewAction(this, QStringLiteral("Print"), QStringLiteral("print"));
+    SetHint(PrintToolButton, QStringLiteral("Print Report"));
+    ExportToolButton = NewAction(this, QStringLiteral("Export"), QStringLiteral("export"));
+    SetHint(ExportToolButton, QStringLiteral("Export Data"));
+    AnalyseToolButton = NewAction(this, QStringLiteral("Analyze"), QStringLiteral("analyze"));
+    CompareToolButton = NewAction(this, QStringLiteral("Compare"), QStringLiteral("compare"));
+    TestToolButton = NewAction(this, QStringLiteral("Connect to 526E"), QStringLiteral("connect"));
+
+    for (QAction *a : {EditGroupToolButton, AddPersonToolButton, EditPersonToolButton, RemoveToolButton,
+                       PrintToolButton, ExportToolButton, AnalyseToolButton, CompareToolButton})
+        a->setEnabled(false);
+
+    connect(AddGroupToolButton, &QAction::triggered, this, &TVeltraMainForm::AddGroupToolButtonClick);
+    connect(EditGroupToolButton, &QAction::triggered, this, &TVeltraMainForm::EditGroupToolButtonClick);
+    connect(AddPersonToolButton, &QAction::triggered, this, &TVeltraMainForm::AddPersonToolButtonClick);
+    connect(EditPersonToolButton, &QAction::triggered, this, &TVeltraMainForm::EditPersonToolButtonClick);
+    connect(RemoveToolButton, &QAction::triggered, this, &TVeltraMainForm::RemoveToolButtonClick);
+    connect(PrintToolButton, &QAction::triggered, this, &TVeltraMainForm::PrintItemClick);
+    connect(ExportToolButton, &QAction::triggered, this, &TVeltraMainForm::ExportItemClick);
+    connect(AnalyseToolButton, &QAction::triggered, this, [this] {
+        if (m_browser)
+            m_browser->AnalyzeSelected();
+    });
+    connect(CompareToolButton, &QAction::triggered, this, &TVeltraMainForm::CompareToolButtonClick);
+
+    ChangeDatabase1 = NewAction(this, QStringLiteral("&Change"));
+    connect(ChangeDatabase1, &QAction::triggered, this, &TVeltraMainForm::ChangeDatabase1Click);
+    Sychronize1 = NewAction(this, QStringLiteral("&Sychronize"));
+    ImportOldParadoxDatabase1 = NewAction(this, QStringLiteral("&Import Old Paradox Database"));
+    FilePrintSetupItem = NewAction(this, QStringLiteral("P&rint Setup..."));
+    connect(FilePrintSetupItem, &QAction::triggered, this, &TVeltraMainForm::FilePrintSetupItemClick);
+    FileSettingsItem = NewAction(this, QStringLiteral("&Settings"));
+    connect(FileSettingsItem, &QAction::triggered, this, &TVeltraMainForm::FileSettingsItemClick);
+    PrintItem = NewAction(this, QStringLiteral("&Print"));
+    PrintItem->setEnabled(false);
+    connect(PrintItem, &QAction::triggered, this, &TVeltraMainForm::PrintItemClick);
+    ExportItem = NewAction(this, QStringLiteral("&Export"));
+    ExportItem->setEnabled(false);
+    connect(ExportItem, &QAction::triggered, this, &TVeltraMainForm::ExportItemClick);
+    FileExitItem = NewAction(this, QStringLiteral("E&xit"));
+    connect(FileExitItem, &QAction::triggered, this, &TVeltraMainForm::FileExitItemClick);
+    TestItem = NewAction(this, QStringLiteral("&Perform Test"));
+    TestItem->setShortcut(QKeySequence(Qt::Key_F4));
+    TestAddManualylItem = NewAction(this, QStringLiteral("A&dd Manually..."));
+    HelpContentsItem = NewAction(this, QStringLiteral("&Contents"));
+    connect(HelpContentsItem, &QAction::triggered, this, &TVeltraMainForm::HelpContentsItemClick);
+    HelpAboutItem = NewAction(this, QStringLiteral("&About..."));
+    connect(HelpAboutItem, &QAction::triggered, this, &TVeltraMainForm::HelpAboutItemClick);
+
+    // Their windows come with a later version of the program.
+    SetNotAvailable(Sychronize1, QStringLiteral("Synchronize with another database"));
+    SetNotAvailable(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
+    SetNotAvailable(TestItem, QStringLiteral("Perform a test on the 526E"));
+    SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
+    SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
+    SetNotAvailable(AnalyseToolButton, QStringLiteral("Analyze selected test"));
+    SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
+
+    NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
+    FlatButtonsItem = NewAction(this, QStringLiteral("&Flat Buttons"));
+    auto *buttonStyles = new QActionGroup(this);
+    for (QAction *a : {NormalButtonsItem, FlatButtonsItem}) {
+        a->setCheckable(true);
+        buttonStyles->addAction(a);
+    }
+    connect(NormalButtonsItem, &QAction::triggered, this, &TVeltraMainForm::NormalButtonsItemClick);
+    connect(FlatButtonsItem, &QAction::triggered, this, &TVeltraMainForm::FlatButtonsItemClick);
+}
+
+void TVeltraMainForm::SetNotAvailable(QAction *action, const QString &hint)
+{
+    action->setEnabled(false);
+    SetHint(action, hint + NotAvailableYet);
+}
+
+void TVeltraMainForm::CreateMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *database = file->addMenu(QStringLiteral("&Database"));
+    database->addAction(ChangeDatabase1);
+    database->addAction(Sychronize1);
+    database->addAction(ImportOldParadoxDatabase1);
+    file->addAction(FilePrintSetupItem);
+    file->addAction(FileSettingsItem);
+    file->addSeparator();
+    file->addAction(PrintItem);
+    file->addAction(ExportItem);
+    file->addSeparator();
+    file->addAction(FileExitItem);
+    for (QMenu *m : {file, database})
+        m->setToolTipsVisible(true);
+
+    QMenu *test = menuBar()->addMenu(QStringLiteral("&Test"));
+    test->addAction(TestItem);
+    test->addAction(TestAddManualylItem);
+    test->setToolTipsVisible(true);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(HelpContentsItem);
+    help->addAction(HelpAboutItem);
+}
+
+void TVeltraMainForm::CreateToolBar()
+{
+    MainToolBar = new QToolBar(QStringLiteral("MainToolBar"), this);
+    MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
+    MainToolBar->setMovable(false);
+    MainToolBar->setFloatable(false);
+    MainToolBar->setIconSize(QSize(24, 24));
+    MainToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    MainToolBar->addActions({AddGroupToolButton, EditGroupToolButton, AddPersonToolButton,
+                             EditPersonToolButton, RemoveToolButton});
+    MainToolBar->addSeparator();
+    MainToolBar->addActions({PrintToolButton, ExportToolButton});
+    MainToolBar->addSeparator();
+    MainToolBar->addActions({AnalyseToolButton, CompareToolButton});
+    MainToolBar->addSeparator();
+
+    auto *testToolBar = new QToolBar(MainToolBar);
+    testToolBar->setObjectName(QStringLiteral("TestToolBar"));
+    testToolBar->setIconSize(MainToolBar->iconSize());
+    testToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    testToolBar->addAction(TestToolButton);
+    MainToolBar->addWidget(testToolBar);
+    addToolBar(Qt::TopToolBarArea, MainToolBar);
+
+    ToolBarPopupMenu = new QMenu(this);
+    ToolBarPopupMenu->addAction(NormalButtonsItem);
+    ToolBarPopupMenu->addAction(FlatButtonsItem);
+    connect(ToolBarPopupMenu, &QMenu::aboutToShow, this, &TVeltraMainForm::ToolBarPopupMenuPopup);
+    MainToolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MainToolBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ToolBarPopupMenu->popup(MainToolBar->mapToGlobal(pos)); });
+
+    for (QToolButton *b : MainToolBar->findChildren<QToolButton *>())
+        b->setMinimumWidth(52);
+    SetToolBarFlat(true);
+}
+
+void TVeltraMainForm::CreateStatusBar()
+{
+    MainStatusBar = statusBar();
+    MainStatusBar->setSizeGripEnabled(false);
+    auto *caption = new QLabel(QStringLiteral(" Database Selection:"), MainStatusBar);
+    caption->setMinimumWidth(110);
+    MainStatusBar->addWidget(caption);
+    SelectionPanel = new TSelectionPanel(MainStatusBar);
+    SelectionPanel->SetTexts(m_groupText, m_personText);
+    MainStatusBar->addWidget(SelectionPanel, 1);
+}
+
+bool TVeltraMainForm::RunStartup()
+{
+    StartupSpine spine(CQelBDataManager::Instance());
+    if (spine.Run().outcome != StartupSpine::Outcome::Opened)
+        return false;
+
+    if (!spine.SettingsExisted())
+        FileSettingsItemClick();
+    // The offer to import the older register comes with the import window.
+    TriggerTimer->start();
+    m_browser = new TMainBrowserForm(this, this);
+    setCentralWidget(m_browser);
+    return true;
+}
+
+void TVeltraMainForm::SetGroupText(const QString &text)
+{
+    m_groupText = text;
+    SelectionPanel->SetTexts(m_groupText, m_personText);
+}
+
+void TVeltraMainForm::SetPersonText(const QString &text)
+{
+    m_personText = text;
+    SelectionPanel->SetTexts(m_groupText, m_personText);
+}
+
+void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> print,
+                                             std::function<bool()> exportFn)
+{
+    m_print = std::move(print);
+    m_export = std::move(exportFn);
+}
+
+void TVeltraMainForm::EnablePrintExport(bool print, bool exportOn)
+{
+    PrintItem->setEnabled(print);
+    PrintToolButton->setEnabled(print);
+    ExportItem->setEnabled(exportOn);
+    ExportToolButton->setEnabled(exportOn);
+}
+
+void TVeltraMainForm::TriggerTimerTimer()
+{
+    CaQelDatabase *db = CQelBDataManager::Instance().Database();
+    if (!m_browser || !db || db->IsUnchanged())
+        return;
+    // The reload rebuilds every record; the browser drops what it held and
+    // selects the same person or group again.
+    m_browser->Refresh();
+}
+
+void TVeltraMainForm::FileSettingsItemClick()
+{
+    RunOutOfMemoryGuarded([this] {
+        TSettingsForm form(this);
+        form.exec();
+    });
+}
+
+void TVeltraMainForm::FilePrintSetupItemClick()
+{
+    RunOutOfMemoryGuarded([this] {
+        // Made on first use: looking the printers up takes a moment.
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>();
+        QPageSetupDialog dialog(m_printer.get(), this);
+        dialog.exec();
+    });
+}
+
+void TVeltraMainForm::PrintItemClick()
+{
+    if (m_print)
+        m_print(sender());
+}
+
+void TVeltraMainForm::ExportItemClick()
+{
+    if (m_export && m_export())
+        UI().ShowMessage(LoadStr(8000), UserInterface::Icon::Warning);
+}
+
+void TVeltraMainForm::FileExitItemClick()
+{
+    close();
+}
+
+void TVeltraMainForm::HelpContentsItemClick()
+{
+    OpenManual();
+}
+
+void TVeltraMainForm::HelpAboutItemClick()
+{
+    TAboutBoxForm about(this);
+    about.exec();
+}
+
+void TVeltraMainForm::ChangeDatabase1Click()
+{
+    if (m_browser)
+        m_browser->ChangeDatabase();
+}
+
+void TVeltraMainForm::AddGroupToolButtonClick()
+{
+    if (m_browser)
+        m_browser->Tree()->EditGroup(true);
+}
+
+void TVeltraMainForm::EditGroupToolButtonClick()
+{
+    if (m_browser)
+        m_browser->Tree()->EditGroup(false);
+}
+
+void TVeltraMainForm::AddPersonToolButtonClick()
+{
+    if (m_browser)
+        m_browser->Tree()->EditPerson(true);
+}
+
+void TVeltraMainForm::EditPersonToolButtonClick()
+{
+    if (m_browser)
+        m_browser->Tree()->EditPerson(false);
+}
+
+void TVeltraMainForm::RemoveToolButtonClick()
+{
+    if (m_browser)
+        m_browser->RemoveSelected();
+}
+
+void TVeltraMainForm::CompareToolButtonClick()
+{
+    if (!m_browser)
+        return;
+    QWidget *button = MainToolBar->widgetForAction(CompareToolButton);
+    switch (m_browser->Level()) {
+    case blGroup: m_browser->ShowGroupCompareMenu(button); break;
+    case blPerson: m_browser->ShowPersonCompareMenu(button); break;
+    case blContainer: m_browser->ShowContainerCompareMenu(button); break;
+    case blDatabase: break;
+    }
+}
+
+void TVeltraMainForm::ToolBarPopupMenuPopup()
+{
+    NormalButtonsItem->setChecked(!m_toolBarFlat);
+    FlatButtonsItem->setChecked(m_toolBarFlat);
+}
+
+void TVeltraMainForm::NormalButtonsItemClick()
+{
+    SetToolBarFlat(false);
+}
+
+void TVeltraMainForm::FlatButtonsItemClick()
+{
+    SetToolBarFlat(true);
+}
+
+void TVeltraMainForm::SetToolBarFlat(bool flat)
+{
+    m_toolBarFlat = flat;
+    for (QToolButton *b : MainToolBar->findChildren<QToolButton *>())
+        b->setAutoRaise(flat);
+}
+
+void TVeltraMainForm::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_welcomeShown)
+        return;
+    m_welcomeShown = true;
+    // A window is not opened from inside a paint; right after it.
+    QTimer::singleShot(0, this, &TVeltraMainForm::FormPaint);
+}
+
+void TVeltraMainForm::FormPaint()
+{
+    if (!Settings::Instance().WelcomingScreen())
+        return;
+    auto *welcome = new TWelcomeScreenForm(nullptr);
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    m_welcome = welcome;
+    welcome->show();
+    welcome->activateWindow();
+    welcome->setFocus();
+}
+
+void TVeltraMainForm::closeEvent(QCloseEvent *event)
+{
+    // The welcome window has no owner; it must not keep the program running.
+    if (m_welcome)
+        m_welcome->close();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CQelGroup;
+class CQelPerson;
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class TMainBrowserForm;
+class TSelectionPanel;
+
+// The program's main window. Its construction is the start-up: it opens the
+// register, shows the settings dialog on a first run and ends by starting the
+// refresh timer and placing the browser as the central widget.
+//
+// The toolbar buttons are QAction pointers (each shown as a tool button on
+// MainToolBar); the browser enables and disables them with setEnabled() as
+// its view changes, and tests press them with trigger().
+class TVeltraMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TVeltraMainForm(QWidget *parent = nullptr);
+    ~TVeltraMainForm() override;
+
+    // False when the start-up ended the program (the register folder was not
+    // to be created, or the register could not be opened); the window must
+    // then not be shown and the program ends.
+    bool StartedUp() const { return m_startedUp; }
+
+    // The browser tree's selection; records of the data manager, not owned,
+    // dropped on every reload.
+    CQelPerson *CurrentPerson = nullptr;
+    CQelGroup *CurrentGroup = nullptr;
+
+    // Texts of the database selection panel; both repaint the status bar.
+    void SetGroupText(const QString &text);
+    void SetPersonText(const QString &text);
+    QString GroupText() const { return m_groupText; }
+    QString PersonText() const { return m_personText; }
+
+    // The window that is active (an analysis or comparison window) hands in
+    // what "Print" and "Export" do; an empty export handler means none.
+    void SetPrintExportHandlers(std::function<void(QObject *sender)> print,
+                                std::function<bool()> exportFn);
+    // Enables the "Print" menu item with PrintToolButton and the "Export"
+    // menu item with ExportToolButton.
+    void EnablePrintExport(bool print, bool exportOn);
+
+    // Null until the end of start-up.
+    TMainBrowserForm *Browser() const { return m_browser; }
+
+    // Refresh every 5 seconds; switched off around long operations.
+    QTimer *TriggerTimer = nullptr;
+
+    QToolBar *MainToolBar = nullptr;
+    QAction *AddGroupToolButton = nullptr;
+    QAction *EditGroupToolButton = nullptr;
+    QAction *AddPersonToolButton = nullptr;
+    QAction *EditPersonToolButton = nullptr;
+    QAction *RemoveToolButton = nullptr;
+    QAction *PrintToolButton = nullptr;
+    QAction *ExportToolButton = nullptr;
+    QAction *AnalyseToolButton = nullptr;
+    QAction *CompareToolButton = nullptr;
+    QAction *TestToolButton = nullptr;
+    QMenu *ToolBarPopupMenu = nullptr;
+    QAction *NormalButtonsItem = nullptr;
+    QAction *FlatButtonsItem = nullptr;
+
+    // Main menu.
+    QAction *ChangeDatabase1 = nullptr;
+    QAction *Sychronize1 = nullptr;
+    QAction *ImportOldParadoxDatabase1 = nullptr;
+    QAction *FilePrintSetupItem = nullptr;
+    QAction *FileSettingsItem = nullptr;
+    QAction *PrintItem = nullptr;
+    QAction *ExportItem = nullptr;
+    QAction *FileExitItem = nullptr;
+    QAction *TestItem = nullptr;
+    QAction *TestAddManualylItem = nullptr;
+    QAction *HelpContentsItem = nullptr;
+    QAction *HelpAboutItem = nullptr;
+
+    QStatusBar *MainStatusBar = nullptr;
+    TSelectionPanel *SelectionPanel = nullptr;
+
+    // The welcome window shown at the first paint, while it is open.
+    QWidget *WelcomeScreen() const { return m_welcome.data(); }
+
+public slots:
+    void TriggerTimerTimer();
+
+    void FileSettingsItemClick();
+    void FilePrintSetupItemClick();
+    void PrintItemClick();
+    void ExportItemClick();
+    void FileExitItemClick();
+    void HelpContentsItemClick();
+    void HelpAboutItemClick();
+    void ChangeDatabase1Click();
+    void AddGroupToolButtonClick();
+    void EditGroupToolButtonClick();
+    void AddPersonToolButtonClick();
+    void EditPersonToolButtonClick();
+    void RemoveToolButtonClick();
+    void CompareToolButtonClick();
+    void ToolBarPopupMenuPopup();
+    void NormalButtonsItemClick();
+    void FlatButtonsItemClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    bool RunStartup();
+    void SetToolBarFlat(bool flat);
+    void SetNotAvailable(QAction *action, const QString &hint);
+    void FormPaint();
+
+    bool m_startedUp = false;
+    bool m_toolBarFlat = true;
+    bool m_welcomeShown = false;
+    QString m_groupText;
+    QString m_personText;
+    std::function<void(QObject *)> m_print;
+    std::function<bool()> m_export;
+    TMainBrowserForm *m_browser = nullptr;
+    QPointer<QWidget> m_welcome;
+    std::unique_ptr<QPrinter> m_printer;
+};

@@ -1,0 +1,90 @@
+#include "app/startup.h"
+
+#include "app/paths.h"
+#include "app/settings.h"
+#include "app/userinterface.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <clocale>
+#include <memory>
+
+StartupSpine::StartupSpine(CQelBDataManager &manager)
+    : m_manager(manager)
+{
+}
+
+void StartupSpine::FixFormats()
+{
+    // "." as decimal and "," as thousand separator whatever the user's
+    // locale says; dates are formatted by QelDate alone.
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+QString StartupSpine::ResolveRegisterPath(Settings &settings, bool store)
+{
+    const QString override = Paths::RegisterOverride();
+    if (!override.isEmpty())
+        return override;
+    QString path = settings.OptionalPath();
+    if (path.isEmpty()) {
+        path = Paths::DefaultRegisterPath();
+        if (store) {
+            settings.SetOptionalPath(path);
+            settings.Save();
+        }
+    }
+    return path;
+}
+
+StartupSpine::Result StartupSpine::Run()
+{
+    // The settings file actually in use decides whether this is a first
+    // run, not a settings.ini in whatever folder the program was started from.
+    Settings &settings = Settings::Instance();
+    m_settingsExisted = QFileInfo::exists(settings.Path());
+    FixFormats();
+    Settings::SetPreferredSI(true);
+
+    auto db = std::make_unique<CQelDatabase_BDE>(DatabaseName());
+    m_registerPath = ResolveRegisterPath(settings, true);
+
+    const QString dir = QFileInfo(m_registerPath).absolutePath();
+    if (!QDir(dir).exists()) {
+        const QString question = QStringLiteral("Directory") + QStringLiteral(": \n") + dir + QStringLiteral("\n") +
+                                 QStringLiteral("Doesn't exists! Would you like to create this directory?");
+        if (!UI().AskYesNo(question, false))
+            return Result{Outcome::Cancelled, QString()};
+        if (!QDir().mkpath(dir))
+            return Fail(QStringLiteral("Cannot create directory") + QStringLiteral(": ") + dir);
+    }
+
+    if (!db->Open(m_registerPath))
+        return Fail(QStringLiteral("Directory") + QStringLiteral(": ") + m_registerPath + QStringLiteral(" ") +
+                    QStringLiteral("is not valid!"));
+    // A register given on the command line is used for this run only.
+    if (Paths::RegisterOverride().isEmpty())
+        settings.SetOptionalPath(m_registerPath);
+
+    m_manager.SetDatabase(db.release());
+
+    m_paradoxImported = settings.ParadoxImported();
+    settings.SetParadoxImported(true);
+    return Result{Outcome::Opened, QString()};
+}
+
+bool StartupSpine::ShouldOfferImport() const
+{
+    return !m_paradoxImported && QDir(Paths::OldRegisterDir()).exists();
+}
+
+StartupSpine::Result StartupSpine::Fail(const QString &message)
+{
+    UI().ShowMessage(message, UserInterface::Icon::Error);
+    return Result{Outcome::Failed, message};
+}

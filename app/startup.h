@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+class CQelBDataManager;
+class Settings;
+
+// The part of start-up that needs no window: fixed formats, the settings,
+// the register path (asking to create its folder), opening the register and
+// handing it to the data manager, and the old-register bookkeeping. The main
+// window runs it from its constructor and carries on with the first-run
+// settings dialog, the import offer, the refresh timer and the browser.
+class StartupSpine
+{
+public:
+    enum class Outcome {
+        Opened,    // the register is open and loaded into the data manager
+        Cancelled, // the user declined to create the register's folder
+        Failed,    // the folder could not be created or the register not opened
+    };
+    struct Result
+    {
+        Outcome outcome = Outcome::Failed;
+        // Why it failed; already shown to the user through UI().
+        QString message;
+    };
+
+    // The database connection's display name.
+    static QString DatabaseName() { return QStringLiteral("Qel Database v.3.0"); }
+
+    explicit StartupSpine(CQelBDataManager &manager);
+
+    // Runs once; the program ends unless the outcome is Opened.
+    Result Run();
+
+    // Whether the settings file existed before start-up (a first run when not).
+    bool SettingsExisted() const { return m_settingsExisted; }
+    QString RegisterPath() const { return m_registerPath; }
+    // "ParadoxImported" as it was before start-up set it.
+    bool ParadoxImported() const { return m_paradoxImported; }
+    // The older register was never imported and its folder is there.
+    bool ShouldOfferImport() const;
+
+    // --register FILE, else [Database] "Optional Path", else the default
+    // path. With store set, an empty setting receives the default path and
+    // the settings are saved at once.
+    static QString ResolveRegisterPath(Settings &settings, bool store);
+    // Number and date formats that do not follow the user's locale.
+    static void FixFormats();
+
+private:
+    Result Fail(const QString &message);
+
+    CQelBDataManager &m_manager;
+    bool m_settingsExisted = false;
+    QString m_registerPath;
+    bool m_paradoxImported = true;
+};

@@ -1,0 +1,119 @@
+// Synchronisation speed: an Export of a register of 10,000 tests into a new
+// register, against a plain INSERT ... SELECT copy of the same rows through
+// ATTACH measured in the same run. Reported as the counter "ratio".
+#include "maintenance/registersync.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/syntheticregister.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20, Samples = 300;
+
+std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
+{
+    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    db->Open(path);
+    return std::make_unique<CQelBDataManager>(db);
+}
+
+const QTemporaryDir &Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString SourcePath()
+{
+    static const QString path = [] {
+        const QString p = Folder().filePath(QStringLiteral("source.s3db"));
+        auto manager = OpenManager(p);
+        GenerateRegister(*manager, Groups, PersonsPerGroup, TestsPerPerson, Samples, 2024);
+        return p;
+    }();
+    return path;
+}
+
+// A new, empty register with every table.
+QString FreshDestination(const char *name)
+{
+    const QString path = Folder().filePath(QLatin1String(name));
+    QFile::remove(path);
+    OpenManager(path);
+    return path;
+}
+
+double AttachCopySeconds()
+{
+    const QString destination = FreshDestination("baseline.s3db");
+    sqlite3 *db = nullptr;
+    sqlite3_open(destination.toUtf8().constData(), &db);
+    const QByteArray attach = "ATTACH DATABASE '" + SourcePath().toUtf8().replace('\'', "''") + "' AS src";
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "BEGIN IMMEDIATE;"
+                 "INSERT INTO main.Groups SELECT * FROM src.Groups;"
+                 "INSERT INTO main.Persons SELECT * FROM src.Persons;"
+                 "INSERT INTO main.Veltra653AstrandTests SELECT * FROM src.Veltra653AstrandTests;"
+                 "INSERT INTO main.Veltra653YMCATests SELECT * FROM src.Veltra653YMCATests;"
+                 "INSERT INTO main.Veltra653ManualTests SELECT * FROM src.Veltra653ManualTests;"
+                 "INSERT INTO main.Veltra653TestTags SELECT * FROM src.Veltra653TestTags;"
+                 "COMMIT;",
+                 nullptr, nullptr, nullptr);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    sqlite3_close(db);
+    return seconds;
+}
+
+void BM_ExportAgainstAttachCopy(benchmark::State &state)
+{
+    SourcePath();
+    double syncTotal = 0, baselineTotal = 0;
+    int tests = 0;
+    for (auto _ : state) {
+        baselineTotal += AttachCopySeconds();
+
+        const QString destination = FreshDestination("target.s3db");
+        auto current = OpenManager(SourcePath());
+        CRegisterSync sync(*current);
+        sync.OpenTarget(destination);
+        QElapsedTimer timer;
+        timer.start();
+        const bool stored = sync.Export();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (!stored)
+            state.SkipWithError("the export was not stored");
+        const CRegisterSync::Summary &added = sync.AddedToTarget();
+        tests = added.astrand + added.ymca + added.manual;
+        syncTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["tests"] = tests;
+    state.counters["attach_copy_ms"] = baselineTotal * 1000 / state.iterations();
+    state.counters["ratio"] = syncTotal / baselineTotal;
+}
+
+BENCHMARK(BM_ExportAgainstAttachCopy)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,313 @@
+#include "browser/browsercontents.h"
+
+#include "app/qeldate.h"
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+#include "register/cqelbdatamanager.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.mm.yyyy  hh:nn:ss");
+
+int CompareDates(double a, double b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int CompareTexts(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+// Shows what went wrong while filling; the rows added so far stay.
+template <class Fill>
+void Guarded(Fill fill)
+{
+    try {
+        fill();
+    } catch (const std::exception &e) {
+        UI().ShowMessage(QString::fromLocal8Bit(e.what()), UserInterface::Icon::None);
+    }
+}
+
+template <class T>
+void AddTestRows(TBrowserRow *header, std::vector<T> &tests, TBrowserNodeKind kind)
+{
+    if (!header)
+        return;
+    for (T &test : tests)
+        header->Children.push_back({{kind, nullptr, nullptr, &test, QString()}, {}});
+}
+
+} // namespace
+
+CBrowserContents::ToolButtons CBrowserContents::LevelToolButtons(TBrowserLevel level)
+{
+    switch (level) {
+    case blDatabase: return {true, false, false, false, false, false, false};
+    case blGroup: return {false, true, true, false, false, true, false};
+    case blPerson: return {false, false, false, true, false, true, false};
+    case blContainer: return {false, false, false, false, false, true, false};
+    }
+    return {};
+}
+
+void CBrowserContents::Reset(TBrowserLevel level)
+{
+    m_level = level;
+    m_shownGroup = nullptr;
+    m_shownPerson = nullptr;
+    m_rows.clear();
+    m_counts = Counts();
+}
+
+void CBrowserContents::Clear()
+{
+    Reset(m_level);
+}
+
+void CBrowserContents::ShowDatabase()
+{
+    Reset(blDatabase);
+    m_counts.Groups = static_cast<int>(m_manager.Groups().size());
+    m_counts.Astrand = m_manager.CountAstrand();
+    m_counts.YMCA = m_manager.CountYMCA();
+    m_counts.Manual = m_manager.CountManual();
+    m_counts.Persons = m_manager.CountPersons();
+    m_title = LoadStr(9209);
+    Guarded([this] {
+        for (CQelGroup &group : m_manager.Groups())
+            m_rows.push_back({{nkGroup, &group, nullptr, nullptr, group.Name}, {}});
+    });
+}
+
+void CBrowserContents::ShowGroup(CQelGroup &group)
+{
+    Reset(blGroup);
+    m_shownGroup = &group;
+    m_counts.Persons = static_cast<int>(group.PersonList.size());
+    m_counts.Astrand = m_manager.CountAstrand(&group);
+    m_counts.YMCA = m_manager.CountYMCA(&group);
+    m_counts.Manual = m_manager.CountManual(&group);
+    m_title = group.Name;
+    Guarded([this, &group] {
+        for (CQelPerson &person : group.PersonList)
+            m_rows.push_back({{nkPerson, nullptr, &person, nullptr, DisplayName(person)}, {}});
+    });
+}
+
+TBrowserRow &CBrowserContents::AddHeader(TBrowserNodeKind kind, const QString &text)
+{
+    m_rows.push_back({{kind, nullptr, nullptr, nullptr, text}, {}});
+    return m_rows.back();
+}
+
+void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
+{
+    Reset(blPerson);
+    m_shownPerson = &person;
+    m_title = DisplayName(person);
+    Guarded([&] {
+        auto &astrand = m_manager.AstrandTests(&person);
+        auto &ymca = m_manager.YMCATests(&person);
+        auto &manual = m_manager.ManualTests(&person);
+        m_counts.Astrand = static_cast<int>(astrand.size());
+        m_counts.YMCA = static_cast<int>(ymca.size());
+        m_counts.Manual = static_cast<int>(manual.size());
+
+        // Header rows exist for every kind with tests, whatever the filter.
+        m_rows.reserve(3);
+        TBrowserRow *astrandHeader = nullptr, *ymcaHeader = nullptr, *manualHeader = nullptr;
+        if (m_counts.Astrand > 0)
+            astrandHeader = &AddHeader(nkAstrandHeader, WithCount(KindCaption(nkAstrandHeader), m_counts.Astrand));
+        if (m_counts.YMCA > 0)
+            ymcaHeader = &AddHeader(nkYMCAHeader, WithCount(KindCaption(nkYMCAHeader), m_counts.YMCA));
+        if (m_counts.Manual > 0)
+            manualHeader = &AddHeader(nkManualHeader, WithCount(KindCaption(nkManualHeader), m_counts.Manual));
+
+        if (filter == 0 || filter == 2)
+            AddTestRows(ymcaHeader, ymca, nkYMCATest);
+        if (filter == 0 || filter == 1)
+            AddTestRows(astrandHeader, astrand, nkAstrandTest);
+        if (filter == 0 || filter == 3)
+            AddTestRows(manualHeader, manual, nkManualTest);
+    });
+    m_sortDescending = false;
+    HeaderClick(0);
+}
+
+void CBrowserContents::ShowContainer(const QList<CDataReference> &entries, int filter)
+{
+    Reset(blContainer);
+    m_title = LoadStr(9216);
+    m_rows.reserve(3);
+    const QString dash = QStringLiteral(" - ");
+    TBrowserRow &astrandHeader = AddHeader(nkAstrandHeader, KindCaption(nkAstrandHeader) + dash);
+    TBrowserRow &ymcaHeader = AddHeader(nkYMCAHeader, KindCaption(nkYMCAHeader) + dash);
+    TBrowserRow &manualHeader = AddHeader(nkManualHeader, KindCaption(nkManualHeader) + dash);
+
+    for (const CDataReference &entry : entries) {
+        TBrowserRow *header = nullptr;
+        switch (entry.Kind) {
+        case ckAstrand:
+            ++m_counts.Astrand;
+            header = filter == 0 || filter == 1 ? &astrandHeader : nullptr;
+            break;
+        case ckYMCA:
+            ++m_counts.YMCA;
+            header = filter == 0 || filter == 2 ? &ymcaHeader : nullptr;
+            break;
+        case ckManual:
+            ++m_counts.Manual;
+            header = filter == 0 || filter == 3 ? &manualHeader : nullptr;
+            break;
+        }
+        if (header) {
+            const auto kind = static_cast<TBrowserNodeKind>(entry.Kind + 2);
+            header->Children.push_back({{kind, nullptr, nullptr, entry.Test, QString()}, {}});
+        }
+    }
+    astrandHeader.Data.Text += QString::number(m_counts.Astrand);
+    ymcaHeader.Data.Text += QString::number(m_counts.YMCA);
+    manualHeader.Data.Text += QString::number(m_counts.Manual);
+    m_sortDescending = false;
+    HeaderClick(0);
+}
+
+QStringList CBrowserContents::FilterItems() const
+{
+    const QString manual = LoadStr(9215) + QLatin1Char(' ') + LoadStr(9158);
+    return {WithCount(LoadStr(9213), m_counts.Tests()),
+            WithCount(KindCaption(nkAstrandTest), m_counts.Astrand),
+            WithCount(KindCaption(nkYMCATest), m_counts.YMCA),
+            WithCount(manual, m_counts.Manual)};
+}
+
+QStringList CBrowserContents::ColumnCaptions() const
+{
+    if (IsTestLevel())
+        return {LoadStr(9206), LoadStr(9204), LoadStr(9144), LoadStr(9208)};
+    return {LoadStr(9203), LoadStr(9204), LoadStr(9205), LoadStr(9206)};
+}
+
+QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) const
+{
+    if (IsHeaderKind(row.Kind))
+        return column == 0 ? row.Text : QString();
+    switch (row.Kind) {
+    case nkGroup:
+        switch (column) {
+        case 0: return row.Group->Name;
+        case 1: return LoadStr(9209);
+        case 2: return LoadStr(9167);
+        case 3: return QelDate::Format(kDateFormat, row.Group->Created);
+        }
+        break;
+    case nkPerson:
+        switch (column) {
+        case 0: return DisplayName(*row.Person);
+        case 1: return row.Person->Group ? row.Person->Group->Name : QString();
+        case 2: return LoadStr(9207);
+        case 3: return QelDate::Format(kDateFormat, row.Person->Created);
+        }
+        break;
+    default:
+        switch (column) {
+        case 0: return QelDate::Format(kDateFormat, row.Test->Created);
+        case 1: return row.Test->Person ? DisplayName(*row.Test->Person) : QString();
+        case 2:
+            if (row.Kind == nkAstrandTest)
+                return QStringLiteral("Astrand");
+            return row.Kind == nkYMCATest ? QStringLiteral("YMCA") : LoadStr(9195);
+        case 3: return row.Test->Supervisor;
+        }
+        break;
+    }
+    return QString();
+}
+
+void CBrowserContents::HeaderClick(int column)
+{
+    if (column == m_sortColumn) {
+        m_sortDescending = !m_sortDescending;
+    } else {
+        m_sortColumn = column;
+        if (!IsTestLevel())
+            m_sortDescending = false;
+    }
+    Sort();
+}
+
+void CBrowserContents::Sort()
+{
+    const auto before = [this](const TBrowserRow &a, const TBrowserRow &b) {
+        const int result = CompareRows(a.Data, b.Data, m_sortColumn);
+        return m_sortDescending ? result > 0 : result < 0;
+    };
+    // At the test levels the top-level rows are the headers, which keep
+    // their order; the tests below each of them are sorted.
+    if (IsTestLevel()) {
+        for (TBrowserRow &header : m_rows)
+            std::stable_sort(header.Children.begin(), header.Children.end(), before);
+    } else {
+        std::stable_sort(m_rows.begin(), m_rows.end(), before);
+    }
+}
+
+int CBrowserContents::CompareRows(const TBrowserNodeData &a, const TBrowserNodeData &b, int column) const
+{
+    if (IsHeaderKind(a.Kind) || IsHeaderKind(b.Kind))
+        return 0;
+    int result = 0;
+    if (IsTestLevel()) {
+        if (column == 0)
+            result = CompareDates(a.Test->Created, b.Test->Created);
+        else if (column == 3)
+            result = CompareTexts(a.Test->Supervisor, b.Test->Supervisor);
+    } else {
+        if (column == 0) {
+            result = CompareTexts(a.Text, b.Text);
+        } else if (column == 3) {
+            const double createdA = a.Group ? a.Group->Created : a.Person->Created;
+            const double createdB = b.Group ? b.Group->Created : b.Person->Created;
+            result = CompareDates(createdA, createdB);
+        }
+    }
+    return result != 0 ? result : CompareTexts(a.Text, b.Text);
+}
+
+int CBrowserContents::ImageIndex(TBrowserNodeKind kind)
+{
+    return IsHeaderKind(kind) ? kind - 6 : kind;
+}
+
+int CBrowserContents::TitleFontSize(int length)
+{
+    if (length < 17)
+        return 12;
+    if (length < 20)
+        return 11;
+    return length < 22 ? 10 : 9;
+}
+
+QString CBrowserContents::DisplayName(const CQelPerson &person)
+{
+    return person.LastName + QLatin1Char(' ') + person.FirstName;
+}
+
+QString CBrowserContents::KindCaption(TBrowserNodeKind kind)
+{
+    switch (ImageIndex(kind)) {
+    case nkAstrandTest: return QStringLiteral("Astrand ") + LoadStr(9158);
+    case nkYMCATest: return QStringLiteral("YMCA ") + LoadStr(9158);
+    default: return LoadStr(9195) + QLatin1Char(' ') + LoadStr(9158);
+    }
+}
+
+QString CBrowserContents::WithCount(const QString &caption, int count)
+{
+    return caption + QStringLiteral(" - ") + QString::number(count);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "browser/browsernode.h"
+#include "comparison/cdatareference.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CQelBDataManager;
+
+// One row of the contents list with the rows below it (only header rows
+// have children).
+struct TBrowserRow
+{
+    TBrowserNodeData Data;
+    std::vector<TBrowserRow> Children;
+};
+
+// What the browser's right side shows at each level: the rows, their cell
+// texts and images, the counts of the information panel, the column
+// captions and the sorting of a header click. The window only displays it.
+class CBrowserContents
+{
+public:
+    struct Counts
+    {
+        int Groups = 0;
+        int Persons = 0;
+        int Astrand = 0;
+        int YMCA = 0;
+        int Manual = 0;
+        int Tests() const { return Astrand + YMCA + Manual; }
+    };
+
+    // Main-window tool buttons enabled on entering a level.
+    struct ToolButtons
+    {
+        bool AddGroup, EditGroup, AddPerson, EditPerson, Remove, Compare, Analyse;
+        bool operator==(const ToolButtons &) const = default;
+    };
+    static ToolButtons LevelToolButtons(TBrowserLevel level);
+
+    explicit CBrowserContents(CQelBDataManager &manager) : m_manager(manager) {}
+
+    TBrowserLevel Level() const { return m_level; }
+    CQelGroup *ShownGroup() const { return m_shownGroup; }
+    CQelPerson *ShownPerson() const { return m_shownPerson; }
+
+    // Each fills the rows of its level. At person and container level the
+    // filter (0 all, 1 Astrand, 2 YMCA, 3 manual) chooses which test rows are
+    // shown; header rows and counts do not depend on it.
+    void ShowDatabase();
+    void ShowGroup(CQelGroup &group);
+    void ShowPerson(CQelPerson &person, int filter);
+    void ShowContainer(const QList<CDataReference> &entries, int filter);
+    // Forgets every row and record (the register is about to be reloaded).
+    void Clear();
+
+    const std::vector<TBrowserRow> &Rows() const { return m_rows; }
+    const Counts &LevelCounts() const { return m_counts; }
+    // The title of the information panel.
+    QString Title() const { return m_title; }
+    // The four items of the test filter with their counts (person and
+    // container level).
+    QStringList FilterItems() const;
+    QStringList ColumnCaptions() const;
+    QString CellText(const TBrowserNodeData &row, int column) const;
+
+    int SortColumn() const { return m_sortColumn; }
+    bool SortDescending() const { return m_sortDescending; }
+    // A click on the header of column c. Clicking the sorted column again
+    // turns the direction; another column sorts ascending, except at person
+    // and container level, where the direction is kept.
+    void HeaderClick(int column);
+    // < 0, 0 or > 0 for row a against row b by the given column.
+    int CompareRows(const TBrowserNodeData &a, const TBrowserNodeData &b, int column) const;
+
+    // The image of a row in the first column: its kind, or the image of its
+    // test kind for a header row.
+    static int ImageIndex(TBrowserNodeKind kind);
+    // The title's font size for a group or person name of this length.
+    static int TitleFontSize(int length);
+    // Last name, one space, first name.
+    static QString DisplayName(const CQelPerson &person);
+    // "Astrand Tests", "YMCA Tests", "Manual Tests" for a test or header kind.
+    static QString KindCaption(TBrowserNodeKind kind);
+    static QString WithCount(const QString &caption, int count);
+
+private:
+    bool IsTestLevel() const { return m_level == blPerson || m_level == blContainer; }
+    void Reset(TBrowserLevel level);
+    void Sort();
+    TBrowserRow &AddHeader(TBrowserNodeKind kind, const QString &text);
+
+    CQelBDataManager &m_manager;
+    TBrowserLevel m_level = blDatabase;
+    CQelGroup *m_shownGroup = nullptr;
+    CQelPerson *m_shownPerson = nullptr;
+    std::vector<TBrowserRow> m_rows;
+    Counts m_counts;
+    QString m_title;
+    int m_sortColumn = 0;
+    bool m_sortDescending = false;
+};

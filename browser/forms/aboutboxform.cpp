@@ -1,0 +1,71 @@
+#include "browser/forms/aboutboxform.h"
+
+#include "app/forms/veltraicons.h"
+#include "app/userinterface.h"
+#include "register/registernames.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TAboutBoxForm::TAboutBoxForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("About ") + ApplicationTitle());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setMinimumSize(419, 203);
+
+    auto *bevel = new QFrame(this);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1 = new QLabel(bevel);
+    Image1->setPixmap(VeltraIcons::Pixmap(QStringLiteral("bike"), QSize(145, 145)));
+    Image1->setFixedSize(145, 145);
+    auto *bevelLayout = new QVBoxLayout(bevel);
+    bevelLayout->setContentsMargins(4, 4, 4, 4);
+    bevelLayout->addWidget(Image1);
+
+    ProductName = new QLabel(ApplicationTitle(), this);
+    QFont nameFont(QStringLiteral("Arial"));
+    nameFont.setPixelSize(16);
+    nameFont.setBold(true);
+    ProductName->setFont(nameFont);
+    Version = new QLabel(VersionText(), this);
+    auto *distributor = new QLabel(QStringLiteral("Distributed by your authorised Veltra dealer.\n"
+                                                  "Ask your dealer for service and support."),
+                                   this);
+    auto *developer = new QLabel(QStringLiteral("Software by the Veltra development team."), this);
+    auto *notice = new QLabel(QStringLiteral("This program is protected by copyright law.\n"
+                                             "All rights reserved."),
+                              this);
+
+    OkBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    OkBitBtn->setDefault(true);
+    connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(ProductName);
+    texts->addWidget(Version);
+    texts->addSpacing(8);
+    texts->addWidget(distributor);
+    texts->addWidget(developer);
+    texts->addWidget(notice);
+    texts->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(bevel, 0, Qt::AlignTop);
+    top->addSpacing(8);
+    top->addLayout(texts, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkBitBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString TAboutBoxForm::VersionText()
+{
+    return QStringLiteral("Version ") + QString::fromLatin1(RegisterNames::ProgramVersion);
+}

@@ -1,0 +1,189 @@
+#include "browser/forms/contentsdrawtree.h"
+
+#include "browser/browsercontents.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString kRowsMimeType = QStringLiteral("application/x-veltra-browser-rows");
+
+QIcon RowIcon(int image)
+{
+    switch (image) {
+    case nkGroup: return QIcon(QStringLiteral(":/icons/group.svg"));
+    case nkPerson: return QIcon(QStringLiteral(":/icons/person.svg"));
+    case nkAstrandTest: return QIcon(QStringLiteral(":/icons/astrandtest.svg"));
+    case nkYMCATest: return QIcon(QStringLiteral(":/icons/ymcatest.svg"));
+    default: return QIcon(QStringLiteral(":/icons/manualtest.svg"));
+    }
+}
+
+} // namespace
+
+TBrowserContentsModel::TBrowserContentsModel(CBrowserContents &contents, QObject *parent)
+    : QAbstractItemModel(parent)
+    , m_contents(contents)
+{
+}
+
+// A top-level row has internal id 0; a child row the number of its header
+// row plus one.
+const TBrowserRow *TBrowserContentsModel::Row(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    const auto &rows = m_contents.Rows();
+    const quintptr parentId = index.internalId();
+    if (parentId == 0)
+        return &rows.at(index.row());
+    return &rows.at(parentId - 1).Children.at(index.row());
+}
+
+const TBrowserNodeData *TBrowserContentsModel::RowData(const QModelIndex &index) const
+{
+    const TBrowserRow *row = Row(index);
+    return row ? &row->Data : nullptr;
+}
+
+QModelIndex TBrowserContentsModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    return createIndex(row, column, parent.isValid() ? quintptr(parent.row() + 1) : quintptr(0));
+}
+
+QModelIndex TBrowserContentsModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.internalId() == 0)
+        return QModelIndex();
+    return createIndex(int(index.internalId() - 1), 0, quintptr(0));
+}
+
+int TBrowserContentsModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return int(m_contents.Rows().size());
+    if (parent.column() != 0 || parent.internalId() != 0)
+        return 0;
+    return int(m_contents.Rows().at(parent.row()).Children.size());
+}
+
+int TBrowserContentsModel::columnCount(const QModelIndex &) const
+{
+    return 4;
+}
+
+QVariant TBrowserContentsModel::data(const QModelIndex &index, int role) const
+{
+    const TBrowserNodeData *row = RowData(index);
+    if (!row)
+        return QVariant();
+    const bool header = IsHeaderKind(row->Kind);
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_contents.CellText(*row, index.column());
+    case Qt::DecorationRole:
+        if (index.column() == 0)
+            return RowIcon(CBrowserContents::ImageIndex(row->Kind));
+        break;
+    case Qt::FontRole:
+        if (header) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        break;
+    case Qt::BackgroundRole:
+        if (header)
+            return QBrush(QColor(210, 233, 255));
+        break;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+QVariant TBrowserContentsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    return m_contents.ColumnCaptions().value(section);
+}
+
+Qt::ItemFlags TBrowserContentsModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+QStringList TBrowserContentsModel::mimeTypes() const
+{
+    return {kRowsMimeType};
+}
+
+// The drop target reads the browser's selection; the data only marks the drag.
+QMimeData *TBrowserContentsModel::mimeData(const QModelIndexList &) const
+{
+    auto *mime = new QMimeData;
+    mime->setData(kRowsMimeType, QByteArray());
+    return mime;
+}
+
+TContentsDrawTree::TContentsDrawTree(QWidget *parent)
+    : QTreeView(parent)
+    , m_picture(new QSvgRenderer(QStringLiteral(":/icons/background.svg"), this))
+{
+    setObjectName(QStringLiteral("ContentsDrawTree"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemsExpandable(false);  // header rows refuse to collapse
+    setAllColumnsShowFocus(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView *head = header();
+    head->setSectionsClickable(true);
+    head->setSortIndicatorShown(true);
+    head->setSortIndicator(0, Qt::AscendingOrder);
+    head->setSectionResizeMode(QHeaderView::Interactive);
+    head->setMinimumHeight(24);
+    QFont headerFont = head->font();
+    headerFont.setBold(true);
+    head->setFont(headerFont);
+}
+
+// Right-click selects the row under the mouse before the popup menu opens.
+void TContentsDrawTree::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid())
+            setCurrentIndex(index);
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void TContentsDrawTree::paintEvent(QPaintEvent *event)
+{
+    if (m_picture->isValid()) {
+        QPainter painter(viewport());
+        const QSize size = m_picture->defaultSize();
+        const QRect area = viewport()->rect();
+        m_picture->render(&painter, QRect(area.width() - size.width(), area.height() - size.height(),
+                                          size.width(), size.height()));
+    }
+    QTreeView::paintEvent(event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QTreeView>
+
+class QSvgRenderer;
+class CBrowserContents;
+struct TBrowserNodeData;
+struct TBrowserRow;
+
+// The rows of the browser's contents list as an item model over the
+// browser's contents: four columns, header rows bold on light blue.
+class TBrowserContentsModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    explicit TBrowserContentsModel(CBrowserContents &contents, QObject *parent = nullptr);
+
+    // Call around every change of the contents.
+    void BeginChange() { beginResetModel(); }
+    void EndChange() { endResetModel(); }
+
+    const TBrowserNodeData *RowData(const QModelIndex &index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
+private:
+    const TBrowserRow *Row(const QModelIndex &index) const;
+
+    CBrowserContents &m_contents;
+};
+
+// The contents list: a report-style tree with full-row selection, dragging
+// of rows and a picture in its lower right corner.
+class TContentsDrawTree : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit TContentsDrawTree(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QSvgRenderer *m_picture;
+};

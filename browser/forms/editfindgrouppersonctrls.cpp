@@ -1,0 +1,54 @@
+#include "browser/forms/editfindgrouppersonctrls.h"
+
+#include "app/qeldate.h"
+#include "app/settings.h"
+#include "browser/forms/editgroupform.h"
+#include "browser/forms/editpersonform.h"
+#include "register/cqelgroup.h"
+#include "register/cqelperson.h"
+#include "register/dblmapper.h"
+#include "register/dbtools.h"
+
+CQelEditGroupCtrl::CQelEditGroupCtrl()
+    : m_form(std::make_unique<TEditGroupForm>())
+{
+}
+
+CQelEditGroupCtrl::~CQelEditGroupCtrl() = default;
+
+bool CQelEditGroupCtrl::Edit(CQelGroup &group)
+{
+    m_form->LoadFromGroup(group);
+    return m_form->exec() == QDialog::Accepted && m_form->StoreToGroup(group);
+}
+
+// The form is created last: it reads the country names and the unit mode
+// from its controller.
+CQelEditPersonCtrl::CQelEditPersonCtrl()
+{
+    m_form = std::make_unique<TEditPersonForm>(this);
+}
+
+CQelEditPersonCtrl::~CQelEditPersonCtrl() = default;
+
+bool CQelEditPersonCtrl::Edit(CQelPerson &person, bool isNew)
+{
+    if (isNew) {
+        person.Height = 175;
+        person.Weight = 70000;
+        person.DateOfBirth = QelDate::Encode(1970, 1, 1);
+        person.Country = DBLMapper::Instance().StoredToDisplay(DBTools::ReadPreferredCountry());
+    }
+    m_form->LoadFromPerson(person);
+    return m_form->exec() == QDialog::Accepted && m_form->StoreToPerson(person);
+}
+
+QStringList CQelEditPersonCtrl::CountryNames() const
+{
+    return DBLMapper::Instance().DisplayNames();
+}
+
+bool CQelEditPersonCtrl::MetricPreferred() const
+{
+    return Settings::Instance().SI() == 1;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class CQelGroup;
+class CQelPerson;
+class TEditGroupForm;
+class TEditPersonForm;
+
+// Runs the group dialog on a record. Storing the record is the caller's job.
+class CQelEditGroupCtrl
+{
+public:
+    CQelEditGroupCtrl();
+    ~CQelEditGroupCtrl();
+
+    // True when the dialog closed with OK and the record took the entries.
+    bool Edit(CQelGroup &group);
+
+    TEditGroupForm *Form() const { return m_form.get(); }
+
+private:
+    std::unique_ptr<TEditGroupForm> m_form;
+};
+
+// Runs the person dialog on a record. Storing the record is the caller's job.
+class CQelEditPersonCtrl
+{
+public:
+    CQelEditPersonCtrl();
+    ~CQelEditPersonCtrl();
+
+    // A new person first gets 175 cm, 70 kg, born 1 January 1970 and the
+    // preferred country. True when the dialog closed with OK and the record
+    // took the entries.
+    bool Edit(CQelPerson &person, bool isNew);
+
+    // The country names shown in the dialog, in the mapping's order.
+    QStringList CountryNames() const;
+    // True when the settings ask for centimetres and kilograms.
+    bool MetricPreferred() const;
+
+    TEditPersonForm *Form() const { return m_form.get(); }
+
+private:
+    std::unique_ptr<TEditPersonForm> m_form;
+};

@@ -1,0 +1,99 @@
+#include "browser/forms/editgroupform.h"
+
+#include "register/cqelgroup.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TEditGroupForm::TEditGroupForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EditGroupForm"));
+    setWindowTitle(QStringLiteral("Group Information"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("General:"), this);
+    NameEdit = new QLineEdit(GroupBox1);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    AddInfoMemo = new QPlainTextEdit(GroupBox1);
+    AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
+    AddInfoMemo->setTabChangesFocus(true);
+    auto *general = new QFormLayout(GroupBox1);
+    general->addRow(QStringLiteral("Group Name:"), NameEdit);
+    general->addRow(QStringLiteral("Additional Info:"), AddInfoMemo);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Contact Person:"), this);
+    FNameEdit = new QLineEdit(GroupBox2);
+    FNameEdit->setObjectName(QStringLiteral("FNameEdit"));
+    LNameEdit = new QLineEdit(GroupBox2);
+    LNameEdit->setObjectName(QStringLiteral("LNameEdit"));
+    PhoneEdit = new QLineEdit(GroupBox2);
+    PhoneEdit->setObjectName(QStringLiteral("PhoneEdit"));
+    EMailEdit = new QLineEdit(GroupBox2);
+    EMailEdit->setObjectName(QStringLiteral("EMailEdit"));
+    MailBitBtn = new QToolButton(GroupBox2);
+    MailBitBtn->setObjectName(QStringLiteral("MailBitBtn"));
+    MailBitBtn->setText(QStringLiteral("@"));
+    MailBitBtn->setToolTip(QStringLiteral("Send E-mail to this Person"));
+    MailBitBtn->setFocusPolicy(Qt::NoFocus);
+    auto *mailRow = new QHBoxLayout;
+    mailRow->addWidget(EMailEdit);
+    mailRow->addWidget(MailBitBtn);
+    auto *contact = new QFormLayout(GroupBox2);
+    contact->addRow(QStringLiteral("First Name:"), FNameEdit);
+    contact->addRow(QStringLiteral("Last Name:"), LNameEdit);
+    contact->addRow(QStringLiteral("Phone:"), PhoneEdit);
+    contact->addRow(QStringLiteral("E-Mail:"), mailRow);
+
+    auto *buttons = new QDialogButtonBox(this);
+    OKBitBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
+    OKBitBtn->setDefault(true);
+    CancelBitBtn = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(GroupBox2);
+    layout->addWidget(buttons);
+
+    setTabOrder(NameEdit, AddInfoMemo);
+    setTabOrder(AddInfoMemo, FNameEdit);
+    setTabOrder(FNameEdit, LNameEdit);
+    setTabOrder(LNameEdit, PhoneEdit);
+    setTabOrder(PhoneEdit, EMailEdit);
+    setTabOrder(EMailEdit, OKBitBtn);
+    setTabOrder(OKBitBtn, CancelBitBtn);
+
+    setMinimumSize(364, 344);
+    resize(364, 344);
+}
+
+void TEditGroupForm::LoadFromGroup(const CQelGroup &group)
+{
+    FNameEdit->setText(group.ContactFirstName);
+    LNameEdit->setText(group.ContactLastName);
+    PhoneEdit->setText(group.ContactPhone);
+    EMailEdit->setText(group.ContactEmail);
+    AddInfoMemo->setPlainText(group.AdditionalInfo);
+    NameEdit->setText(group.Name);
+}
+
+bool TEditGroupForm::StoreToGroup(CQelGroup &group) const
+{
+    group.ContactFirstName = FNameEdit->text();
+    group.ContactLastName = LNameEdit->text();
+    group.ContactPhone = PhoneEdit->text();
+    group.ContactEmail = EMailEdit->text();
+    group.AdditionalInfo = AddInfoMemo->toPlainText();
+    group.Name = NameEdit->text();
+    return true;
+}

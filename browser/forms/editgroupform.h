@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class CQelGroup;
+
+// The dialog in which a group is entered or changed. It never touches the
+// register: its controller shows a record, runs it and copies the entries
+// back on OK.
+class TEditGroupForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TEditGroupForm(QWidget *parent = nullptr);
+
+    void LoadFromGroup(const CQelGroup &group);
+    // Copies the entries unchanged into the record; always succeeds.
+    bool StoreToGroup(CQelGroup &group) const;
+
+    QGroupBox *GroupBox1 = nullptr;
+    QLineEdit *NameEdit = nullptr;
+    QPlainTextEdit *AddInfoMemo = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QLineEdit *FNameEdit = nullptr;
+    QLineEdit *LNameEdit = nullptr;
+    QLineEdit *PhoneEdit = nullptr;
+    QLineEdit *EMailEdit = nullptr;
+    QToolButton *MailBitBtn = nullptr;
+    QPushButton *OKBitBtn = nullptr;
+    QPushButton *CancelBitBtn = nullptr;
+};

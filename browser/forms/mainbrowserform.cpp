@@ -1,0 +1,769 @@
+#include "browser/forms/mainbrowserform.h"
+
+#include "app/forms/veltramainform.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+#include "browser/browsercontents.h"
+#include "browser/forms/contentsdrawtree.h"
+#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/refreshpause.h"
+#include "register/cqelbdatamanager.h"
+#include "register/qeldberror.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNotAvailableYet = QStringLiteral("Not available in this version yet.");
+
+CQelBDataManager &Manager()
+{
+    return CQelBDataManager::Instance();
+}
+
+QLabel *CountLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &rows, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    auto *form = new QFormLayout(panel);
+    form->setContentsMargins(4, 4, 4, 4);
+    form->setLabelAlignment(Qt::AlignLeft);
+    for (const auto &row : rows) {
+        row.second->setParent(panel);
+        form->addRow(row.first, row.second);
+    }
+    return panel;
+}
+
+QAction *Unavailable(QMenu *menu, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setEnabled(false);
+    action->setToolTip(kNotAvailableYet);
+    return action;
+}
+
+} // namespace
+
+TMainBrowserForm::TMainBrowserForm(TVeltraMainForm *mainForm, QWidget *parent)
+    : QWidget(parent)
+    , m_mainForm(mainForm)
+    , m_contentsData(std::make_unique<CBrowserContents>(Manager()))
+{
+    setObjectName(QStringLiteral("MainBrowserForm"));
+    CreateControls();
+    CreatePopupMenus();
+    ShowDatabase();
+    BuildTree(-1, -1);
+}
+
+TMainBrowserForm::~TMainBrowserForm()
+{
+    ClearContainer();
+}
+
+void TMainBrowserForm::CreateControls()
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    m_leftPanel = new QWidget(splitter);
+    m_leftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    auto *left = new QVBoxLayout(m_leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    auto *dbPanel = new QWidget(m_leftPanel);
+    dbPanel->setObjectName(QStringLiteral("DBPanel"));
+    dbPanel->setFixedHeight(22);
+    auto *moreSpeedButton = new QToolButton(dbPanel);
+    moreSpeedButton->setObjectName(QStringLiteral("MoreSpeedButton"));
+    moreSpeedButton->setText(LoadStr(9209));
+    moreSpeedButton->setToolTip(QStringLiteral("Click here for database options"));
+    moreSpeedButton->setAutoRaise(true);
+    moreSpeedButton->setCursor(Qt::PointingHandCursor);
+    moreSpeedButton->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline; }"));
+    auto *dbRow = new QHBoxLayout(dbPanel);
+    dbRow->setContentsMargins(2, 0, 2, 0);
+    dbRow->addWidget(moreSpeedButton);
+    dbRow->addStretch();
+    connect(moreSpeedButton, &QToolButton::clicked, this, [this, moreSpeedButton] {
+        m_dbOptionsPopupMenu->exec(moreSpeedButton->mapToGlobal(QPoint(0, moreSpeedButton->height())));
+    });
+    left->addWidget(dbPanel);
+
+    auto *rightPanel = new QWidget(splitter);
+    rightPanel->setObjectName(QStringLiteral("RightPanel"));
+    auto *right = new QHBoxLayout(rightPanel);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    auto *scrollBox = new QScrollArea(rightPanel);
+    scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox->setFixedWidth(161);
+    scrollBox->setFrameShape(QFrame::NoFrame);
+    scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBox->setWidgetResizable(true);
+    QPalette white = scrollBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    scrollBox->setPalette(white);
+    scrollBox->setWidget(CreateInfoPanel());
+    right->addWidget(scrollBox);
+
+    m_contents = new TContentsDrawTree(rightPanel);
+    m_model = new TBrowserContentsModel(*m_contentsData, this);
+    m_contents->setModel(m_model);
+    const int widths[] = {190, 130, 130, 130};
+    for (int i = 0; i < 4; ++i)
+        m_contents->setColumnWidth(i, widths[i]);
+    right->addWidget(m_contents, 1);
+    connect(m_contents->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainBrowserForm::ContentsSelectionChanged);
+    connect(m_contents, &QTreeView::doubleClicked, this, &TMainBrowserForm::ContentsDblClick);
+    connect(m_contents, &QWidget::customContextMenuRequested, this, &TMainBrowserForm::ContentsContextMenu);
+    connect(m_contents->header(), &QHeaderView::sectionClicked, this, &TMainBrowserForm::HeaderClick);
+
+    splitter->addWidget(m_leftPanel);
+    splitter->addWidget(rightPanel);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({201, 600});
+    m_leftPanel->setMinimumWidth(120);
+}
+
+QWidget *TMainBrowserForm::CreateInfoPanel()
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("InfoPanel"));
+    auto *column = new QVBoxLayout(box);
+
+    auto *image = new QLabel(box);
+    image->setObjectName(QStringLiteral("DatabaseImage"));
+    image->setPixmap(QIcon(QStringLiteral(":/icons/database.svg")).pixmap(48, 48));
+    image->setAlignment(Qt::AlignCenter);
+    column->addWidget(image);
+
+    m_typeLabel = new QLabel(box);
+    m_typeLabel->setObjectName(QStringLiteral("TypeLabel"));
+    m_typeLabel->setAlignment(Qt::AlignCenter);
+    m_typeLabel->setWordWrap(true);
+    QFont title(QStringLiteral("Tahoma"));
+    title.setBold(true);
+    title.setPointSize(12);
+    m_typeLabel->setFont(title);
+    column->addWidget(m_typeLabel);
+
+    m_databasePanel = new QWidget(box);
+    m_databasePanel->setObjectName(QStringLiteral("DatabasePanel"));
+    auto *dbColumn = new QVBoxLayout(m_databasePanel);
+    dbColumn->setContentsMargins(0, 0, 0, 0);
+    dbColumn->addWidget(new QLabel(QStringLiteral("Location:"), m_databasePanel));
+    m_databaseEdit = new QLineEdit(m_databasePanel);
+    m_databaseEdit->setObjectName(QStringLiteral("DatabaseEdit"));
+    m_databaseEdit->setReadOnly(true);
+    dbColumn->addWidget(m_databaseEdit);
+    dbColumn->addWidget(CountsPanel("DatabaseCounts",
+                                    {{QStringLiteral("Groups:"), CountLabel("GroupCountLabel", box)},
+                                     {QStringLiteral("Persons:"), CountLabel("PersonCountLabel", box)},
+                                     {QStringLiteral("Tests:"), CountLabel("TestCountLabel", box)},
+                                     {QStringLiteral("Astrand Tests:"), CountLabel("AstrandTestsLabel", box)},
+                                     {QStringLiteral("YMCA Tests:"), CountLabel("YMCATestsLabel", box)},
+                                     {QStringLiteral("Manual Tests:"), CountLabel("ManualTestsLabel", box)}},
+                                    m_databasePanel));
+    column->addWidget(m_databasePanel);
+
+    m_groupPanel = CountsPanel("GroupPanel",
+                               {{QStringLiteral("Persons:"), CountLabel("GPersonsCountLabel", box)},
+                                {QStringLiteral("Tests:"), CountLabel("GTestsCountLabel", box)},
+                                {QStringLiteral("Astrand Tests:"), CountLabel("GAstrandTestsLabel", box)},
+                                {QStringLiteral("YMCA Tests:"), CountLabel("GYMCATestsLabel", box)},
+                                {QStringLiteral("Manual Tests:"), CountLabel("GManualTestsLabel", box)}},
+                               box);
+    column->addWidget(m_groupPanel);
+
+    m_personPanel = new QWidget(box);
+    m_personPanel->setObjectName(QStringLiteral("PersonPanel"));
+    auto *personColumn = new QVBoxLayout(m_personPanel);
+    personColumn->setContentsMargins(0, 0, 0, 0);
+    auto *radioGroup = new QGroupBox(QStringLiteral("Show"), m_personPanel);
+    radioGroup->setObjectName(QStringLiteral("TestRadioGroup"));
+    auto *radios = new QVBoxLayout(radioGroup);
+    m_testButtons = new QButtonGroup(this);
+    const QStringList items = {QStringLiteral("All Tests"), QStringLiteral("Åstrand Tests"),
+                               QStringLiteral("YMCA Tests"), QStringLiteral("Manual Tests")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items.at(i), radioGroup);
+        m_testButtons->addButton(radio, i);
+        radios->addWidget(radio);
+    }
+    m_testButtons->button(0)->setChecked(true);
+    connect(m_testButtons, &QButtonGroup::idClicked, this, [this] { TestRadioGroupClick(); });
+    personColumn->addWidget(radioGroup);
+    column->addWidget(m_personPanel);
+    column->addStretch();
+    return box;
+}
+
+void TMainBrowserForm::CreatePopupMenus()
+{
+    m_dbOptionsPopupMenu = new QMenu(this);
+    m_dbOptionsPopupMenu->setObjectName(QStringLiteral("DBOptionsPopupMenu"));
+    m_dbOptionsPopupMenu->setToolTipsVisible(true);
+    m_dbOptionsPopupMenu->addAction(QStringLiteral("Change Database"), this, &TMainBrowserForm::ChangeDatabase);
+    Unavailable(m_dbOptionsPopupMenu, QStringLiteral("Synchronize"));
+    m_dbOptionsPopupMenu->addAction(QStringLiteral("Refresh"), this, &TMainBrowserForm::Refresh);
+    Unavailable(m_dbOptionsPopupMenu, QStringLiteral("Import Paradox Database"));
+
+    m_databasePopupMenu = new QMenu(this);
+    m_databasePopupMenu->setObjectName(QStringLiteral("DatabasePopupMenu"));
+    m_databasePopupMenu->addAction(QStringLiteral("Add Group"), this, [this] { m_tree->EditGroup(true); });
+    m_databasePopupMenu->addAction(QStringLiteral("Remove Group"), this, &TMainBrowserForm::RemoveGroup);
+    m_databasePopupMenu->addAction(QStringLiteral("Add Group's Tests to Container"), this,
+                                   &TMainBrowserForm::AddGroupTestsToContainer);
+
+    m_groupPopupMenu = new QMenu(this);
+    m_groupPopupMenu->setObjectName(QStringLiteral("GroupPopupMenu"));
+    m_groupPopupMenu->addAction(QStringLiteral("Edit Group"), this, [this] { m_tree->EditGroup(false); });
+    m_groupPopupMenu->addAction(QStringLiteral("Remove Group"), this, &TMainBrowserForm::RemoveGroup);
+    m_groupPopupMenu->addAction(QStringLiteral("Add Person"), this, &TMainBrowserForm::AddPersonFromGroupMenu);
+    m_groupPopupMenu->addAction(QStringLiteral("Remove Person"), this, &TMainBrowserForm::RemovePerson);
+    m_groupPopupMenu->addAction(QStringLiteral("Add Person's Tests to Container"), this,
+                                &TMainBrowserForm::AddPersonTestsToContainer);
+
+    m_personPopupMenu = new QMenu(this);
+    m_personPopupMenu->setObjectName(QStringLiteral("PersonPopupMenu"));
+    m_personPopupMenu->setToolTipsVisible(true);
+    Unavailable(m_personPopupMenu, QStringLiteral("Analyze Test"));
+    m_personPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
+    m_personPopupMenu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
+    m_personPopupMenu->addAction(QStringLiteral("Remove Person"), this, &TMainBrowserForm::RemovePerson);
+    m_personPopupMenu->addAction(QStringLiteral("Add Test to Container"), this, &TMainBrowserForm::AddTestToContainer);
+    m_personPopupMenu->addAction(QStringLiteral("Add All Tests to Container"), this,
+                                 &TMainBrowserForm::AddAllTestsToContainer);
+
+    m_containerPopupMenu = new QMenu(this);
+    m_containerPopupMenu->setObjectName(QStringLiteral("ContainerPopupMenu"));
+    m_containerPopupMenu->setToolTipsVisible(true);
+    Unavailable(m_containerPopupMenu, QStringLiteral("Analyze Test"));
+    m_containerPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
+    m_containerPopupMenu->addAction(QStringLiteral("Remove Test from Container"), this,
+                                    &TMainBrowserForm::RemoveTestFromContainer);
+    m_containerPopupMenu->addAction(QStringLiteral("Remove All Tests from Container"), this,
+                                    &TMainBrowserForm::RemoveAllTestsFromContainer);
+}
+
+TBrowserLevel TMainBrowserForm::Level() const
+{
+    return m_contentsData->Level();
+}
+
+// ---- levels ----------------------------------------------------------------
+
+void TMainBrowserForm::ShowDatabase()
+{
+    m_model->BeginChange();
+    m_contentsData->ShowDatabase();
+    m_model->EndChange();
+    ShowLevel();
+}
+
+void TMainBrowserForm::ShowGroup(CQelGroup *group)
+{
+    m_model->BeginChange();
+    m_contentsData->ShowGroup(*group);
+    m_model->EndChange();
+    ShowLevel();
+}
+
+void TMainBrowserForm::ShowPerson(CQelPerson *person)
+{
+    if (!person)
+        return;
+    m_model->BeginChange();
+    m_contentsData->ShowPerson(*person, TestFilter());
+    m_model->EndChange();
+    ShowLevel();
+}
+
+void TMainBrowserForm::ShowContainer()
+{
+    const QList<CDataReference> entries = m_container.Resolve(Manager());
+    m_model->BeginChange();
+    m_contentsData->ShowContainer(entries, TestFilter());
+    m_model->EndChange();
+    ShowLevel();
+}
+
+void TMainBrowserForm::ClearContents()
+{
+    m_model->BeginChange();
+    m_contentsData->Clear();
+    m_model->EndChange();
+}
+
+void TMainBrowserForm::ShowLevel()
+{
+    const TBrowserLevel level = Level();
+    SetLevelToolButtons();
+    m_databasePanel->setVisible(level == blDatabase);
+    m_groupPanel->setVisible(level == blGroup);
+    m_personPanel->setVisible(level == blPerson || level == blContainer);
+
+    const CBrowserContents::Counts &counts = m_contentsData->LevelCounts();
+    const auto setCount = [this](const char *name, int value) {
+        findChild<QLabel *>(QString::fromLatin1(name))->setText(QString::number(value));
+    };
+    if (level == blDatabase) {
+        setCount("GroupCountLabel", counts.Groups);
+        setCount("PersonCountLabel", counts.Persons);
+        setCount("TestCountLabel", counts.Tests());
+        setCount("AstrandTestsLabel", counts.Astrand);
+        setCount("YMCATestsLabel", counts.YMCA);
+        setCount("ManualTestsLabel", counts.Manual);
+    } else if (level == blGroup) {
+        setCount("GPersonsCountLabel", counts.Persons);
+        setCount("GTestsCountLabel", counts.Tests());
+        setCount("GAstrandTestsLabel", counts.Astrand);
+        setCount("GYMCATestsLabel", counts.YMCA);
+        setCount("GManualTestsLabel", counts.Manual);
+    } else {
+        const QStringList items = m_contentsData->FilterItems();
+        for (int i = 0; i < items.size(); ++i)
+            m_testButtons->button(i)->setText(items.at(i));
+    }
+
+    const QString title = m_contentsData->Title();
+    if (level != blContainer) {
+        QFont font = m_typeLabel->font();
+        font.setPointSize(level == blDatabase ? 12 : CBrowserContents::TitleFontSize(int(title.size())));
+        m_typeLabel->setFont(font);
+    }
+    m_typeLabel->setText(title);
+
+    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
+                                                                             ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder);
+    m_contents->expandAll();
+    // The designed width of the first column, or more when dates with the
+    // indent of test rows need it.
+    m_contents->resizeColumnToContents(0);
+    m_contents->setColumnWidth(0, std::max(190, m_contents->columnWidth(0)));
+}
+
+// Compare and Analyse stay disabled until their windows are available.
+void TMainBrowserForm::SetLevelToolButtons()
+{
+    if (!m_mainForm)
+        return;
+    const CBrowserContents::ToolButtons on = CBrowserContents::LevelToolButtons(Level());
+    m_mainForm->AddGroupToolButton->setEnabled(on.AddGroup);
+    m_mainForm->EditGroupToolButton->setEnabled(on.EditGroup);
+    m_mainForm->AddPersonToolButton->setEnabled(on.AddPerson);
+    m_mainForm->EditPersonToolButton->setEnabled(on.EditPerson);
+    m_mainForm->RemoveToolButton->setEnabled(on.Remove);
+}
+
+void TMainBrowserForm::HeaderClick(int column)
+{
+    m_model->BeginChange();
+    m_contentsData->HeaderClick(column);
+    m_model->EndChange();
+    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
+                                                                             ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder);
+    m_contents->expandAll();
+}
+
+int TMainBrowserForm::TestFilter() const
+{
+    return m_testButtons->checkedId();
+}
+
+void TMainBrowserForm::SetTestFilter(int item)
+{
+    m_testButtons->button(item)->setChecked(true);
+    TestRadioGroupClick();
+}
+
+void TMainBrowserForm::TestRadioGroupClick()
+{
+    if (Level() == blContainer)
+        ShowContainer();
+    else
+        ShowPerson(m_tree->SelectedPerson());
+}
+
+QString TMainBrowserForm::TypeLabelText() const
+{
+    return m_typeLabel->text();
+}
+
+QString TMainBrowserForm::PanelText(const QString &labelName) const
+{
+    const QLabel *label = findChild<QLabel *>(labelName);
+    return label ? label->text() : QString();
+}
+
+QStringList TMainBrowserForm::TestFilterItems() const
+{
+    QStringList items;
+    for (QAbstractButton *button : m_testButtons->buttons())
+        items.append(button->text());
+    return items;
+}
+
+// ---- the contents list -----------------------------------------------------
+
+QList<TBrowserNodeData> TMainBrowserForm::SelectedRows() const
+{
+    QList<TBrowserNodeData> rows;
+    for (const QModelIndex &index : m_contents->selectionModel()->selectedRows()) {
+        if (const TBrowserNodeData *row = m_model->RowData(index))
+            rows.append(*row);
+    }
+    return rows;
+}
+
+const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
+{
+    const QModelIndexList selected = m_contents->selectionModel()->selectedRows();
+    return selected.isEmpty() ? nullptr : m_model->RowData(selected.first());
+}
+
+// Remove is offered for a selected record row; at the container level it
+// removes nothing, so it stays off there.
+void TMainBrowserForm::ContentsSelectionChanged()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (!row || !m_mainForm)
+        return;
+    m_mainForm->RemoveToolButton->setEnabled(!IsHeaderKind(row->Kind) && Level() != blContainer);
+}
+
+void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
+{
+    const TBrowserNodeData *data = m_model->RowData(index);
+    if (!data)
+        return;
+    const TBrowserNodeData row = *data;
+    if (row.Kind == nkGroup) {
+        m_tree->SelectChildGroup(*row.Group);
+    } else if (row.Kind == nkPerson) {
+        m_tree->SelectChildPerson(*row.Person);
+    } else if (IsTestKind(row.Kind)) {
+        const auto kind = row.Kind == nkAstrandTest ? UserInterface::TestKind::Astrand
+                          : row.Kind == nkYMCATest  ? UserInterface::TestKind::YMCA
+                                                    : UserInterface::TestKind::Manual;
+        UI().OpenAnalysis(kind, *row.Test);
+        if (m_mainForm)
+            m_mainForm->AnalyseToolButton->setEnabled(false);
+    }
+    m_contents->clearSelection();
+}
+
+QMenu *TMainBrowserForm::PopupMenuFor(const TBrowserNodeData *row) const
+{
+    if (!row)
+        return nullptr;
+    if (row->Kind == nkGroup)
+        return m_databasePopupMenu;
+    if (row->Kind == nkPerson)
+        return m_groupPopupMenu;
+    return Level() == blContainer ? m_containerPopupMenu : m_personPopupMenu;
+}
+
+void TMainBrowserForm::ContentsContextMenu(const QPoint &pos)
+{
+    const QModelIndex index = m_contents->indexAt(pos);
+    if (QMenu *menu = PopupMenuFor(m_model->RowData(index)))
+        menu->exec(m_contents->viewport()->mapToGlobal(pos));
+}
+
+// ---- removing --------------------------------------------------------------
+
+void TMainBrowserForm::PreselectRowInTree(const TBrowserNodeData &row)
+{
+    if (Level() == blGroup && row.Person)
+        m_tree->SelectChildPerson(*row.Person);
+    else if (Level() == blDatabase && row.Group)
+        m_tree->SelectChildGroup(*row.Group);
+}
+
+void TMainBrowserForm::RemoveGroup()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (!row)
+        return;
+    PreselectRowInTree(*row);
+    m_tree->RemoveGroupNode();
+}
+
+void TMainBrowserForm::RemovePerson()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (!row)
+        return;
+    PreselectRowInTree(*row);
+    m_tree->RemovePersonNode();
+}
+
+void TMainBrowserForm::RemoveTest()
+{
+    const TBrowserNodeData *selected = FirstSelectedRow();
+    if (!selected)
+        return;
+    const TBrowserNodeData row = *selected;
+    const TRefreshPause pause(m_mainForm);
+    if (!UI().AskYesNo(LoadStr(4103), false))
+        return;
+    if (IsTestKind(row.Kind)) {
+        // The list shows records of the test list that the removal shifts.
+        ClearContents();
+        m_container.Remove(static_cast<TContainerKind>(row.Kind - 2), *row.Test);
+        try {
+            switch (row.Kind) {
+            case nkAstrandTest: Manager().RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
+            case nkYMCATest: Manager().RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
+            default: Manager().RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
+            }
+        } catch (const QELDBError &e) {
+            UI().ShowMessage(e.Message());
+        }
+    }
+    // At the container level the tree has no person selected; the
+    // container is shown again without the removed test.
+    if (CQelPerson *person = m_tree->SelectedPerson())
+        ShowPerson(person);
+    else
+        ShowContainer();
+}
+
+void TMainBrowserForm::RemoveSelected()
+{
+    switch (Level()) {
+    case blDatabase: RemoveGroup(); break;
+    case blGroup: RemovePerson(); break;
+    case blPerson: RemoveTest(); break;
+    case blContainer: break;
+    }
+}
+
+void TMainBrowserForm::AnalyzeSelected()
+{
+}
+
+void TMainBrowserForm::ShowPersonCompareMenu(QWidget *)
+{
+}
+
+void TMainBrowserForm::ShowGroupCompareMenu(QWidget *)
+{
+}
+
+void TMainBrowserForm::ShowContainerCompareMenu(QWidget *)
+{
+}
+
+void TMainBrowserForm::SynchronizeDatabases()
+{
+}
+
+// ---- the test container ----------------------------------------------------
+
+void TMainBrowserForm::ClearContainer()
+{
+    m_container.Clear();
+}
+
+void TMainBrowserForm::AddTestToContainer()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (row && IsTestKind(row->Kind))
+        m_container.Append(static_cast<TContainerKind>(row->Kind - 2), *row->Test);
+}
+
+void TMainBrowserForm::AddGroupTestsToContainer()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (!row || row->Kind != nkGroup)
+        return;
+    for (CQelPerson &person : row->Group->PersonList)
+        m_tree->AddPersonTestsToContainer(person);
+}
+
+void TMainBrowserForm::AddPersonTestsToContainer()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (row && row->Kind == nkPerson)
+        m_tree->AddPersonTestsToContainer(*row->Person);
+}
+
+void TMainBrowserForm::AddAllTestsToContainer()
+{
+    if (CQelPerson *person = m_tree->SelectedPerson())
+        m_tree->AddPersonTestsToContainer(*person);
+}
+
+void TMainBrowserForm::RemoveTestFromContainer()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (row && IsTestKind(row->Kind))
+        m_container.Remove(static_cast<TContainerKind>(row->Kind - 2), *row->Test);
+    ShowContainer();
+}
+
+void TMainBrowserForm::RemoveAllTestsFromContainer()
+{
+    ClearContainer();
+    ShowContainer();
+}
+
+// Offered on a person row of a group: a new person for that person's group.
+void TMainBrowserForm::AddPersonFromGroupMenu()
+{
+    const TBrowserNodeData *row = FirstSelectedRow();
+    if (!row || !row->Person)
+        return;
+    m_tree->SelectChildPerson(*row->Person);
+    m_tree->EditPerson(true);
+}
+
+// ---- the tree and the register ---------------------------------------------
+
+void TMainBrowserForm::BuildTree(int groupId, int personId)
+{
+    ClearContainer();
+    ResetTree(groupId, personId);
+}
+
+void TMainBrowserForm::ResetTree(int groupId, int personId)
+{
+    const CaQelDatabase *db = Manager().Database();
+    const QString path = db && !db->FileName().isEmpty() ? db->FileName()
+                                                         : Settings::Instance().OptionalPath();
+    m_databaseEdit->setText(path);
+
+    if (m_tree) {
+        // The old tree may be the one whose event is being handled.
+        m_tree->blockSignals(true);
+        m_tree->hide();
+        m_tree->deleteLater();
+    }
+    m_tree = new QELDBTreeView(m_mainForm, this, m_leftPanel);
+    m_leftPanel->layout()->addWidget(m_tree);
+    try {
+        m_tree->LoadTree(groupId, personId);
+    } catch (const QELDBError &e) {
+        UI().ShowMessage(e.Message() + QStringLiteral("\nApplication will Terminate."),
+                         UserInterface::Icon::Error);
+        QCoreApplication::exit(1);
+    }
+}
+
+void TMainBrowserForm::ReselectionIds(int &groupId, int &personId) const
+{
+    groupId = -1;
+    personId = -1;
+    if (!m_mainForm)
+        return;
+    if (m_mainForm->CurrentPerson)
+        personId = m_mainForm->CurrentPerson->ID;
+    else if (m_mainForm->CurrentGroup)
+        groupId = m_mainForm->CurrentGroup->ID;
+}
+
+void TMainBrowserForm::ReloadRegister(int groupId, int personId)
+{
+    ClearContents();
+    if (m_mainForm) {
+        m_mainForm->CurrentPerson = nullptr;
+        m_mainForm->CurrentGroup = nullptr;
+    }
+    Manager().SetDatabase(Manager().Database());
+    ResetTree(groupId, personId);
+}
+
+void TMainBrowserForm::Refresh()
+{
+    ClearContainer();
+    int groupId, personId;
+    ReselectionIds(groupId, personId);
+    ReloadRegister(groupId, personId);
+}
+
+void TMainBrowserForm::ChangeDatabase()
+{
+    const CaQelDatabase *db = Manager().Database();
+    const QString current = db ? db->FileName() : Settings::Instance().OptionalPath();
+    QFileDialog dialog(this, LoadStr(9159), QFileInfo(current).absolutePath(),
+                       LoadStr(9160) + QStringLiteral(" (*.s3db)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("s3db"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenDatabaseFile(dialog.selectedFiles().constFirst());
+}
+
+// A new connection is opened beside the current one, so that a file that
+// does not open leaves the register in use open and its tree as it was.
+bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
+{
+    ClearContainer();
+    auto db = std::make_unique<CQelDatabase_BDE>(StartupSpine::DatabaseName());
+    {
+        BusyCursor busy;
+        if (!db->Open(path)) {
+            UI().ShowMessage(db->LastError(), UserInterface::Icon::Error);
+            return false;
+        }
+    }
+    try {
+        BusyCursor busy;
+        int groupId, personId;
+        ReselectionIds(groupId, personId);
+        ClearContents();
+        if (m_mainForm) {
+            m_mainForm->CurrentPerson = nullptr;
+            m_mainForm->CurrentGroup = nullptr;
+        }
+        Manager().SetDatabase(db.release());
+        ResetTree(groupId, personId);
+        Settings::Instance().SetOptionalPath(path);
+        Settings::Instance().Save();
+    } catch (const std::exception &e) {
+        UI().ShowMessage(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\n") + LoadStr(9161)
+                             + QStringLiteral("\n\n") + LoadStr(9162),
+                         UserInterface::Icon::Error);
+        throw;
+    }
+    return true;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+// The database browser: the working area of the main window. The tree of
+// groups and persons on the left, the information panel and the contents
+// list of what is selected there on the right.
+//
+// Used by the main window (TVeltraMainForm):
+//  - construct it once at the end of start-up and make it the central widget;
+//  - Level() decides what Compare does (group, person or container menu);
+//  - Tree()->EditGroup(isNew) / Tree()->EditPerson(isNew) for the Add/Edit
+//    group and person tool buttons; RemoveSelected() for Remove;
+//  - ShowPerson(p) after a test was run or entered by hand;
+//  - BuildTree(groupId, personId) after the data manager was reloaded by the
+//    periodic refresh (note the selection first with ReselectionIds()); or
+//    Refresh(), which does the whole reload itself;
+//  - ChangeDatabase() for File > Database > Change.
+// Entry points whose windows come later (synchronisation, analysis, the
+// compare menus) exist and do nothing yet; their commands stay disabled.
+
+#include "browser/browsernode.h"
+#include "browser/testcontainer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QModelIndex;
+class QPoint;
+class CBrowserContents;
+class CQelGroup;
+class CQelPerson;
+class QELDBTreeView;
+class TBrowserContentsModel;
+class TContentsDrawTree;
+class TVeltraMainForm;
+
+class TMainBrowserForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TMainBrowserForm(TVeltraMainForm *mainForm, QWidget *parent = nullptr);
+    ~TMainBrowserForm() override;
+
+    TBrowserLevel Level() const;
+    QELDBTreeView *Tree() const { return m_tree; }
+    CTestContainer &Container() { return m_container; }
+    // What the contents list shows (rows, counts, sorting).
+    const CBrowserContents &Contents() const { return *m_contentsData; }
+
+    // Rebuilds the tree from the data manager and selects the group or the
+    // person with that id (-1: none). Argument order: group first.
+    void BuildTree(int groupId, int personId);
+    // The ids to reselect after a reload: the main window's current person,
+    // else its current group (the other id -1), else both -1.
+    void ReselectionIds(int &groupId, int &personId) const;
+    // Empties the container, reloads the register from the open database and
+    // rebuilds the tree with the same selection.
+    void Refresh();
+    // Reloads the register from the open database and rebuilds the tree with
+    // that selection; the container keeps its entries.
+    void ReloadRegister(int groupId, int personId);
+
+    void ShowDatabase();
+    void ShowGroup(CQelGroup *group);
+    void ShowPerson(CQelPerson *person);
+    void ShowContainer();
+
+    void RemoveSelected();
+    // Not available yet: the analysis windows come later.
+    void AnalyzeSelected();
+    // Not available yet: the comparison windows come later.
+    void ShowPersonCompareMenu(QWidget *button);
+    void ShowGroupCompareMenu(QWidget *button);
+    void ShowContainerCompareMenu(QWidget *button);
+
+    // Opens another register file chosen in a file dialog; a file that does
+    // not open leaves the previous tree.
+    void ChangeDatabase();
+    // Not available yet: the synchronisation window comes later.
+    void SynchronizeDatabases();
+
+    void ClearContainer();
+    // Empties the contents list before the register changes under it; the
+    // next Show... fills it again.
+    void ClearContents();
+    // Opens the register file at path in place of the open one; false (and
+    // nothing changed) when it does not open. ChangeDatabase's work after
+    // the file dialog.
+    bool OpenDatabaseFile(const QString &path);
+
+    // The contents list (for the tree's drop handling and for tests).
+    TContentsDrawTree *ContentsDrawTree() const { return m_contents; }
+    TBrowserContentsModel *ContentsModel() const { return m_model; }
+    // The rows currently selected in the contents list, in list order.
+    QList<TBrowserNodeData> SelectedRows() const;
+    // The filter of the person and container levels (0 all, 1 Astrand,
+    // 2 YMCA, 3 manual).
+    int TestFilter() const;
+    void SetTestFilter(int item);
+    // Runs the header click on column c, as a click on that header does.
+    void HeaderClick(int column);
+
+    // The title of the information panel and the text of one of its labels
+    // by name ("GroupCountLabel", ...).
+    QString TypeLabelText() const;
+    QString PanelText(const QString &labelName) const;
+    QStringList TestFilterItems() const;
+
+    QMenu *DBOptionsPopupMenu() const { return m_dbOptionsPopupMenu; }
+    // The popup menu for a row of the contents list (none for no row).
+    QMenu *PopupMenuFor(const TBrowserNodeData *row) const;
+    QMenu *DatabasePopupMenu() const { return m_databasePopupMenu; }
+    QMenu *GroupPopupMenu() const { return m_groupPopupMenu; }
+    QMenu *PersonPopupMenu() const { return m_personPopupMenu; }
+    QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
+    // Double-click on a row of the contents list.
+    void ContentsDblClick(const QModelIndex &index);
+
+private:
+    void CreateControls();
+    QWidget *CreateInfoPanel();
+    void CreatePopupMenus();
+    void ShowLevel();
+    void SetLevelToolButtons();
+    void ResetTree(int groupId, int personId);
+
+    void ContentsSelectionChanged();
+    void ContentsContextMenu(const QPoint &pos);
+    void TestRadioGroupClick();
+    const TBrowserNodeData *FirstSelectedRow() const;
+
+    void RemoveGroup();
+    void RemovePerson();
+    void RemoveTest();
+    void PreselectRowInTree(const TBrowserNodeData &row);
+    void AddTestToContainer();
+    void AddGroupTestsToContainer();
+    void AddPersonTestsToContainer();
+    void AddAllTestsToContainer();
+    void RemoveTestFromContainer();
+    void RemoveAllTestsFromContainer();
+    void AddPersonFromGroupMenu();
+
+    TVeltraMainForm *m_mainForm;
+    std::unique_ptr<CBrowserContents> m_contentsData;
+    CTestContainer m_container;
+
+    QWidget *m_leftPanel = nullptr;
+    QELDBTreeView *m_tree = nullptr;
+    QLabel *m_typeLabel = nullptr;
+    QWidget *m_databasePanel = nullptr;
+    QWidget *m_groupPanel = nullptr;
+    QWidget *m_personPanel = nullptr;
+    QLineEdit *m_databaseEdit = nullptr;
+    QButtonGroup *m_testButtons = nullptr;
+    TContentsDrawTree *m_contents = nullptr;
+    TBrowserContentsModel *m_model = nullptr;
+
+    QMenu *m_dbOptionsPopupMenu = nullptr;
+    QMenu *m_databasePopupMenu = nullptr;
+    QMenu *m_groupPopupMenu = nullptr;
+    QMenu *m_personPopupMenu = nullptr;
+    QMenu *m_containerPopupMenu = nullptr;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class CQelBDataManager;
+class CQelGroup;
+class CQelPerson;
+class TMainBrowserForm;
+class TVeltraMainForm;
+
+// The navigation tree on the left of the browser: the database with its
+// groups and their persons, and the test container. Selecting a node shows
+// it in the browser and makes it the main window's current group or person.
+// The tree also adds, edits and removes groups and persons, moves a person
+// to another group by drag and drop, and takes rows of the contents list
+// dropped on the container node.
+class QELDBTreeView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    // The node images; the image also tells the kind of a node.
+    enum ImageIndex { imSelect = 0, imDatabase = 1, imGroup = 2, imPerson = 3, imContainer = 4 };
+
+    QELDBTreeView(TVeltraMainForm *mainForm, TMainBrowserForm *browser, QWidget *parent = nullptr);
+
+    // Rebuilds every node from the data manager and selects the group or the
+    // person with that id (-1: none).
+    void LoadTree(int groupId, int personId);
+
+    // The person of the selected node, or none.
+    CQelPerson *SelectedPerson() const;
+    // The selected group, or the group of the selected person, or none.
+    CQelGroup *SelectedGroup() const;
+    // Selects the first child of the selected node that shows this group or person.
+    void SelectChildGroup(const CQelGroup &group);
+    void SelectChildPerson(const CQelPerson &person);
+
+    // Adds a new group, or edits the selected one, through the group dialog.
+    // True when something was stored.
+    bool EditGroup(bool add);
+    // Adds a new person to the selected group (or to the group of the
+    // selected person), or edits the selected person. True when stored.
+    bool EditPerson(bool add);
+    // Removes the selected group with its persons and their tests, after two
+    // questions; refuses when no group is selected.
+    void RemoveGroupNode();
+    // Removes the selected person with all tests, after a question.
+    void RemovePersonNode();
+    void AddPersonTestsToContainer(CQelPerson &person);
+
+    // Whether a drag from source may be dropped on the node, and the drop
+    // itself; the drag events of the widget use these.
+    bool DragOver(QObject *source, QTreeWidgetItem *node) const;
+    void DragDrop(QObject *source, QTreeWidgetItem *node);
+
+    QTreeWidgetItem *DatabaseNode() const;
+    QTreeWidgetItem *ContainerNode() const;
+    QTreeWidgetItem *GroupNode(int groupId) const;
+    QTreeWidgetItem *PersonNode(int personId) const;
+
+    static int NodeLevel(const QTreeWidgetItem *node);
+    static int NodeImage(const QTreeWidgetItem *node);
+    static CQelGroup *NodeGroup(const QTreeWidgetItem *node);
+    static CQelPerson *NodePerson(const QTreeWidgetItem *node);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void TreeChange(QTreeWidgetItem *node);
+    QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, int image);
+    QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
+    QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
+    void SortAndRepaint();
+    void UpdateMainForm(CQelGroup *group, CQelPerson *person);
+    void SelectChild(bool (*matches)(const QTreeWidgetItem *, int), int id);
+    void MovePerson(CQelPerson &person, CQelGroup &target);
+    void DropOnContainer();
+
+    TVeltraMainForm *m_mainForm;
+    TMainBrowserForm *m_browser;
+    CQelBDataManager &m_manager;
+};

@@ -1,0 +1,128 @@
+#include "browser/forms/welcomescreenform.h"
+
+#include "app/forms/helpmanual.h"
+#include "app/forms/veltraicons.h"
+#include "app/settings.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *TextLabel(const QString &text, QWidget *parent, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("Welcome Screen"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFB, 0xFB, 0xFB));
+    setPalette(pal);
+
+    HeadingLabel = new QLabel(QStringLiteral("Veltra 526E Analysis Software"), this);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPixelSize(24);
+    heading.setBold(true);
+    HeadingLabel->setFont(heading);
+
+    ManualLabel = new QLabel(QStringLiteral("software manual"), this);
+    QFont link = ManualLabel->font();
+    link.setUnderline(true);
+    ManualLabel->setFont(link);
+    ManualLabel->setCursor(Qt::PointingHandCursor);
+    ManualLabel->setStyleSheet(QStringLiteral("color: #1d3f66"));
+    ManualLabel->installEventFilter(this);
+    auto *how = new QHBoxLayout;
+    how->setSpacing(0);
+    how->addWidget(TextLabel(QStringLiteral("How to get started (for more information, see the"), this, true));
+    how->addSpacing(4);
+    how->addWidget(ManualLabel);
+    how->addWidget(TextLabel(QStringLiteral("):"), this, true));
+    how->addStretch();
+
+    auto *steps = new QVBoxLayout;
+    steps->addLayout(how);
+    for (const char *text : {"- Close the welcome screen", "- Create a group",
+                             "- Select the new group and create a person", "- Select the new person",
+                             "- Click \"Connect to V526E\"-button to proceed to testing"})
+        steps->addWidget(TextLabel(QString::fromLatin1(text), this));
+    steps->addSpacing(16);
+    steps->addWidget(TextLabel(QStringLiteral("Important!"), this, true));
+    steps->addWidget(TextLabel(QStringLiteral("Before starting the tests, please make sure that:"), this));
+    for (const char *text : {"- The Veltra 526E has been powered on",
+                             "- The USB cable has been connected between the ergometer and the PC",
+                             "- The communication USB drivers have been installed properly"})
+        steps->addWidget(TextLabel(QString::fromLatin1(text), this));
+    steps->addStretch();
+
+    BikeImage = new QLabel(this);
+    BikeImage->setPixmap(VeltraIcons::Pixmap(QStringLiteral("bike"), QSize(216, 180)));
+    LogoImage = new QLabel(this);
+    LogoImage->setPixmap(VeltraIcons::Pixmap(QStringLiteral("logo"), QSize(160, 60)));
+    auto *pictures = new QVBoxLayout;
+    pictures->addWidget(LogoImage, 0, Qt::AlignRight);
+    pictures->addStretch();
+    pictures->addWidget(BikeImage, 0, Qt::AlignRight);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(steps, 1);
+    body->addLayout(pictures);
+
+    auto *bottomPanel = new QFrame(this);
+    bottomPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    ShowCheckBox = new QCheckBox(QStringLiteral("Don't show welcome screen again"), bottomPanel);
+    StartSpeedButton = new QToolButton(bottomPanel);
+    StartSpeedButton->setText(QStringLiteral("Close"));
+    StartSpeedButton->setMinimumWidth(80);
+    connect(StartSpeedButton, &QToolButton::clicked, this, &TWelcomeScreenForm::StartSpeedButtonClick);
+    auto *bottom = new QHBoxLayout(bottomPanel);
+    bottom->addWidget(ShowCheckBox);
+    bottom->addStretch();
+    bottom->addWidget(StartSpeedButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(HeadingLabel);
+    layout->addSpacing(12);
+    layout->addLayout(body, 1);
+    layout->addWidget(bottomPanel);
+    setMinimumSize(692, 415);
+    resize(692, 415);
+}
+
+void TWelcomeScreenForm::StartSpeedButtonClick()
+{
+    if (ShowCheckBox->isChecked()) {
+        Settings &settings = Settings::Instance();
+        settings.SetWelcomingScreen(false);
+        settings.Save();
+    }
+    close();
+}
+
+bool TWelcomeScreenForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ManualLabel && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        OpenManual();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+
+// Shown once at start-up while the settings ask for it: how to get started
+// and what to check before the first test.
+class TWelcomeScreenForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TWelcomeScreenForm(QWidget *parent = nullptr);
+
+    QLabel *HeadingLabel = nullptr;
+    QLabel *ManualLabel = nullptr;
+    QLabel *BikeImage = nullptr;
+    QLabel *LogoImage = nullptr;
+    QCheckBox *ShowCheckBox = nullptr;
+    QToolButton *StartSpeedButton = nullptr;
+
+public slots:
+    void StartSpeedButtonClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,65 @@
+#include "cli/cliregister.h"
+
+#include "cli/clicommand.h"
+
+#include "app/settings.h"
+#include "app/startup.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/registernames.h"
+#include "register/sqlstatement.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+QString ReadVersion(CaQelDatabase *db)
+{
+    if (db->TableMissing(QStringLiteral("SoftwareVersion")) != 0)
+        return QString();
+    SqlStatement select(db, "SELECT Version FROM SoftwareVersion WHERE Software=?");
+    if (!select.Prepared() || !select.Bind(1, QString::fromLatin1(RegisterNames::Software)) || !select.StepRow())
+        return QString();
+    return select.ColumnText(0);
+}
+
+} // namespace
+
+bool CliRegister::Open()
+{
+    StartupSpine::FixFormats();
+    m_path = StartupSpine::ResolveRegisterPath(Settings::Instance(), false);
+    const QString dir = QFileInfo(m_path).absolutePath();
+    if (!QDir(dir).exists()) {
+        CliError(CliFailure,
+                 QStringLiteral("the register's folder %1 does not exist (give a register with --register FILE)").arg(dir));
+        return false;
+    }
+    auto db = std::make_unique<CQelDatabase_BDE>(StartupSpine::DatabaseName());
+    if (!db->Open(m_path)) {
+        const QString why = db->LastError();
+        CliError(CliFailure, QStringLiteral("Directory: ") + m_path + QStringLiteral(" is not valid!") +
+                                 (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')));
+        return false;
+    }
+    m_storedVersion = ReadVersion(db.get());
+    Manager().SetDatabase(db.release());
+    return true;
+}
+
+CQelBDataManager &CliRegister::Manager()
+{
+    return CQelBDataManager::Instance();
+}
+
+CQelPerson *CliRegister::FindPerson(int id)
+{
+    for (CQelGroup &group : Manager().Groups())
+        for (CQelPerson &person : group.PersonList)
+            if (person.ID == id)
+                return &person;
+    return nullptr;
+}

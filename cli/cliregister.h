@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class CQelBDataManager;
+class CQelPerson;
+
+// Opens the register for one veltra-cli command, as the program finds it
+// (--register, else the "Optional Path" setting of the settings in use, else
+// the default path), but asks nothing: a missing folder is a failure.
+// Messages of the core go to stderr through the console user interface.
+class CliRegister
+{
+public:
+    // False after printing why on stderr; the command then exits with CliFailure.
+    bool Open();
+
+    CQelBDataManager &Manager();
+    QString Path() const { return m_path; }
+    // The version the register recorded before this program opened it
+    // (opening records the program's own); empty when none was recorded.
+    QString StoredVersion() const { return m_storedVersion; }
+
+    // The person with the ID, nullptr when there is none.
+    CQelPerson *FindPerson(int id);
+
+private:
+    QString m_path;
+    QString m_storedVersion;
+};

@@ -1,0 +1,186 @@
+// veltra-cli compare: the comparison of one person's or one group's tests.
+#include "cli/clicommand.h"
+#include "cli/cliregister.h"
+
+#include "analysis/classification.h"
+#include "app/qeldate.h"
+#include "app/stringtable.h"
+#include "comparison/comparisondata.h"
+#include "comparison/comparisonreportdata.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqelgroup.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+const QString StatisticsDateFormat = QStringLiteral("d.m.yyyy  h:nn:ss");
+
+QJsonObject Result(const ReportResult &r)
+{
+    return {{QStringLiteral("vo2"), r.VO2}, {QStringLiteral("vo2PerKg"), r.VO2PerKg}, {QStringLiteral("text"), r.Text()}};
+}
+
+QJsonArray Rows(const std::vector<ComparisonData> &rows)
+{
+    QJsonArray out;
+    for (const ComparisonData &r : rows)
+        out.append(QJsonObject{{QStringLiteral("name"), r.Name}, {QStringLiteral("date"), r.DateText},
+                               {QStringLiteral("vo2"), r.VO2}, {QStringLiteral("vo2PerKg"), r.VO2PerKg}});
+    return out;
+}
+
+QList<QJsonObject> Entries(const CComparisonData &data)
+{
+    QList<QJsonObject> entries;
+    for (int i = 0; i < data.Count(); ++i) {
+        const int cls = data.EntryClass(i);
+        entries.append({{QStringLiteral("position"), i + 1},
+                        {QStringLiteral("name"), data.Names()[i]},
+                        {QStringLiteral("date"), QelDate::Format(StatisticsDateFormat, data.Dates()[i])},
+                        {QStringLiteral("age"), data.Ages()[i]},
+                        {QStringLiteral("sex"), data.Sexes()[i]},
+                        {QStringLiteral("vo2"), data.VO2Values()[i]},
+                        {QStringLiteral("vo2PerKg"), data.VO2PerKgValues()[i]},
+                        {QStringLiteral("class"), cls},
+                        {QStringLiteral("className"), FitnessClassName(cls)}});
+    }
+    return entries;
+}
+
+QJsonObject Statistics(const CComparisonData &data)
+{
+    const ComparisonStatistics s = data.Statistics();
+    auto date = [](double v) { return QelDate::Format(StatisticsDateFormat, v); };
+    return {{QStringLiteral("count"), s.Count},
+            {QStringLiteral("best"), s.Best},
+            {QStringLiteral("bestPosition"), s.BestPosition},
+            {QStringLiteral("bestDate"), date(s.BestDate)},
+            {QStringLiteral("worst"), s.Worst},
+            {QStringLiteral("worstPosition"), s.WorstPosition},
+            {QStringLiteral("worstDate"), date(s.WorstDate)},
+            {QStringLiteral("average"), s.Average},
+            {QStringLiteral("firstDate"), date(s.FirstDate)},
+            {QStringLiteral("lastDate"), date(s.LastDate)}};
+}
+
+QJsonObject PersonReport(const CComparisonData &data)
+{
+    const PersonReportSummary s = SummarizePersonReport(data.PersonReportRows());
+    return {{QStringLiteral("average"), Result(s.Average)}, {QStringLiteral("best"), Result(s.Best)}};
+}
+
+QJsonObject GroupReport(const CComparisonData &data)
+{
+    const std::vector<ComparisonData> rows = data.ReportRows();
+    // The window prints the person part for the selected row; here every person's.
+    QJsonArray persons;
+    QStringList seen;
+    for (const QString &name : data.Names()) {
+        if (seen.contains(name))
+            continue;
+        seen << name;
+        const GroupReportSummary s = SummarizeGroupReport(rows, name);
+        persons.append(QJsonObject{{QStringLiteral("name"), name},
+                                   {QStringLiteral("average"), Result(s.PersonAverage)},
+                                   {QStringLiteral("best"), Result(s.PersonBest)}});
+    }
+    const GroupReportSummary s = SummarizeGroupReport(rows, QString());
+    return {{QStringLiteral("group"), data.GroupName()},
+            {QStringLiteral("persons"), persons},
+            {QStringLiteral("groupAverage"), Result(s.GroupAverage)},
+            {QStringLiteral("groupBest"), Result(s.GroupBest)},
+            {QStringLiteral("ranking"), Rows(s.Ranking)}};
+}
+
+void PrintResults(const QString &prefix, const QJsonObject &object)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it->isObject() && it->toObject().contains(QStringLiteral("text")))
+            CliPrintRow({prefix + it.key(), it->toObject().value(QStringLiteral("text")).toString()});
+        else if (it->isString() && it.key() != QLatin1String("name"))
+            CliPrintRow({prefix + it.key(), it->toString()});
+    }
+}
+
+const QStringList EntryKeys = {QStringLiteral("position"), QStringLiteral("name"), QStringLiteral("date"),
+                               QStringLiteral("age"), QStringLiteral("sex"), QStringLiteral("vo2"),
+                               QStringLiteral("vo2PerKg"), QStringLiteral("class"), QStringLiteral("className")};
+
+int RunCompare(CliArgs &args)
+{
+    const QString kindText = args.Value(QStringLiteral("kind"));
+    if (kindText != QLatin1String("astrand") && kindText != QLatin1String("ymca"))
+        return CliError(CliUsage, QStringLiteral("--kind must be astrand or ymca"));
+    const TCompareKind kind = kindText == QLatin1String("astrand") ? cmpAstrand : cmpYMCA;
+    const bool byPerson = args.Has(QStringLiteral("person"));
+    const bool byGroup = args.Has(QStringLiteral("group"));
+    if (byPerson == byGroup)
+        return CliError(CliUsage, QStringLiteral("give either --person ID or --group ID"));
+    int id = 0;
+    if (!args.IntValue(byPerson ? QStringLiteral("person") : QStringLiteral("group"), id))
+        return CliUsage;
+    const bool best = args.Has(QStringLiteral("best"));
+    const bool worst = args.Has(QStringLiteral("worst"));
+    if (best && worst)
+        return CliError(CliUsage, QStringLiteral("--best and --worst exclude each other"));
+
+    CliRegister reg;
+    if (!reg.Open())
+        return CliFailure;
+    CComparisonData data(reg.Manager());
+    bool gathered = false;
+    if (byPerson) {
+        CQelPerson *person = reg.FindPerson(id);
+        if (!person)
+            return CliError(CliFailure, QStringLiteral("no person with ID %1").arg(id));
+        gathered = data.CollectPerson(kind, *person);
+    } else {
+        CQelGroup *group = nullptr;
+        for (CQelGroup &g : reg.Manager().Groups())
+            if (g.ID == id)
+                group = &g;
+        if (!group)
+            return CliError(CliFailure, QStringLiteral("no group with ID %1").arg(id));
+        gathered = data.CollectGroup(kind, *group);
+    }
+    if (!gathered)
+        return CliError(CliFailure, LoadStr(4302));
+    if (best)
+        data.KeepPersonsBest();
+    else if (worst)
+        data.KeepPersonsWorst();
+
+    const QList<QJsonObject> entries = Entries(data);
+    const QJsonObject statistics = Statistics(data);
+    const QJsonObject report = byPerson ? PersonReport(data) : GroupReport(data);
+    if (args.Json()) {
+        QJsonArray list;
+        for (const QJsonObject &e : entries)
+            list.append(e);
+        CliPrintJson(QJsonObject{{QStringLiteral("entries"), list},
+                                 {QStringLiteral("statistics"), statistics},
+                                 {QStringLiteral("report"), report}});
+        return CliOk;
+    }
+    CliPrintRecords(false, EntryKeys, entries);
+    for (auto it = statistics.begin(); it != statistics.end(); ++it)
+        CliPrintRow({it.key(), CliText(*it)});
+    PrintResults(QString(), report);
+    for (const QJsonValue &p : report.value(QStringLiteral("persons")).toArray())
+        PrintResults(p.toObject().value(QStringLiteral("name")).toString() + QStringLiteral(": "), p.toObject());
+    for (const QJsonValue &r : report.value(QStringLiteral("ranking")).toArray()) {
+        const QJsonObject row = r.toObject();
+        CliPrintRow({QStringLiteral("ranking"), row.value(QStringLiteral("name")).toString(),
+                     row.value(QStringLiteral("date")).toString(), CliText(row.value(QStringLiteral("vo2"))),
+                     CliText(row.value(QStringLiteral("vo2PerKg")))});
+    }
+    return CliOk;
+}
+
+} // namespace
+
+VELTRA_CLI_COMMAND(compare, "compare",
+                   "compare --kind astrand|ymca (--person ID | --group ID) [--best|--worst]   entries, statistics, report figures",
+                   RunCompare);

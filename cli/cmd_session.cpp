@@ -1,0 +1,245 @@
+// veltra-cli session: runs a live test session headless, with the ergometer
+// the option names, and stores the test as the program would.
+#include "cli/clicommand.h"
+#include "cli/cliregister.h"
+
+#include "app/qeldate.h"
+#include "app/settings.h"
+#include "ergometer/ergometerdevice.h"
+#include "ergometer/testsession.h"
+#include "ergometer/w375_ctrl.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <cstdio>
+
+// The texts of the session live in a static library that nothing else in
+// the tool references; this links and registers them. (The macro must stand
+// outside any namespace.)
+static void InitStringTable()
+{
+    Q_INIT_RESOURCE(veltra_strings);
+}
+
+namespace {
+
+constexpr int SupervisorLength = 49;
+constexpr int AdditionalInfoLength = 239;
+
+// Prints what the window would show, as it happens (or gathers it for --json).
+class CliSessionView : public TestSessionView
+{
+public:
+    CliSessionView(TestSession *&session, bool json, QString supervisor, QString notes, bool supervisorGiven)
+        : m_session(session), m_json(json), m_supervisor(std::move(supervisor)), m_notes(std::move(notes)),
+          m_supervisorGiven(supervisorGiven)
+    {
+    }
+
+    std::function<void()> Done;
+    bool failed = false;
+    QJsonArray events;
+
+    void StatusChanged(const QString &status, int) override
+    {
+        if (status == m_lastStatus)
+            return;
+        m_lastStatus = status;
+        Emit(QStringLiteral("status"), {status});
+    }
+    void CaptionChanged(const QString &caption) override
+    {
+        if (caption == m_caption)
+            return;
+        m_caption = caption;
+        Emit(QStringLiteral("caption"), {caption});
+    }
+    void InfoCleared() override { m_cleared = true; }
+    void InfoAdded(const QString &line) override
+    {
+        // A memo cleared and refilled with the same text shows no change.
+        const bool repeat = m_cleared && line == m_lastLine;
+        m_cleared = false;
+        m_lastLine = line;
+        if (!repeat)
+            Emit(QStringLiteral("message"), {line});
+    }
+    void ProgressionRowAdded(int row) override
+    {
+        Emit(QStringLiteral("row"), m_session->Progression().at(row));
+    }
+    void TestFailed() override
+    {
+        failed = true;
+        if (Done)
+            Done();
+    }
+    bool AskTestInfo(QString &supervisor, QString &additionalInfo) override
+    {
+        if (m_supervisorGiven)
+            supervisor = m_supervisor;
+        if (!m_notes.isEmpty())
+            additionalInfo += (additionalInfo.isEmpty() ? QString() : QStringLiteral("\n")) + m_notes;
+        return true;
+    }
+    void CloseRequested() override
+    {
+        if (Done)
+            Done();
+    }
+
+private:
+    void Emit(const QString &kind, const QStringList &fields)
+    {
+        if (m_json) {
+            QJsonObject event{{QStringLiteral("event"), kind}};
+            if (kind == QLatin1String("row")) {
+                event.insert(QStringLiteral("time"), fields.value(0));
+                event.insert(QStringLiteral("hr"), fields.value(1));
+                event.insert(QStringLiteral("change"), fields.value(2));
+            } else {
+                event.insert(QStringLiteral("text"), fields.value(0));
+            }
+            events.append(event);
+            return;
+        }
+        QStringList line{kind};
+        for (const QString &f : fields)
+            line << CliText(f);
+        CliPrintRow(line);
+        std::fflush(stdout);
+    }
+
+    TestSession *&m_session;
+    bool m_json;
+    QString m_supervisor;
+    QString m_notes;
+    bool m_supervisorGiven;
+    QString m_lastStatus;
+    QString m_caption;
+    QString m_lastLine;
+    bool m_cleared = false;
+};
+
+CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
+{
+    return {
+        {QStringLiteral("Kind"), kind},
+        {QStringLiteral("ID"), t.ID},
+        {QStringLiteral("Created"), QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), t.Created)},
+        {QStringLiteral("Supervisor"), t.Supervisor},
+        {QStringLiteral("AdditionalInfo"), t.AdditionalInfo},
+        {QStringLiteral("MaxHeartRate"), t.MaxHeartRate},
+        {QStringLiteral("PersonWeight"), t.PersonWeight},
+        {QStringLiteral("Samples"), static_cast<int>(t.Data.size())},
+    };
+}
+
+CliFields StoredFields(TestSession::Protocol kind, CQelBDataManager &m, CQelPerson *person)
+{
+    switch (kind) {
+    case TestSession::Protocol::Astrand: {
+        const CQelAstrand &t = m.AstrandTests(person).back();
+        return BaseFields(QStringLiteral("astrand"), t)
+               << qMakePair(QStringLiteral("Workload"), QJsonValue(t.Workload))
+               << qMakePair(QStringLiteral("AcceptedHr"), QJsonValue(t.AcceptedHr));
+    }
+    case TestSession::Protocol::YMCA: {
+        const CQelYMCA &t = m.YMCATests(person).back();
+        return BaseFields(QStringLiteral("ymca"), t)
+               << qMakePair(QStringLiteral("Workload2"), QJsonValue(double(t.Workload2)))
+               << qMakePair(QStringLiteral("Workload3"), QJsonValue(double(t.Workload3)))
+               << qMakePair(QStringLiteral("Rate1"), QJsonValue(t.Rate1))
+               << qMakePair(QStringLiteral("Rate2"), QJsonValue(t.Rate2))
+               << qMakePair(QStringLiteral("Rate3"), QJsonValue(t.Rate3))
+               << qMakePair(QStringLiteral("Passed3"), QJsonValue(t.Passed3));
+    }
+    default: {
+        const CQelManual &t = m.ManualTests(person).back();
+        return BaseFields(QStringLiteral("manual"), t) << qMakePair(QStringLiteral("KCal"), QJsonValue(t.KCal));
+    }
+    }
+}
+
+int RunSession(CliArgs &args)
+{
+    InitStringTable();
+    int personId = 0;
+    if (!args.IntValue(QStringLiteral("person"), personId))
+        return CliUsage;
+    int timeout = 0;
+    if (!args.IntValue(QStringLiteral("timeout"), timeout, false))
+        return CliUsage;
+    const bool supervisorGiven = args.Has(QStringLiteral("supervisor"));
+    const QString supervisor = args.Value(QStringLiteral("supervisor"));
+    const QString notes = args.Value(QStringLiteral("notes"));
+    const QString trace = args.Value(QStringLiteral("trace"));
+    const QString choice = args.Has(QStringLiteral("ergometer")) ? args.Value(QStringLiteral("ergometer")) : ErgometerChoice();
+    if (!args.Finish())
+        return CliUsage;
+    if (supervisor.size() > SupervisorLength)
+        return CliError(CliUsage, QStringLiteral("--supervisor takes at most %1 characters").arg(SupervisorLength));
+    if (notes.size() > AdditionalInfoLength)
+        return CliError(CliUsage, QStringLiteral("--notes takes at most %1 characters").arg(AdditionalInfoLength));
+
+    QString error;
+    std::unique_ptr<ErgometerDevice> device = CreateErgometerDevice(choice, error);
+    if (!device)
+        return CliError(CliUsage, error);
+    CliRegister reg;
+    if (!reg.Open())
+        return CliFailure;
+    CQelPerson *person = reg.FindPerson(personId);
+    if (!person)
+        return CliError(CliFailure, QStringLiteral("no person with ID %1").arg(personId));
+
+    auto link = std::make_unique<W375_Ctrl>(std::move(device));
+    if (!trace.isEmpty() && !link->SetTraceFile(trace, error))
+        return CliError(CliFailure, error);
+
+    TestSession *session = nullptr;
+    CliSessionView view(session, args.Json(), supervisor, notes, supervisorGiven);
+    TestSession s(*person, std::move(link), view);
+    session = &s;
+    QEventLoop loop;
+    bool timedOut = false;
+    view.Done = [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); };
+    if (timeout > 0)
+        QTimer::singleShot(timeout * 1000, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+    s.Start();
+    loop.exec();
+
+    const bool stored = s.Closed() && s.SaveResult() == 1;
+    QJsonObject doc{{QStringLiteral("events"), view.events}};
+    if (stored) {
+        const CliFields fields = StoredFields(s.CurrentKind(), reg.Manager(), person);
+        if (args.Json())
+            doc.insert(QStringLiteral("test"), CliObject(fields));
+        else
+            CliPrintFields(false, fields);
+    }
+    if (args.Json())
+        CliPrintJson(doc);
+    if (stored)
+        return CliOk;
+    if (timedOut)
+        return CliError(CliFailure, QStringLiteral("no test was finished within %1 s").arg(timeout));
+    return CliError(CliFailure, view.failed ? QStringLiteral("the test failed; nothing was stored")
+                                            : QStringLiteral("the test could not be stored"));
+}
+
+} // namespace
+
+VELTRA_CLI_COMMAND(session, "session",
+                   "session --person ID --ergometer DEVICE [--supervisor S] [--notes N] [--trace FILE] [--timeout SECONDS]\n"
+                   "                            runs a test session headless and stores the test; DEVICE is usb,\n"
+                   "                            simulated:protocol=astrand,sex=F,age=35,weight=62,vo2max=38,speed=20\n"
+                   "                            or replay:file=TRACE,speed=N",
+                   RunSession);

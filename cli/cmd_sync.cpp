@@ -1,0 +1,75 @@
+// veltra-cli sync: merges the register with another register file.
+#include "cli/clicommand.h"
+#include "cli/cliregister.h"
+
+#include "app/stringtable.h"
+#include "maintenance/maintenancestrings.h"
+#include "maintenance/registersync.h"
+#include "maintenance/textprogress.h"
+
+namespace {
+
+void AddSummary(CliFields &fields, const QString &side, const CRegisterSync::Summary &added)
+{
+    fields << qMakePair(side + QStringLiteral("_groups"), QJsonValue(added.groups))
+           << qMakePair(side + QStringLiteral("_persons"), QJsonValue(added.persons))
+           << qMakePair(side + QStringLiteral("_astrand"), QJsonValue(added.astrand))
+           << qMakePair(side + QStringLiteral("_ymca"), QJsonValue(added.ymca))
+           << qMakePair(side + QStringLiteral("_manual"), QJsonValue(added.manual))
+           << qMakePair(side + QStringLiteral("_tags"), QJsonValue(added.tags));
+}
+
+int RunSync(CliArgs &args)
+{
+    const QString target = args.Value(QStringLiteral("target"));
+    const bool toCurrent = args.Has(QStringLiteral("import"));
+    const bool toTarget = args.Has(QStringLiteral("export"));
+    const bool both = args.Has(QStringLiteral("both"));
+    if (target.isEmpty())
+        return CliError(CliUsage, QStringLiteral("sync needs --target FILE"));
+    if (int(toCurrent) + int(toTarget) + int(both) != 1)
+        return CliError(CliUsage, QStringLiteral("sync needs one of --import, --export and --both"));
+    if (!args.Finish())
+        return CliUsage;
+    CliRegister reg;
+    if (!reg.Open())
+        return CliFailure;
+
+    CRegisterSync sync(reg.Manager());
+    if (!sync.OpenTarget(target))
+        return CliFailure; // the message is on stderr
+    bool stored = false;
+    int failure = 0;
+    {
+        CTextProgress progress;
+        sync.SetProgressCallback([&progress](const QString &text) { progress.Text(text); });
+        if (toCurrent) {
+            stored = sync.Import();
+            failure = MaintenanceStrings::SyncErrorImporting;
+        } else if (toTarget) {
+            stored = sync.Export();
+            failure = MaintenanceStrings::SyncErrorExporting;
+        } else {
+            stored = sync.Synchronize();
+            failure = MaintenanceStrings::SyncErrorSynchronizing;
+        }
+    }
+    if (!stored)
+        return CliError(CliFailure, LoadStr(failure) + QLatin1Char(' ') + sync.Error());
+
+    CliFields fields = {{QStringLiteral("register"), reg.Path()}, {QStringLiteral("target"), target}};
+    if (!toTarget)
+        AddSummary(fields, QStringLiteral("current"), sync.AddedToCurrent());
+    if (!toCurrent)
+        AddSummary(fields, QStringLiteral("target"), sync.AddedToTarget());
+    CliPrintFields(args.Json(), fields);
+    return CliOk;
+}
+
+} // namespace
+
+VELTRA_CLI_COMMAND(sync, "sync",
+                   "sync --target FILE (--import|--export|--both)\n"
+                   "                            merge the register with FILE (a new file becomes an\n"
+                   "                            empty register); print what was added to each side",
+                   RunSync);

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "comparison/cdatareference.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class CQelGroup;
+class CQelPerson;
+
+// The test kind a comparison is over, as the compare menus choose it.
+// Other values gather nothing.
+enum TCompareKind : int32_t { cmpAstrand = 1, cmpYMCA = 3 };
+
+// One row of the one-person report.
+struct PersonComparisonData
+{
+    QString DateText;
+    double VO2;
+    double VO2PerKg;
+};
+
+// One row of the group and container reports.
+struct ComparisonData
+{
+    QString Name;
+    QString DateText;
+    double VO2;
+    double VO2PerKg;
+};
+
+// The statistics a comparison window shows. Positions are 1-based; with no
+// entry every figure is 0.
+struct ComparisonStatistics
+{
+    int Count = 0;
+    double Best = 0;
+    int BestPosition = 0;
+    double BestDate = 0;
+    double Worst = 0;
+    int WorstPosition = 0;
+    double WorstDate = 0;
+    double Average = 0;
+    double FirstDate = 0;
+    double LastDate = 0;
+};
+
+// The tests of one kind side by side, each re-estimated from its stored
+// values and ranked by ml/kg/min. Filled once from one person, one group or
+// the test container; afterwards changed only by removing entries or by
+// keeping one entry per person. The windows only display it.
+class CComparisonData
+{
+public:
+    explicit CComparisonData(CQelBDataManager &dataManager = CQelBDataManager::Instance());
+
+    // Each fills the entries afresh; true when at least one was gathered.
+    bool CollectPerson(TCompareKind kind, CQelPerson &person);
+    bool CollectGroup(TCompareKind kind, CQelGroup &group);
+    bool CollectContainer(TCompareKind kind, const std::vector<CDataReference> &container);
+
+    int Count() const { return int(m_names.size()); }
+    const std::vector<QString> &Names() const { return m_names; }
+    const std::vector<double> &Dates() const { return m_dates; }
+    const std::vector<double> &VO2Values() const { return m_vo2; }
+    const std::vector<double> &VO2PerKgValues() const { return m_vo2PerKg; }
+    const std::vector<QString> &Sexes() const { return m_sexes; }
+    const std::vector<int32_t> &Ages() const { return m_ages; }
+    const QString &GroupName() const { return m_groupName; }
+
+    // Completed years from birth to date.
+    static int AgeAtDate(double birth, double date);
+
+    int EntryClass(int index) const;
+    // Class limit k (0..5) for the entry's age and sex; 0 when the age cannot be classified.
+    double ClassLimit(int index, int k) const;
+
+    ComparisonStatistics Statistics() const;
+
+    // Refuses (with a message) to empty the list; false when nothing was removed.
+    bool RemoveEntry(int position);
+    // Keeps one entry per run of equal names: the highest (lowest) l/min.
+    void KeepPersonsBest();
+    void KeepPersonsWorst();
+
+    std::vector<PersonComparisonData> PersonReportRows() const;
+    std::vector<ComparisonData> ReportRows() const;
+
+private:
+    void Clear();
+    void AddTest(TCompareKind kind, const CQelPerson &person, const CQelBaseTest &test);
+    void AddPersonTests(TCompareKind kind, CQelPerson &person);
+    // Rebuilds the lists from the given entries, in that order.
+    void Keep(const std::vector<int> &indices);
+    void KeepPerPerson(bool best);
+
+    CQelBDataManager &m_dataManager;
+    std::vector<QString> m_names;
+    std::vector<double> m_dates;
+    std::vector<double> m_vo2;
+    std::vector<double> m_vo2PerKg;
+    std::vector<QString> m_sexes;
+    std::vector<int32_t> m_ages;
+    QString m_groupName;
+};

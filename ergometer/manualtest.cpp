@@ -1,0 +1,53 @@
+#include "ergometer/manualtest.h"
+
+#include "app/qeldate.h"
+#include "app/userinterface.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqelmanual.h"
+#include "register/cqelperson.h"
+#include "register/testblobs.h"
+
+ManualTest::ManualTest(bool female) : TestProcedure(female) {}
+
+bool ManualTest::Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload)
+{
+    addRow = false;
+    AddEntry(sample);
+    m_workloads.push_back(workload);
+    if (sample.Time % 60 == 0 && sample.Time > 0) {
+        Queue(TableRow, AverageHr(sample.Time));
+        HandleEvents(message, addRow);
+    }
+    return false;
+}
+
+QString ManualTest::HandleEvent(const Event &event, bool &addRow)
+{
+    if (event.code == TableRow)
+        addRow = true;
+    return QString();
+}
+
+int ManualTest::Save(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                     const QString &supervisor)
+{
+    CQelManual test(&person);
+    test.Created = QelDate::Now();
+    test.Supervisor = supervisor;
+    test.AdditionalInfo = additionalInfo;
+    test.MaxHeartRate = maxHr;
+    test.BorgOn = false;
+    test.Misc = 1;
+    test.Misc2 = 0;
+    test.PersonWeight = person.Weight / 1000;
+    test.KCal = static_cast<int32_t>(calories);
+    test.Distance = 0;
+    test.Mode = 0;
+    test.Data = m_entries;
+    test.WorkloadInfo = TestBlobs::RecordedWorkloadInfo(m_entries.empty() ? 0 : m_entries.front().Time,
+                                                        {m_workloads.begin(), m_workloads.end()});
+    if (!CQelBDataManager::Instance().AddManual(test, true))
+        return 0;
+    UI().OpenAnalysis(UserInterface::TestKind::Manual, test);
+    return 1;
+}

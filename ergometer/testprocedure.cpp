@@ -1,0 +1,33 @@
+#include "ergometer/testprocedure.h"
+
+void TestProcedure::AddEntry(const TestParams::TestData &sample)
+{
+    m_entries.push_back({sample.Time, sample.HeartRate, 0, 0, 0});
+}
+
+unsigned TestProcedure::SumHr(int count, int skip) const
+{
+    unsigned sum = 0;
+    const auto end = m_entries.end() - skip;
+    for (auto it = end - count; it != end; ++it)
+        sum += static_cast<unsigned>(it->HeartRate);
+    return sum;
+}
+
+int TestProcedure::AverageHr(int time) const
+{
+    if (time < 15 || EntryCount() < 15)
+        return 0;
+    return static_cast<int>(SumHr(15, 0) / 15u);
+}
+
+void TestProcedure::HandleEvents(QString &message, bool &addRow)
+{
+    while (!m_events.empty()) {
+        const Event event = m_events.back();
+        m_events.pop_back();
+        const QString text = HandleEvent(event, addRow);
+        if (!text.isEmpty())
+            message = text;
+    }
+}

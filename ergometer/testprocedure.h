@@ -1,0 +1,74 @@
+#pragma once
+
+#include "register/cqelbasetest.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class CQelPerson;
+
+// The step machinery shared by the test procedures. The session hands the
+// newest (elapsed seconds, heart rate) to Step twice a second; a step
+// records an entry, queues events, and handles them into a message for the
+// supervisor and a request to add a row to the progression table.
+class TestProcedure
+{
+public:
+    virtual ~TestProcedure() = default;
+
+    // Returns true when the test has finished. `sample` carries time and heart
+    // rate (its other values are 0); the workload is in the procedure's unit.
+    virtual bool Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload) = 0;
+    // Stores the test and opens its analysis; 1 when stored, 0 when not.
+    // The calories are kept by the manual test only.
+    virtual int Save(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                     const QString &supervisor) = 0;
+
+    bool Failed() const { return m_failed; }
+    int EntryCount() const { return static_cast<int>(m_entries.size()); }
+    const std::vector<TestParams::TestData> &Entries() const { return m_entries; }
+
+    // Mean heart rate of the last 15 entries; 0 below 15 s or with fewer entries.
+    int AverageHr(int time) const;
+
+protected:
+    struct Event
+    {
+        uint8_t code;
+        int value;
+    };
+    enum EventCode : uint8_t {
+        SelectionOver = 1,
+        WorkloadChanged = 2,
+        TableRow = 4,
+        Passed = 5,
+        TooHigh = 6,
+        TooLow = 7,
+        NoLimits = 8,
+        Over110 = 10,
+        NotSteady = 11,
+    };
+
+    explicit TestProcedure(bool female) : m_female(female) {}
+
+    void AddEntry(const TestParams::TestData &sample);
+    void Queue(uint8_t code, int value) { m_events.push_back({code, value}); }
+    bool HasEvents() const { return !m_events.empty(); }
+    // Handles the queue newest first. A handled message replaces the one
+    // before, so the message of the earliest event remains.
+    void HandleEvents(QString &message, bool &addRow);
+    // Returns the event's message (empty for none); may set addRow.
+    virtual QString HandleEvent(const Event &event, bool &addRow) = 0;
+    // Heart rates of the entries [end - count - skip, end - skip), summed.
+    unsigned SumHr(int count, int skip) const;
+
+    const bool m_female;
+    bool m_failed = false;
+    std::vector<TestParams::TestData> m_entries;
+
+private:
+    std::vector<Event> m_events;
+};

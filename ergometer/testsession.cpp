@@ -1,0 +1,382 @@
+#include "ergometer/testsession.h"
+
+#include "app/qeldate.h"
+#include "app/settings.h"
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+#include "ergometer/astrandtest.h"
+#include "ergometer/ergometerstrings.h"
+#include "ergometer/manualtest.h"
+#include "ergometer/maxhrcalc.h"
+#include "ergometer/ymcatest.h"
+#include "register/cqelperson.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int SupervisorLength = 49;
+constexpr int AdditionalInfoLength = 239;
+constexpr int FirstRows = 6;
+
+QString Two(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// The session's timers run faster with a faster test clock.
+int Scaled(int msecs, double speed)
+{
+    return std::max(1, static_cast<int>(std::lround(msecs / speed)));
+}
+
+} // namespace
+
+TestSession::TestSession(CQelPerson &person, std::unique_ptr<W375_Ctrl> link, TestSessionView &view,
+                         QObject *parent)
+    : QObject(parent), m_person(person), m_link(std::move(link)), m_view(view)
+{
+    const double speed = m_link->SpeedFactor();
+    m_startTimer.setInterval(Scaled(2000, speed));
+    connect(&m_startTimer, &QTimer::timeout, this, &TestSession::StartTimerTimer);
+    m_testTimer.SetInterval(static_cast<unsigned>(Scaled(500, speed)));
+    connect(&m_testTimer, &TPTimer::OnTimer, this, &TestSession::TestTimerTimer);
+
+    m_ageYears = CalcAgeYears(QelDate::Now(), person.DateOfBirth);
+    const Settings::FormulaRanges r = Settings::Instance().Ranges();
+    try {
+        m_maxHr = MaxHrCalculator(r.F1L, r.F1H, r.F2L, r.F2H, r.F3L, r.F3H).MaxHr(m_ageYears);
+    } catch (const std::exception &) {
+        m_maxHr = 220 - m_ageYears;
+    }
+    ResetProgression();
+}
+
+TestSession::~TestSession()
+{
+    m_startTimer.stop();
+    m_testTimer.SetEnabled(false);
+    m_link->Shutdown();
+}
+
+int TestSession::CalcAgeYears(double today, double dateOfBirth)
+{
+    const double days = std::trunc(today) - std::trunc(dateOfBirth);
+    return QelDate::Format(QStringLiteral("yy"), days).toInt();
+}
+
+int TestSession::StatusIcon(const QString &status)
+{
+    if (status == LoadStr(Str::NotConnected) || status == LoadStr(Str::Closed))
+        return 0;
+    if (status == LoadStr(Str::DeviceReady) || status == LoadStr(Str::Reinitializing))
+        return 1;
+    return 2;
+}
+
+QString TestSession::ProgressionTime(int seconds)
+{
+    if (seconds % 2 != 0)
+        ++seconds;
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const QString text = Two(minutes) + QLatin1Char(':') + Two(seconds % 60);
+    return hours != 0 ? Two(hours) + QLatin1Char(':') + text : text;
+}
+
+void TestSession::Start()
+{
+    try {
+        if (m_link->OpenDevice(0)) {
+            Connect();
+        } else {
+            ClearHandlers();
+            m_startTimer.start();
+            m_connected = false;
+            ShowMessage(LoadStr(Str::ConnectDevice));
+        }
+        m_sessionStatus = m_link->Status();
+    } catch (const W375_Ctrl::InitError &e) {
+        m_startTimer.start();
+        m_connected = false;
+        ShowMessage(QString::fromStdString(e.what()));
+        m_sessionStatus = LoadStr(Str::ErrorWhileInitializing);
+    }
+    StatusBarDrawPanel();
+}
+
+void TestSession::Connect()
+{
+    m_startTimer.stop();
+    m_connected = true;
+    m_link->OnPacket = [this](const QString &raw, const dataPacket &p) { OnPacket(raw, p); };
+    m_link->OnStatus = [this] { OnStatus(); };
+    m_link->Resume();
+    m_testTimer.SetEnabled(true);
+}
+
+void TestSession::ClearHandlers()
+{
+    m_link->OnPacket = nullptr;
+    m_link->OnStatus = nullptr;
+}
+
+void TestSession::StartTimerTimer()
+{
+    m_sessionStatus = m_link->Status();
+    StatusBarDrawPanel();
+    if (m_connected) {
+        m_startTimer.stop();
+        return;
+    }
+    try {
+        if (m_link->OpenDevice(0))
+            Connect();
+        else
+            ClearHandlers();
+    } catch (const W375_Ctrl::InitError &) {
+        m_connected = false;
+        m_sessionStatus = LoadStr(Str::ErrorWhileInitializing);
+        StatusBarDrawPanel();
+    }
+}
+
+void TestSession::OnStatus()
+{
+    if (m_closed || m_link->Status() == m_sessionStatus)
+        return;
+    m_sessionStatus = m_link->Status();
+    StatusBarDrawPanel();
+}
+
+void TestSession::StatusBarDrawPanel()
+{
+    if (m_closed)
+        return;
+    m_view.StatusChanged(m_sessionStatus, StatusIcon(m_sessionStatus));
+    const bool dataStopped = m_sessionStatus == LoadStr(Str::NotConnected) || m_sessionStatus == LoadStr(Str::Closed)
+                             || m_sessionStatus == LoadStr(Str::DeviceReady)
+                             || m_sessionStatus == LoadStr(Str::Reinitializing)
+                             || m_sessionStatus == LoadStr(Str::WaitingData);
+    if (!dataStopped)
+        return;
+    if (m_kind == Protocol::Manual && m_procedure) {
+        if (m_procedure->EntryCount() > 9 && !m_finishing)
+            EndOfTest();
+    } else if (m_sessionStatus == LoadStr(Str::WaitingData)) {
+        ClearInfo();
+        AddInfo(LoadStr(Str::StartInstruction1) + QLatin1Char('"') + LoadStr(Str::StartInstructionStart)
+                + QLatin1Char('"') + LoadStr(Str::StartInstruction2));
+    }
+}
+
+void TestSession::OnPacket(const QString &, const dataPacket &packet)
+{
+    if (m_closed)
+        return;
+    m_sessionStatus = m_link->Status();
+    StatusBarDrawPanel();
+
+    m_lastPacket = packet;
+    m_heartRateLabel = QString::number(packet.heartRate);
+    const bool tenths = static_cast<int>(packet.workload * 10) % 10 != 0;
+    m_workloadLabel = QString::number(packet.workload, 'f', tenths ? 1 : 0);
+    m_caloriesLabel = QString::number(packet.calories, 'f', 1);
+    m_elapsedSeconds = Packet::ElapsedSeconds(packet);
+    m_timeLabel = QelDate::Format(QStringLiteral("nn:ss"), packet.elapsedTime);
+    m_view.ValuesChanged();
+
+    if (m_stepping) {
+        m_lastMessageTime = m_elapsedSeconds;
+        return;
+    }
+    const bool started = m_elapsedSeconds == 0 || m_elapsedSeconds == 1;
+    if (started) {
+        m_running = true;
+        m_lastMessageTime = m_elapsedSeconds;
+        m_samples.clear();
+    }
+    if (!m_running) {
+        ClearInfo();
+        AddInfo(LoadStr(Str::StartFromBeginning));
+        m_lastMessageTime = m_elapsedSeconds;
+        return;
+    }
+    if (packet.protocolName != m_currentProtocol || started)
+        NewProcedure(packet.protocolName);
+    if (m_elapsedSeconds == 1)
+        UI().Beep();
+    m_snapshot = {m_elapsedSeconds, packet.heartRate, 0, 0, 0};
+    if (!m_finishing && !m_stepping) {
+        m_samples.push_back(packet);
+        m_curves.push_back({m_elapsedSeconds, packet.heartRate, packet.workload});
+        m_view.CurvePointAdded(m_elapsedSeconds, packet.heartRate, packet.workload);
+    }
+}
+
+void TestSession::NewProcedure(const QString &protocolName)
+{
+    m_currentProtocol = protocolName;
+    m_caption = protocolName + QLatin1Char(' ') + LoadStr(Str::Protocol) + QStringLiteral(" - ")
+                + m_person.LastName + QLatin1Char(' ') + m_person.FirstName;
+    m_view.CaptionChanged(m_caption);
+    m_procedure.reset();
+    m_curves.clear();
+    m_view.CurvesCleared();
+    ResetProgression();
+
+    const bool female = m_person.Sex != QLatin1String("M");
+    QString name;
+    if (protocolName == QLatin1String("Astrand")) {
+        m_kind = Protocol::Astrand;
+        m_procedure = std::make_unique<AstrandTest>(female, m_ageYears);
+        name = QStringLiteral("Astrand");
+        m_timeAxisMaximum = 380;
+    } else if (protocolName == QLatin1String("YMCA")) {
+        m_kind = Protocol::YMCA;
+        m_procedure = std::make_unique<YMCATest>(female);
+        name = QStringLiteral("YMCA");
+        m_timeAxisMaximum = 600;
+    } else if (protocolName == QLatin1String("Manual")) {
+        m_kind = Protocol::Manual;
+        m_procedure = std::make_unique<ManualTest>(female);
+        name = LoadStr(Str::ManualName);
+        m_timeAxisMaximum = 720;
+    } else {
+        // CALC O2: shown and recorded, but nothing is stepped or saved.
+        m_kind = Protocol::CalcO2;
+        return;
+    }
+    ClearInfo();
+    AddInfo(name + QLatin1Char(' ') + LoadStr(Str::TestStarted));
+    m_view.TimeAxisChanged(m_timeAxisMaximum);
+}
+
+const dataPacket *TestSession::LastSample() const
+{
+    // At 0 s the timer has just emptied the samples; the packet of that
+    // second is then the one in force.
+    return m_samples.empty() ? &m_lastPacket : &m_samples.back();
+}
+
+void TestSession::TestTimerTimer()
+{
+    if (m_closed)
+        return;
+    if (m_procedure && (!m_running || m_procedure->Failed()))
+        return;
+    if (m_elapsedSeconds == 0) {
+        m_samples.clear();
+        ResetProgression();
+        m_lastMessageTime = 0;
+        m_lastGridTime = -1;
+    }
+    if (m_snapshot == m_lastSnapshot || !m_procedure)
+        return;
+    const float watts = LastSample()->workload;
+    const int workload = m_kind == Protocol::Manual ? static_cast<int>(watts) : static_cast<int>(watts * 6);
+    QString message;
+    bool addRow = false;
+    const bool finished = m_procedure->Step(m_snapshot, message, addRow, workload);
+    const bool failed = m_procedure->Failed();
+    if (finished || failed) {
+        m_stepping = true;
+        m_running = false;
+        m_lastSnapshot = m_snapshot;
+        ShowMessage(message);
+        if (addRow)
+            AddRow(m_elapsedSeconds, m_snapshot.HeartRate);
+        if (failed) {
+            ShowMessage(LoadStr(Str::TestFailedStartAgain));
+            m_view.TestFailed();
+        } else if (m_kind == Protocol::Astrand || m_kind == Protocol::YMCA) {
+            EndOfTest();
+        }
+        m_stepping = false;
+        return;
+    }
+    m_lastSnapshot = m_snapshot;
+    ShowMessage(message);
+    if (addRow)
+        AddRow(m_elapsedSeconds, m_snapshot.HeartRate);
+}
+
+void TestSession::EndOfTest()
+{
+    m_running = false;
+    m_finishing = true;
+    ClearInfo();
+    AddInfo(LoadStr(Str::TestSuccessful));
+
+    const float calories = LastSample()->calories;
+    QString supervisor = Settings::Instance().SupervisorName().left(SupervisorLength);
+    QString info;
+    if (m_kind != Protocol::Manual)
+        info = LoadStr(Str::CaloriesConsumed) + QStringLiteral(": ") + QString::number(calories, 'f', 1)
+               + QLatin1Char(' ') + LoadStr(Str::KCal);
+    m_view.AskTestInfo(supervisor, info);
+
+    m_saveResult = m_procedure->Save(m_person, m_maxHr, calories, info.left(AdditionalInfoLength),
+                                     supervisor.left(SupervisorLength));
+    if (m_saveResult == 0)
+        UI().ShowMessage(LoadStr(Str::CouldntBeSaved), UserInterface::Icon::Error, ApplicationTitle());
+
+    // The window closes: nothing more reaches this session.
+    m_closed = true;
+    m_startTimer.stop();
+    m_testTimer.SetEnabled(false);
+    m_view.CloseRequested();
+    m_finishing = false;
+}
+
+void TestSession::ShowMessage(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    AddInfo(text);
+    m_lastMessageTime = m_elapsedSeconds;
+}
+
+void TestSession::ClearInfo()
+{
+    m_info.clear();
+    m_view.InfoCleared();
+}
+
+void TestSession::AddInfo(const QString &line)
+{
+    m_info << line;
+    m_view.InfoAdded(line);
+}
+
+void TestSession::ResetProgression()
+{
+    m_rows.clear();
+    m_rows << QStringList{LoadStr(Str::GridTime), LoadStr(Str::GridHr), LoadStr(Str::GridChange)};
+    for (int i = 1; i < FirstRows; ++i)
+        m_rows << QStringList{QString(), QString(), QString()};
+    m_nextGridRow = 1;
+    m_view.ProgressionReset();
+}
+
+void TestSession::AddRow(int time, int heartRate)
+{
+    if (time == m_lastGridTime)
+        return;
+    m_lastGridTime = time;
+    if (m_nextGridRow >= m_rows.size())
+        m_rows << QStringList{QString(), QString(), QString()};
+    int change = 0;
+    if (m_nextGridRow == 1) {
+        change = m_samples.empty() ? 0 : heartRate - m_samples.front().heartRate;
+    } else {
+        bool ok = false;
+        const int above = m_rows[m_nextGridRow - 1][1].toInt(&ok);
+        change = heartRate - (ok ? above : 0);
+    }
+    m_rows[m_nextGridRow] = QStringList{ProgressionTime(time % 10 == 1 ? time - 1 : time),
+                                        QString::number(heartRate),
+                                        (change > 0 ? QStringLiteral("+") : QString()) + QString::number(change)};
+    m_view.ProgressionRowAdded(m_nextGridRow);
+    ++m_nextGridRow;
+}

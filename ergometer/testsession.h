@@ -1,0 +1,159 @@
+#pragma once
+
+#include "ergometer/datapacket.h"
+#include "ergometer/ptimer.h"
+#include "ergometer/testprocedure.h"
+#include "ergometer/w375_ctrl.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class CQelPerson;
+
+// What the test session shows. The window draws it; the command-line tool
+// prints it. Every call comes on the session's thread.
+class TestSessionView
+{
+public:
+    virtual ~TestSessionView() = default;
+
+    // The status panel: its text and icon (0 not connected, 1 ready, 2 data).
+    virtual void StatusChanged(const QString & /*status*/, int /*icon*/) {}
+    // Heart rate, workload, calories and time labels changed.
+    virtual void ValuesChanged() {}
+    virtual void CaptionChanged(const QString & /*caption*/) {}
+    virtual void InfoCleared() {}
+    virtual void InfoAdded(const QString & /*line*/) {}
+    virtual void ProgressionReset() {}
+    virtual void ProgressionRowAdded(int /*row*/) {}
+    virtual void CurvesCleared() {}
+    virtual void CurvePointAdded(int /*seconds*/, int /*heartRate*/, float /*workload*/) {}
+    virtual void TimeAxisChanged(int /*maximum*/) {}
+    // The procedure failed; nothing is stored until a new start.
+    virtual void TestFailed() {}
+    // The end-of-test dialog: supervisor (at most 49 characters) and notes
+    // (at most 239) come pre-filled; false leaves them as they are.
+    virtual bool AskTestInfo(QString &supervisor, QString &additionalInfo) = 0;
+    // The session is over (the test was saved or could not be saved). The
+    // session may be inside a handler call here: close later, do not delete it.
+    virtual void CloseRequested() {}
+};
+
+// The logic of the test session window: follows the ergometer through the
+// link, starts a recording when the ergometer's test time is 0 or 1 s,
+// creates the procedure of the protocol the ergometer runs, steps it twice a
+// second, and at the end asks for supervisor and notes and saves the test.
+class TestSession : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Protocol { None, Astrand, YMCA, Manual, CalcO2 };
+    struct CurvePoint
+    {
+        int seconds;
+        int heartRate;
+        float workload;
+    };
+
+    // The person is not owned and must outlive the session.
+    TestSession(CQelPerson &person, std::unique_ptr<W375_Ctrl> link, TestSessionView &view,
+                QObject *parent = nullptr);
+    ~TestSession() override;
+
+    // Opens the link (retrying every 2 s while the ergometer is absent).
+    void Start();
+
+    // Handlers, public so that the window and tests can drive them.
+    void StartTimerTimer();
+    void TestTimerTimer();
+    void OnPacket(const QString &rawText, const dataPacket &packet);
+    void OnStatus();
+    // The status panel is redrawn; ends a manual test when the data stop.
+    void StatusBarDrawPanel();
+
+    bool Connected() const { return m_connected; }
+    QString SessionStatus() const { return m_sessionStatus; }
+    QString CurrentProtocol() const { return m_currentProtocol; }
+    Protocol CurrentKind() const { return m_kind; }
+    const TestProcedure *Procedure() const { return m_procedure.get(); }
+    int ElapsedSeconds() const { return m_elapsedSeconds; }
+    int LastMessageTime() const { return m_lastMessageTime; }
+    int AgeYears() const { return m_ageYears; }
+    int MaxHr() const { return m_maxHr; }
+    bool Running() const { return m_running; }
+    bool Finishing() const { return m_finishing; }
+    bool Closed() const { return m_closed; }
+    int SaveResult() const { return m_saveResult; }
+    const std::vector<dataPacket> &Samples() const { return m_samples; }
+
+    QString Caption() const { return m_caption; }
+    QString HeartRateLabel() const { return m_heartRateLabel; }
+    QString AdjustedWorkloadLabel() const { return m_workloadLabel; }
+    QString CaloriesLabel() const { return m_caloriesLabel; }
+    QString TimeLabel() const { return m_timeLabel; }
+    const QStringList &Info() const { return m_info; }
+    // Row 0 is the header; rows from 1 on, three columns each.
+    const QList<QStringList> &Progression() const { return m_rows; }
+    const std::vector<CurvePoint> &Curves() const { return m_curves; }
+    int TimeAxisMaximum() const { return m_timeAxisMaximum; }
+    W375_Ctrl &Link() { return *m_link; }
+
+    // "mm:ss", with hours in front when there are any; odd seconds round up.
+    static QString ProgressionTime(int seconds);
+    static int StatusIcon(const QString &status);
+    // The person's age: the two-digit year of the day difference as a date.
+    static int CalcAgeYears(double today, double dateOfBirth);
+
+private:
+    void Connect();
+    void ClearHandlers();
+    void ShowMessage(const QString &text);
+    void ClearInfo();
+    void AddInfo(const QString &line);
+    void ResetProgression();
+    void AddRow(int time, int heartRate);
+    void NewProcedure(const QString &protocolName);
+    void EndOfTest();
+    const dataPacket *LastSample() const;
+
+    CQelPerson &m_person;
+    std::unique_ptr<W375_Ctrl> m_link;
+    TestSessionView &m_view;
+    QTimer m_startTimer;
+    TPTimer m_testTimer;
+
+    bool m_connected = false;
+    QString m_sessionStatus;
+    QString m_currentProtocol;
+    Protocol m_kind = Protocol::None;
+    std::unique_ptr<TestProcedure> m_procedure;
+    int m_elapsedSeconds = 0;
+    int m_lastMessageTime = 0;
+    int m_ageYears = 0;
+    int m_maxHr = 0;
+    int m_nextGridRow = 1;
+    int m_lastGridTime = -1;
+    bool m_running = false;
+    bool m_finishing = false;
+    bool m_stepping = false;
+    bool m_closed = false;
+    TestParams::TestData m_snapshot;
+    TestParams::TestData m_lastSnapshot;
+    std::vector<dataPacket> m_samples;
+    dataPacket m_lastPacket;
+    int m_saveResult = 0;
+
+    QString m_caption;
+    QString m_heartRateLabel;
+    QString m_workloadLabel;
+    QString m_caloriesLabel;
+    QString m_timeLabel = QStringLiteral("00:00");
+    QStringList m_info;
+    QList<QStringList> m_rows;
+    std::vector<CurvePoint> m_curves;
+    int m_timeAxisMaximum = 720;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ergometer/ergometerdevice.h"
+
+#include <QList>
+#include <QPair>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+struct libusb_context;
+struct libusb_device_handle;
+struct libusb_device;
+
+// The ergometer's USB interface chip through libusb: finds the chip by
+// vendor and product ID, claims interface 0 and bulk-reads endpoint 0x82.
+// Attach and removal come from libusb hotplug where the platform has it,
+// otherwise from polling the device list once a second.
+class UsbErgometer : public ErgometerDevice
+{
+public:
+    using UsbId = QPair<uint16_t, uint16_t>;
+
+    // Options: id=VVVV:PPPP (hexadecimal, repeatable); default 4348:5537 and 1a86:5537.
+    static std::unique_ptr<ErgometerDevice> Create(const DeviceOptions &options, QString &error);
+
+    UsbErgometer(libusb_context *context, QList<UsbId> ids);
+    ~UsbErgometer() override;
+
+    Handle OpenDevice(uint32_t index) override;
+    void SetDeviceNotify(uint32_t index, EventCallback callback) override;
+    void SetTimeout(uint32_t index, uint32_t readMs, uint32_t writeMs) override;
+    void SetTimeoutEx(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
+    std::optional<QByteArray> DeviceName(uint32_t index) override;
+    Handle OpenFile(const QByteArray &name) override;
+    void CloseFile(Handle handle) override;
+    bool ReadData(Handle handle, uint8_t *buffer, uint32_t &length) override;
+    void AbortTransfers(uint32_t) override {}
+    void CloseDevice(uint32_t index) override;
+
+    // Passes an attach or removal event to the link's callback.
+    void Notify(int event);
+
+private:
+    bool Matches(libusb_device *device) const;
+    // The index-th matching device with a reference held; nullptr when absent.
+    libusb_device *FindDevice(uint32_t index) const;
+    void RunEvents();
+    void StopEvents();
+
+    libusb_context *m_context;
+    QList<UsbId> m_ids;
+    libusb_device_handle *m_handle = nullptr;
+    QByteArray m_name;
+    bool m_claimed = false;
+    std::atomic<unsigned> m_readTimeout{50};
+    std::mutex m_callbackMutex;
+    EventCallback m_callback;
+    uint32_t m_notifyIndex = 0;
+    QList<int> m_hotplugHandles;
+    std::atomic<bool> m_stop{false};
+    std::thread m_events;
+};

@@ -1,0 +1,227 @@
+#include "ergometer/w375_ctrl.h"
+
+#include "app/stringtable.h"
+#include "ergometer/ergometerstrings.h"
+#include "ergometer/packettrace.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaObject>
+
+std::atomic<bool> W375_Ctrl::DevicePresent{false};
+
+namespace {
+constexpr int Timeout = 50;      // ms, the device's read and write timeouts
+constexpr int IdleReports = 50;  // empty reads before "Waiting data"
+} // namespace
+
+W375_Ctrl::W375_Ctrl(std::unique_ptr<ErgometerDevice> device, QObject *parent)
+    : QThread(parent), m_device(std::move(device))
+{
+    DevicePresent = false;
+}
+
+W375_Ctrl::~W375_Ctrl()
+{
+    Shutdown();
+}
+
+int W375_Ctrl::DeviceEvent(int event)
+{
+    if (event == ErgometerDevice::EventAttached)
+        DevicePresent = true;
+    else if (event == ErgometerDevice::EventRemoved)
+        DevicePresent = false;
+    return event;
+}
+
+void W375_Ctrl::SetStatus(int stringId)
+{
+    m_status = LoadStr(stringId);
+}
+
+void W375_Ctrl::Wait(int testMsecs) const
+{
+    QThread::usleep(static_cast<unsigned long>(testMsecs * 1000.0 / m_device->SpeedFactor()));
+}
+
+bool W375_Ctrl::OpenDevice(int index)
+{
+    m_deviceIndex = index;
+    CloseDevice();
+    const auto i = static_cast<uint32_t>(index);
+    try {
+        if (m_device->OpenDevice(i) == ErgometerDevice::InvalidHandle) {
+            m_device->CloseDevice(i);
+            SetStatus(Str::NotConnected);
+            return false;
+        }
+        m_device->SetDeviceNotify(i, &W375_Ctrl::DeviceEvent);
+        m_device->SetTimeout(i, Timeout, Timeout);
+        m_device->SetTimeoutEx(i, Timeout, Timeout, Timeout, Timeout);
+        const std::optional<QByteArray> name = m_device->DeviceName(i);
+        if (!name)
+            return false;
+        if (m_handle == ErgometerDevice::InvalidHandle) {
+            m_handle = m_device->OpenFile(name->left(128));
+            if (m_handle == ErgometerDevice::InvalidHandle)
+                return false;
+        }
+    } catch (const std::exception &e) {
+        // The user sees why, after the design's own text.
+        const QString detail = QString::fromUtf8(e.what());
+        QString text = LoadStr(Str::ErrorWhileInitializing);
+        if (!detail.isEmpty())
+            text += QStringLiteral("\n\n") + detail;
+        throw InitError(text.toStdString());
+    }
+    SetStatus(Str::DeviceReady);
+    DevicePresent = true;
+    return true;
+}
+
+bool W375_Ctrl::CloseDevice()
+{
+    DevicePresent = false;
+    const auto i = static_cast<uint32_t>(m_deviceIndex);
+    m_device->AbortTransfers(i);
+    Wait(Timeout);
+    if (m_handle != ErgometerDevice::InvalidHandle) {
+        m_device->CloseFile(m_handle);
+        m_handle = ErgometerDevice::InvalidHandle;
+    }
+    m_device->CloseDevice(i);
+    Wait(Timeout);
+    SetStatus(Str::Closed);
+    return true;
+}
+
+void W375_Ctrl::Resume()
+{
+    m_stop = false;
+    m_started = true;
+    start();
+}
+
+void W375_Ctrl::run()
+{
+    while (!m_stop)
+        Pass();
+}
+
+void W375_Ctrl::Synchronize(const std::function<void()> &call)
+{
+    if (QThread::currentThread() == thread())
+        call();
+    else
+        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
+}
+
+void W375_Ctrl::Pass()
+{
+    const auto reportStatus = [this] {
+        Synchronize([this] {
+            if (OnStatus)
+                OnStatus();
+        });
+    };
+    if (DevicePresent && m_handle == ErgometerDevice::InvalidHandle) {
+        // The device came back after it was pulled.
+        SetStatus(Str::Reinitializing);
+        reportStatus();
+        try {
+            OpenDevice(m_deviceIndex);
+        } catch (const InitError &) {
+            SetStatus(Str::ErrorWhileInitializing);
+            reportStatus();
+        }
+        return;
+    }
+    if (!DevicePresent) {
+        SetStatus(Str::NotConnected);
+        reportStatus();
+        // An absent device answers no read that would pace the loop.
+        Wait(Timeout);
+        return;
+    }
+    uint8_t buffer[Packet::BufferSize];
+    uint32_t length = sizeof buffer;
+    if (!m_device->ReadData(m_handle, buffer, length)) {
+        CloseDevice();
+        return;
+    }
+    const int n = static_cast<int>(std::min<uint32_t>(length, sizeof buffer));
+    if (n == 0) {
+        // "Waiting data" from the 51st empty read in a row on, on every pass.
+        if (m_emptyReads <= IdleReports)
+            ++m_emptyReads;
+        if (m_emptyReads > IdleReports) {
+            SetStatus(Str::WaitingData);
+            reportStatus();
+        }
+        return;
+    }
+    Trace(buffer, n);
+    Received(buffer, n);
+}
+
+void W375_Ctrl::Received(const uint8_t *bytes, int length)
+{
+    dataPacket packet;
+    const Packet::Check check = Packet::Decode(bytes, length, m_packet.protocolName, packet);
+    if (check == Packet::Check::Short || check == Packet::Check::BadCheckByte)
+        return;
+    m_emptyReads = 0;
+    SetStatus(Str::ReadingData);
+    if (check == Packet::Check::BadClock) {
+        m_rawText.clear();
+        return;
+    }
+    m_rawText = Packet::RawText(bytes, length);
+    m_packet = packet;
+    const QString raw = m_rawText;
+    Synchronize([this, raw, packet] {
+        if (OnPacket)
+            OnPacket(raw, packet);
+    });
+}
+
+bool W375_Ctrl::SetTraceFile(const QString &path, QString &error)
+{
+    m_trace.setFileName(path);
+    if (!m_trace.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, m_trace.errorString());
+        return false;
+    }
+    m_trace.write("# veltra ergometer packet trace: test time in ms, then the bytes of one read\n");
+    m_traceClock.start();
+    return true;
+}
+
+void W375_Ctrl::Trace(const uint8_t *bytes, int length)
+{
+    if (!m_trace.isOpen())
+        return;
+    const auto msecs = static_cast<qint64>(m_traceClock.elapsed() * m_device->SpeedFactor());
+    m_trace.write(PacketTrace::Line(msecs, QByteArray(reinterpret_cast<const char *>(bytes), length)).toUtf8());
+    m_trace.write("\n");
+    m_trace.flush();
+}
+
+void W375_Ctrl::Shutdown()
+{
+    // Handlers are cleared first: a call that the loop has already posted
+    // then finds nothing to run, and the loop can be joined without the
+    // owner's thread having to serve it.
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    OnPacket = nullptr;
+    OnStatus = nullptr;
+    m_stop = true;
+    if (m_started) {
+        while (!wait(QDeadlineTimer(10)))
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    CloseDevice();
+}

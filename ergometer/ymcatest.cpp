@@ -1,0 +1,134 @@
+#include "ergometer/ymcatest.h"
+
+#include "app/qeldate.h"
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+#include "ergometer/ergometerstrings.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqelperson.h"
+#include "register/cqelymca.h"
+
+#include <array>
+
+namespace {
+
+bool FullMinute(int time)
+{
+    return time % 60 == 0 && time > 0;
+}
+
+// Men's level 3 workloads by level 2 workload for h < 120, 120..135, > 135.
+int MenLevel3(int workload2, int h)
+{
+    const int column = h < 120 ? 0 : h <= 135 ? 1 : 2;
+    switch (workload2) {
+    case 600: return std::array{1050, 900, 750}[column];
+    case 750: return std::array{1200, 1050, 900}[column];
+    case 900: return std::array{1350, 1200, 1050}[column];
+    default: return 0;
+    }
+}
+
+int WomenLevel3(int workload2, int h)
+{
+    switch (workload2) {
+    case 300: return h < 123 ? 600 : 450;
+    case 450: return h < 138 ? 750 : 600;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+YMCATest::YMCATest(bool female) : TestProcedure(female) {}
+
+int YMCATest::NextWorkload(bool female, int time, int h, int workload2)
+{
+    if (time < 180)
+        return female ? 150 : 300;
+    if (time < 190) {
+        if (female)
+            return h < 103 ? 450 : 300;
+        return h < 90 ? 900 : h <= 105 ? 750 : 600;
+    }
+    return female ? WomenLevel3(workload2, h) : MenLevel3(workload2, h);
+}
+
+bool YMCATest::Step(const TestParams::TestData &sample, QString &message, bool &addRow, int)
+{
+    addRow = false;
+    AddEntry(sample);
+    const bool finished = LevelLogic(sample.Time);
+    if (finished)
+        Queue(Passed, m_lastLevelHr);
+    // Events are only queued at full minutes.
+    if (FullMinute(sample.Time))
+        HandleEvents(message, addRow);
+    return finished;
+}
+
+bool YMCATest::LevelLogic(int time)
+{
+    if (time == 180) {
+        m_lastLevelHr = m_rate1 = AverageHr(180);
+        if (m_rate1 > 110) {
+            Queue(Over110, m_rate1);
+            m_stopAfterLevel2 = true;
+        }
+        m_workload2 = NextWorkload(m_female, 180, m_lastLevelHr, m_workload2);
+    } else if (time == 360) {
+        m_lastLevelHr = m_rate2 = AverageHr(360);
+        if (m_stopAfterLevel2)
+            return true;
+        m_workload3 = NextWorkload(m_female, 360, m_lastLevelHr, m_workload2);
+    } else if (time == 540) {
+        m_lastLevelHr = m_rate3 = AverageHr(540);
+        return true;
+    }
+    if (FullMinute(time))
+        Queue(TableRow, AverageHr(time));
+    return false;
+}
+
+QString YMCATest::HandleEvent(const Event &event, bool &addRow)
+{
+    switch (event.code) {
+    case TableRow:
+        addRow = true;
+        return QString();
+    case Passed:
+        addRow = true;
+        UI().Beep();
+        return LoadStr(Str::TestSuccessful);
+    case Over110:
+        addRow = true;
+        UI().Beep();
+        return LoadStr(Str::Over110);
+    default:
+        return QString();
+    }
+}
+
+int YMCATest::Save(CQelPerson &person, int maxHr, float, const QString &additionalInfo,
+                   const QString &supervisor)
+{
+    CQelYMCA test(&person);
+    test.Created = QelDate::Now();
+    test.Supervisor = supervisor;
+    test.AdditionalInfo = additionalInfo;
+    test.MaxHeartRate = maxHr;
+    test.BorgOn = false;
+    test.Misc = 1;
+    test.PersonWeight = person.Weight / 1000;
+    test.Passed3 = !m_entries.empty() && m_entries.back().Time > 538;
+    test.Workload2 = static_cast<float>(m_workload2);
+    test.Workload3 = static_cast<float>(m_workload3);
+    test.Rate1 = m_rate1;
+    test.Rate2 = m_rate2;
+    test.Rate3 = m_rate3;
+    test.Data = m_entries;
+    if (!CQelBDataManager::Instance().AddYMCA(test, true))
+        return 0;
+    UI().OpenAnalysis(UserInterface::TestKind::YMCA, test);
+    return 1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "register/cqelastrand.h"
+#include "register/cqelmanual.h"
+#include "register/cqelymca.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CQelPerson;
+class CQelAstrandDataCtrl;
+class CQelYMCADataCtrl;
+class CQelManualDataCtrl;
+
+// The tests of a register file, copied once into a private in-memory
+// database with an index by person. The test tables have no index, so
+// loading one person's tests from the file scans the whole table; from
+// here the controllers load them with an index look-up, row for row as
+// they would from the file.
+class CIndexedTests
+{
+public:
+    CIndexedTests();
+    ~CIndexedTests();
+    CIndexedTests(const CIndexedTests &) = delete;
+    CIndexedTests &operator=(const CIndexedTests &) = delete;
+
+    // Copies the three test tables of the register file. False when they
+    // cannot be copied (for instance tables of another layout); the tests
+    // are then to be read from the file itself.
+    bool Build(const QString &registerPath);
+
+    // The person's tests, by name, as the register's test controller loads
+    // them; the person's ID is the key.
+    std::vector<CQelAstrand> Astrand(CQelPerson *person);
+    std::vector<CQelYMCA> YMCA(CQelPerson *person);
+    std::vector<CQelManual> Manual(CQelPerson *person);
+
+private:
+    class Database;
+
+    std::unique_ptr<Database> m_db; // declared first: the controllers borrow it
+    std::unique_ptr<CQelAstrandDataCtrl> m_astrand;
+    std::unique_ptr<CQelYMCADataCtrl> m_ymca;
+    std::unique_ptr<CQelManualDataCtrl> m_manual;
+};

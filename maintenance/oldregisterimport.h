@@ -1,0 +1,107 @@
+#pragma once
+
+#include "maintenance/paradoxtable.h"
+#include "register/cqelastrand.h"
+#include "register/cqelbasetest.h"
+#include "register/cqelmanual.h"
+#include "register/cqelymca.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <list>
+#include <vector>
+
+class CQelBDataManager;
+class CQelGroup;
+class CQelPerson;
+
+// Brings the register of the previous program generation (Paradox tables in
+// one folder) into the current register: groups and persons always, tests
+// with their samples, workloads, Borg ratings and tags on request.
+//
+// The whole import runs in one transaction: it is stored completely or, when
+// it is refused (the groups or persons table missing or unreadable), not at
+// all. The old files are only read.
+class COldRegisterImport
+{
+public:
+    using LabelCallback = std::function<void(const QString &text)>;
+    using BarCallback = std::function<void(int position, int maximum)>;
+
+    struct Summary
+    {
+        int groups = 0;
+        int persons = 0;
+        int astrand = 0;
+        int ymca = 0;
+        int manual = 0;
+        int tags = 0;
+    };
+
+    explicit COldRegisterImport(CQelBDataManager &manager);
+
+    void SetLabelCallback(LabelCallback callback) { m_label = std::move(callback); }
+    void SetBarCallback(BarCallback callback) { m_bar = std::move(callback); }
+
+    // False when the groups or persons table is missing or cannot be read;
+    // the register is then left as it was and Error() names the table.
+    // The data manager is reloaded after a refused import, so that it shows
+    // the register as stored.
+    bool ImportOld(const QString &folder, bool importTests);
+    QString Error() const { return m_error; }
+    // What was added to the register by the last ImportOld.
+    const Summary &Added() const { return m_added; }
+
+    // The stored name of an old tag's table.
+    static QString TagTableName(const QString &oldTable);
+
+    // The samples of an old DataFile blob: 20-byte records up to and
+    // including the first whose Time is 0, reversed without the first (the
+    // insert's reversal then stores them in the old order without the first
+    // and the last). count receives the number of records read.
+    static std::vector<TestParams::TestData> OldSamples(const QByteArray &blob, int &count);
+    // The first count values of an old WorkloadInfo blob.
+    static std::vector<int32_t> OldWorkload(const QByteArray &blob, int count);
+    // An old BorgScale blob: a flag byte, then, when it is 1, `ratings`
+    // values. Reversed without the first when asked. A blob that ends early
+    // gives the ratings it holds.
+    static std::vector<int32_t> OldBorgScale(const QByteArray &blob, int ratings, bool reversed,
+                                             bool &borgOn);
+
+private:
+    struct OldPerson
+    {
+        QString oldId;
+        CQelPerson *person = nullptr; // the data manager's record
+    };
+    struct OldGroup
+    {
+        CQelGroup *group = nullptr; // the data manager's record; nullptr when not stored
+        std::vector<OldPerson> persons;
+    };
+
+    bool ImportGroups(const QString &folder, std::vector<OldGroup> &groups);
+    bool ImportPersons(ParadoxTable &table, const QString &oldGroupId, OldGroup &group);
+    void ImportOldTests(const QString &folder, const std::vector<OldGroup> &groups, int personCount);
+    void ImportTags(const QString &folder);
+    template <class T>
+    void ImportFromQuery(ParadoxTable &table, bool &enabled, const OldPerson &person);
+    template <class T>
+    bool BuildTest(const ParadoxTable::Record &record, T &test, QString &error);
+    bool Store(CQelAstrand &test);
+    bool Store(CQelYMCA &test);
+    bool Store(CQelManual &test);
+    void ReportUnreadable(const ParadoxTable &table);
+    void ReportPerson(const CQelPerson &person, const QString &table, const QString &detail);
+    CQelGroup *StoredGroup(int32_t id);
+    void Label(int id);
+    void Bar(int position, int maximum);
+
+    CQelBDataManager &m_manager;
+    LabelCallback m_label;
+    BarCallback m_bar;
+    QString m_error;
+    Summary m_added;
+};

@@ -1,0 +1,274 @@
+#include "maintenance/registersync.h"
+
+#include "app/stringtable.h"
+#include "app/userinterface.h"
+#include "maintenance/indexedtests.h"
+#include "maintenance/maintenancestrings.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/dbtransaction.h"
+#include "register/sqlstatement.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <set>
+#include <tuple>
+
+using namespace MaintenanceStrings;
+
+const char *const CRegisterSync::TargetConnectionName = "Temp Qel Database";
+
+namespace {
+
+// What makes two tests of a person the same test: the creation time, the
+// supervisor and the note, compared as the stored bytes are.
+struct TestKey
+{
+    int32_t person;
+    double created;
+    QByteArray supervisor;
+    QByteArray info;
+
+    bool operator<(const TestKey &o) const
+    {
+        return std::tie(person, created, supervisor, info)
+               < std::tie(o.person, o.created, o.supervisor, o.info);
+    }
+};
+
+template <class T>
+TestKey KeyOf(const T &test, int32_t personId)
+{
+    return {personId, test.Created, test.Supervisor.toUtf8(), test.AdditionalInfo.toUtf8()};
+}
+
+// The tests a register already has, read once, so that a transfer does not
+// scan the table for every test it considers.
+template <class T>
+bool LoadKeys(CaQelDatabase *db, std::set<TestKey> &keys)
+{
+    const QByteArray sql = "SELECT PersonID, Created, Supervisor, AdditionalInfo FROM "
+                           + QuoteIdentifier(QLatin1String(CQelTestDataCtrl<T>::TableName()))
+                           + " WHERE PersonID IS NOT NULL AND Created IS NOT NULL"
+                             " AND Supervisor IS NOT NULL AND AdditionalInfo IS NOT NULL";
+    SqlStatement statement(db ? db->Handle() : nullptr, sql);
+    if (!PreparedOrReport(statement))
+        return false;
+    while (statement.StepRow())
+        keys.insert(TestKey{statement.ColumnInt(0), statement.ColumnDouble(1), statement.ColumnBlob(2).toByteArray(),
+                     statement.ColumnBlob(3).toByteArray()});
+    return true;
+}
+
+} // namespace
+
+// One transfer from a source register into a destination register.
+class CRegisterSync::Transfer
+{
+public:
+    Transfer(CQelBDataManager &source, CQelBDataManager &destination, Summary &added,
+             const ProgressCallback &progress)
+        : m_source(source), m_destination(destination), m_added(added), m_progress(progress)
+    {
+    }
+
+    bool Prepare()
+    {
+        m_indexed = m_index.Build(m_source.Database()->FileName());
+        CaQelDatabase *db = m_destination.Database();
+        return LoadKeys<CQelAstrand>(db, m_astrandKeys) && LoadKeys<CQelYMCA>(db, m_ymcaKeys)
+               && LoadKeys<CQelManual>(db, m_manualKeys);
+    }
+
+    void Tags()
+    {
+        Progress(LoadStr(SyncProtocols));
+        std::vector<TestTag> tags;
+        m_source.LoadAllTags(tags);
+        for (TestTag &tag : tags) {
+            if (!m_destination.TagExists(tag) && m_destination.AddTag(tag))
+                ++m_added.tags;
+        }
+    }
+
+    void Groups()
+    {
+        const int groupCount = static_cast<int>(m_source.Groups().size());
+        int j = 0;
+        for (CQelGroup &sourceGroup : m_source.Groups()) {
+            CQelGroup *group = DestinationGroup(sourceGroup);
+            const int personCount = static_cast<int>(sourceGroup.PersonList.size());
+            int k = 0;
+            for (CQelPerson &sourcePerson : sourceGroup.PersonList) {
+                Progress(QStringLiteral("%1 %2/%3, %4 %5/%6")
+                             .arg(LoadStr(SyncGroups))
+                             .arg(j + 1)
+                             .arg(groupCount)
+                             .arg(LoadStr(SyncPersons))
+                             .arg(k + 1)
+                             .arg(personCount));
+                ++k;
+                CQelPerson *person = group ? DestinationPerson(sourcePerson, *group) : nullptr;
+                if (!person)
+                    continue; // not stored: the controller has said why
+                Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::AstrandTests),
+                      &CQelBDataManager::AddAstrand, m_astrandKeys, m_added.astrand, person);
+                Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::YMCATests),
+                      &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.ymca, person);
+                Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
+                      &CQelBDataManager::AddManual, m_manualKeys, m_added.manual, person);
+            }
+            ++j;
+        }
+    }
+
+private:
+    void Progress(const QString &text)
+    {
+        if (m_progress)
+            m_progress(text);
+    }
+
+    CQelGroup *DestinationGroup(const CQelGroup &sourceGroup)
+    {
+        CQelGroup copy = sourceGroup;
+        copy.PersonList.clear();
+        if (m_destination.FindGroup(copy)) {
+            for (CQelGroup &group : m_destination.Groups()) {
+                if (group.ID == copy.ID)
+                    return &group;
+            }
+            return nullptr;
+        }
+        CQelGroup *added = m_destination.AddGroup(copy);
+        m_added.groups += added != nullptr;
+        return added;
+    }
+
+    CQelPerson *DestinationPerson(const CQelPerson &sourcePerson, CQelGroup &group)
+    {
+        CQelPerson copy = sourcePerson;
+        copy.Group = &group;
+        if (m_destination.FindPerson(copy)) {
+            for (CQelPerson &person : group.PersonList) {
+                if (person.ID == copy.ID)
+                    return &person;
+            }
+            return nullptr;
+        }
+        CQelPerson *added = m_destination.AddPerson(copy);
+        m_added.persons += added != nullptr;
+        return added;
+    }
+
+    // The source person's tests of one kind, read from the source's own ID.
+    template <class T, class Person>
+    std::vector<T> SourceTests(CQelPerson &person, std::vector<T> (CIndexedTests::*indexed)(CQelPerson *),
+                               std::vector<T> &(CQelBDataManager::*cached)(Person *))
+    {
+        return m_indexed ? (m_index.*indexed)(&person) : (m_source.*cached)(&person);
+    }
+
+    template <class T>
+    void Tests(std::vector<T> tests, bool (CQelBDataManager::*add)(T &, bool), std::set<TestKey> &keys,
+               int &added, CQelPerson *person)
+    {
+        for (T &test : tests) {
+            TestKey key = KeyOf(test, person->ID);
+            if (keys.count(key))
+                continue;
+            test.Person = person; // the copy is stored for the destination's person
+            if ((m_destination.*add)(test, false)) {
+                keys.insert(std::move(key));
+                ++added;
+            }
+        }
+    }
+
+    CQelBDataManager &m_source;
+    CQelBDataManager &m_destination;
+    Summary &m_added;
+    const ProgressCallback &m_progress;
+    CIndexedTests m_index;
+    bool m_indexed = false;
+    std::set<TestKey> m_astrandKeys;
+    std::set<TestKey> m_ymcaKeys;
+    std::set<TestKey> m_manualKeys;
+};
+
+CRegisterSync::CRegisterSync(CQelBDataManager &current) : m_current(current) {}
+
+CRegisterSync::~CRegisterSync() = default;
+
+bool CRegisterSync::OpenTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists()) {
+        UI().ShowMessage(LoadStr(SyncCannotLoad) + QStringLiteral(" '") + path + QStringLiteral("'. ")
+                             + LoadStr(SyncNoDirectory),
+                         UserInterface::Icon::Error);
+        return false;
+    }
+    m_target.reset();
+    BusyCursor busy;
+    auto *connection = new CQelDatabase_BDE(QLatin1String(TargetConnectionName));
+    connection->Open(path); // a file that cannot be opened shows as an empty register
+    m_target = std::make_unique<CQelBDataManager>(connection);
+    return true;
+}
+
+bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination, Summary &added)
+{
+    added = Summary();
+    bool stored = false;
+    {
+        DBTransaction transaction(destination.Database());
+        Transfer transfer(source, destination, added, m_progress);
+        if (transaction.IsOpen() && transfer.Prepare()) {
+            transfer.Tags();
+            transfer.Groups();
+            stored = transaction.Commit();
+        }
+    }
+    if (!stored) {
+        // The rows were rolled back; the records added in memory go too.
+        m_error = LoadStr(TransferNotStored);
+        destination.SetDatabase(destination.Database());
+        added = Summary();
+    }
+    return stored;
+}
+
+bool CRegisterSync::HasTarget()
+{
+    if (!m_target)
+        m_error = LoadStr(SyncCannotLoad);
+    return m_target != nullptr;
+}
+
+bool CRegisterSync::Import()
+{
+    m_error.clear();
+    m_toCurrent = m_toTarget = Summary();
+    return HasTarget() && Run(*m_target, m_current, m_toCurrent);
+}
+
+bool CRegisterSync::Export()
+{
+    m_error.clear();
+    m_toCurrent = m_toTarget = Summary();
+    return HasTarget() && Run(m_current, *m_target, m_toTarget);
+}
+
+bool CRegisterSync::Synchronize()
+{
+    m_error.clear();
+    m_toCurrent = m_toTarget = Summary();
+    if (!HasTarget() || !Run(*m_target, m_current, m_toCurrent))
+        return false;
+    // Each side's records must carry their own file's IDs before Export.
+    m_current.SetDatabase(m_current.Database());
+    m_target->SetDatabase(m_target->Database());
+    return Run(m_current, *m_target, m_toTarget);
+}

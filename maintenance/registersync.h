@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CQelBDataManager;
+
+// Merges the current register with a second register file (the target):
+// Import copies what the target has and the current register lacks, Export
+// the reverse, Synchronize both. Records are matched by content, never by
+// ID, because each file numbers its rows itself.
+//
+// Everything copied into one register is stored in one transaction: a
+// transfer that fails or is cut off leaves that register as it was.
+class CRegisterSync
+{
+public:
+    using ProgressCallback = std::function<void(const QString &text)>;
+
+    struct Summary
+    {
+        int groups = 0;
+        int persons = 0;
+        int astrand = 0;
+        int ymca = 0;
+        int manual = 0;
+        int tags = 0;
+    };
+
+    // The display name of the target's connection.
+    static const char *const TargetConnectionName;
+
+    explicit CRegisterSync(CQelBDataManager &current);
+    ~CRegisterSync();
+    CRegisterSync(const CRegisterSync &) = delete;
+    CRegisterSync &operator=(const CRegisterSync &) = delete;
+
+    void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
+
+    // Opens the target on a private connection and data manager; a file that
+    // does not exist becomes an empty register. When the folder does not
+    // exist the message is shown, the previous target stays open and the
+    // result is false.
+    bool OpenTarget(const QString &path);
+    // nullptr until a target is open.
+    CQelBDataManager *Target() const { return m_target.get(); }
+
+    // False when the copy could not be stored (Error() says why); the
+    // destination is then as it was before.
+    bool Import();
+    bool Export();
+    // Import, then Export with both registers reloaded in between.
+    bool Synchronize();
+
+    QString Error() const { return m_error; }
+    // What the last operation added to the current register and to the target.
+    const Summary &AddedToCurrent() const { return m_toCurrent; }
+    const Summary &AddedToTarget() const { return m_toTarget; }
+
+private:
+    class Transfer;
+
+    bool HasTarget();
+    bool Run(CQelBDataManager &source, CQelBDataManager &destination, Summary &added);
+
+    CQelBDataManager &m_current;
+    std::unique_ptr<CQelBDataManager> m_target;
+    ProgressCallback m_progress;
+    QString m_error;
+    Summary m_toCurrent;
+    Summary m_toTarget;
+};

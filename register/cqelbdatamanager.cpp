@@ -1,0 +1,297 @@
+#include "register/cqelbdatamanager.h"
+
+#include "app/userinterface.h"
+#include "register/cqelastranddatactrl.h"
+#include "register/cqelhrfactordatactrl.h"
+#include "register/cqelmanualdatactrl.h"
+#include "register/cqeltagdatactrl.h"
+#include "register/cqeltestrefdatactrl.h"
+#include "register/cqelversiondatactrl.h"
+#include "register/cqelymcadatactrl.h"
+#include "register/dbtransaction.h"
+#include "register/registernames.h"
+#include "register/testblobs.h"
+
+#include <algorithm>
+
+CQelBDataManager &CQelBDataManager::Instance()
+{
+    static CQelBDataManager instance;
+    return instance;
+}
+
+CQelBDataManager::CQelBDataManager(CaQelDatabase *db)
+{
+    if (db)
+        SetDatabase(db);
+}
+
+CQelBDataManager::~CQelBDataManager()
+{
+    DeleteControllers();
+}
+
+void CQelBDataManager::DeleteControllers()
+{
+    m_versionCtrl.reset();
+    m_testrefCtrl.reset();
+    m_astrandCtrl.reset();
+    m_manualCtrl.reset();
+    m_ymcaCtrl.reset();
+    m_tagCtrl.reset();
+    m_hrFactorCtrl.reset();
+}
+
+void CQelBDataManager::Load()
+{
+    DeleteControllers();
+    m_astrandCache.clear();
+    m_manualCache.clear();
+    m_ymcaCache.clear();
+    CaQelDatabase *db = Database();
+    if (!db)
+        return;
+
+    m_versionCtrl = std::make_unique<CQelVersionDataCtrl>(db);
+    const bool convert = m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
+    m_testrefCtrl = std::make_unique<CQelTestrefDataCtrl>(db);
+    m_testrefCtrl->RegisterOwnTables();
+    m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);
+    m_manualCtrl = std::make_unique<CQelManualDataCtrl>(db);
+    m_ymcaCtrl = std::make_unique<CQelYMCADataCtrl>(db);
+    m_tagCtrl = std::make_unique<CQelTagDataCtrl>(db);
+    m_hrFactorCtrl = std::make_unique<CQelHrFactorDataCtrl>(db);
+
+    if (convert)
+        ConvertManualTests();
+}
+
+void CQelBDataManager::ConvertManualTests()
+{
+    BusyCursor busy;
+    DBTransaction transaction(Database());
+    for (CQelGroup &group : GroupList) {
+        for (CQelPerson &person : group.PersonList) {
+            for (CQelManual &test : ManualTests(&person)) {
+                if (!TestBlobs::NeedsManualConversion(test))
+                    continue;
+                test.WorkloadInfo = TestBlobs::ConvertManualWorkload(test.WorkloadInfo);
+                m_manualCtrl->Update(test);
+            }
+        }
+    }
+    transaction.Commit();
+}
+
+bool CQelBDataManager::RemovePersonTests(CQelPerson &person)
+{
+    if (!m_testrefCtrl)
+        return false;
+    std::vector<CQelTestref> refs;
+    m_testrefCtrl->LoadAll(refs);
+    m_testrefCtrl->PruneMissing(refs);
+    for (const CQelTestref &ref : refs) {
+        if (ref.Software == QLatin1String(RegisterNames::Software)
+            || !m_testrefCtrl->PersonHasTests(ref, person))
+            continue;
+        UI().ShowMessage(QStringLiteral("Person '") + person.FirstName + QLatin1Char(' ')
+                             + person.LastName + QStringLiteral("'\nhas test(s) in the '")
+                             + ref.Software
+                             + QStringLiteral("'.\n\nPlease first remove test(s) from the other "
+                                              "software."),
+                         UserInterface::Icon::Warning);
+        return false;
+    }
+    return RemoveAll(AstrandTests(&person), &CQelBDataManager::RemoveAstrand)
+           && RemoveAll(ManualTests(&person), &CQelBDataManager::RemoveManual)
+           && RemoveAll(YMCATests(&person), &CQelBDataManager::RemoveYMCA);
+}
+
+// Ends at the first removal that fails; the remaining tests stay.
+template <class T>
+bool CQelBDataManager::RemoveAll(std::vector<T> &tests, bool (CQelBDataManager::*remove)(T &))
+{
+    while (!tests.empty()) {
+        const size_t before = tests.size();
+        if (!(this->*remove)(tests.front()) || tests.size() >= before)
+            return false;
+    }
+    return true;
+}
+
+int CQelBDataManager::CountAllTests()
+{
+    return CountAstrand() + CountManual() + CountYMCA();
+}
+
+template <class T, class Ctrl>
+std::vector<T> &CQelBDataManager::Tests(TestCache<T> &cache, Ctrl *ctrl, CQelPerson *person)
+{
+    auto it = cache.find(person);
+    if (it != cache.end())
+        return it->second;
+    if (ctrl)
+        ctrl->LoadForPerson(person, cache);
+    return cache[person]; // an empty entry when the person has none
+}
+
+std::vector<CQelAstrand> &CQelBDataManager::AstrandTests(CQelPerson *person)
+{
+    return Tests(m_astrandCache, m_astrandCtrl.get(), person);
+}
+
+std::vector<CQelManual> &CQelBDataManager::ManualTests(CQelPerson *person)
+{
+    return Tests(m_manualCache, m_manualCtrl.get(), person);
+}
+
+std::vector<CQelYMCA> &CQelBDataManager::YMCATests(CQelPerson *person)
+{
+    return Tests(m_ymcaCache, m_ymcaCtrl.get(), person);
+}
+
+template <class T, class Ctrl>
+bool CQelBDataManager::AddTest(TestCache<T> &cache, Ctrl *ctrl, T &test, bool reverse)
+{
+    if (!ctrl || !ctrl->InsertWithOrder(test, reverse))
+        return false;
+    cache[test.Person].push_back(test);
+    return true;
+}
+
+bool CQelBDataManager::AddAstrand(CQelAstrand &test, bool reverse)
+{
+    return AddTest(m_astrandCache, m_astrandCtrl.get(), test, reverse);
+}
+
+bool CQelBDataManager::AddManual(CQelManual &test, bool reverse)
+{
+    return AddTest(m_manualCache, m_manualCtrl.get(), test, reverse);
+}
+
+bool CQelBDataManager::AddYMCA(CQelYMCA &test, bool reverse)
+{
+    return AddTest(m_ymcaCache, m_ymcaCtrl.get(), test, reverse);
+}
+
+template <class T, class Ctrl>
+bool CQelBDataManager::RemoveTest(TestCache<T> &cache, Ctrl *ctrl, T &test)
+{
+    if (!ctrl || !m_tagCtrl)
+        return false;
+    std::vector<TestTag> tags;
+    m_tagCtrl->LoadForTest(tags, test.Created);
+    for (TestTag &tag : tags) {
+        if (!m_tagCtrl->Remove(tag))
+            return false;
+    }
+    if (!ctrl->Remove(test))
+        return false;
+    auto it = cache.find(test.Person);
+    if (it == cache.end())
+        return false;
+    std::vector<T> &tests = it->second;
+    // Normally test is an element of the cache; a copy is found by its ID.
+    const int32_t id = test.ID;
+    auto pos = tests.end();
+    if (!tests.empty() && &test >= tests.data() && &test < tests.data() + tests.size())
+        pos = tests.begin() + (&test - tests.data());
+    else
+        pos = std::find_if(tests.begin(), tests.end(), [id](const T &t) { return t.ID == id; });
+    if (pos != tests.end())
+        tests.erase(pos);
+    return true;
+}
+
+bool CQelBDataManager::RemoveAstrand(CQelAstrand &test)
+{
+    return RemoveTest(m_astrandCache, m_astrandCtrl.get(), test);
+}
+
+bool CQelBDataManager::RemoveManual(CQelManual &test)
+{
+    return RemoveTest(m_manualCache, m_manualCtrl.get(), test);
+}
+
+bool CQelBDataManager::RemoveYMCA(CQelYMCA &test)
+{
+    return RemoveTest(m_ymcaCache, m_ymcaCtrl.get(), test);
+}
+
+bool CQelBDataManager::AstrandExists(const CQelAstrand &test)
+{
+    return m_astrandCtrl && m_astrandCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
+}
+
+bool CQelBDataManager::ManualExists(const CQelManual &test)
+{
+    return m_manualCtrl && m_manualCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
+}
+
+bool CQelBDataManager::YMCAExists(const CQelYMCA &test)
+{
+    return m_ymcaCtrl && m_ymcaCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
+}
+
+template <class T, class Ctrl>
+int CQelBDataManager::CountTests(TestCache<T> &cache, Ctrl *ctrl, CQelGroup *group)
+{
+    if (!group)
+        return ctrl ? ctrl->Count() : 0;
+    int count = 0;
+    for (CQelPerson &person : group->PersonList)
+        count += int(Tests(cache, ctrl, &person).size());
+    return count;
+}
+
+int CQelBDataManager::CountAstrand(CQelGroup *group)
+{
+    return CountTests(m_astrandCache, m_astrandCtrl.get(), group);
+}
+
+int CQelBDataManager::CountManual(CQelGroup *group)
+{
+    return CountTests(m_manualCache, m_manualCtrl.get(), group);
+}
+
+int CQelBDataManager::CountYMCA(CQelGroup *group)
+{
+    return CountTests(m_ymcaCache, m_ymcaCtrl.get(), group);
+}
+
+bool CQelBDataManager::LoadTags(std::vector<TestTag> &dest, double created)
+{
+    return m_tagCtrl && m_tagCtrl->LoadForTest(dest, created);
+}
+
+bool CQelBDataManager::LoadAllTags(std::vector<TestTag> &dest)
+{
+    return m_tagCtrl && m_tagCtrl->LoadAll(dest);
+}
+
+bool CQelBDataManager::AddTag(TestTag &tag)
+{
+    return m_tagCtrl && m_tagCtrl->Insert(tag);
+}
+
+bool CQelBDataManager::RemoveTag(TestTag &tag)
+{
+    return m_tagCtrl && m_tagCtrl->Remove(tag);
+}
+
+bool CQelBDataManager::TagExists(const TestTag &tag)
+{
+    return m_tagCtrl && m_tagCtrl->ExistsLike(tag);
+}
+
+bool CQelBDataManager::LookupHrFactor(int &maxHr, int &age, double &factor)
+{
+    return m_hrFactorCtrl && m_hrFactorCtrl->Lookup(maxHr, age, factor);
+}
+
+void CQelBDataManager::ForgetPerson(const CQelPerson &person)
+{
+    m_astrandCache.erase(&person);
+    m_manualCache.erase(&person);
+    m_ymcaCache.erase(&person);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// The services the table controllers need from a register connection.
+class CaQelDatabase
+{
+public:
+    explicit CaQelDatabase(const QString &name) : m_name(name) {}
+    virtual ~CaQelDatabase() = default;
+    CaQelDatabase(const CaQelDatabase &) = delete;
+    CaQelDatabase &operator=(const CaQelDatabase &) = delete;
+
+    virtual bool Open(const char *path) = 0;
+    virtual void Close() = 0;
+    virtual QString FileName() const { return QString(); }
+    virtual bool Open(const QString &path) { return Open(path.toUtf8().constData()); }
+    // 0 when the table exists, 1 when it does not, -1 when the check failed.
+    virtual int TableMissing(const QString &) { return 0; }
+    virtual sqlite3 *Handle() const { return nullptr; }
+    // Highest ID + 1; 0 when the statement could not run.
+    virtual int NextId(const QString &) { return 0; }
+    virtual int InstallChangeCounter(const QString &) { return 0; }
+    virtual int DropChangeCounter() { return 0; }
+    virtual void ReadChangeCounter(int &) {}
+    // False once after another connection changed the counted tables.
+    virtual bool IsUnchanged() { return false; }
+    virtual QString EngineVersion() const { return QString(); }
+    virtual bool IntegrityCheck(QString &) { return false; }
+    virtual bool Vacuum() { return false; }
+    virtual QString UserVersion() { return QString(); }
+    virtual bool Attach(const QString &, const QString &) { return false; }
+    virtual bool Detach(const QString &) { return false; }
+
+    QString DisplayName() const { return m_name; }
+    // Why the last Open failed, naming the path; empty after a good Open.
+    QString LastError() const { return m_lastError; }
+
+protected:
+    QString m_lastError;
+
+private:
+    QString m_name;
+};
+
+// A connection to one SQLite register file.
+class CQelDatabase_BDE : public CaQelDatabase
+{
+public:
+    explicit CQelDatabase_BDE(const QString &name);
+    ~CQelDatabase_BDE() override;
+
+    // Creates the file when it does not exist. False (and closed) when the
+    // file cannot be opened, is not an SQLite database or is read-only.
+    bool Open(const char *path) override;
+    bool Open(const QString &path) override;
+    void Close() override;
+    QString FileName() const override { return m_path; }
+    int TableMissing(const QString &table) override;
+    sqlite3 *Handle() const override { return m_db; }
+    int NextId(const QString &table) override;
+    int InstallChangeCounter(const QString &table) override;
+    int DropChangeCounter() override;
+    void ReadChangeCounter(int &n) override;
+    bool IsUnchanged() override;
+    QString EngineVersion() const override;
+    bool IntegrityCheck(QString &report) override;
+    bool Vacuum() override;
+    QString UserVersion() override;
+    bool Attach(const QString &path, const QString &alias) override;
+    bool Detach(const QString &alias) override;
+
+    // Changes this process made to the counted tables since the last Open
+    // or the last IsUnchanged that saw another connection's changes.
+    static int OwnChangeCount();
+
+private:
+    bool Fail(const QString &reason);
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+};

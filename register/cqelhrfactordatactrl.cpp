@@ -1,0 +1,62 @@
+#include "register/cqelhrfactordatactrl.h"
+
+#include "register/dbtransaction.h"
+#include "register/sqlstatement.h"
+
+#include <iterator>
+
+namespace {
+
+// Factors for MaxHR 141 to 221, one per bpm.
+const double DefaultFactors[] = {
+    0.58, 0.59, 0.59, 0.60, 0.60, 0.61, 0.61, 0.62, 0.62, 0.63, // 141-150
+    0.63, 0.64, 0.64, 0.65, 0.65, 0.66, 0.66, 0.67, 0.67, 0.68, // 151-160
+    0.68, 0.69, 0.69, 0.70, 0.71, 0.71, 0.72, 0.73, 0.74, 0.75, // 161-170
+    0.76, 0.77, 0.78, 0.79, 0.79, 0.80, 0.81, 0.82, 0.83, 0.84, // 171-180
+    0.85, 0.85, 0.86, 0.87, 0.88, 0.89, 0.90, 0.91, 0.92, 0.93, // 181-190
+    0.94, 0.94, 0.95, 0.96, 1.00, 1.00, 1.01, 1.02, 1.02, 1.03, // 191-200
+    1.03, 1.04, 1.04, 1.05, 1.05, 1.06, 1.06, 1.07, 1.07, 1.08, // 201-210
+    1.08, 1.09, 1.09, 1.10, 1.10, 1.11, 1.11, 1.12, 1.12, 1.13, 1.13}; // 211-221
+
+constexpr int FirstMaxHr = 141;
+static_assert(std::size(DefaultFactors) == 81);
+
+} // namespace
+
+CQelHrFactorDataCtrl::CQelHrFactorDataCtrl(CaQelDatabase *db) : m_db(db)
+{
+    if (!CreateTableIfMissing(m_db, "Veltra653HrFactor",
+                              "CREATE TABLE Veltra653HrFactor ( MaxHR integer, Age integer, Factor "
+                              "double);"))
+        return;
+    DBTransaction transaction(m_db);
+    for (int i = 0; i < int(std::size(DefaultFactors)); ++i) {
+        const int maxHr = FirstMaxHr + i;
+        Insert(maxHr, maxHr <= 205 ? 220 - maxHr : 1, DefaultFactors[i]);
+    }
+    transaction.Commit();
+}
+
+bool CQelHrFactorDataCtrl::Insert(int maxHr, int age, double factor)
+{
+    return ExecuteChange(m_db, "INSERT INTO Veltra653HrFactor (MaxHR, Age, Factor) values (?, ?, ?)",
+                         [=](SqlStatement &s) {
+                             return s.Bind(1, int32_t(maxHr)) && s.Bind(2, int32_t(age))
+                                    && s.Bind(3, factor);
+                         });
+}
+
+bool CQelHrFactorDataCtrl::Lookup(int &maxHr, int &age, double &factor)
+{
+    age = -1;
+    factor = -1.0;
+    SqlStatement query(m_db, "SELECT * FROM Veltra653HrFactor WHERE MaxHR = ?");
+    if (!query.Prepared() || !query.Bind(1, int32_t(maxHr)))
+        return false;
+    while (query.StepRow()) {
+        maxHr = query.ColumnInt(0);
+        age = query.ColumnInt(1);
+        factor = query.ColumnDouble(2);
+    }
+    return true;
+}

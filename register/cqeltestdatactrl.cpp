@@ -1,0 +1,261 @@
+#include "register/cqeltestdatactrl.h"
+
+#include "app/qeldate.h"
+#include "register/cqelperson.h"
+#include "register/sqlstatement.h"
+#include "register/testblobs.h"
+
+#include <type_traits>
+
+namespace {
+
+int32_t PersonId(const CQelBaseTest &test)
+{
+    return test.Person ? test.Person->ID : 0;
+}
+
+// Columns 0-7, common to the three tables.
+bool BindBase(SqlStatement &s, const CQelBaseTest &t)
+{
+    return s.Bind(1, t.ID) && s.Bind(2, PersonId(t)) && s.Bind(3, t.Created) && s.Bind(4, t.Name)
+           && s.Bind(5, t.Supervisor) && s.Bind(6, t.AdditionalInfo) && s.Bind(7, t.PersonWeight)
+           && s.Bind(8, t.MaxHeartRate);
+}
+
+void ReadBase(const SqlStatement &s, CQelBaseTest &t)
+{
+    t.ID = s.ColumnInt(0);
+    t.Created = s.ColumnDouble(2);
+    t.Name = s.ColumnText(3);
+    t.Supervisor = s.ColumnText(4);
+    t.AdditionalInfo = s.ColumnText(5);
+    t.PersonWeight = s.ColumnDouble(6);
+    t.MaxHeartRate = s.ColumnInt(7);
+}
+
+// Ratings of YMCA and manual rows are read only when BorgOn is exactly 1.
+void ReadBorg(const SqlStatement &s, int borgOnColumn, int borgColumn, CQelBaseTest &t)
+{
+    const int32_t borgOn = s.ColumnInt(borgOnColumn);
+    t.BorgOn = borgOn != 0;
+    if (borgOn == 1)
+        t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(borgColumn));
+}
+
+} // namespace
+
+template <>
+struct TestTable<CQelAstrand>
+{
+    static constexpr const char *Name = "Veltra653AstrandTests";
+    static constexpr const char *Create =
+        "CREATE TABLE Veltra653AstrandTests ( ID integer primary key not null, PersonID integer, "
+        "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
+        "PersonWeight double, MaxHeartRate integer, Workload integer, AcceptedHr integer, Misc "
+        "integer, BorgOn boolean, WorkloadInfo blob, BorgScale blob, Data blob );";
+    static constexpr const char *Select =
+        "Select * FROM Veltra653AstrandTests WHERE PersonID = ? ORDER BY Name ASC";
+    static constexpr const char *Insert =
+        "INSERT INTO Veltra653AstrandTests (ID, PersonID, Created, Name, Supervisor, "
+        "AdditionalInfo, PersonWeight, MaxHeartRate, Workload, AcceptedHr, Misc, BorgOn, "
+        "WorkloadInfo, BorgScale, Data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    static constexpr const char *Delete = "DELETE FROM Veltra653AstrandTests WHERE ID = ?";
+    static constexpr const char *Count = "SELECT COUNT(*) as 'Amount' FROM Veltra653AstrandTests";
+    static constexpr const char *Exists =
+        "Select * FROM Veltra653AstrandTests WHERE PersonID = ? AND Created = ? AND Supervisor = "
+        "? AND AdditionalInfo = ?";
+
+    static bool Bind(SqlStatement &s, const CQelAstrand &t)
+    {
+        return s.Bind(9, t.Workload) && s.Bind(10, t.AcceptedHr) && s.Bind(11, t.Misc)
+               && s.Bind(12, int32_t(t.BorgOn)) && s.BindBlob(13, TestBlobs::EncodeInts(t.WorkloadInfo))
+               && s.BindBlob(14, TestBlobs::EncodeInts(t.BorgScale))
+               && s.BindBlob(15, TestBlobs::EncodeData(t.Data));
+    }
+    static void Read(const SqlStatement &s, CQelAstrand &t)
+    {
+        t.Workload = s.ColumnInt(8);
+        t.AcceptedHr = s.ColumnInt(9);
+        t.Misc = s.ColumnInt(10);
+        t.BorgOn = s.ColumnInt(11) != 0;
+        t.WorkloadInfo = TestBlobs::DecodeInts(s.ColumnBlob(12));
+        t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(13));
+        t.Data = TestBlobs::DecodeData(s.ColumnBlob(14));
+    }
+};
+
+template <>
+struct TestTable<CQelYMCA>
+{
+    static constexpr const char *Name = "Veltra653YMCATests";
+    static constexpr const char *Create =
+        "CREATE TABLE Veltra653YMCATests ( ID integer primary key not null, PersonID integer, "
+        "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
+        "PersonWeight double, MaxHeartRate integer, Passed3 boolean, Workload2 integer, Workload3 "
+        "integer, Rate1 integer, Rate2 integer, Rate3 integer, Misc integer, BorgOn boolean, "
+        "BorgScale blob, Data blob );";
+    static constexpr const char *Select =
+        "Select * FROM Veltra653YMCATests WHERE PersonID = ? ORDER BY Name ASC";
+    static constexpr const char *Insert =
+        "INSERT INTO Veltra653YMCATests (ID, PersonID, Created, Name, Supervisor, AdditionalInfo, "
+        "PersonWeight, MaxHeartRate, Passed3, Workload2, Workload3, Rate1, Rate2, Rate3, Misc, "
+        "BorgOn, BorgScale, Data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    static constexpr const char *Delete = "DELETE FROM Veltra653YMCATests WHERE ID = ?";
+    static constexpr const char *Count = "SELECT COUNT(*) as 'Amount' FROM Veltra653YMCATests";
+    static constexpr const char *Exists =
+        "Select * FROM Veltra653YMCATests WHERE PersonID = ? AND Created = ? AND Supervisor = ? "
+        "AND AdditionalInfo = ?";
+
+    static bool Bind(SqlStatement &s, const CQelYMCA &t)
+    {
+        return s.Bind(9, int32_t(t.Passed3)) && s.Bind(10, static_cast<int32_t>(t.Workload2))
+               && s.Bind(11, static_cast<int32_t>(t.Workload3)) && s.Bind(12, t.Rate1)
+               && s.Bind(13, t.Rate2) && s.Bind(14, t.Rate3) && s.Bind(15, t.Misc)
+               && s.Bind(16, int32_t(t.BorgOn)) && s.BindBlob(17, TestBlobs::EncodeInts(t.BorgScale))
+               && s.BindBlob(18, TestBlobs::EncodeData(t.Data));
+    }
+    static void Read(const SqlStatement &s, CQelYMCA &t)
+    {
+        t.Passed3 = s.ColumnInt(8) != 0;
+        t.Workload2 = float(s.ColumnInt(9));
+        t.Workload3 = float(s.ColumnInt(10));
+        t.Rate1 = s.ColumnInt(11);
+        t.Rate2 = s.ColumnInt(12);
+        t.Rate3 = s.ColumnInt(13);
+        t.Misc = s.ColumnInt(14);
+        ReadBorg(s, 15, 16, t);
+        t.Data = TestBlobs::DecodeData(s.ColumnBlob(17));
+    }
+};
+
+template <>
+struct TestTable<CQelManual>
+{
+    static constexpr const char *Name = "Veltra653ManualTests";
+    static constexpr const char *Create =
+        "CREATE TABLE Veltra653ManualTests ( ID integer primary key not null, PersonID integer, "
+        "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
+        "PersonWeight double, MaxHeartRate integer, Distance integer, KCal integer, Mode integer, "
+        "Misc integer, BorgOn integer, WorkloadInfo blob, BorgScale blob, Data blob );";
+    static constexpr const char *Select =
+        "Select * FROM Veltra653ManualTests WHERE PersonID = ? ORDER BY Name ASC";
+    static constexpr const char *Insert =
+        "INSERT INTO Veltra653ManualTests (ID, PersonID, Created, Name, Supervisor, "
+        "AdditionalInfo, PersonWeight, MaxHeartRate, Distance, KCal, Mode, Misc, BorgOn, "
+        "WorkloadInfo, BorgScale, Data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    static constexpr const char *Delete = "DELETE FROM Veltra653ManualTests WHERE ID = ?";
+    static constexpr const char *Count = "SELECT COUNT(*) as 'Amount' FROM Veltra653ManualTests";
+    static constexpr const char *Exists =
+        "Select * FROM Veltra653ManualTests WHERE PersonID = ? AND Created = ? AND Supervisor = ? "
+        "AND AdditionalInfo = ?";
+
+    static bool Bind(SqlStatement &s, const CQelManual &t)
+    {
+        return s.Bind(9, t.Distance) && s.Bind(10, t.KCal) && s.Bind(11, int32_t(t.Mode))
+               && s.Bind(12, t.Misc2) && s.Bind(13, int32_t(t.BorgOn))
+               && s.BindBlob(14, TestBlobs::EncodeInts(t.WorkloadInfo))
+               && s.BindBlob(15, TestBlobs::EncodeInts(t.BorgScale))
+               && s.BindBlob(16, TestBlobs::EncodeData(t.Data));
+    }
+    static void Read(const SqlStatement &s, CQelManual &t)
+    {
+        t.Distance = s.ColumnInt(8);
+        t.KCal = s.ColumnInt(9);
+        t.Mode = uint8_t(s.ColumnInt(10));
+        t.Misc2 = s.ColumnInt(11);
+        ReadBorg(s, 12, 14, t);
+        t.WorkloadInfo = TestBlobs::DecodeInts(s.ColumnBlob(13));
+        t.Data = TestBlobs::DecodeData(s.ColumnBlob(15));
+    }
+};
+
+template <class T>
+CQelTestDataCtrl<T>::CQelTestDataCtrl(CaQelDatabase *db) : CaQelDataCtrl<T>(db)
+{
+    PrepareCountedTable(this->m_db, TestTable<T>::Name, TestTable<T>::Create);
+}
+
+template <class T>
+const char *CQelTestDataCtrl<T>::TableName()
+{
+    return TestTable<T>::Name;
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest)
+{
+    SqlStatement query(this->m_db, TestTable<T>::Select);
+    if (!PreparedOrReport(query) || !query.Bind(1, person ? person->ID : 0))
+        return false;
+    std::vector<T> tests;
+    while (query.StepRow()) {
+        T &test = tests.emplace_back(person);
+        ReadBase(query, test);
+        TestTable<T>::Read(query, test);
+    }
+    if (!tests.empty())
+        dest[person] = std::move(tests);
+    return true;
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::InsertWithOrder(T &test, bool reverse)
+{
+    return InsertRow(this->m_db, TestTable<T>::Name, TestTable<T>::Insert,
+                     [&test, reverse](SqlStatement &s, int32_t id) {
+                         if (reverse)
+                             test.Data = TestBlobs::StoredOrder(test.Data);
+                         test.ID = id;
+                         if (test.Created == 0)
+                             test.Created = QelDate::Now();
+                         return BindBase(s, test) && TestTable<T>::Bind(s, test);
+                     });
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::Remove(T &test)
+{
+    return ExecuteChange(this->m_db, TestTable<T>::Delete,
+                         [&test](SqlStatement &s) { return s.Bind(1, test.ID); });
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::Update(T &test)
+{
+    if constexpr (std::is_same_v<T, CQelManual>) {
+        return ExecuteChange(this->m_db, "UPDATE Veltra653ManualTests SET WorkloadInfo = ? WHERE ID = ?",
+                             [&test](SqlStatement &s) {
+                                 return s.BindBlob(1, TestBlobs::EncodeInts(test.WorkloadInfo))
+                                        && s.Bind(2, test.ID);
+                             });
+    } else {
+        (void)test;
+        return true;
+    }
+}
+
+template <class T>
+int CQelTestDataCtrl<T>::Count()
+{
+    SqlStatement query(this->m_db, TestTable<T>::Count);
+    if (!PreparedOrReport(query))
+        return 0;
+    int count = 0;
+    while (query.StepRow())
+        count = query.ColumnInt(0);
+    return count;
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::ExistsLike(const T &test, int32_t personId)
+{
+    SqlStatement query(this->m_db, TestTable<T>::Exists);
+    if (!PreparedOrReport(query))
+        return false;
+    return query.Bind(1, personId) && query.Bind(2, test.Created) && query.Bind(3, test.Supervisor)
+           && query.Bind(4, test.AdditionalInfo) && query.StepRow();
+}
+
+template class CQelTestDataCtrl<CQelAstrand>;
+template class CQelTestDataCtrl<CQelYMCA>;
+template class CQelTestDataCtrl<CQelManual>;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "register/cqelastrand.h"
+#include "register/cqelmanual.h"
+#include "register/cqelymca.h"
+#include "register/qeldatactrls.h"
+
+#include <map>
+#include <vector>
+
+class CQelPerson;
+class SqlStatement;
+
+// A person's cached tests of one kind, keyed by the person's address in the
+// data manager's group list.
+template <class T>
+using TestCache = std::map<const CQelPerson *, std::vector<T>>;
+
+// The columns of one test table; specialised for each kind.
+template <class T>
+struct TestTable;
+
+// What the three test controllers share; they differ only in the columns
+// of their table (TestTable<T>).
+template <class T>
+class CQelTestDataCtrl : public CaQelDataCtrl<T>
+{
+public:
+    // Creates the table when missing, else installs its change counter.
+    explicit CQelTestDataCtrl(CaQelDatabase *db);
+
+    // Inserts an entry for the person holding its tests by name, unless the
+    // person has none. False when the query cannot be prepared.
+    bool LoadForPerson(CQelPerson *person, TestCache<T> &dest);
+    // Stores a new test. With reverse set the recorded samples are replaced
+    // by the stored order first (newest first, the first sample dropped).
+    // Sets ID (highest + 1) and, when it is 0, Created (now).
+    bool InsertWithOrder(T &test, bool reverse);
+    // Unused: tests are stored with InsertWithOrder.
+    bool Insert(T &) override { return false; }
+    bool Remove(T &test) override;
+    // Stored tests are not rewritten, except the workload of manual tests.
+    bool Update(T &test) override;
+    int Count();
+    // A stored test of the person with the same Created, Supervisor and
+    // AdditionalInfo.
+    bool ExistsLike(const T &test, int32_t personId);
+
+    static const char *TableName();
+
+protected:
+    ~CQelTestDataCtrl() = default;
+};
+
+extern template class CQelTestDataCtrl<CQelAstrand>;
+extern template class CQelTestDataCtrl<CQelYMCA>;
+extern template class CQelTestDataCtrl<CQelManual>;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// One software's registration of one test table of the register.
+class CQelTestref
+{
+public:
+    int32_t ID = 0;
+    QString Software;
+    QString TableName;
+    double Created = 0;
+};

@@ -1,0 +1,89 @@
+#include "register/cqeltestrefdatactrl.h"
+
+#include "app/qeldate.h"
+#include "register/cqelperson.h"
+#include "register/registernames.h"
+#include "register/sqlstatement.h"
+
+#include <algorithm>
+
+CQelTestrefDataCtrl::CQelTestrefDataCtrl(CaQelDatabase *db) : m_db(db)
+{
+    CreateTableIfMissing(m_db, "TestReferences",
+                         "CREATE TABLE TestReferences ( ID integer primary key not null, Created "
+                         "double, Software varchar(100), TableName varchar(100));");
+}
+
+bool CQelTestrefDataCtrl::Insert(CQelTestref &ref)
+{
+    return InsertRow(m_db, "TestReferences",
+                     "INSERT INTO TestReferences (ID, Created, Software, TableName) values (?, ?, ?, ?)",
+                     [&ref](SqlStatement &s, int32_t id) {
+                         ref.ID = id;
+                         if (ref.Created == 0)
+                             ref.Created = QelDate::Now();
+                         return s.Bind(1, ref.ID) && s.Bind(2, ref.Created)
+                                && s.Bind(3, ref.Software) && s.Bind(4, ref.TableName);
+                     });
+}
+
+bool CQelTestrefDataCtrl::Remove(CQelTestref &ref)
+{
+    return ExecuteChange(m_db, "DELETE FROM TestReferences WHERE ID = ?",
+                         [&ref](SqlStatement &s) { return s.Bind(1, ref.ID); });
+}
+
+bool CQelTestrefDataCtrl::LoadAll(std::vector<CQelTestref> &dest)
+{
+    SqlStatement query(m_db, "SELECT * FROM TestReferences");
+    if (!query.Prepared())
+        return false;
+    while (query.StepRow()) {
+        CQelTestref &ref = dest.emplace_back();
+        ref.ID = query.ColumnInt(0);
+        ref.Created = query.ColumnDouble(1);
+        ref.Software = query.ColumnText(2);
+        ref.TableName = query.ColumnText(3);
+    }
+    return true;
+}
+
+bool CQelTestrefDataCtrl::PersonHasTests(const CQelTestref &ref, const CQelPerson &person)
+{
+    // The table name comes from the register: quoted, never spliced as is.
+    SqlStatement query(m_db ? m_db->Handle() : nullptr,
+                       "SELECT * FROM " + QuoteIdentifier(ref.TableName) + " WHERE PersonID = ?");
+    return query.Prepared() && query.Bind(1, person.ID) && query.StepRow();
+}
+
+void CQelTestrefDataCtrl::PruneMissing(std::vector<CQelTestref> &refs)
+{
+    if (!m_db)
+        return;
+    std::vector<CQelTestref> kept;
+    for (CQelTestref &ref : refs) {
+        const int missing = m_db->TableMissing(ref.TableName);
+        if (missing == 0)
+            kept.push_back(ref);
+        else if (missing == 1)
+            Remove(ref);
+    }
+    refs = std::move(kept);
+}
+
+void CQelTestrefDataCtrl::RegisterOwnTables()
+{
+    std::vector<CQelTestref> refs;
+    LoadAll(refs);
+    for (const char *table : {RegisterNames::AstrandTable, RegisterNames::ManualTable,
+                              RegisterNames::YMCATable}) {
+        const QString name = QString::fromLatin1(table);
+        if (std::any_of(refs.begin(), refs.end(),
+                        [&name](const CQelTestref &ref) { return ref.TableName == name; }))
+            continue;
+        CQelTestref ref;
+        ref.Software = QString::fromLatin1(RegisterNames::Software);
+        ref.TableName = name;
+        Insert(ref);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "register/cqeldatabase.h"
+
+#include <QString>
+
+// SoftwareVersion: the version of the software that last opened the register.
+class CQelVersionDataCtrl
+{
+public:
+    explicit CQelVersionDataCtrl(CaQelDatabase *db);
+
+    // version is left unchanged when no row matches.
+    bool GetVersion(const QString &software, QString &version);
+    bool InsertVersion(const QString &software, const QString &version);
+    bool UpdateVersion(const QString &software, const QString &version);
+    // Records the current version of this program. True when the register
+    // was last written by a version whose manual tests need converting.
+    bool Bookkeep(const QString &current);
+
+private:
+    CaQelDatabase *m_db;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "register/cqeldatabase.h"
+#include "register/cqelgroup.h"
+#include "register/cqelperson.h"
+
+#include <cstdint>
+#include <list>
+
+// The shape of every table controller: it holds the connection, makes sure
+// its table exists when constructed, and stores, removes and rewrites rows.
+// Controllers are deleted through their concrete type.
+template <class T, class Key = T>
+class CaQelDataCtrl
+{
+public:
+    explicit CaQelDataCtrl(CaQelDatabase *db) : m_db(db) {}
+    CaQelDataCtrl(const CaQelDataCtrl &) = delete;
+    CaQelDataCtrl &operator=(const CaQelDataCtrl &) = delete;
+
+    // Stores a new row and gives the record its new ID.
+    virtual bool Insert(T &record) = 0;
+    virtual bool Remove(Key &key) = 0;
+    // Rewrites the row of the record's ID.
+    virtual bool Update(T &record) = 0;
+
+    CaQelDatabase *Database() const { return m_db; }
+
+protected:
+    ~CaQelDataCtrl() = default;
+
+    CaQelDatabase *m_db;
+};
+
+class CGroupQelDataCtrl : public CaQelDataCtrl<CQelGroup, int32_t>
+{
+public:
+    explicit CGroupQelDataCtrl(CaQelDatabase *db);
+
+    // All groups by name (byte-wise). False only when the query cannot be prepared.
+    bool LoadAll(std::list<CQelGroup> &dest);
+    // Sets ID (highest + 1) and Created (now) before storing.
+    bool Insert(CQelGroup &group) override;
+    bool Remove(int32_t &id) override;
+    bool Update(CQelGroup &group) override;
+};
+
+class CPersonQelDataCtrl : public CaQelDataCtrl<CQelPerson>
+{
+public:
+    explicit CPersonQelDataCtrl(CaQelDatabase *db);
+
+    // Appends the group's persons by last name (byte-wise).
+    bool LoadForGroup(CQelGroup &group);
+    // Sets Created (now) and ID (highest + 1) before storing.
+    bool Insert(CQelPerson &person) override;
+    bool Remove(CQelPerson &person) override;
+    // Created is not written; GroupID follows the person's Group.
+    bool Update(CQelPerson &person) override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// The names under which this program keeps its data in a register.
+namespace RegisterNames {
+
+inline constexpr const char *Software = "Veltra 526E Software";
+// The version written to SoftwareVersion.
+inline constexpr const char *ProgramVersion = "1.0.6.1";
+
+inline constexpr const char *AstrandTable = "Veltra653AstrandTests";
+inline constexpr const char *YMCATable = "Veltra653YMCATests";
+inline constexpr const char *ManualTable = "Veltra653ManualTests";
+inline constexpr const char *TagTable = "Veltra653TestTags";
+
+} // namespace RegisterNames

@@ -1,0 +1,175 @@
+#include "register/sqlstatement.h"
+
+#include "app/qeltext.h"
+#include "app/userinterface.h"
+#include "register/cqeldatabase.h"
+#include "register/dbtransaction.h"
+
+#include <sqlite3.h>
+
+SqlStatement::SqlStatement(CaQelDatabase *db, const char *sql)
+    : SqlStatement(db ? db->Handle() : nullptr, QByteArray::fromRawData(sql, qstrlen(sql)))
+{
+}
+
+SqlStatement::SqlStatement(sqlite3 *db, const QByteArray &sql) : m_db(db)
+{
+    if (!m_db)
+        return;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+QString SqlStatement::ErrorMessage() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("The register is not open.");
+}
+
+bool SqlStatement::Bind(int index, int32_t value)
+{
+    return sqlite3_bind_int(m_stmt, index, value) == SQLITE_OK;
+}
+
+bool SqlStatement::Bind(int index, double value)
+{
+    return sqlite3_bind_double(m_stmt, index, value) == SQLITE_OK;
+}
+
+bool SqlStatement::Bind(int index, const QString &value)
+{
+    const QByteArray text = QelText::ToRegister(value);
+    // constData() of an empty array is "", so an empty text is bound as a
+    // zero-length text rather than NULL.
+    return sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT)
+           == SQLITE_OK;
+}
+
+bool SqlStatement::BindBlob(int index, const QByteArray &value)
+{
+    if (value.isEmpty())
+        return sqlite3_bind_zeroblob(m_stmt, index, 0) == SQLITE_OK;
+    return sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT)
+           == SQLITE_OK;
+}
+
+int SqlStatement::Step()
+{
+    return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+}
+
+bool SqlStatement::StepRow()
+{
+    return Step() == SQLITE_ROW;
+}
+
+bool SqlStatement::Execute()
+{
+    const int rc = Step();
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return true;
+    UI().ShowMessage(ErrorMessage(), UserInterface::Icon::Error);
+    return false;
+}
+
+int32_t SqlStatement::ColumnInt(int column) const
+{
+    return sqlite3_column_int(m_stmt, column);
+}
+
+double SqlStatement::ColumnDouble(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QString SqlStatement::ColumnText(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int length = sqlite3_column_bytes(m_stmt, column);
+    if (!text || length <= 0)
+        return QString();
+    // Most texts are plain ASCII, which needs no validation.
+    for (int i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return QelText::FromRegister(text, length);
+    }
+    return QString::fromLatin1(text, length);
+}
+
+QByteArrayView SqlStatement::ColumnBlob(int column) const
+{
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+    const int length = sqlite3_column_bytes(m_stmt, column);
+    if (!data || length <= 0)
+        return QByteArrayView();
+    return QByteArrayView(data, length);
+}
+
+bool PreparedOrReport(const SqlStatement &statement)
+{
+    if (statement.Prepared())
+        return true;
+    UI().ShowMessage(statement.ErrorMessage(), UserInterface::Icon::Error);
+    return false;
+}
+
+bool CreateTableIfMissing(CaQelDatabase *db, const char *table, const char *createSql)
+{
+    if (!db || !db->Handle() || db->TableMissing(QString::fromLatin1(table)) != 1)
+        return false;
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db->Handle(), createSql, nullptr, nullptr, &error);
+    sqlite3_free(error);
+    return rc == SQLITE_OK;
+}
+
+void PrepareCountedTable(CaQelDatabase *db, const char *table, const char *createSql)
+{
+    if (!db || !db->Handle())
+        return;
+    if (!CreateTableIfMissing(db, table, createSql))
+        db->InstallChangeCounter(QString::fromLatin1(table));
+}
+
+QByteArray QuoteIdentifier(const QString &name)
+{
+    QByteArray quoted = name.toUtf8();
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
+               const std::function<bool(SqlStatement &, int32_t)> &bind)
+{
+    DBTransaction transaction(db);
+    if (!transaction.IsOpen()) {
+        UI().ShowMessage(transaction.Error(), UserInterface::Icon::Error);
+        return false;
+    }
+    {
+        SqlStatement insert(db, sql);
+        if (!PreparedOrReport(insert))
+            return false;
+        if (!bind(insert, db->NextId(QString::fromLatin1(idTable))))
+            return false;
+        if (!insert.Execute())
+            return false;
+    }
+    if (transaction.Commit())
+        return true;
+    UI().ShowMessage(transaction.Error(), UserInterface::Icon::Error);
+    return false;
+}
+
+bool ExecuteChange(CaQelDatabase *db, const char *sql,
+                   const std::function<bool(SqlStatement &)> &bind)
+{
+    SqlStatement change(db, sql);
+    return PreparedOrReport(change) && bind(change) && change.Execute();
+}

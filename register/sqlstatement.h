@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class CaQelDatabase;
+
+// One prepared statement, finalized on every path.
+class SqlStatement
+{
+public:
+    SqlStatement(CaQelDatabase *db, const char *sql);
+    SqlStatement(sqlite3 *db, const QByteArray &sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement &) = delete;
+    SqlStatement &operator=(const SqlStatement &) = delete;
+
+    bool Prepared() const { return m_stmt != nullptr; }
+    // The connection's current error text.
+    QString ErrorMessage() const;
+
+    // Parameters count from 1. Texts go in as UTF-8; an empty text is a
+    // zero-length text, never NULL.
+    bool Bind(int index, int32_t value);
+    bool Bind(int index, double value);
+    bool Bind(int index, const QString &value);
+    bool BindBlob(int index, const QByteArray &value);
+
+    // sqlite3_step's result.
+    int Step();
+    bool StepRow();
+    // Steps a statement that changes rows; on failure shows the connection's
+    // error text and returns false.
+    bool Execute();
+
+    // Columns count from 0. NULL reads as 0 or empty.
+    int32_t ColumnInt(int column) const;
+    double ColumnDouble(int column) const;
+    QString ColumnText(int column) const;
+    // Valid until the next step.
+    QByteArrayView ColumnBlob(int column) const;
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// True when the statement is prepared; otherwise shows the connection's
+// error text and returns false.
+bool PreparedOrReport(const SqlStatement &statement);
+
+// Creates a table with its statement when TableMissing answers 1. True when
+// it was created just now; a failed creation is ignored.
+bool CreateTableIfMissing(CaQelDatabase *db, const char *table, const char *createSql);
+
+// Creates the table when missing and, unless it was just created, installs
+// the change counter triggers for it on this connection.
+void PrepareCountedTable(CaQelDatabase *db, const char *table, const char *createSql);
+
+// Runs NextId of idTable and the insert in one write transaction (or inside
+// the one already open), so that two writers cannot pick the same ID. bind
+// gets the statement and the new ID; it assigns the ID to the record and
+// binds the values. Failures are shown with the error text.
+bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
+               const std::function<bool(SqlStatement &, int32_t)> &bind);
+
+// Prepares, binds and steps a statement that changes rows; false (with the
+// error text shown) when it cannot be prepared or fails.
+bool ExecuteChange(CaQelDatabase *db, const char *sql,
+                   const std::function<bool(SqlStatement &)> &bind);
+
+// The identifier quoted for SQL ("a""b").
+QByteArray QuoteIdentifier(const QString &name);

@@ -1,0 +1,175 @@
+#include "registerfixture.h"
+
+#include "analysis/astrandanalyze.h"
+#include "analysis/manualanalyze.h"
+#include "analysis/ymcaanalyze.h"
+
+namespace {
+
+using TestParams::TestData;
+
+double Day(int year, int month, int day)
+{
+    return QelDate::Encode(year, month, day);
+}
+
+// A recording, newest sample first, whose second-newest sample is at the given second.
+std::vector<TestData> Recording(int secondNewest)
+{
+    return {{secondNewest + 1, 132, 200, 0, 60}, {secondNewest, 131, 200, 0, 60}, {0, 90, 200, 0, 60}};
+}
+
+class Analyze : public RegisterFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterFixture::SetUp();
+        man = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"), Day(1970, 6, 15));
+        woman = &AddPerson(QStringLiteral("Anna"), QStringLiteral("Lind"), QStringLiteral("F"), Day(1980, 1, 10));
+    }
+
+    CQelPerson *man = nullptr;
+    CQelPerson *woman = nullptr;
+};
+
+} // namespace
+
+TEST(AgeAtTest, TwoDigitYearOfTheDayDifference)
+{
+    const double born = Day(1970, 6, 15);
+    const std::pair<double, int> cases[] = {
+        {Day(2010, 6, 15) + 0.75, 39}, // on the birthday: one year less
+        {Day(2010, 6, 16), 40},        {Day(2010, 6, 14), 39},
+        {born + 0.4, 99},              // the day of birth
+        // 366 days lie before 1.1.1901: the first birthday counts a day late
+        {Day(1971, 6, 16), 0},         {Day(1971, 6, 17), 1},
+        {Day(2075, 6, 20), 5}, // wraps at 100
+    };
+    for (const auto &[created, age] : cases)
+        EXPECT_EQ(BaseAnalyze::AgeAtTest(created, born), age) << QelDate::ToDate(created).toString().toStdString();
+}
+
+TEST_F(Analyze, AstrandTestEndToEnd)
+{
+    const double created = Day(2010, 6, 16) + 0.5;
+    const CQelAstrand &test = AddAstrand(*man, created, 80, 195, 1200, 150, 1, Recording(389));
+    TestTag tag{0, created, QStringLiteral("Veltra653AstrandTests"), 120, QStringLiteral("steady")};
+    ASSERT_TRUE(manager->AddTag(tag));
+
+    const AstrandAnalyze a(test, *manager);
+    EXPECT_EQ(a.Age, 40);
+    EXPECT_FLOAT_EQ(a.TestTime, 6.30f);
+    EXPECT_FLOAT_EQ(a.HrFactor, 1.0f);
+    EXPECT_FLOAT_EQ(a.TableValue, 4.3f);
+    EXPECT_NEAR(a.VO2, 4.3, 1e-6);
+    EXPECT_NEAR(a.VO2PerKg, 53.75, 1e-5);
+    // men 40-44: 26 31 35 41 46 51, so 53.75 lies above L5
+    EXPECT_EQ(a.FitnessClass, 7);
+    EXPECT_EQ(a.ClassText, QStringLiteral("excellent"));
+    EXPECT_EQ(a.ClassColour, 0x000000u);
+    EXPECT_EQ(a.Data, test.Data);
+    ASSERT_EQ(a.Tags.size(), 1u);
+    EXPECT_EQ(a.Tags[0].Info, QStringLiteral("steady"));
+}
+
+TEST_F(Analyze, AstrandTestTimeOnlyForRecordingsOfTwoSamples)
+{
+    const struct
+    {
+        int misc;
+        std::vector<TestData> data;
+        float time;
+    } cases[] = {
+        {1, Recording(389), 6.30f},
+        {1, Recording(59), 1.00f},  // 60 s
+        {1, Recording(0), 0.01f},
+        {0, Recording(389), 0},     // entered by hand
+        {1, {{400, 130, 200, 0, 60}}, 0},
+        {1, {}, 0},
+    };
+    for (const auto &c : cases) {
+        const AstrandAnalyze a(AddAstrand(*man, Day(2010, 7, 1), 80, 195, 900, 140, c.misc, c.data), *manager);
+        EXPECT_FLOAT_EQ(a.TestTime, c.time) << c.misc << " " << c.data.size();
+    }
+}
+
+TEST_F(Analyze, AstrandWithoutEstimateOrWeight)
+{
+    // 117 bpm lies below the table: 0, classified from 0
+    const AstrandAnalyze low(AddAstrand(*man, Day(2010, 7, 1), 80, 195, 900, 117), *manager);
+    EXPECT_EQ(low.VO2, 0);
+    EXPECT_EQ(low.VO2PerKg, 0);
+    EXPECT_EQ(low.ClassText, QStringLiteral("very poor"));
+
+    const AstrandAnalyze noWeight(AddAstrand(*man, Day(2010, 7, 2), 0, 195, 1200, 150), *manager);
+    EXPECT_NEAR(noWeight.VO2, 4.3, 1e-6);
+    EXPECT_EQ(noWeight.VO2PerKg, 0);
+
+    // A test on the day of birth gives the age 99, which cannot be classified.
+    const AstrandAnalyze unborn(AddAstrand(*man, man->DateOfBirth + 0.5, 80, 195, 1200, 150), *manager);
+    EXPECT_EQ(unborn.Age, 99);
+    EXPECT_EQ(unborn.FitnessClass, 0);
+    EXPECT_EQ(unborn.ClassText, QStringLiteral("can't classify"));
+    EXPECT_EQ(unborn.ClassColour, 0x800080u);
+}
+
+TEST_F(Analyze, YmcaWorkedExampleAndFirstStage)
+{
+    CQelYMCA &test = AddYMCA(*man, Day(2010, 6, 16), 70, 190, {false, 620, 0, 120, 140, 0});
+    const YmcaAnalyze a(test, *manager);
+    EXPECT_EQ(test.Workload1, 300);
+    EXPECT_EQ(a.Age, 40);
+    EXPECT_EQ(QString::number(a.VO2, 'f', 7), QStringLiteral("3.3399999"));
+    EXPECT_EQ(a.MaxWorkload, 1420);
+    EXPECT_EQ(a.Energy, 16);
+    EXPECT_NEAR(a.VO2PerKg, 3.3399999 * 1000 / 70, 1e-4);
+
+    CQelYMCA &second = AddYMCA(*man, Day(2010, 6, 17), 70, 190, {false, 600, 0, 120, 140, 0});
+    const YmcaAnalyze b(second, *manager);
+    EXPECT_EQ(QString::number(b.VO2, 'f', 7), QStringLiteral("3.1999998"));
+    EXPECT_EQ(b.MaxWorkload, 1349);
+    EXPECT_EQ(b.Energy, 15);
+
+    CQelYMCA &hers = AddYMCA(*woman, Day(2010, 6, 17), 60, 175, {false, 470, 0, 100, 140, 0});
+    const YmcaAnalyze c(hers, *manager);
+    EXPECT_EQ(hers.Workload1, 150);
+    EXPECT_EQ(c.MaxWorkload, 750);
+}
+
+TEST_F(Analyze, YmcaWithoutLineShowsZeroButKeepsItsClass)
+{
+    CQelYMCA &test = AddYMCA(*man, Day(2010, 6, 16), 70, 190, {true, 600, 600, 110, 120, 140});
+    const YmcaAnalyze a(test, *manager);
+    EXPECT_EQ(a.VO2, 0);
+    EXPECT_EQ(a.VO2PerKg, 0);
+    EXPECT_EQ(a.MaxWorkload, -1);
+    EXPECT_EQ(a.Energy, -1);
+    // classified from the negative value per kg
+    EXPECT_EQ(a.ClassText, QStringLiteral("very poor"));
+}
+
+TEST_F(Analyze, ManualTestLengthAndFinalHeartRate)
+{
+    const struct
+    {
+        std::vector<TestData> data;
+        float length;
+        int finalHr;
+    } cases[] = {
+        {{}, 0, 0},
+        {{{725, 151, 100, 0, 70}, {724, 150, 100, 0, 70}}, 12.05f, 151},
+        {{{59, 99, 100, 0, 70}}, 0.59f, 99},
+    };
+    for (const auto &c : cases) {
+        CQelManual test(man);
+        test.Created = Day(2011, 1, 1) + c.data.size();
+        test.Data = c.data;
+        test.WorkloadInfo = {100, 100, 150};
+        ASSERT_TRUE(manager->AddManual(test, false));
+        const ManualAnalyze a(manager->ManualTests(man).back(), *manager);
+        EXPECT_FLOAT_EQ(a.TestLength, c.length);
+        EXPECT_EQ(a.FinalHeartRate, c.finalHr);
+        EXPECT_EQ(a.WorkloadInfo, test.WorkloadInfo);
+    }
+}

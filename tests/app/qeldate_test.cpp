@@ -1,0 +1,61 @@
+#include "app/qeldate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+TEST(QelDate, ValuesFormatAsDayCountsSinceTheEpoch)
+{
+    struct Case
+    {
+        double value;
+        const char *pattern;
+        const char *text;
+    };
+    const Case cases[] = {
+        {0, "dd.mm.yyyy  hh:nn:ss", "30.12.1899  00:00:00"},
+        {1.5, "d.m.yyyy h:nn", "31.12.1899 12:00"},
+        // Before the epoch the days count back while the time still counts forward.
+        {-1.25, "dd.mm.yyyy hh:nn", "29.12.1899 06:00"},
+        {45000.75, "dd.mm.yy hh:nn:ss.zzz", "15.03.23 18:00:00.000"},
+        // Rounded to the millisecond, carrying into the next day.
+        {45000.9999999999, "dd.mm.yyyy hh:nn:ss", "16.03.2023 00:00:00"},
+        {45000, "'Day' d \"of\" m", "Day 15 of 3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QelDate::Format(QString::fromLatin1(c.pattern), c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(QelDate, EncodeAndDecodeAgree)
+{
+    const double v = QelDate::Encode(2024, 2, 29, 23, 59, 58, 250);
+    EXPECT_EQ(QelDate::Format(QStringLiteral("dd.mm.yyyy hh:nn:ss.zzz"), v), QStringLiteral("29.02.2024 23:59:58.250"));
+    EXPECT_EQ(QelDate::ToDate(v), QDate(2024, 2, 29));
+    EXPECT_EQ(QelDate::ToDateTime(v), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 250)));
+    EXPECT_DOUBLE_EQ(QelDate::FromDate(QDate(1899, 12, 29)), -1.0);
+    EXPECT_DOUBLE_EQ(QelDate::Encode(1899, 12, 29, 6), -1.25);
+}
+
+// Stored values are wall-clock times: one that the local zone skips when
+// daylight saving starts still formats as it was stored, however the Qt in
+// use resolves such local times.
+TEST(QelDate, TimeInADaylightSavingGapKeepsItsText)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Helsinki");
+    tzset();
+    const double v = QelDate::Encode(2024, 3, 31, 3, 30);
+    const QString text = QelDate::Format(QStringLiteral("dd.mm.yyyy hh:nn"), v);
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+    EXPECT_DOUBLE_EQ(v, QelDate::FromDate(QDate(2024, 3, 31)) + 3.5 / 24);
+    EXPECT_EQ(text, QStringLiteral("31.03.2024 03:30"));
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "app/paths.h"
+#include "app/settings.h"
+
+#include "support/testenv.h"
+
+#include <QFile>
+
+namespace {
+
+class SettingsTest : public TestEnvironment
+{
+protected:
+    QString SettingsPath() const { return TempPath(QStringLiteral("settings.ini")); }
+    void WriteFile(const QByteArray &content)
+    {
+        QFile f(SettingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QByteArray ReadFile()
+    {
+        QFile f(SettingsPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+// Every key with its default, in the order a save writes them.
+const QByteArray DefaultFile = "[Settings]\n"
+                               "Com=1\n"
+                               "SI=1\n"
+                               "UserName=\n"
+                               "UserPhone=\n"
+                               "F1L=0\n"
+                               "F1H=999\n"
+                               "F2L=0\n"
+                               "F2H=0\n"
+                               "F3L=0\n"
+                               "F3H=0\n"
+                               "SupervisorName=\n"
+                               "Cooldown=0\n"
+                               "ParadoxImported=1\n"
+                               "[Database]\n"
+                               "Alias=QelDB20\n"
+                               "Optional Path=\n"
+                               "[General]\n"
+                               "Country=Finland\n"
+                               "SI Units=1\n"
+                               "Welcoming Screen=1\n"
+                               "[Report]\n"
+                               "Type=0\n"
+                               "[Astrand Test]\n"
+                               "Steady State HR=4\n"
+                               "[General Test]\n"
+                               "Borg On=1\n"
+                               "Metronom On=1\n"
+                               "Tags On=0\n"
+                               "Automatic Astrand=1\n"
+                               "Automatic Astrand Level=1\n"
+                               "[Sync]\n"
+                               "DB1=\n"
+                               "DB2=\n"
+                               "DB3=\n"
+                               "DB4=\n"
+                               "DB5=\n"
+                               "Sync Selection=-1\n";
+
+TEST_F(SettingsTest, MissingFileGivesDefaultsAndSaveWritesEveryKeyInOrder)
+{
+    Settings &s = Settings::Instance();
+    EXPECT_EQ(s.Path(), SettingsPath());
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
+    EXPECT_EQ(s.Ranges(), (Settings::FormulaRanges{0, 999, 0, 0, 0, 0}));
+    EXPECT_TRUE(s.ParadoxImported());
+    EXPECT_EQ(s.SyncSelection(), -1);
+    EXPECT_EQ(s.SI(), 1);
+    EXPECT_EQ(s.Country(), QStringLiteral("Finland"));
+
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(ReadFile(), DefaultFile);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(SettingsTest, ReadsAFileWrittenByHandAndWritesItBack)
+{
+    WriteFile("[settings]\r\n"
+              "SI=0\r\n"
+              "UserName=Kuntotesti Oy\r\n"
+              "F1L=-1\r\nF1H=30\r\nF2L=31\r\nF2H=50\r\nF3L=51\r\nF3H=999\r\n"
+              "ParadoxImported=0\r\n"
+              "Window=kept\r\n"
+              "[DATABASE]\r\n"
+              "optional path=/data/Qel DB/qel.s3db\r\n"
+              "[General]\r\n"
+              "SI Units=0\r\n"
+              "[Sync]\r\n"
+              "DB3=/mnt/other.s3db\r\n"
+              "Sync Selection=2\r\n"
+              "[Printer]\r\n"
+              "Name=office\r\n");
+    Settings::Open(SettingsPath());
+    Settings &s = Settings::Instance();
+    EXPECT_EQ(s.SI(), 2);
+    EXPECT_EQ(s.UserName(), QStringLiteral("Kuntotesti Oy"));
+    EXPECT_EQ(s.Ranges(), (Settings::FormulaRanges{-1, 30, 31, 50, 51, 999}));
+    EXPECT_FALSE(s.ParadoxImported());
+    EXPECT_EQ(s.OptionalPath(), QStringLiteral("/data/Qel DB/qel.s3db"));
+    EXPECT_FALSE(s.SIUnits());
+    EXPECT_EQ(s.SyncDB(2), QStringLiteral("/mnt/other.s3db"));
+    EXPECT_EQ(s.SyncSelection(), 2);
+    EXPECT_EQ(s.Com(), 1); // absent: default
+
+    s.SetSI(1);
+    ASSERT_TRUE(s.Save());
+    Settings again(SettingsPath());
+    EXPECT_EQ(again.SI(), 1);
+    EXPECT_EQ(again.Ranges(), s.Ranges());
+    EXPECT_EQ(again.OptionalPath(), s.OptionalPath());
+    const QByteArray file = ReadFile();
+    EXPECT_TRUE(file.contains("Window=kept\n"));
+    EXPECT_TRUE(file.contains("[Printer]\nName=office\n"));
+    // Keys keep the spelling the file gave them.
+    EXPECT_TRUE(file.contains("optional path=/data/Qel DB/qel.s3db\n"));
+    EXPECT_FALSE(file.contains("Optional Path"));
+}
+
+TEST_F(SettingsTest, SIFalseIsHeldAsTwoAndWrittenBackAsFalse)
+{
+    WriteFile("[Settings]\nSI=0\n");
+    Settings s(SettingsPath());
+    EXPECT_EQ(s.SI(), 2);
+    ASSERT_TRUE(s.Save());
+    EXPECT_TRUE(ReadFile().startsWith("[Settings]\nSI=0\nCom=1\n"));
+}
+
+TEST_F(SettingsTest, UserNameAndPhoneAreLimited)
+{
+    Settings &s = Settings::Instance();
+    ASSERT_TRUE(s.SetUserName(QString(50, QLatin1Char('n'))));
+    EXPECT_FALSE(s.SetUserName(QString(51, QLatin1Char('x'))));
+    EXPECT_EQ(s.UserName(), QString(50, QLatin1Char('n')));
+    ASSERT_TRUE(s.SetUserPhone(QString(30, QLatin1Char('1'))));
+    EXPECT_FALSE(s.SetUserPhone(QString(31, QLatin1Char('2'))));
+    EXPECT_EQ(s.UserPhone(), QString(30, QLatin1Char('1')));
+}
+
+TEST_F(SettingsTest, FailedSaveSaysErrorAndKeepsTheOldFile)
+{
+    WriteFile("[Settings]\nCom=7\n");
+    // Another folder in the way of the new file's folder.
+    Settings::Open(SettingsPath() + QStringLiteral("/settings.ini"));
+    EXPECT_FALSE(Settings::Instance().Save());
+    ASSERT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("Error")});
+    EXPECT_EQ(ui.messages.first().icon, UserInterface::Icon::Error);
+    EXPECT_EQ(ReadFile(), QByteArray("[Settings]\nCom=7\n"));
+}
+
+TEST_F(SettingsTest, SaveKeepsWhatAnotherInstanceWroteMeanwhile)
+{
+    Settings mine(SettingsPath());
+    ASSERT_TRUE(mine.Save());
+    WriteFile(ReadFile() + "[Extra]\nFrom=other\n");
+    mine.SetCountry(QStringLiteral("Sweden"));
+    ASSERT_TRUE(mine.Save());
+    const QByteArray file = ReadFile();
+    EXPECT_TRUE(file.contains("Country=Sweden\n"));
+    EXPECT_TRUE(file.endsWith("[Extra]\nFrom=other\n"));
+}
+
+TEST_F(SettingsTest, OpenReplacesTheInstance)
+{
+    Settings::Instance().SetCountry(QStringLiteral("Chad"));
+    const QString other = TempPath(QStringLiteral("other.ini"));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nCountry=Peru\n");
+    f.close();
+    Settings::Open(other);
+    EXPECT_EQ(Settings::Instance().Path(), other);
+    EXPECT_EQ(Settings::Instance().Country(), QStringLiteral("Peru"));
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "app/paths.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "register/cqelbdatamanager.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+class StartupTest : public TestEnvironment
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        oldProgramFiles = qgetenv("PROGRAMFILES");
+        qputenv("PROGRAMFILES", TempPath(QStringLiteral("programs")).toUtf8());
+        Paths::SetRegisterOverride(QString());
+    }
+    void TearDown() override
+    {
+        if (oldProgramFiles.isNull())
+            qunsetenv("PROGRAMFILES");
+        else
+            qputenv("PROGRAMFILES", oldProgramFiles);
+        QLocale::setDefault(QLocale::system());
+        TestEnvironment::TearDown();
+    }
+
+    // A settings file with the given lines, read as the program would.
+    void UseSettings(const QByteArray &content)
+    {
+        QFile f(TempPath(QStringLiteral("settings.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        Settings::Open(f.fileName());
+    }
+    QByteArray SettingsFile()
+    {
+        QFile f(TempPath(QStringLiteral("settings.ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QString Question(const QString &dir)
+    {
+        return QStringLiteral("Directory: \n") + dir +
+               QStringLiteral("\nDoesn't exists! Would you like to create this directory?");
+    }
+
+    CQelBDataManager manager;
+    QByteArray oldProgramFiles;
+};
+
+TEST_F(StartupTest, DecliningToCreateTheFolderCreatesNothing)
+{
+    const QString dir = TempPath(QStringLiteral("db/nested"));
+    UseSettings("[Database]\nOptional Path=" + dir.toUtf8() + "/qel.s3db\n");
+    ui.Answer(false);
+    StartupSpine spine(manager);
+    EXPECT_EQ(spine.Run().outcome, StartupSpine::Outcome::Cancelled);
+    EXPECT_EQ(ui.questions, QStringList{Question(dir)});
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(QDir(TempPath(QStringLiteral("db"))).exists());
+    EXPECT_EQ(manager.Database(), nullptr);
+}
+
+TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
+{
+    const QString dir = TempPath(QStringLiteral("db/nested"));
+    const QString path = dir + QStringLiteral("/qel.s3db");
+    UseSettings("[Database]\nOptional Path=" + path.toUtf8() + "\n");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui.Answer(true);
+    StartupSpine spine(manager);
+    ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
+    EXPECT_EQ(ui.questions, QStringList{Question(dir)});
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_NE(manager.Database(), nullptr);
+    EXPECT_EQ(manager.Database()->FileName(), path);
+    EXPECT_EQ(manager.Database()->TableMissing(QStringLiteral("Groups")), 0);
+    EXPECT_EQ(spine.RegisterPath(), path);
+    EXPECT_TRUE(spine.SettingsExisted());
+    // Numbers no longer follow the user's locale.
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
+    EXPECT_EQ(QLocale().groupSeparator(), QStringLiteral(","));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(StartupTest, EmptyPathTakesTheDefaultAndSavesItAtOnce)
+{
+    ASSERT_FALSE(QFile::exists(Settings::Instance().Path()));
+    const QString path = TempPath(QStringLiteral("programs/Common Files/QelDB30/qel.s3db"));
+    ui.Answer(true);
+    StartupSpine spine(manager);
+    ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
+    EXPECT_FALSE(spine.SettingsExisted());
+    EXPECT_EQ(spine.RegisterPath(), path);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(SettingsFile().contains("Optional Path=" + path.toUtf8() + "\n"));
+    // The import bookkeeping reaches the file only at the next save.
+    EXPECT_TRUE(Settings::Instance().ParadoxImported());
+}
+
+TEST_F(StartupTest, ImportIsOfferedOnlyWhenNeverImportedAndTheOldFolderExists)
+{
+    struct Case
+    {
+        const char *setting; // [Settings] line, empty for none
+        bool oldFolder;
+        bool offer;
+    };
+    const Case cases[] = {
+        {"", true, false},
+        {"ParadoxImported=0", true, true},
+        {"ParadoxImported=0", false, false},
+        {"ParadoxImported=1", true, false},
+    };
+    const QString path = TempPath(QStringLiteral("qel.s3db"));
+    for (const Case &c : cases) {
+        UseSettings(QByteArray("[Settings]\n") + c.setting + "\n[Database]\nOptional Path=" + path.toUtf8() + "\n");
+        QDir old(Paths::OldRegisterDir());
+        if (c.oldFolder)
+            ASSERT_TRUE(old.mkpath(QStringLiteral(".")));
+        else
+            ASSERT_TRUE(old.removeRecursively());
+        StartupSpine spine(manager);
+        ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened) << c.setting;
+        EXPECT_EQ(spine.ShouldOfferImport(), c.offer) << c.setting << " " << c.oldFolder;
+        EXPECT_TRUE(Settings::Instance().ParadoxImported());
+    }
+}
+
+TEST_F(StartupTest, FailuresAreShownAndReturned)
+{
+    const QString notDb = TempPath(QStringLiteral("notes.s3db"));
+    QFile f(notDb);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    const QString blocked = notDb + QStringLiteral("/sub");
+
+    struct Case
+    {
+        QString path;
+        int answers;
+        QString message;
+    };
+    const Case cases[] = {
+        {notDb, 0, QStringLiteral("Directory: ") + notDb + QStringLiteral(" is not valid!")},
+        // The folder cannot be made: a file stands in its way.
+        {blocked + QStringLiteral("/qel.s3db"), 1, QStringLiteral("Cannot create directory: ") + blocked},
+    };
+    for (const Case &c : cases) {
+        ui.Clear();
+        UseSettings("[Database]\nOptional Path=" + c.path.toUtf8() + "\n");
+        for (int i = 0; i < c.answers; ++i)
+            ui.Answer(true);
+        StartupSpine spine(manager);
+        const StartupSpine::Result result = spine.Run();
+        EXPECT_EQ(result.outcome, StartupSpine::Outcome::Failed);
+        EXPECT_EQ(result.message, c.message);
+        ASSERT_EQ(ui.MessageTexts(), QStringList{c.message});
+        EXPECT_EQ(ui.messages.first().icon, UserInterface::Icon::Error);
+        EXPECT_EQ(manager.Database(), nullptr);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+}
+
+TEST_F(StartupTest, RegisterOnTheCommandLineIsNotRemembered)
+{
+    const QString path = TempPath(QStringLiteral("other.s3db"));
+    UseSettings("[Database]\nOptional Path=/nowhere/qel.s3db\n");
+    Paths::SetRegisterOverride(path);
+    StartupSpine spine(manager);
+    ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
+    EXPECT_EQ(manager.Database()->FileName(), path);
+    EXPECT_EQ(Settings::Instance().OptionalPath(), QStringLiteral("/nowhere/qel.s3db"));
+}
+
+} // namespace

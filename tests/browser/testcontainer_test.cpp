@@ -1,0 +1,96 @@
+#include "browser/testcontainer.h"
+
+#include "browser/browsercontents.h"
+#include "app/qeldate.h"
+#include "browsertestregister.h"
+#include "support/testenv.h"
+
+namespace {
+
+using R = BrowserTestRegister;
+
+class TestContainerTest : public TestEnvironment
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        manager = R::Create(TempPath(QStringLiteral("qel.s3db")));
+        CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
+        person = &R::AddPerson(*manager, group, QStringLiteral("Berg"));
+        R::AddManual(*manager, *person, 1);
+        R::AddYMCA(*manager, *person, 2);
+        R::AddAstrand(*manager, *person, 3);
+        R::AddAstrand(*manager, *person, 4);
+    }
+
+    // The creation days of the resolved entries, in container order.
+    QList<int> Days()
+    {
+        QList<int> days;
+        for (const CDataReference &entry : container.Resolve(*manager))
+            days << QelDate::ToDate(entry.Test->Created).day();
+        return days;
+    }
+
+    std::unique_ptr<CQelBDataManager> manager;
+    CQelPerson *person = nullptr;
+    CTestContainer container;
+};
+
+TEST_F(TestContainerTest, PersonTestsGoInAstrandYmcaManualOrder)
+{
+    container.AppendPersonTests(*manager, *person);
+    EXPECT_EQ(Days(), (QList<int>{3, 4, 2, 1}));
+    const QList<CDataReference> entries = container.Resolve(*manager);
+    EXPECT_EQ(entries.at(0).Kind, ckAstrand);
+    EXPECT_EQ(entries.at(2).Kind, ckYMCA);
+    EXPECT_EQ(entries.at(3).Kind, ckManual);
+}
+
+TEST_F(TestContainerTest, DuplicatesCountTwiceAndGoTogether)
+{
+    CQelAstrand &test = manager->AstrandTests(person).front();
+    container.Append(ckAstrand, test);
+    container.Append(ckAstrand, test);
+    container.Append(ckYMCA, manager->YMCATests(person).front());
+
+    CBrowserContents contents(*manager);
+    contents.ShowContainer(container.Resolve(*manager), 0);
+    ASSERT_EQ(contents.Rows().size(), 3u);
+    EXPECT_EQ(contents.Rows()[0].Data.Text, QStringLiteral("Astrand Tests - 2"));
+    EXPECT_EQ(contents.Rows()[0].Children.size(), 2u);
+    EXPECT_EQ(contents.Rows()[2].Data.Text, QStringLiteral("Manual Tests - 0"));
+
+    container.Remove(ckAstrand, test);
+    EXPECT_EQ(Days(), (QList<int>{2}));
+}
+
+TEST_F(TestContainerTest, EmptyContainerShowsAllThreeHeaders)
+{
+    CBrowserContents contents(*manager);
+    contents.ShowContainer(container.Resolve(*manager), 0);
+    ASSERT_EQ(contents.Rows().size(), 3u);
+    EXPECT_EQ(contents.Rows()[1].Data.Text, QStringLiteral("YMCA Tests - 0"));
+    EXPECT_EQ(contents.Title(), QStringLiteral("Test Container"));
+}
+
+// Removing a test moves the later tests of its list; the entries must still
+// name the tests they were made for, and the removed test's entry goes.
+TEST_F(TestContainerTest, EntriesFollowTheirTestsWhenTheRegisterChanges)
+{
+    container.AppendPersonTests(*manager, *person);
+    ASSERT_TRUE(manager->RemoveAstrand(manager->AstrandTests(person).front()));
+    EXPECT_EQ(Days(), (QList<int>{4, 2, 1}));
+    EXPECT_EQ(container.Count(), 3);
+
+    manager->SetDatabase(manager->Database());
+    EXPECT_EQ(Days(), (QList<int>{4, 2, 1}));
+
+    CQelPerson *reloaded = &manager->Groups().front().PersonList.front();
+    ASSERT_TRUE(manager->RemovePerson(*reloaded));
+    EXPECT_TRUE(Days().isEmpty());
+    EXPECT_TRUE(container.IsEmpty());
+}
+
+} // namespace

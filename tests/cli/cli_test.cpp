@@ -1,0 +1,176 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the built veltra-cli on a register and settings file of its own.
+class CliTest : public ::testing::Test
+{
+protected:
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QString err;
+        QJsonValue Json() const
+        {
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << out.constData();
+            return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+        }
+    };
+
+    QString Path(const QString &name) const { return dir.filePath(name); }
+
+    Run Cli(const QStringList &args, const QString &registerPath = QString())
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAMFILES"), Path(QStringLiteral("programs")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELTRA_CLI),
+                QStringList{QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
+                            QStringLiteral("--register"),
+                            registerPath.isEmpty() ? Path(QStringLiteral("qel.s3db")) : registerPath} +
+                    args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        Run r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CliTest, GeneratedRegisterIsReportedAndListed)
+{
+    Run gen = Cli(Words("generate --groups 2 --persons 3 --tests 4 --samples 30 --seed 7"));
+    ASSERT_EQ(gen.exitCode, 0) << gen.err.toStdString();
+
+    Run info = Cli(Words("info --json"));
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    const QJsonObject counts = info.Json().toObject();
+    EXPECT_EQ(counts.value(QStringLiteral("path")).toString(), Path(QStringLiteral("qel.s3db")));
+    EXPECT_EQ(counts.value(QStringLiteral("groups")).toInt(), 2);
+    EXPECT_EQ(counts.value(QStringLiteral("persons")).toInt(), 6);
+    const int astrand = counts.value(QStringLiteral("astrand")).toInt();
+    const int ymca = counts.value(QStringLiteral("ymca")).toInt();
+    const int manual = counts.value(QStringLiteral("manual")).toInt();
+    EXPECT_EQ(astrand + ymca + manual, 24);
+    EXPECT_GT(astrand, 0);
+    EXPECT_GT(ymca, 0);
+    EXPECT_GT(manual, 0);
+    EXPECT_EQ(counts.value(QStringLiteral("hrFactorRows")).toInt(), 81);
+    EXPECT_EQ(counts.value(QStringLiteral("version")).toString(), QStringLiteral("1.0.6.1"));
+
+    // A group's persons, a person's tests, one test with its samples.
+    const QJsonArray groups = Cli(Words("groups --json")).Json().toArray();
+    ASSERT_EQ(groups.size(), 2);
+    const QString groupId = QString::number(groups[1].toObject().value(QStringLiteral("ID")).toInt());
+    const QJsonArray persons = Cli({QStringLiteral("persons"), QStringLiteral("--group"), groupId, QStringLiteral("--json")})
+                                   .Json().toArray();
+    ASSERT_EQ(persons.size(), 3);
+    for (const QJsonValue &p : persons)
+        EXPECT_EQ(QString::number(p.toObject().value(QStringLiteral("GroupID")).toInt()), groupId);
+
+    const QString personId = QString::number(persons[0].toObject().value(QStringLiteral("ID")).toInt());
+    const QJsonArray tests = Cli({QStringLiteral("tests"), QStringLiteral("--person"), personId, QStringLiteral("--json")})
+                                 .Json().toArray();
+    ASSERT_EQ(tests.size(), 4);
+    const QJsonObject first = tests[0].toObject();
+    const int sampleCount = first.value(QStringLiteral("Samples")).toInt();
+    EXPECT_GT(sampleCount, 1);
+    const QString created = first.value(QStringLiteral("Created")).toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}  \\d\\d:\\d\\d:\\d\\d$")).match(created).hasMatch())
+        << created.toStdString();
+    EXPECT_GT(first.value(QStringLiteral("CreatedValue")).toDouble(), 40000.0);
+
+    const QString kind = first.value(QStringLiteral("Kind")).toString();
+    const QString testId = QString::number(first.value(QStringLiteral("ID")).toInt());
+    Run one = Cli({QStringLiteral("test"), QStringLiteral("--kind"), kind, QStringLiteral("--id"), testId,
+                   QStringLiteral("--json")});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    const QJsonObject test = one.Json().toObject();
+    EXPECT_EQ(test.value(QStringLiteral("PersonID")).toInt(), personId.toInt());
+    EXPECT_EQ(test.value(QStringLiteral("CreatedValue")).toDouble(), first.value(QStringLiteral("CreatedValue")).toDouble());
+    const QJsonArray samples = test.value(QStringLiteral("Samples")).toArray();
+    ASSERT_EQ(samples.size(), sampleCount);
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        EXPECT_LT(samples[i - 1].toObject().value(QStringLiteral("Time")).toInt(),
+                  samples[i].toObject().value(QStringLiteral("Time")).toInt());
+
+    // Without --json: a header line, then one tab-separated line per record.
+    Run text = Cli(Words("groups"));
+    ASSERT_EQ(text.exitCode, 0);
+    const QList<QByteArray> lines = text.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("ID\tName\t"));
+    EXPECT_EQ(lines[1].count('\t'), lines[0].count('\t'));
+}
+
+TEST_F(CliTest, BadArgumentsExitWithTwo)
+{
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("nonsense")},
+        {QStringLiteral("info"), QStringLiteral("--extra")},
+        {QStringLiteral("persons"), QStringLiteral("--group")},
+        {QStringLiteral("persons"), QStringLiteral("--group"), QStringLiteral("one")},
+        {QStringLiteral("tests")},
+        {QStringLiteral("test"), QStringLiteral("--kind"), QStringLiteral("bike"), QStringLiteral("--id"), QStringLiteral("1")},
+        {QStringLiteral("test"), QStringLiteral("--kind"), QStringLiteral("ymca")},
+        Words("generate --groups 1 --persons 1"),
+        Words("generate --groups 1 --persons -1 --tests 1"),
+        Words("generate --groups 1 --persons 1 --tests 1 --seed minus"),
+        Words("generate --groups 1 --persons 1 --tests 1 --samples 0"),
+        // A stray word stops the command before it changes the register.
+        Words("generate --groups 1 --persons 1 --tests 1 --bogus"),
+    };
+    for (const QStringList &args : cases) {
+        const Run r = Cli(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+    }
+    // Nothing was opened or written for a bad command line.
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("qel.s3db"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("settings.ini"))));
+}
+
+TEST_F(CliTest, UnusableRegisterExitsWithOneAndSaysWhy)
+{
+    const QString missing = Path(QStringLiteral("nowhere/qel.s3db"));
+    Run r = Cli(Words("info"), missing);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(Path(QStringLiteral("nowhere")))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(QDir(Path(QStringLiteral("nowhere"))).exists());
+
+    QFile junk(Path(QStringLiteral("junk.s3db")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(2048, 'j'));
+    junk.close();
+    r = Cli(Words("info"), junk.fileName());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("is not valid!"))) << r.err.toStdString();
+
+    // Records that are not there.
+    ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 5")).exitCode, 0);
+    for (const char *args : {"tests --person 999", "test --kind astrand --id 999", "persons --group 999"}) {
+        r = Cli(Words(args));
+        EXPECT_EQ(r.exitCode, 1) << args;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("999"))) << args;
+    }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "analysis/registerfixture.h"
+
+#include "analysis/classification.h"
+#include "app/stringtable.h"
+#include "comparison/comparisondata.h"
+
+#include <cmath>
+
+namespace {
+
+double Day(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return QelDate::Encode(year, month, day, hour, minute, second);
+}
+
+// Maximum heart rate 195 carries the factor 1.00, so the estimates are the
+// men's table cells at 150 bpm: 600 -> 2.3, 900 -> 3.2, 1200 -> 4.3 l/min.
+constexpr int MaxHr = 195;
+
+class Comparison : public RegisterFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterFixture::SetUp();
+        erik = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"), Day(1970, 6, 15));
+    }
+
+    CQelAstrand &Astrand(CQelPerson &p, double created, double weight, int workload, int hr = 150)
+    {
+        return AddAstrand(p, created, weight, MaxHr, workload, hr);
+    }
+
+    CQelPerson &Man(const char *first, const char *last)
+    {
+        return AddPerson(QString::fromLatin1(first), QString::fromLatin1(last), QStringLiteral("M"), Day(1980, 1, 1));
+    }
+
+    static std::vector<double> Rounded(const std::vector<double> &values)
+    {
+        std::vector<double> out;
+        for (double v : values)
+            out.push_back(std::round(v * 100) / 100);
+        return out;
+    }
+
+    CQelPerson *erik = nullptr;
+};
+
+} // namespace
+
+TEST(ComparisonAge, CompletedYearsByMonthAndDay)
+{
+    const std::tuple<double, double, int> cases[] = {
+        {Day(1970, 6, 15), Day(2010, 6, 15, 8), 40}, {Day(1970, 6, 15), Day(2010, 6, 14, 23), 39},
+        {Day(1970, 6, 15), Day(2010, 5, 20), 39},    {Day(1970, 12, 31), Day(2011, 1, 1), 40},
+        {Day(2000, 2, 29), Day(2001, 2, 28), 0},     {Day(2000, 2, 29), Day(2001, 3, 1), 1},
+        {Day(2000, 2, 29), Day(2004, 2, 29), 4},
+    };
+    for (const auto &[birth, date, age] : cases)
+        EXPECT_EQ(CComparisonData::AgeAtDate(birth, date), age) << QelDate::ToDate(date).toString().toStdString();
+}
+
+TEST_F(Comparison, OnePersonsAstrandTestsInStoredOrderWithStatistics)
+{
+    Astrand(*erik, Day(2010, 1, 10, 10, 5, 3), 80, 1200);   // 4.3 l/min, 53.75
+    Astrand(*erik, Day(2010, 3, 1), 80, 900, 117);           // below the table: 0
+    Astrand(*erik, Day(2009, 12, 1), 60, 900);               // 3.2 l/min, 53.33
+    Astrand(*erik, Day(2010, 2, 1), 80, 1200, 100);          // 0 again: the first 0 stays the worst
+    CComparisonData data(*manager);
+
+    ASSERT_TRUE(data.CollectPerson(cmpAstrand, *erik));
+    EXPECT_EQ(data.Names(), std::vector<QString>(4, QStringLiteral("Erik Berg")));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 0, 3.2, 0}));
+    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.75, 0, 53.33, 0}));
+    EXPECT_EQ(data.Ages(), (std::vector<int32_t>{39, 39, 39, 39}));
+    EXPECT_EQ(data.Sexes(), std::vector<QString>(4, QStringLiteral("M")));
+    EXPECT_EQ(data.Dates()[0], Day(2010, 1, 10, 10, 5, 3));
+
+    const ComparisonStatistics s = data.Statistics();
+    EXPECT_EQ(s.Count, 4);
+    EXPECT_EQ(s.BestPosition, 1);
+    EXPECT_DOUBLE_EQ(s.Best, data.VO2PerKgValues()[0]);
+    EXPECT_EQ(s.BestDate, Day(2010, 1, 10, 10, 5, 3));
+    EXPECT_EQ(s.WorstPosition, 2);
+    EXPECT_EQ(s.Worst, 0);
+    EXPECT_EQ(s.WorstDate, Day(2010, 3, 1));
+    EXPECT_NEAR(s.Average, (4300.0 / 80 + 3200.0 / 60) / 4, 1e-4);
+    EXPECT_EQ(s.FirstDate, Day(2009, 12, 1));
+    EXPECT_EQ(s.LastDate, Day(2010, 3, 1));
+
+    ASSERT_EQ(data.PersonReportRows().size(), 4u);
+    EXPECT_EQ(data.PersonReportRows()[0].DateText, QStringLiteral("10.01.2010  10:05:03"));
+    EXPECT_EQ(data.ReportRows()[2].Name, QStringLiteral("Erik Berg"));
+}
+
+TEST_F(Comparison, YmcaTestsWithoutEstimateAreLeftOutAndOtherKindsGatherNothing)
+{
+    AddYMCA(*erik, Day(2010, 1, 1), 70, 190, {true, 600, 600, 110, 120, 140}); // equal workloads
+    CComparisonData data(*manager);
+    EXPECT_FALSE(data.CollectPerson(cmpYMCA, *erik));
+    EXPECT_EQ(data.Count(), 0);
+
+    AddYMCA(*erik, Day(2010, 2, 1), 70, 190, {false, 620, 0, 120, 140, 0}); // 3.34 l/min
+    ASSERT_TRUE(data.CollectPerson(cmpYMCA, *erik));
+    ASSERT_EQ(data.Count(), 1);
+    EXPECT_EQ(QString::number(data.VO2Values()[0], 'f', 7), QStringLiteral("3.3399999"));
+    EXPECT_EQ(data.Dates()[0], Day(2010, 2, 1));
+
+    Astrand(*erik, Day(2010, 1, 10), 80, 1200);
+    EXPECT_FALSE(data.CollectPerson(static_cast<TCompareKind>(2), *erik));
+    EXPECT_FALSE(data.CollectPerson(static_cast<TCompareKind>(4), *erik));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(Comparison, GroupGathersPersonsInListOrder)
+{
+    CQelPerson &bo = Man("Bo", "Ek");
+    Man("Al", "Ny"); // no tests
+    Astrand(bo, Day(2011, 1, 1), 80, 600);
+    Astrand(*erik, Day(2012, 1, 1), 80, 1200);
+    Astrand(bo, Day(2010, 1, 1), 80, 900);
+    CComparisonData data(*manager);
+
+    ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    EXPECT_EQ(data.GroupName(), QStringLiteral("Runners"));
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), QStringLiteral("Bo Ek"),
+                                                  QStringLiteral("Bo Ek")}));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 2.3, 3.2}));
+}
+
+TEST_F(Comparison, ContainerEntriesOfTheKindInContainerOrder)
+{
+    CQelPerson &bo = Man("Bo", "Ek");
+    CQelAstrand &mine = Astrand(*erik, Day(2011, 1, 1), 80, 1200);
+    CQelAstrand &his = Astrand(bo, Day(2011, 2, 1), 80, 600);
+    CQelYMCA &ymca = AddYMCA(bo, Day(2010, 2, 1), 70, 190, {false, 620, 0, 120, 140, 0});
+    CQelManual manual(erik);
+    const std::vector<CDataReference> container = {
+        {ckYMCA, &ymca}, {ckAstrand, &his}, {ckManual, &manual}, {ckAstrand, &mine}, {ckAstrand, &his}};
+    CComparisonData data(*manager);
+
+    ASSERT_TRUE(data.CollectContainer(cmpAstrand, container));
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Bo Ek"), QStringLiteral("Erik Berg"),
+                                                  QStringLiteral("Bo Ek")}));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{2.3, 4.3, 2.3}));
+
+    ASSERT_TRUE(data.CollectContainer(cmpYMCA, container));
+    EXPECT_EQ(data.Count(), 1);
+    EXPECT_EQ(data.Names()[0], QStringLiteral("Bo Ek"));
+}
+
+TEST_F(Comparison, RemovalKeepsOrderAndNeverEmptiesTheList)
+{
+    CComparisonData data(*manager);
+    EXPECT_FALSE(data.RemoveEntry(1));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("There is nothing to remove..."));
+    EXPECT_EQ(ui.messages[0].icon, UserInterface::Icon::Error);
+
+    Astrand(*erik, Day(2010, 1, 1), 80, 600);
+    Astrand(*erik, Day(2010, 2, 1), 80, 900);
+    Astrand(*erik, Day(2010, 3, 1), 80, 1200);
+    ASSERT_TRUE(data.CollectPerson(cmpAstrand, *erik));
+    ui.Clear();
+
+    EXPECT_FALSE(data.RemoveEntry(0));
+    EXPECT_FALSE(data.RemoveEntry(4));
+    EXPECT_EQ(data.Count(), 3);
+    EXPECT_TRUE(data.RemoveEntry(2));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{2.3, 4.3}));
+    EXPECT_EQ(data.Dates(), (std::vector<double>{Day(2010, 1, 1), Day(2010, 3, 1)}));
+    EXPECT_EQ(data.Ages().size(), 2u);
+    EXPECT_EQ(data.Sexes().size(), 2u);
+    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{28.75, 53.75}));
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    EXPECT_TRUE(data.RemoveEntry(1));
+    EXPECT_FALSE(data.RemoveEntry(1));
+    EXPECT_EQ(data.Count(), 1);
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("You  can't remove all tests from the list.")});
+    EXPECT_EQ(ui.messages[0].icon, UserInterface::Icon::Error);
+}
+
+TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
+{
+    // Group order: Erik Berg, Bo Ek, Bo Ek (a namesake right after), Al Ny, Bo Ek (apart)
+    CQelPerson &bo1 = Man("Bo", "Ek");
+    CQelPerson &bo2 = Man("Bo", "Ek");
+    CQelPerson &al = Man("Al", "Ny");
+    CQelPerson &bo3 = Man("Bo", "Ek");
+    Astrand(*erik, Day(2010, 1, 1), 80, 900);
+    Astrand(bo1, Day(2010, 1, 1), 60, 900);  // 3.2 l/min, 53.3 ml/kg/min
+    Astrand(bo1, Day(2010, 2, 1), 100, 1200); // 4.3 l/min, 43.0 ml/kg/min
+    Astrand(bo2, Day(2010, 3, 1), 80, 600);   // 2.3
+    Astrand(al, Day(2010, 1, 1), 80, 600);    // 2.3, tie: the first stays
+    Astrand(al, Day(2010, 2, 1), 70, 600);    // 2.3
+    Astrand(bo3, Day(2010, 1, 1), 80, 900);   // 3.2
+    CComparisonData data(*manager);
+
+    ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    data.KeepPersonsBest();
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), QStringLiteral("Bo Ek"),
+                                                  QStringLiteral("Al Ny"), QStringLiteral("Bo Ek")}));
+    // by l/min: bo1's 4.3 although its ml/kg/min is the lower one
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 2.3, 3.2}));
+    EXPECT_EQ(data.Dates()[2], Day(2010, 1, 1));
+    EXPECT_EQ(Rounded(data.VO2PerKgValues())[1], 43.0);
+    EXPECT_EQ(data.Ages().size(), 4u);
+
+    const std::vector<double> kept = data.VO2Values();
+    data.KeepPersonsWorst();
+    EXPECT_EQ(data.VO2Values(), kept);
+
+    ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    data.KeepPersonsWorst();
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 2.3, 2.3, 3.2}));
+    EXPECT_EQ(data.Dates()[1], Day(2010, 3, 1));
+    EXPECT_EQ(data.Dates()[2], Day(2010, 1, 1));
+}
+
+TEST_F(Comparison, EntryClassAndLimitsFollowAgeAndSex)
+{
+    CQelPerson &kid = AddPerson(QStringLiteral("Lo"), QStringLiteral("Ek"), QStringLiteral("M"), Day(2000, 1, 1));
+    Astrand(*erik, Day(2010, 7, 1), 80, 1200); // 40 years, 53.75
+    Astrand(kid, Day(2011, 6, 1), 40, 600);    // 11 years
+    CComparisonData data(*manager);
+    ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    ASSERT_EQ(data.Count(), 2);
+
+    ASSERT_TRUE(TTestClassification::LoadTables());
+    // men 40-44: 26 31 35 41 46 51
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(data.ClassLimit(0, k), TTestClassification::TableRow(true, 8)[k]);
+    EXPECT_EQ(data.ClassLimit(0, 5), 51);
+    EXPECT_EQ(data.EntryClass(0), 7);
+    EXPECT_EQ(data.EntryClass(1), 0);
+    EXPECT_EQ(data.ClassLimit(1, 0), 0);
+}

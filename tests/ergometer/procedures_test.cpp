@@ -1,0 +1,323 @@
+#include "ergometertestutil.h"
+
+#include "app/stringtable.h"
+#include "ergometer/astrandtest.h"
+#include "ergometer/ergometerstrings.h"
+#include "ergometer/manualtest.h"
+#include "ergometer/ymcatest.h"
+#include "register/testblobs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+struct StepResult
+{
+    QString message;
+    bool addRow = false;
+    bool finished = false;
+};
+
+// Steps a procedure once per second; returns what each second produced.
+std::map<int, StepResult> StepThrough(TestProcedure &procedure, int from, int to, const std::function<int(int)> &hr,
+                              const std::function<int(int)> &workload, bool stopWhenFinished = true)
+{
+    std::map<int, StepResult> results;
+    for (int t = from; t <= to; ++t) {
+        StepResult r;
+        r.finished = procedure.Step({t, hr(t), 0, 0, 0}, r.message, r.addRow, workload(t));
+        results[t] = r;
+        if (r.finished && stopWhenFinished)
+            break;
+    }
+    return results;
+}
+
+auto Constant(int value)
+{
+    return [value](int) { return value; };
+}
+
+int FinishedAt(const std::map<int, StepResult> &results)
+{
+    for (const auto &[t, r] : results)
+        if (r.finished)
+            return t;
+    return -1;
+}
+
+QString LimitsMessage(int lower, int upper)
+{
+    return LoadStr(Str::WorkloadSelectionOver) + QStringLiteral("\r\n") + LoadStr(Str::FinalHrLimits)
+           + QStringLiteral(": %1 - %2").arg(lower).arg(upper);
+}
+
+} // namespace
+
+TEST(AstrandProcedure, LimitTables)
+{
+    struct Case
+    {
+        bool female;
+        int workload;
+        std::optional<std::pair<int, int>> limits;
+    } cases[] = {
+        {false, 300, {{118, 140}}}, {false, 600, {{118, 170}}}, {false, 1050, {{120, 170}}},
+        {false, 1350, {{124, 170}}}, {false, 1500, {{130, 170}}}, {false, 375, std::nullopt},
+        {false, 1650, std::nullopt}, {false, 150, std::nullopt}, {true, 300, {{118, 148}}},
+        {true, 375, {{118, 158}}}, {true, 600, {{120, 170}}}, {true, 900, {{128, 170}}},
+        {true, 400, std::nullopt}, {true, 975, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.female ? "women " : "men ") << c.workload);
+        EXPECT_EQ(AstrandTest::LookupLimits(c.female, c.workload), c.limits);
+    }
+}
+
+TEST(AstrandProcedure, SteadyTestPassesWithTheMessagesAndRowsOfEachPhase)
+{
+    RecordingUserInterface ui;
+    SetUserInterface(&ui);
+    AstrandTest test(false, 40);
+    const auto results = StepThrough(test, 0, 400, Constant(150), Constant(600));
+    SetUserInterface(nullptr);
+
+    EXPECT_EQ(results.at(180).message, LimitsMessage(118, 170));
+    EXPECT_TRUE(results.at(180).addRow);
+    for (int t : {60, 120, 240, 300})
+        EXPECT_TRUE(results.at(t).addRow) << t;
+    EXPECT_FALSE(results.at(61).addRow);
+    EXPECT_EQ(FinishedAt(results), 360);
+    EXPECT_EQ(results.at(360).message, LoadStr(Str::TestSuccessful));
+    EXPECT_TRUE(results.at(360).addRow);
+    EXPECT_FALSE(test.Failed());
+    EXPECT_EQ(test.SteadyHr(), 150);
+    EXPECT_EQ(test.SelectedWorkload(), 600);
+    EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST(AstrandProcedure, FinalCheckAgainstTheLimitsOfTheSelectedWorkload)
+{
+    struct Case
+    {
+        bool female;
+        int workload;
+        int hr;
+        bool failed;
+        QString reason;
+    } cases[] = {
+        {false, 600, 171, true, LoadStr(Str::HrTooHigh)},
+        {false, 600, 170, false, QString()},
+        {false, 600, 118, false, QString()},
+        {false, 600, 117, true, LoadStr(Str::HrTooLow)},
+        {true, 375, 159, true, LoadStr(Str::HrTooHigh)},
+        {true, 400, 140, true, LoadStr(Str::NoHrLimits).arg(400)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.workload << " kpm/min at " << c.hr << " bpm");
+        AstrandTest test(c.female, 30);
+        const auto results = StepThrough(test, 0, 400, Constant(c.hr), Constant(c.workload));
+        ASSERT_EQ(FinishedAt(results), 360);
+        EXPECT_EQ(test.Failed(), c.failed);
+        const QString expected =
+            c.failed ? c.reason + QStringLiteral("\n") + LoadStr(Str::TestFailed) : LoadStr(Str::TestSuccessful);
+        EXPECT_EQ(results.at(360).message, expected);
+    }
+    // The limits message shows zeros for a workload without limits.
+    AstrandTest test(true, 30);
+    EXPECT_EQ(StepThrough(test, 0, 180, Constant(140), Constant(400)).at(180).message, LimitsMessage(0, 0));
+}
+
+TEST(AstrandProcedure, WorkloadChangesAfterTheSelectionAreWarnedOnce)
+{
+    RecordingUserInterface ui;
+    SetUserInterface(&ui);
+    AstrandTest test(false, 30);
+    const auto results =
+        StepThrough(test, 0, 359, Constant(140), [](int t) { return t < 150 ? 450 : t < 200 ? 600 : t < 250 ? 750 : 600; });
+    SetUserInterface(nullptr);
+    int warnings = 0;
+    for (const auto &[t, r] : results)
+        warnings += r.message == LoadStr(Str::WorkloadShouldntChange) ? 1 : 0;
+    EXPECT_EQ(results.at(200).message, LoadStr(Str::WorkloadShouldntChange));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(test.SelectedWorkload(), 600) << "changes during the selection phase are free";
+}
+
+TEST(AstrandProcedure, SteadinessIsCheckedEveryFiveSecondsFromSixMinutes)
+{
+    // Rising 1 bpm a second until 380 s: the means of the last 15 and of the
+    // 15 before the last 5 differ by 5 until the rise has stopped for long enough.
+    AstrandTest test(false, 30);
+    const auto results = StepThrough(test, 0, 500, [](int t) { return t < 300 ? 130 : 130 + std::min(t - 300, 80); },
+                             Constant(600));
+    int notSteady = 0;
+    for (const auto &[t, r] : results)
+        notSteady += r.message == LoadStr(Str::HrNotSteady) ? 1 : 0;
+    EXPECT_EQ(results.at(360).message, LoadStr(Str::HrNotSteady));
+    EXPECT_EQ(notSteady, 1);
+    const int end = FinishedAt(results);
+    EXPECT_EQ(end % 5, 0);
+    EXPECT_GT(end, 380);
+    EXPECT_EQ(test.SteadyHr(), test.AverageHr(end));
+}
+
+TEST(AstrandProcedure, FewerThanTwentyEntriesAtSixMinutes)
+{
+    // From 344 s, 17 entries exist at 360 s: the earlier mean is 0, far from
+    // 130, so the test goes on. From 350 s both means are 0 at 360 s, which
+    // counts as steady, and the steady heart rate 0 fails. (The selection
+    // end was not seen: the limits are those of 300 kpm/min.)
+    struct Case
+    {
+        int from, end, steadyHr;
+        bool failed;
+    } cases[] = {{344, 365, 130, false}, {350, 360, 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        AstrandTest test(false, 30);
+        const auto results = StepThrough(test, c.from, 400, Constant(130), Constant(600));
+        EXPECT_EQ(FinishedAt(results), c.end);
+        EXPECT_EQ(test.SteadyHr(), c.steadyHr);
+        EXPECT_EQ(test.Failed(), c.failed);
+    }
+}
+
+TEST(YMCAProcedure, NextWorkloadTables)
+{
+    struct Case
+    {
+        bool female;
+        int time, h, workload2, expected;
+    } cases[] = {
+        {false, 0, 0, 0, 300},       {true, 179, 0, 0, 150},      {false, 180, 89, 0, 900},
+        {false, 180, 90, 0, 750},    {false, 189, 105, 0, 750},   {false, 180, 106, 0, 600},
+        {false, 360, 119, 750, 1200}, {false, 360, 135, 750, 1050}, {false, 360, 136, 750, 900},
+        {false, 360, 120, 600, 900}, {false, 360, 140, 900, 1050}, {false, 360, 100, 650, 0},
+        {true, 180, 102, 0, 450},    {true, 180, 103, 0, 300},    {true, 360, 122, 300, 600},
+        {true, 360, 123, 300, 450},  {true, 360, 137, 450, 750},  {true, 360, 138, 450, 600},
+        {true, 360, 100, 600, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.female ? "women " : "men ") << c.time << " s, h " << c.h << ", W2 "
+                                        << c.workload2);
+        EXPECT_EQ(YMCATest::NextWorkload(c.female, c.time, c.h, c.workload2), c.expected);
+    }
+}
+
+TEST(YMCAProcedure, RateOneDecidesBetweenTwoAndThreeLevels)
+{
+    RecordingUserInterface ui;
+    SetUserInterface(&ui);
+    const auto levels = [](int rate1) {
+        return [rate1](int t) { return t <= 180 ? rate1 : t <= 360 ? 130 : 150; };
+    };
+    YMCATest three(false);
+    const auto full = StepThrough(three, 0, 600, levels(110), Constant(0));
+    EXPECT_EQ(FinishedAt(full), 540);
+    EXPECT_EQ(three.Rate1(), 110);
+    EXPECT_EQ(three.Workload2(), 600);
+    EXPECT_EQ(three.Rate2(), 130);
+    EXPECT_EQ(three.Workload3(), 900);
+    EXPECT_EQ(three.Rate3(), 150);
+    EXPECT_TRUE(full.at(180).message.isEmpty());
+    EXPECT_TRUE(full.at(180).addRow);
+    EXPECT_EQ(full.at(540).message, LoadStr(Str::TestSuccessful));
+
+    YMCATest two(false);
+    const auto early = StepThrough(two, 0, 600, levels(111), Constant(0));
+    EXPECT_EQ(early.at(180).message, LoadStr(Str::Over110));
+    EXPECT_TRUE(early.at(180).addRow);
+    EXPECT_EQ(FinishedAt(early), 360);
+    EXPECT_EQ(early.at(360).message, LoadStr(Str::TestSuccessful));
+    EXPECT_EQ(two.Workload3(), 0);
+    SetUserInterface(nullptr);
+    EXPECT_EQ(ui.beeps, 3);
+}
+
+TEST(YMCAProcedure, EventsOnlyAtFullMinutes)
+{
+    YMCATest test(true);
+    const auto results = StepThrough(test, 0, 200, Constant(100), Constant(0));
+    for (const auto &[t, r] : results)
+        EXPECT_EQ(r.addRow, t > 0 && t % 60 == 0) << t;
+}
+
+TEST(ManualProcedure, NeverFinishesAndAddsARowEachMinute)
+{
+    ManualTest test(false);
+    const auto results = StepThrough(test, 0, 3599, Constant(120), [](int t) { return 50 + t / 60; }, false);
+    EXPECT_EQ(FinishedAt(results), -1);
+    int rows = 0;
+    for (const auto &[t, r] : results)
+        rows += r.addRow ? 1 : 0;
+    EXPECT_EQ(rows, 59);
+    EXPECT_EQ(test.EntryCount(), 3600);
+}
+
+class ProcedureSaveTest : public ErgometerRegisterTest
+{
+};
+
+TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
+{
+    AstrandTest test(true, 36);
+    StepThrough(test, 3, 400, [](int t) { return 130 + (t % 2); }, [](int t) { return t < 100 ? 300 : 450; });
+    ASSERT_EQ(test.Save(*person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A")), 1);
+    ASSERT_EQ(ui.analyses.size(), 1);
+    EXPECT_EQ(ui.analyses[0].kind, UserInterface::TestKind::Astrand);
+
+    const std::vector<CQelAstrand> &stored = Manager().AstrandTests(person);
+    ASSERT_EQ(stored.size(), 1u);
+    const CQelAstrand &t = stored.front();
+    EXPECT_EQ(ui.analyses[0].testId, t.ID);
+    EXPECT_EQ(t.Workload, 450);
+    EXPECT_EQ(t.AcceptedHr, test.SteadyHr());
+    EXPECT_EQ(t.MaxHeartRate, 184);
+    EXPECT_EQ(t.Misc, 1);
+    EXPECT_DOUBLE_EQ(t.PersonWeight, 62);
+    EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. A"));
+    ASSERT_EQ(t.Data.size(), test.Entries().size() - 1);
+    EXPECT_EQ(t.Data.front(), test.Entries().back());
+    EXPECT_EQ(t.Data.back().Time, 4) << "the first recorded sample is not stored";
+    ASSERT_EQ(t.WorkloadInfo.size(), 3 + test.Entries().size());
+    EXPECT_EQ(std::vector<int32_t>(t.WorkloadInfo.begin(), t.WorkloadInfo.begin() + 4),
+              std::vector<int32_t>({0, 0, 0, 300}));
+    EXPECT_EQ(t.WorkloadInfo.back(), 450);
+}
+
+TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
+{
+    YMCATest test(true);
+    StepThrough(test, 0, 600, [](int t) { return t <= 180 ? 111 : 125; }, Constant(0));
+    ASSERT_EQ(test.Save(*person, 184, 0, QString(), QString()), 1);
+    const CQelYMCA &t = Manager().YMCATests(person).back();
+    EXPECT_FALSE(t.Passed3);
+    EXPECT_EQ(t.Rate1, 111);
+    EXPECT_EQ(t.Rate2, 125);
+    EXPECT_FLOAT_EQ(t.Workload2, 300);
+    EXPECT_TRUE(t.WorkloadInfo.empty());
+
+    YMCATest full(true);
+    StepThrough(full, 0, 539, Constant(100), Constant(0));
+    ASSERT_EQ(full.Save(*person, 184, 0, QString(), QString()), 1);
+    EXPECT_TRUE(Manager().YMCATests(person).back().Passed3);
+}
+
+TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
+{
+    ManualTest test(true);
+    StepThrough(test, 3, 70, Constant(110), [](int t) { return t < 30 ? 75 : 100; }, false);
+    ASSERT_EQ(test.Save(*person, 184, 57.9f, QString(), QString()), 1);
+    const CQelManual &t = Manager().ManualTests(person).back();
+    EXPECT_EQ(t.KCal, 57);
+    EXPECT_EQ(t.Misc2, 0);
+    EXPECT_EQ(std::vector<int32_t>(t.WorkloadInfo.begin(), t.WorkloadInfo.begin() + 5),
+              std::vector<int32_t>({0, 0, 0, 75, 75}));
+    EXPECT_EQ(t.WorkloadInfo.back(), 100);
+    EXPECT_EQ(t.Data.size(), 67u);
+}

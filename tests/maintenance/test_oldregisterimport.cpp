@@ -1,0 +1,497 @@
+#include "oldregisterwriter.h"
+#include "registerdump.h"
+#include "support/testenv.h"
+
+#include "app/qeldate.h"
+#include "maintenance/oldregisterimport.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/registernames.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+using Row = OldRegisterWriter::Row;
+using TestParams::TestData;
+
+const double Created1 = QelDate::Encode(2004, 5, 17, 10, 30, 15);
+const double Created2 = QelDate::Encode(2004, 6, 1, 9, 0, 5);
+const double Created3 = QelDate::Encode(2005, 1, 2, 8, 15, 0);
+
+// Records with Time 1..count, heart rate 100 + Time, power 10 × Time, then
+// the terminating record when asked.
+std::vector<std::vector<int32_t>> Records(int count, bool terminated)
+{
+    std::vector<std::vector<int32_t>> records;
+    for (int t = 1; t <= count; ++t)
+        records.push_back({t, 100 + t, 10 * t, 7, 60});
+    if (terminated)
+        records.push_back({0, 0, 0, 0, 0});
+    return records;
+}
+
+std::vector<int32_t> Times(const std::vector<TestData> &data)
+{
+    std::vector<int32_t> times;
+    for (const TestData &sample : data)
+        times.push_back(sample.Time);
+    return times;
+}
+
+// An old register with two groups, three persons, tests of all three kinds
+// for one of them, and tags.
+void FillOldRegister(OldRegisterWriter &old)
+{
+    old.Add("GROUPS", {{"ID", QString("1")},
+                       {"Name", QString::fromUtf8("Läufer")},
+                       {"ContactFirstName", QString::fromUtf8("Åsa")},
+                       {"ContactLastName", QString::fromUtf8("Öberg")},
+                       {"ContactPhone", QString("555-1")},
+                       {"AdditionalInfo", QByteArray("Beitrag 5 \x80")}, // the euro sign of the code page
+                       {"ContactEmail", QString("asa@example.org")},
+                       {"Created", QelDate::Encode(2003, 2, 1)}});
+    old.Add("GROUPS", {{"ID", QString("2")}, {"Name", QString("Walkers")}});
+    old.Add("PERSONS", {{"ID", QString("11")},
+                        {"GroupID", 1.0},
+                        {"FirstName", QString::fromUtf8("Jürgen")},
+                        {"LastName", QByteArray("M\xfcller")},
+                        {"StreetAddress", QString("Hauptstr. 1")},
+                        {"PostCode", QString("10115")},
+                        {"Town", QString("Berlin")},
+                        {"Country", QString("Germany")},
+                        {"Phone", QString("030-1")},
+                        {"Email", QString("jm@example.org")},
+                        {"Sex", QString("M")},
+                        {"DateOfBirth", QelDate::Encode(1970, 3, 15)},
+                        {"Weight", 71500.7},
+                        {"Height", 182.0},
+                        {"AdditionalInfo", QString("knee")},
+                        {"Created", QelDate::Encode(2003, 2, 2)}});
+    old.Add("PERSONS", {{"ID", QString("12")}, {"GroupID", 1.0}, {"FirstName", QString("Eva")},
+                        {"LastName", QString("Berg")}, {"Weight", 60000.0}, {"Height", 170.0}});
+    old.Add("PERSONS", {{"ID", QString("21")}, {"GroupID", 2.0}, {"FirstName", QString("Tom")},
+                        {"LastName", QString("Lind")}, {"Weight", 80000.0}, {"Height", 190.0}});
+
+    // Six records ended by Time 0, more workloads than samples, Borg off.
+    old.Add("Astra417", {{"ID", 11.0},
+                         {"Created", Created1},
+                         {"Supervisor", QString::fromUtf8("Dr. Ähnlich")},
+                         {"AdditionalInfo", QString("first")},
+                         {"PersonWeight", 71.6},
+                         {"MaxHeartRate", 190.0},
+                         {"WorkLoad", 750.0},
+                         {"Rate", 140.0},
+                         {"Misc", 3.0},
+                         {"DataFile", OldRegisterWriter::Samples(Records(5, true))},
+                         {"WorkloadInfo", OldRegisterWriter::Ints({600, 600, 750, 750, 900, 900, 900})},
+                         {"BorgScale", OldRegisterWriter::Borg(0, {})}});
+    // 121 samples and the end record: two full minutes of Borg ratings.
+    old.Add("Astra417", {{"ID", 11.0},
+                         {"Created", Created2},
+                         {"DataFile", OldRegisterWriter::Samples(Records(121, true))},
+                         {"BorgScale", OldRegisterWriter::Borg(1, {11, 12, 13})}});
+    // Two records: no sample is stored.
+    old.Add("YMCA417", {{"ID", 11.0},
+                        {"Created", Created1},
+                        {"Misc", 4.0},
+                        {"Passed3", 1.0},
+                        {"WorkLoad2", 450.0},
+                        {"WorkLoad3", 600.0},
+                        {"Rate1", 110.0},
+                        {"Rate2", 125.0},
+                        {"Rate3", 140.0},
+                        {"DataFile", OldRegisterWriter::Samples(Records(1, true))},
+                        {"BorgScale", OldRegisterWriter::Borg(1, {9})}});
+    // 120 records without an end record: the YMCA minutes count all of them.
+    old.Add("YMCA417", {{"ID", 11.0},
+                        {"Created", Created2},
+                        {"DataFile", OldRegisterWriter::Samples(Records(120, false))},
+                        {"BorgScale", OldRegisterWriter::Borg(1, {15, 16, 17})}});
+    old.Add("Man417", {{"ID", 11.0},
+                       {"Created", Created3},
+                       {"Misc", 7.0},
+                       {"Distance", 5000.0},
+                       {"Kcal", 120.0},
+                       {"Mode", 2.0},
+                       {"DataFile", OldRegisterWriter::Samples(Records(5, true))},
+                       {"WorkloadInfo", OldRegisterWriter::Ints({100, 110, 120})},
+                       {"BorgScale", OldRegisterWriter::Borg(1, {13})}});
+    old.Add("Tags417", {{"ID", 1.0}, {"TestCreated", Created3}, {"Table", QString("Man417")},
+                        {"Seconds", 30.0}, {"Info", QString("Peak")}});
+    old.Add("Tags417", {{"ID", 2.0}, {"TestCreated", Created1}, {"Table", QString("Astra417")},
+                        {"Seconds", 5.0}, {"Info", QString::fromUtf8("Schwindel ä")}});
+    old.Add("Tags417", {{"ID", 3.0}, {"TestCreated", Created1}, {"Table", QString("Other")},
+                        {"Seconds", 1.0}, {"Info", QString("x")}});
+}
+
+QByteArray FolderDigest(const QString &folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(name.toUtf8() + file.readAll());
+    }
+    return hash.result();
+}
+
+class OldRegisterImportTest : public TestEnvironment
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        folder = TempPath(QStringLiteral("QelDB20"));
+        registerPath = TempPath(QStringLiteral("qel.s3db"));
+        Reopen();
+    }
+
+    void Reopen()
+    {
+        manager.reset();
+        auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+        ASSERT_TRUE(db->Open(registerPath));
+        manager = std::make_unique<CQelBDataManager>(db);
+        // A second load installs the change counter, as every start after
+        // the first does, so that a reload by the import changes nothing.
+        manager->SetDatabase(db);
+    }
+
+    bool Import(bool tests = true)
+    {
+        COldRegisterImport import(*manager);
+        import.SetLabelCallback([this](const QString &text) { labels << text; });
+        const bool imported = import.ImportOld(folder + QLatin1Char('/'), tests);
+        added = import.Added();
+        error = import.Error();
+        return imported;
+    }
+
+    CQelPerson *Person(const QString &lastName)
+    {
+        for (CQelGroup &group : manager->Groups()) {
+            for (CQelPerson &person : group.PersonList) {
+                if (person.LastName == lastName)
+                    return &person;
+            }
+        }
+        return nullptr;
+    }
+
+    QString Count(const char *table)
+    {
+        return QueryRows(registerPath, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+    }
+
+    OldRegisterWriter old;
+    QString folder;
+    QString registerPath;
+    std::unique_ptr<CQelBDataManager> manager;
+    COldRegisterImport::Summary added;
+    QString error;
+    QStringList labels;
+};
+
+TEST(OldRegisterBlobs, SamplesFollowTheOldRecordOrder)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray blob;
+        int count;
+        std::vector<int32_t> times; // before the insert's own reversal
+    } cases[] = {
+        {"six records ended by Time 0", OldRegisterWriter::Samples(Records(5, true)), 6, {0, 5, 4, 3, 2}},
+        {"two records", OldRegisterWriter::Samples(Records(1, true)), 2, {0}},
+        {"no end record", OldRegisterWriter::Samples(Records(3, false)), 3, {3, 2}},
+        {"records after the end are ignored",
+         OldRegisterWriter::Samples({{1}, {2}, {0}, {4}, {5}}), 3, {0, 2}},
+        {"a trailing partial record is ignored", OldRegisterWriter::Samples(Records(2, false)) + "abc", 2, {2}},
+        {"empty", QByteArray(), 0, {}},
+    };
+    for (const Case &c : cases) {
+        int count = -1;
+        EXPECT_EQ(Times(COldRegisterImport::OldSamples(c.blob, count)), c.times) << c.what;
+        EXPECT_EQ(count, c.count) << c.what;
+    }
+}
+
+TEST(OldRegisterBlobs, BorgScaleReadsItsFlagAndRatings)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray blob;
+        int ratings;
+        bool reversed;
+        bool borgOn;
+        std::vector<int32_t> scale;
+    } cases[] = {
+        {"flag 0", OldRegisterWriter::Borg(0, {11, 12}), 2, false, false, {}},
+        {"flag 1 in order", OldRegisterWriter::Borg(1, {11, 12, 13}), 2, false, true, {11, 12}},
+        {"flag 1 reversed without the first", OldRegisterWriter::Borg(1, {11, 12, 13, 14}), 3, true, true,
+         {13, 12}},
+        {"a blob that ends early gives what it holds", OldRegisterWriter::Borg(1, {11}) + "\x01", 3, false, true,
+         {11}},
+        {"other non-zero flags switch Borg on without ratings", OldRegisterWriter::Borg(2, {11}), 1, false,
+         true, {}},
+        {"empty blob", QByteArray(), 2, false, false, {}},
+    };
+    for (const Case &c : cases) {
+        bool borgOn = !c.borgOn;
+        EXPECT_EQ(COldRegisterImport::OldBorgScale(c.blob, c.ratings, c.reversed, borgOn), c.scale) << c.what;
+        EXPECT_EQ(borgOn, c.borgOn) << c.what;
+    }
+}
+
+TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
+{
+    FillOldRegister(old);
+    ASSERT_TRUE(old.Write(folder));
+    ASSERT_TRUE(Import());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(added.groups, 2);
+    EXPECT_EQ(added.persons, 3);
+    EXPECT_EQ(added.astrand, 2);
+    EXPECT_EQ(added.ymca, 2);
+    EXPECT_EQ(added.manual, 1);
+    EXPECT_EQ(added.tags, 3);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Tests")));
+
+    manager->SetDatabase(manager->Database());
+    CQelPerson *person = Person(QString::fromUtf8("Müller"));
+    ASSERT_NE(person, nullptr);
+    const CQelGroup &group = *person->Group;
+    EXPECT_EQ(group.Name, QString::fromUtf8("Läufer"));
+    EXPECT_EQ(group.ContactFirstName, QString::fromUtf8("Åsa"));
+    EXPECT_EQ(group.ContactLastName, QString::fromUtf8("Öberg"));
+    EXPECT_EQ(group.AdditionalInfo, QString::fromUtf8("Beitrag 5 €"));
+    EXPECT_EQ(group.ContactEmail, QStringLiteral("asa@example.org"));
+    EXPECT_EQ(group.PersonList.size(), 2u);
+    EXPECT_EQ(person->FirstName, QString::fromUtf8("Jürgen"));
+    EXPECT_EQ(person->EMail, QStringLiteral("jm@example.org"));
+    EXPECT_EQ(person->DateOfBirth, QelDate::Encode(1970, 3, 15));
+    EXPECT_EQ(person->Weight, 71500);
+    EXPECT_EQ(person->Height, 182);
+    EXPECT_EQ(person->Sex, QStringLiteral("M"));
+
+    const std::vector<CQelAstrand> &astrand = manager->AstrandTests(person);
+    ASSERT_EQ(astrand.size(), 2u);
+    const CQelAstrand &a1 = astrand[0]; // by name: "17.5.2004 ..." sorts after "1.6.2004 ..."
+    const CQelAstrand &a2 = astrand[1];
+    EXPECT_EQ(a2.Name, QStringLiteral("17.5.2004 10:30:15"));
+    EXPECT_EQ(a2.Created, Created1);
+    EXPECT_EQ(a2.Supervisor, QString::fromUtf8("Dr. Ähnlich"));
+    EXPECT_EQ(a2.PersonWeight, 71);
+    EXPECT_EQ(a2.MaxHeartRate, 190);
+    EXPECT_EQ(a2.Workload, 750);
+    EXPECT_EQ(a2.AcceptedHr, 140);
+    EXPECT_EQ(a2.Misc, 3);
+    EXPECT_EQ(Times(a2.Data), (std::vector<int32_t>{2, 3, 4, 5})); // r1 .. r4 of r0 .. r5
+    EXPECT_EQ(a2.Data[0], (TestData{2, 102, 20, 7, 60}));
+    EXPECT_EQ(a2.WorkloadInfo, (std::vector<int32_t>{600, 600, 750, 750, 900}));
+    EXPECT_FALSE(a2.BorgOn);
+    EXPECT_TRUE(a2.BorgScale.empty());
+    EXPECT_EQ(a1.Data.size(), 120u);
+    EXPECT_EQ(a1.Data.front().Time, 2);
+    EXPECT_EQ(a1.Data.back().Time, 121);
+    EXPECT_TRUE(a1.BorgOn);
+    EXPECT_EQ(a1.BorgScale, (std::vector<int32_t>{12}));
+
+    const std::vector<CQelYMCA> &ymca = manager->YMCATests(person);
+    ASSERT_EQ(ymca.size(), 2u);
+    const CQelYMCA &y1 = ymca[1]; // "17.5.2004 ..."
+    EXPECT_TRUE(y1.Data.empty());
+    EXPECT_TRUE(y1.Passed3);
+    EXPECT_EQ(y1.Workload2, 450.0f);
+    EXPECT_EQ(y1.Workload3, 600.0f);
+    EXPECT_EQ(y1.Rate1, 110);
+    EXPECT_EQ(y1.Rate3, 140);
+    EXPECT_EQ(y1.Misc, 4);
+    EXPECT_TRUE(y1.BorgOn);
+    EXPECT_TRUE(y1.BorgScale.empty());
+    EXPECT_EQ(ymca[0].BorgScale, (std::vector<int32_t>{15, 16}));
+
+    const std::vector<CQelManual> &manual = manager->ManualTests(person);
+    ASSERT_EQ(manual.size(), 1u);
+    EXPECT_EQ(Times(manual[0].Data), (std::vector<int32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(manual[0].WorkloadInfo, (std::vector<int32_t>{100, 110, 120}));
+    EXPECT_EQ(manual[0].Misc2, 7);
+    EXPECT_EQ(manual[0].Distance, 5000);
+    EXPECT_EQ(manual[0].KCal, 120);
+    EXPECT_EQ(manual[0].Mode, 2);
+    EXPECT_TRUE(manual[0].BorgOn);
+
+    EXPECT_EQ(QueryRows(registerPath, "SELECT TableName, Seconds, Info FROM Veltra653TestTags ORDER BY ID"),
+              QString::fromUtf8("Veltra653ManualTests|30|Peak\nVeltra653AstrandTests|5|Schwindel ä\nOther|1|x"));
+}
+
+TEST_F(OldRegisterImportTest, ImportingTwiceMatchesGroupsAndPersonsButStoresTestsAgain)
+{
+    FillOldRegister(old);
+    ASSERT_TRUE(old.Write(folder));
+    ASSERT_TRUE(Import());
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(added.groups, 0);
+    EXPECT_EQ(added.persons, 0);
+    EXPECT_EQ(added.astrand, 2);
+    EXPECT_EQ(added.tags, 3);
+    EXPECT_EQ(Count("Groups"), "2");
+    EXPECT_EQ(Count("Persons"), "3");
+    EXPECT_EQ(Count("Veltra653AstrandTests"), "4");
+    EXPECT_EQ(Count("Veltra653YMCATests"), "4");
+    EXPECT_EQ(Count("Veltra653ManualTests"), "2");
+    EXPECT_EQ(Count("Veltra653TestTags"), "6");
+}
+
+TEST_F(OldRegisterImportTest, GroupsOnlyLeavesTestsAndTagsOut)
+{
+    FillOldRegister(old);
+    ASSERT_TRUE(old.Write(folder));
+    ASSERT_TRUE(Import(false));
+    EXPECT_EQ(Count("Persons"), "3");
+    EXPECT_EQ(Count("Veltra653AstrandTests"), "0");
+    EXPECT_EQ(Count("Veltra653TestTags"), "0");
+}
+
+TEST_F(OldRegisterImportTest, MissingTables)
+{
+    struct Case
+    {
+        const char *missing;
+        bool imported;
+        const char *persons, *astrand, *ymca, *manual, *tags;
+    } cases[] = {
+        {"GROUPS", false, "0", "0", "0", "0", "0"},
+        {"PERSONS", false, "0", "0", "0", "0", "0"},
+        {"Man417", true, "3", "2", "2", "0", "3"},
+        {"Astra417", true, "3", "0", "2", "1", "3"},
+        {"Tags417", true, "3", "2", "2", "1", "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.missing);
+        QDir(folder).removeRecursively();
+        QFile::remove(registerPath);
+        Reopen();
+        ui.Clear();
+        FillOldRegister(old = OldRegisterWriter());
+        QStringList tables = OldRegisterWriter::AllTables();
+        tables.removeAll(QLatin1String(c.missing));
+        ASSERT_TRUE(old.Write(folder, tables));
+        const QString before = DumpRegister(registerPath);
+
+        EXPECT_EQ(Import(), c.imported);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.MessageTexts().join('\n').toStdString();
+        if (!c.imported) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Some of the old database table files are missing!")));
+            EXPECT_TRUE(error.contains(QLatin1String(c.missing)));
+            EXPECT_EQ(DumpRegister(registerPath).toStdString(), before.toStdString());
+            EXPECT_TRUE(manager->Groups().empty()); // memory shows the register as stored
+        }
+        EXPECT_EQ(Count("Persons"), c.persons);
+        EXPECT_EQ(Count("Veltra653AstrandTests"), c.astrand);
+        EXPECT_EQ(Count("Veltra653YMCATests"), c.ymca);
+        EXPECT_EQ(Count("Veltra653ManualTests"), c.manual);
+        EXPECT_EQ(Count("Veltra653TestTags"), c.tags);
+    }
+}
+
+TEST_F(OldRegisterImportTest, OldFilesAreOnlyReadAndAMissingWorkloadFieldIsEmpty)
+{
+    FillOldRegister(old);
+    old.DropField("Astra417", "WorkloadInfo");
+    old.DropField("Man417", "WorkloadInfo");
+    ASSERT_TRUE(old.Write(folder));
+    const QByteArray digest = FolderDigest(folder);
+
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(FolderDigest(folder), digest);
+    EXPECT_EQ(QueryRows(registerPath, "SELECT COUNT(*), SUM(length(WorkloadInfo)) FROM Veltra653AstrandTests"),
+              "2|0");
+    EXPECT_EQ(QueryRows(registerPath, "SELECT length(WorkloadInfo), length(Data) FROM Veltra653ManualTests"),
+              "0|80");
+}
+
+TEST_F(OldRegisterImportTest, DamagedGroupOrPersonTablesRefuseTheWholeImport)
+{
+    struct Case
+    {
+        const char *what;
+        const char *file;
+        std::function<void(QFile &)> damage;
+    } cases[] = {
+        {"truncated persons table", "PERSONS.DB", [](QFile &f) { f.resize(f.size() - 1500); }},
+        {"persons table shorter than a header", "PERSONS.DB", [](QFile &f) { f.resize(40); }},
+        {"wrong group table header", "GROUPS.DB",
+         [](QFile &f) {
+             f.open(QIODevice::ReadWrite);
+             f.write(QByteArray(16, '\xff'));
+             f.close();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        FillOldRegister(old = OldRegisterWriter());
+        ASSERT_TRUE(old.Write(folder));
+        QFile file(QDir(folder).filePath(QLatin1String(c.file)));
+        c.damage(file);
+        const QString before = DumpRegister(registerPath);
+
+        EXPECT_FALSE(Import());
+        EXPECT_TRUE(error.contains(QString(QLatin1String(c.file)).section('.', 0, 0))) << error.toStdString();
+        EXPECT_EQ(DumpRegister(registerPath), before);
+    }
+}
+
+TEST_F(OldRegisterImportTest, DamagedTestTablesAndBlobsAreSkippedWithAMessage)
+{
+    struct Case
+    {
+        const char *what;
+        const char *file;
+        std::function<void(QFile &)> damage;
+        const char *message;
+        int astrand, ymca, manual;
+    } cases[] = {
+        // Cut the blob file inside the second test's samples.
+        {"blob file shorter than its records", "Astra417.MB", [](QFile &f) { f.resize(f.size() - 1000); },
+         "Error converting 'J\u00fcrgen M\u00fcller'-person content", 1, 2, 1},
+        {"wrong test table header", "YMCA417.DB",
+         [](QFile &f) {
+             f.open(QIODevice::ReadWrite);
+             f.write(QByteArray(8, '\0'));
+             f.close();
+         },
+         "The old table 'YMCA417' cannot be read", 2, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        QFile::remove(registerPath);
+        Reopen();
+        ui.Clear();
+        FillOldRegister(old = OldRegisterWriter());
+        ASSERT_TRUE(old.Write(folder));
+        QFile file(QDir(folder).filePath(QLatin1String(c.file)));
+        c.damage(file);
+
+        ASSERT_TRUE(Import());
+        ASSERT_EQ(ui.messages.size(), 1);
+        const QString message = ui.messages[0].text;
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString(QLatin1String(c.file)).section('.', 0, 0)));
+        EXPECT_EQ(added.persons, 3);
+        EXPECT_EQ(added.astrand, c.astrand);
+        EXPECT_EQ(added.ymca, c.ymca);
+        EXPECT_EQ(added.manual, c.manual);
+    }
+}
+
+} // namespace

@@ -1,0 +1,364 @@
+#include "registerdump.h"
+#include "support/testenv.h"
+
+#include "app/qeldate.h"
+#include "maintenance/registersync.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/syntheticregister.h"
+
+#include <QFile>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
+{
+    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    db->Open(path);
+    return std::make_unique<CQelBDataManager>(db);
+}
+
+CQelGroup *AddGroup(CQelBDataManager &m, const QString &name, const QString &phone = QString())
+{
+    CQelGroup group;
+    group.Name = name;
+    group.ContactPhone = phone;
+    return m.AddGroup(group);
+}
+
+CQelPerson *AddPerson(CQelBDataManager &m, CQelGroup *group, const QString &lastName)
+{
+    CQelPerson person(group);
+    person.LastName = lastName;
+    person.FirstName = QStringLiteral("Kim");
+    person.DateOfBirth = QelDate::Encode(1980, 1, 1);
+    return m.AddPerson(person);
+}
+
+void AddAstrand(CQelBDataManager &m, CQelPerson *person, double created, const QString &supervisor,
+                const QString &name = QStringLiteral("test"))
+{
+    CQelAstrand test(person);
+    test.Created = created;
+    test.Name = name;
+    test.Supervisor = supervisor;
+    test.Workload = 600;
+    test.Data = {{1, 100, 0, 0, 0}, {2, 101, 0, 0, 0}};
+    test.WorkloadInfo = {600, 600};
+    ASSERT_TRUE(m.AddAstrand(test, false));
+}
+
+void AddTag(CQelBDataManager &m, double created, int seconds, const QString &info)
+{
+    TestTag tag;
+    tag.TestCreated = created;
+    tag.TableName = QStringLiteral("Veltra653AstrandTests");
+    tag.Seconds = seconds;
+    tag.Info = info;
+    ASSERT_TRUE(m.AddTag(tag));
+}
+
+// Each test with the names of its person and group, as this file links them.
+QString TestsByOwner(const QString &path)
+{
+    return QueryRows(path, "SELECT g.Name, g.ContactPhone, p.LastName, t.Supervisor, t.Created "
+                           "FROM Veltra653AstrandTests t JOIN Persons p ON p.ID = t.PersonID "
+                           "JOIN Groups g ON g.ID = p.GroupID "
+                           "ORDER BY g.Name, g.ContactPhone, p.LastName, t.Supervisor, t.Created");
+}
+
+// The transfer as the straightforward algorithm does it, one look-up per
+// record and no transaction: what the engine's results are compared with.
+void PlainTransfer(CQelBDataManager &s, CQelBDataManager &d)
+{
+    std::vector<TestTag> tags;
+    s.LoadAllTags(tags);
+    for (TestTag &tag : tags) {
+        if (!d.TagExists(tag))
+            d.AddTag(tag);
+    }
+    for (CQelGroup &sourceGroup : s.Groups()) {
+        CQelGroup group = sourceGroup;
+        group.PersonList.clear();
+        CQelGroup *g = nullptr;
+        if (d.FindGroup(group)) {
+            for (CQelGroup &dg : d.Groups())
+                g = dg.ID == group.ID ? &dg : g;
+        } else {
+            g = d.AddGroup(group);
+        }
+        for (CQelPerson &sourcePerson : sourceGroup.PersonList) {
+            CQelPerson person = sourcePerson;
+            person.Group = g;
+            CQelPerson *p = nullptr;
+            if (d.FindPerson(person)) {
+                for (CQelPerson &dp : g->PersonList)
+                    p = dp.ID == person.ID ? &dp : p;
+            } else {
+                p = d.AddPerson(person);
+            }
+            for (CQelAstrand test : s.AstrandTests(&sourcePerson)) {
+                test.Person = p;
+                if (!d.AstrandExists(test))
+                    d.AddAstrand(test, false);
+            }
+            for (CQelYMCA test : s.YMCATests(&sourcePerson)) {
+                test.Person = p;
+                if (!d.YMCAExists(test))
+                    d.AddYMCA(test, false);
+            }
+            for (CQelManual test : s.ManualTests(&sourcePerson)) {
+                test.Person = p;
+                if (!d.ManualExists(test))
+                    d.AddManual(test, false);
+            }
+        }
+    }
+}
+
+class RegisterSyncTest : public TestEnvironment
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        currentPath = TempPath(QStringLiteral("qel.s3db"));
+        targetPath = TempPath(QStringLiteral("laptop.s3db"));
+        current = OpenManager(currentPath);
+    }
+
+    // Reopens the current register and opens the target for a transfer.
+    void Start()
+    {
+        current = OpenManager(currentPath);
+        sync = std::make_unique<CRegisterSync>(*current);
+        sync->SetProgressCallback([this](const QString &text) { progress << text; });
+        ASSERT_TRUE(sync->OpenTarget(targetPath));
+    }
+
+    QString currentPath;
+    QString targetPath;
+    std::unique_ptr<CQelBDataManager> current;
+    std::unique_ptr<CRegisterSync> sync;
+    QStringList progress;
+};
+
+TEST_F(RegisterSyncTest, AnExactCopyAddsNothing)
+{
+    ASSERT_TRUE(GenerateRegister(*current, 2, 3, 2, 20, 7));
+    AddTag(*current, 40000.5, 12, QStringLiteral("peak"));
+    current.reset();
+    ASSERT_TRUE(QFile::copy(currentPath, targetPath));
+    Start();
+    const QString before = DumpRegister(currentPath);
+
+    ASSERT_TRUE(sync->Import());
+    const CRegisterSync::Summary &added = sync->AddedToCurrent();
+    EXPECT_EQ(added.groups + added.persons + added.astrand + added.ymca + added.manual + added.tags, 0);
+    EXPECT_EQ(DumpRegister(currentPath), before);
+    EXPECT_EQ(progress.first(), QStringLiteral("Protocols"));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Groups 2/2, Persons 3/3")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(RegisterSyncTest, MatchesGroupsPersonsTestsAndTagsByContent)
+{
+    const double t1 = QelDate::Encode(2024, 3, 1, 10, 0, 0), t2 = QelDate::Encode(2024, 3, 2, 10, 0, 0);
+    CQelPerson *p = AddPerson(*current, AddGroup(*current, "Runners", "111"), "Berg");
+    AddAstrand(*current, p, t1, "Holm");
+    AddAstrand(*current, p, t2, "Holm");
+    AddTag(*current, t1, 5, "peak");
+
+    auto target = OpenManager(targetPath);
+    // Same group but for its phone: a second group with a copy of the person.
+    CQelPerson *other = AddPerson(*target, AddGroup(*target, "Runners", "222"), "Berg");
+    AddAstrand(*target, other, t1, "Holm");
+    // The same person and group: a renamed test is the same test, one with
+    // another supervisor is not.
+    CQelPerson *same = AddPerson(*target, AddGroup(*target, "Runners", "111"), "Berg");
+    AddAstrand(*target, same, t1, "Holm", "renamed");
+    AddAstrand(*target, same, t2, "Lind");
+    AddTag(*target, t1, 5, "peak");  // the same tag under another ID
+    AddTag(*target, t1, 6, "peak");  // another second
+    target.reset();
+    Start();
+
+    ASSERT_TRUE(sync->Import());
+    const CRegisterSync::Summary &added = sync->AddedToCurrent();
+    EXPECT_EQ(added.groups, 1);
+    EXPECT_EQ(added.persons, 1);
+    EXPECT_EQ(added.astrand, 2);
+    EXPECT_EQ(added.tags, 1);
+    EXPECT_EQ(TestsByOwner(currentPath), QStringLiteral("Runners|111|Berg|Holm|45352.4166666667\n"
+                                                        "Runners|111|Berg|Holm|45353.4166666667\n"
+                                                        "Runners|111|Berg|Lind|45353.4166666667\n"
+                                                        "Runners|222|Berg|Holm|45352.4166666667"));
+    EXPECT_EQ(QueryRows(currentPath, "SELECT ContactPhone, COUNT(*) FROM Groups g JOIN Persons p "
+                                     "ON p.GroupID = g.ID GROUP BY g.ID ORDER BY g.ID"),
+              QStringLiteral("111|1\n222|1"));
+    EXPECT_EQ(QueryRows(currentPath, "SELECT Seconds, Info FROM Veltra653TestTags ORDER BY ID"),
+              QStringLiteral("5|peak\n6|peak"));
+}
+
+TEST_F(RegisterSyncTest, ANewTargetFileBecomesAnEmptyRegisterAndTakesTheExport)
+{
+    ASSERT_TRUE(GenerateRegister(*current, 2, 2, 3, 10, 3));
+    Start();
+    ASSERT_NE(sync->Target(), nullptr);
+    EXPECT_TRUE(QFile::exists(targetPath));
+    EXPECT_TRUE(sync->Target()->Groups().empty());
+    EXPECT_EQ(QueryRows(targetPath, "SELECT COUNT(*) FROM TestReferences"), QStringLiteral("3"));
+    EXPECT_EQ(QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653HrFactor"), QStringLiteral("81"));
+
+    ASSERT_TRUE(sync->Export());
+    EXPECT_EQ(sync->AddedToTarget().groups, 2);
+    EXPECT_EQ(sync->AddedToTarget().persons, 4);
+    EXPECT_EQ(TestsByOwner(targetPath), TestsByOwner(currentPath));
+    for (const char *table : {"Veltra653AstrandTests", "Veltra653YMCATests", "Veltra653ManualTests"}) {
+        const QString columns = QStringLiteral("Created, Name, Supervisor, AdditionalInfo, PersonWeight, "
+                                               "MaxHeartRate, BorgOn, hex(Data), hex(BorgScale)");
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY Created, Name").arg(columns, table);
+        EXPECT_EQ(QueryRows(targetPath, sql), QueryRows(currentPath, sql)) << table;
+    }
+}
+
+TEST_F(RegisterSyncTest, AMissingFolderKeepsThePreviousTarget)
+{
+    Start();
+    CQelBDataManager *previous = sync->Target();
+    const QString path = TempPath(QStringLiteral("nowhere/other.s3db"));
+    EXPECT_FALSE(sync->OpenTarget(path));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Cannot load database '%1'. Directory doesn't exist!").arg(path));
+    EXPECT_EQ(sync->Target(), previous);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(RegisterSyncTest, SynchronizeKeepsEachFilesTestsOnItsOwnPersonRows)
+{
+    const double t1 = QelDate::Encode(2024, 1, 1, 9, 0, 0);
+    CQelGroup *g = AddGroup(*current, "Office");
+    AddAstrand(*current, AddPerson(*current, g, "Aho"), t1, "of Aho");
+    AddAstrand(*current, AddPerson(*current, g, "Berg"), t1, "of Berg here");
+    auto target = OpenManager(targetPath);
+    CQelGroup *tg = AddGroup(*target, "Office");
+    AddAstrand(*target, AddPerson(*target, tg, "Berg"), t1, "of Berg there"); // ID 1 there, 2 here
+    AddAstrand(*target, AddPerson(*target, tg, "Cole"), t1, "of Cole");
+    target.reset();
+    Start();
+
+    ASSERT_TRUE(sync->Synchronize());
+    const QString expected = QStringLiteral("Office||Aho|of Aho|45292.375\nOffice||Berg|of Berg here|45292.375\n"
+                                            "Office||Berg|of Berg there|45292.375\nOffice||Cole|of Cole|45292.375");
+    EXPECT_EQ(TestsByOwner(currentPath), expected);
+    EXPECT_EQ(TestsByOwner(targetPath), expected);
+    EXPECT_EQ(sync->AddedToCurrent().persons, 1);
+    EXPECT_EQ(sync->AddedToTarget().persons, 1);
+    EXPECT_EQ(sync->AddedToTarget().astrand, 2);
+}
+
+TEST_F(RegisterSyncTest, ATargetWithAnotherTableLayoutIsReadFromTheFile)
+{
+    auto target = OpenManager(targetPath);
+    ASSERT_TRUE(GenerateRegister(*target, 1, 2, 3, 10, 9));
+    target.reset();
+    // A later column that this program does not know.
+    QueryRows(targetPath, "ALTER TABLE Veltra653YMCATests ADD COLUMN Extra integer");
+    Start();
+
+    ASSERT_TRUE(sync->Import());
+    EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
+    EXPECT_EQ(QueryRows(currentPath, "SELECT COUNT(*) FROM Veltra653YMCATests"),
+              QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
+    EXPECT_GT(sync->AddedToCurrent().ymca, 0);
+}
+
+TEST_F(RegisterSyncTest, GivesTheSameRowsAsThePlainAlgorithm)
+{
+    // Two registers that share part of their content: a copy that then went
+    // its own way.
+    ASSERT_TRUE(GenerateRegister(*current, 3, 4, 3, 15, 11));
+    current.reset();
+    ASSERT_TRUE(QFile::copy(currentPath, targetPath));
+    auto target = OpenManager(targetPath);
+    ASSERT_TRUE(GenerateRegister(*target, 2, 3, 2, 15, 12));
+    target.reset();
+    QueryRows(currentPath, "DELETE FROM Veltra653YMCATests WHERE ID % 3 = 0");
+    QueryRows(currentPath, "UPDATE Persons SET Town = 'Moved' WHERE ID = 2");
+    const QString plainCurrent = TempPath(QStringLiteral("plain.s3db"));
+    const QString plainTarget = TempPath(QStringLiteral("plain-laptop.s3db"));
+    ASSERT_TRUE(QFile::copy(currentPath, plainCurrent));
+    ASSERT_TRUE(QFile::copy(targetPath, plainTarget));
+
+    Start();
+    ASSERT_TRUE(sync->Synchronize());
+    sync.reset();
+    current.reset();
+    {
+        auto c = OpenManager(plainCurrent), t = OpenManager(plainTarget);
+        PlainTransfer(*t, *c);
+        c->SetDatabase(c->Database());
+        t->SetDatabase(t->Database());
+        PlainTransfer(*c, *t);
+    }
+    // Rows added now carry the time of their insert.
+    for (const QString &path : {currentPath, targetPath, plainCurrent, plainTarget})
+        QueryRows(path, "UPDATE Groups SET Created = 0");
+    for (const QString &path : {currentPath, targetPath, plainCurrent, plainTarget})
+        QueryRows(path, "UPDATE Persons SET Created = 0");
+    EXPECT_EQ(DumpRegister(currentPath).toStdString(), DumpRegister(plainCurrent).toStdString());
+    EXPECT_EQ(DumpRegister(targetPath).toStdString(), DumpRegister(plainTarget).toStdString());
+}
+
+TEST_F(RegisterSyncTest, AKilledTransferLeavesTheDestinationAsItWas)
+{
+    ASSERT_TRUE(GenerateRegister(*current, 5, 10, 3, 60, 5));
+    current.reset();
+    {
+        auto target = OpenManager(targetPath);
+        AddAstrand(*target, AddPerson(*target, AddGroup(*target, "Kept"), "Berg"), 45000.25, "Holm");
+        target->SetDatabase(target->Database());
+    }
+    const QString before = DumpRegister(targetPath);
+
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        auto manager = OpenManager(currentPath);
+        CRegisterSync sync(*manager);
+        sync.OpenTarget(targetPath);
+        sync.SetProgressCallback([&](const QString &) {
+            (void)!write(report[1], "p", 1);
+            usleep(5000);
+        });
+        sync.Export();
+        _exit(0);
+    }
+    close(report[1]);
+    // Kill it once twenty persons have been copied into the open transaction.
+    int reports = 0;
+    char c;
+    while (reports < 21 && read(report[0], &c, 1) == 1)
+        ++reports;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(report[0]);
+    ASSERT_EQ(reports, 21);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the transfer ended before it was killed";
+
+    EXPECT_EQ(IntegrityCheck(targetPath), QStringLiteral("ok"));
+    EXPECT_EQ(DumpRegister(targetPath).toStdString(), before.toStdString());
+}
+
+} // namespace

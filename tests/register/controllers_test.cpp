@@ -1,0 +1,413 @@
+#include "registertestutil.h"
+
+#include "app/qeldate.h"
+#include "app/qeltext.h"
+#include "register/cqelastranddatactrl.h"
+#include "register/cqelhrfactordatactrl.h"
+#include "register/cqelmanualdatactrl.h"
+#include "register/cqeltagdatactrl.h"
+#include "register/cqeltestrefdatactrl.h"
+#include "register/cqelymcadatactrl.h"
+
+#include <sqlite3.h>
+
+using ControllerTest = RegisterTest;
+
+namespace {
+
+std::vector<QString> GroupNames(CQelBDataManager &m)
+{
+    std::vector<QString> names;
+    for (const CQelGroup &g : m.Groups())
+        names.push_back(g.Name);
+    return names;
+}
+
+} // namespace
+
+TEST_F(ControllerTest, GroupsLoadInByteOrderOfTheirNames)
+{
+    CQelBDataManager &m = Manager();
+    for (const char *name : {"beta", "Alpha", "alpha"}) {
+        CQelGroup g;
+        g.Name = QString::fromLatin1(name);
+        ASSERT_NE(m.AddGroup(g), nullptr);
+    }
+    EXPECT_EQ(GroupNames(m), (std::vector<QString>{"beta", "Alpha", "alpha"}));
+    Reload();
+    EXPECT_EQ(GroupNames(m), (std::vector<QString>{"Alpha", "alpha", "beta"}));
+}
+
+TEST_F(ControllerTest, InsertNumbersAndStampsUpdateKeepsCreated)
+{
+    CQelBDataManager &m = Manager();
+    CQelGroup g;
+    g.Created = 5;
+    const double before = QelDate::Now();
+    CQelGroup *stored = m.AddGroup(g);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->ID, 1);
+    EXPECT_GE(stored->Created, before);
+
+    RawRegister raw(RegisterPath());
+    stored->Name = QStringLiteral("Renamed");
+    stored->Created = 12.5;
+    ASSERT_TRUE(m.UpdateGroup(*stored));
+    EXPECT_EQ(raw.Text("SELECT Name || '/' || Created FROM Groups"), QStringLiteral("Renamed/12.5"));
+
+    CQelPerson *p = AddPerson();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ID, 1);
+    const QString created = raw.Text("SELECT Created FROM Persons");
+    p->Created = 3;
+    p->Weight = 81234;
+    ASSERT_TRUE(m.UpdatePerson(*p));
+    EXPECT_EQ(raw.Text("SELECT Created FROM Persons"), created);
+    EXPECT_EQ(raw.Int("SELECT Weight FROM Persons"), 81234);
+}
+
+TEST_F(ControllerTest, TextsAreBoundNotSpliced)
+{
+    const QString tricky = QStringLiteral("O'Neill; DROP TABLE Persons; -- Åström ü");
+    CQelPerson *p = AddPerson(tricky);
+    ASSERT_NE(p, nullptr);
+    p->AdditionalInfo = QString(); // empty is a zero-length text, not NULL
+    ASSERT_TRUE(manager->UpdatePerson(*p));
+    Reload();
+    ASSERT_EQ(manager->CountPersons(), 1);
+    EXPECT_EQ(manager->Groups().front().PersonList.front().LastName, tricky);
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Text("SELECT typeof(AdditionalInfo) FROM Persons"), QStringLiteral("text"));
+    EXPECT_EQ(raw.Text("SELECT hex(LastName) FROM Persons"),
+              QString::fromLatin1(tricky.toUtf8().toHex().toUpper()));
+}
+
+TEST_F(ControllerTest, PersonOfADeletedGroupIsNotLoaded)
+{
+    ASSERT_NE(AddPerson(QStringLiteral("Orphan"), QStringLiteral("Gone")), nullptr);
+    ASSERT_NE(AddPerson(QStringLiteral("Kept"), QStringLiteral("Stays")), nullptr);
+    RawRegister raw(RegisterPath());
+    raw.Exec("DELETE FROM Groups WHERE Name = 'Gone'");
+    Reload();
+    EXPECT_EQ(manager->CountPersons(), 1);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 2);
+}
+
+TEST_F(ControllerTest, RowsWithNullsLoadAsZeroAndEmpty)
+{
+    Manager();
+    RawRegister raw(RegisterPath());
+    raw.Exec("INSERT INTO Groups (ID) VALUES (4);"
+             "INSERT INTO Persons (ID, GroupID) VALUES (9, 4);"
+             "INSERT INTO Veltra653AstrandTests (ID, PersonID) VALUES (2, 9);"
+             "INSERT INTO Veltra653YMCATests (ID, PersonID) VALUES (3, 9);"
+             "INSERT INTO Veltra653ManualTests (ID, PersonID, BorgOn) VALUES (5, 9, 1);");
+    Reload();
+    ASSERT_EQ(manager->Groups().size(), 1u);
+    CQelGroup &g = manager->Groups().front();
+    EXPECT_TRUE(g.Name.isEmpty());
+    EXPECT_EQ(g.Created, 0);
+    ASSERT_EQ(g.PersonList.size(), 1u);
+    CQelPerson &p = g.PersonList.front();
+    EXPECT_EQ(p.Height, 0);
+    EXPECT_EQ(p.Weight, 0);
+    EXPECT_EQ(p.Created, 0);
+    EXPECT_TRUE(p.Sex.isEmpty());
+
+    ASSERT_EQ(manager->AstrandTests(&p).size(), 1u);
+    const CQelAstrand &a = manager->AstrandTests(&p).front();
+    EXPECT_EQ(a.ID, 2);
+    EXPECT_TRUE(a.Data.empty() && a.WorkloadInfo.empty() && a.BorgScale.empty());
+    ASSERT_EQ(manager->YMCATests(&p).size(), 1u);
+    EXPECT_EQ(manager->YMCATests(&p).front().Workload2, 0.0f);
+    ASSERT_EQ(manager->ManualTests(&p).size(), 1u);
+    EXPECT_TRUE(manager->ManualTests(&p).front().BorgScale.empty());
+}
+
+TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
+{
+    CQelPerson *p = AddPerson();
+    const std::vector<TestParams::TestData> data = {{9, 150, 120, -4, 61}, {8, 149, 118, 3, 60}};
+    CQelAstrand a(p);
+    a.Data = data;
+    a.WorkloadInfo = {0, 600, 750};
+    a.BorgScale = {11, 13};
+    a.Workload = 750;
+    a.AcceptedHr = 148;
+    a.Misc = 1;
+    CQelYMCA y(p);
+    y.Data = data;
+    y.BorgOn = true;
+    y.BorgScale = {12};
+    y.Passed3 = true;
+    y.Workload2 = 412.7f;
+    y.Workload3 = -3.9f;
+    y.Rate1 = 100;
+    y.Rate3 = 140;
+    CQelManual mt(p);
+    mt.Data = data;
+    mt.WorkloadInfo = {25, 50};
+    mt.Mode = 200;
+    mt.Misc2 = 7;
+    mt.KCal = 33;
+    mt.Distance = 4000;
+    ASSERT_TRUE(manager->AddAstrand(a, false));
+    ASSERT_TRUE(manager->AddYMCA(y, false));
+    ASSERT_TRUE(manager->AddManual(mt, false));
+    Reload();
+    CQelPerson *loaded = &manager->Groups().front().PersonList.front();
+
+    const CQelAstrand &la = manager->AstrandTests(loaded).at(0);
+    EXPECT_EQ(la.Data, data);
+    EXPECT_EQ(la.WorkloadInfo, a.WorkloadInfo);
+    EXPECT_EQ(la.BorgScale, a.BorgScale); // Astrand ratings load whatever BorgOn says
+    EXPECT_EQ(std::tie(la.Workload, la.AcceptedHr, la.Misc, la.Created),
+              std::tie(a.Workload, a.AcceptedHr, a.Misc, a.Created));
+    EXPECT_EQ(la.Person, loaded);
+
+    const CQelYMCA &ly = manager->YMCATests(loaded).at(0);
+    EXPECT_EQ(ly.Data, data);
+    EXPECT_EQ(ly.BorgScale, y.BorgScale);
+    EXPECT_TRUE(ly.Passed3 && ly.BorgOn);
+    EXPECT_EQ(ly.Workload2, 412.0f);
+    EXPECT_EQ(ly.Workload3, -3.0f); // truncated toward zero
+    EXPECT_EQ(std::tie(ly.Rate1, ly.Rate3), std::tie(y.Rate1, y.Rate3));
+
+    const CQelManual &lm = manager->ManualTests(loaded).at(0);
+    EXPECT_EQ(lm.Data, data);
+    EXPECT_EQ(lm.WorkloadInfo, mt.WorkloadInfo);
+    EXPECT_EQ(std::tie(lm.Mode, lm.Misc2, lm.KCal, lm.Distance),
+              std::tie(mt.Mode, mt.Misc2, mt.KCal, mt.Distance));
+}
+
+TEST_F(ControllerTest, ReverseFlagStoresNewestFirstWithoutTheFirstSample)
+{
+    CQelPerson *p = AddPerson();
+    CQelAstrand five(p);
+    for (int t = 1; t <= 5; ++t)
+        five.Data.push_back({t, 100 + t, 0, 0, 0});
+    ASSERT_TRUE(manager->AddAstrand(five, true));
+    EXPECT_EQ(five.Data.front().Time, 5);
+    EXPECT_EQ(five.Data.back().Time, 2);
+
+    CQelAstrand one(p);
+    one.Data = {{1, 90, 0, 0, 0}};
+    ASSERT_TRUE(manager->AddAstrand(one, true));
+    EXPECT_TRUE(one.Data.empty());
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Text(QStringLiteral("SELECT typeof(Data) || length(Data) FROM "
+                                      "Veltra653AstrandTests WHERE ID = %1").arg(one.ID)),
+              QStringLiteral("blob0"));
+    EXPECT_EQ(raw.Text(QStringLiteral("SELECT hex(substr(Data, 1, 4)) FROM Veltra653AstrandTests "
+                                      "WHERE ID = %1").arg(five.ID)),
+              QStringLiteral("05000000"));
+}
+
+TEST_F(ControllerTest, CreatedIsKeptOrStampedAndTestsLoadByName)
+{
+    CQelPerson *p = AddPerson();
+    CQelManual later(p), earlier(p);
+    later.Name = QStringLiteral("b");
+    later.Created = 45000.25;
+    earlier.Name = QStringLiteral("B");
+    const double before = QelDate::Now();
+    ASSERT_TRUE(manager->AddManual(later, false));
+    ASSERT_TRUE(manager->AddManual(earlier, false));
+    EXPECT_EQ(later.Created, 45000.25);
+    EXPECT_GE(earlier.Created, before);
+    EXPECT_EQ(earlier.ID, later.ID + 1);
+    Reload();
+    const auto &tests = manager->ManualTests(&manager->Groups().front().PersonList.front());
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_EQ(tests[0].Name, QStringLiteral("B"));
+}
+
+TEST_F(ControllerTest, BorgScaleOfYMCAAndManualRowsNeedsBorgOn)
+{
+    CQelPerson *p = AddPerson();
+    RawRegister raw(RegisterPath());
+    const int id = p->ID;
+    raw.Exec(QStringLiteral(
+                 "INSERT INTO Veltra653AstrandTests (ID, PersonID, BorgOn, BorgScale) VALUES (1, %1, 0, X'0B000000');"
+                 "INSERT INTO Veltra653YMCATests (ID, PersonID, BorgOn, BorgScale) VALUES (1, %1, 0, X'0B000000');"
+                 "INSERT INTO Veltra653ManualTests (ID, PersonID, BorgOn, BorgScale) VALUES (1, %1, 0, X'0B000000');"
+                 "INSERT INTO Veltra653ManualTests (ID, PersonID, BorgOn, BorgScale) VALUES (2, %1, 2, X'0B000000');")
+                 .arg(id));
+    EXPECT_EQ(manager->AstrandTests(p).at(0).BorgScale, std::vector<int32_t>{11});
+    EXPECT_TRUE(manager->YMCATests(p).at(0).BorgScale.empty());
+    const auto &manual = manager->ManualTests(p);
+    ASSERT_EQ(manual.size(), 2u);
+    EXPECT_TRUE(manual[0].BorgScale.empty());
+    EXPECT_TRUE(manual[1].BorgOn); // any non-zero value, but ratings only with 1
+    EXPECT_TRUE(manual[1].BorgScale.empty());
+}
+
+TEST_F(ControllerTest, TestControllerMatchesDuplicatesAndSkipsPersonsWithoutTests)
+{
+    CQelPerson *p = AddPerson();
+    CQelAstrandDataCtrl ctrl(manager->Database());
+    TestCache<CQelAstrand> cache;
+    EXPECT_TRUE(ctrl.LoadForPerson(p, cache));
+    EXPECT_TRUE(cache.empty());
+
+    CQelAstrand test(p);
+    test.Name = QStringLiteral("first");
+    test.Created = 44000.5;
+    test.Supervisor = QStringLiteral("S");
+    ASSERT_TRUE(ctrl.InsertWithOrder(test, false));
+    CQelAstrand other = test;
+    other.Name = QStringLiteral("renamed");
+    other.Workload = 900;
+    EXPECT_TRUE(ctrl.ExistsLike(other, p->ID));
+    other.Supervisor = QStringLiteral("T");
+    EXPECT_FALSE(ctrl.ExistsLike(other, p->ID));
+    EXPECT_FALSE(ctrl.ExistsLike(test, p->ID + 1));
+    EXPECT_EQ(ctrl.Count(), 1);
+}
+
+TEST_F(ControllerTest, StatementFailuresAreShownAndReported)
+{
+    CQelPerson *p = AddPerson();
+    RawRegister raw(RegisterPath());
+    raw.Exec("CREATE TRIGGER refuse BEFORE INSERT ON Veltra653YMCATests "
+             "BEGIN SELECT RAISE(ABORT, 'no more tests'); END;"
+             "CREATE TRIGGER refuseGroup BEFORE INSERT ON Groups "
+             "BEGIN SELECT RAISE(ABORT, 'no more groups'); END;");
+    CQelYMCA test(p);
+    EXPECT_FALSE(manager->AddYMCA(test, false));
+    EXPECT_TRUE(manager->YMCATests(p).empty());
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.messages.last().text, QStringLiteral("no more tests"));
+
+    CQelGroup group;
+    EXPECT_EQ(manager->AddGroup(group), nullptr);
+    EXPECT_EQ(manager->Groups().size(), 1u);
+    EXPECT_EQ(ui.messages.last().text, QStringLiteral("no more groups"));
+
+    CQelManualDataCtrl manual(manager->Database());
+    ASSERT_EQ(sqlite3_exec(manager->Database()->Handle(), "DROP TABLE Veltra653ManualTests",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ui.Clear();
+    EXPECT_EQ(manual.Count(), 0);
+    EXPECT_EQ(ui.messages.size(), 1); // the prepare failure, in the error text
+    EXPECT_TRUE(ui.messages.value(0).text.contains(QStringLiteral("no such table")));
+}
+
+TEST_F(ControllerTest, TagsOfOneCreationTimeLoadTogether)
+{
+    Manager();
+    CQelTagDataCtrl tags(manager->Database());
+    TestTag a{0, 45000.5, QStringLiteral("Veltra653ManualTests"), 30, QStringLiteral("start")};
+    TestTag b{0, 45000.5, QStringLiteral("Veltra653AstrandTests"), 60, QStringLiteral("it's")};
+    TestTag c{0, 45001.0, QStringLiteral("Veltra653AstrandTests"), 5, QString()};
+    for (TestTag *t : {&a, &b, &c})
+        ASSERT_TRUE(tags.Insert(*t));
+    EXPECT_EQ(std::vector<int>({a.ID, b.ID, c.ID}), std::vector<int>({1, 2, 3}));
+    std::vector<TestTag> loaded;
+    ASSERT_TRUE(tags.LoadForTest(loaded, 45000.5));
+    EXPECT_EQ(loaded, (std::vector<TestTag>{b, a})); // by table name
+    EXPECT_TRUE(tags.ExistsLike(b));
+    TestTag moved = b;
+    moved.Seconds = 61;
+    EXPECT_FALSE(tags.ExistsLike(moved));
+    ASSERT_TRUE(tags.Update(moved));
+    EXPECT_TRUE(tags.ExistsLike(moved));
+}
+
+TEST_F(ControllerTest, HrFactorTableHasItsDefaultRows)
+{
+    CQelBDataManager &m = Manager();
+    struct Case
+    {
+        int maxHr, age;
+        double factor;
+    };
+    for (const Case c : {Case{190, 30, 0.93}, Case{141, 79, 0.58}, Case{194, 26, 0.96},
+                         Case{195, 25, 1.00}, Case{205, 15, 1.05}, Case{206, 1, 1.06},
+                         Case{210, 1, 1.08}, Case{221, 1, 1.13}, Case{140, -1, -1.0},
+                         Case{222, -1, -1.0}}) {
+        int maxHr = c.maxHr, age = 0;
+        double factor = 0;
+        EXPECT_TRUE(m.LookupHrFactor(maxHr, age, factor));
+        EXPECT_EQ(maxHr, c.maxHr);
+        EXPECT_EQ(age, c.age) << c.maxHr;
+        EXPECT_DOUBLE_EQ(factor, c.factor) << c.maxHr;
+    }
+    EXPECT_EQ(RawRegister(RegisterPath()).Int("SELECT COUNT(*) FROM Veltra653HrFactor"), 81);
+}
+
+TEST_F(ControllerTest, ReferencesArePrunedAndOtherTablesQuoted)
+{
+    CQelPerson *p = AddPerson();
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral(
+                 "CREATE TABLE \"Other \"\"Tests\"\"\" (ID integer, PersonID integer);"
+                 "INSERT INTO \"Other \"\"Tests\"\"\" VALUES (1, %1);"
+                 "INSERT INTO TestReferences VALUES (10, 1, 'Other', 'Other \"Tests\"');"
+                 "INSERT INTO TestReferences VALUES (11, 1, 'Gone', 'Dropped');"
+                 "INSERT INTO TestReferences VALUES (12, 1, 'Sly', 'Groups; DELETE FROM Groups');")
+                 .arg(p->ID));
+    CQelTestrefDataCtrl refs(manager->Database());
+    std::vector<CQelTestref> all;
+    ASSERT_TRUE(refs.LoadAll(all));
+    ASSERT_EQ(all.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(all[i].Software, QStringLiteral("Veltra 526E Software"));
+    EXPECT_TRUE(refs.PersonHasTests(all[3], *p));
+    EXPECT_FALSE(refs.PersonHasTests(all[5], *p));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Groups"), 1);
+
+    refs.PruneMissing(all);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[3].Software, QStringLiteral("Other"));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM TestReferences"), 4);
+}
+
+// A register as the older program left it: created with the same
+// statements, texts in its Windows code page, no triggers, no version row.
+TEST_F(ControllerTest, RegisterOfTheOlderProgramLoads)
+{
+    {
+        RawRegister raw(RegisterPath());
+        raw.Exec("CREATE TABLE Groups ( ID integer primary key not null, Name varchar(50), "
+                 "ContactLastName varchar(50), ContactFirstName varchar(25), ContactPhone "
+                 "varchar(20), ContactEmail varchar(50), Created double, AdditionalInfo text );"
+                 "CREATE TABLE Persons ( ID integer primary key not null, LastName varchar(75), "
+                 "FirstName varchar(50), StreetAddress varchar(50), PostCode varchar(50), Town "
+                 "varchar(50), Country varchar(50), Phone varchar(50), EMail varchar(50), GroupID "
+                 "integer, Sex varchar(1), DateOfBirth double, Height integer, Weight integer, "
+                 "Created double, AdditionalInfo text);"
+                 "CREATE TABLE Veltra653AstrandTests ( ID integer primary key not null, PersonID "
+                 "integer, Created double, Name varchar(50), Supervisor varchar(50), "
+                 "AdditionalInfo text, PersonWeight double, MaxHeartRate integer, Workload "
+                 "integer, AcceptedHr integer, Misc integer, BorgOn boolean, WorkloadInfo blob, "
+                 "BorgScale blob, Data blob );"
+                 // "Jyväskylä Läänin" and "Öberg" in Windows-1252
+                 "INSERT INTO Groups VALUES (3, CAST(X'4A7976E4736B796CE4204CE4E46E696E' AS TEXT), "
+                 "'', '', '', '', 39000.5, '');"
+                 "INSERT INTO Persons VALUES (8, CAST(X'D662657267' AS TEXT), 'Eva', '', '', '', "
+                 "'Finland', '', '', 3, 'F', 25000, 168, 61500, 39001.25, CAST(X'80' AS TEXT));"
+                 "INSERT INTO Veltra653AstrandTests VALUES (5, 8, 39002.5, 'T', 'S', '', 61, 180, "
+                 "600, 150, 1, 0, X'58020000', X'', X'0200000096000000000000000000000000000000');");
+    }
+    CQelBDataManager &m = Manager();
+    ASSERT_EQ(m.Groups().size(), 1u);
+    CQelGroup &g = m.Groups().front();
+    EXPECT_EQ(g.Name, QStringLiteral("Jyväskylä Läänin"));
+    ASSERT_EQ(g.PersonList.size(), 1u);
+    CQelPerson &p = g.PersonList.front();
+    EXPECT_EQ(p.LastName, QStringLiteral("Öberg"));
+    EXPECT_EQ(p.AdditionalInfo, QStringLiteral("€"));
+    EXPECT_EQ(p.Created, 39001.25);
+    ASSERT_EQ(m.AstrandTests(&p).size(), 1u);
+    EXPECT_EQ(m.AstrandTests(&p)[0].Data, (std::vector<TestParams::TestData>{{2, 150, 0, 0, 0}}));
+    EXPECT_EQ(m.AstrandTests(&p)[0].WorkloadInfo, std::vector<int32_t>{600});
+
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Text("SELECT Version FROM SoftwareVersion WHERE Software = 'Veltra 526E Software'"),
+              QStringLiteral("1.0.6.1"));
+    // The existing tables got their triggers on this connection.
+    Reload();
+    EXPECT_TRUE(m.Database()->IsUnchanged());
+}

@@ -1,0 +1,217 @@
+#include "registertestutil.h"
+
+#include "register/qeldatactrls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <set>
+
+using DatabaseTest = RegisterTest;
+
+TEST_F(DatabaseTest, SchemaIsCreatedWithTheExactStatements)
+{
+    Manager();
+    Reload(); // the counter table appears once the triggers are installed
+    RawRegister raw(RegisterPath());
+    const std::pair<const char *, const char *> tables[] = {
+        {"Groups", "CREATE TABLE Groups ( ID integer primary key not null, Name varchar(50), "
+                   "ContactLastName varchar(50), ContactFirstName varchar(25), ContactPhone "
+                   "varchar(20), ContactEmail varchar(50), Created double, AdditionalInfo text )"},
+        {"Persons", "CREATE TABLE Persons ( ID integer primary key not null, LastName varchar(75), "
+                    "FirstName varchar(50), StreetAddress varchar(50), PostCode varchar(50), Town "
+                    "varchar(50), Country varchar(50), Phone varchar(50), EMail varchar(50), "
+                    "GroupID integer, Sex varchar(1), DateOfBirth double, Height integer, Weight "
+                    "integer, Created double, AdditionalInfo text)"},
+        {"Veltra653AstrandTests",
+         "CREATE TABLE Veltra653AstrandTests ( ID integer primary key not null, PersonID integer, "
+         "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
+         "PersonWeight double, MaxHeartRate integer, Workload integer, AcceptedHr integer, Misc "
+         "integer, BorgOn boolean, WorkloadInfo blob, BorgScale blob, Data blob )"},
+        {"Veltra653YMCATests",
+         "CREATE TABLE Veltra653YMCATests ( ID integer primary key not null, PersonID integer, "
+         "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
+         "PersonWeight double, MaxHeartRate integer, Passed3 boolean, Workload2 integer, "
+         "Workload3 integer, Rate1 integer, Rate2 integer, Rate3 integer, Misc integer, BorgOn "
+         "boolean, BorgScale blob, Data blob )"},
+        {"Veltra653ManualTests",
+         "CREATE TABLE Veltra653ManualTests ( ID integer primary key not null, PersonID integer, "
+         "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
+         "PersonWeight double, MaxHeartRate integer, Distance integer, KCal integer, Mode "
+         "integer, Misc integer, BorgOn integer, WorkloadInfo blob, BorgScale blob, Data blob )"},
+        {"Veltra653TestTags", "CREATE TABLE Veltra653TestTags ( ID integer primary key not null, "
+                              "TestCreated double, TableName varchar(50), Seconds integer, Info "
+                              "varchar(250) )"},
+        {"Veltra653HrFactor", "CREATE TABLE Veltra653HrFactor ( MaxHR integer, Age integer, Factor double)"},
+        {"TestReferences", "CREATE TABLE TestReferences ( ID integer primary key not null, "
+                           "Created double, Software varchar(100), TableName varchar(100))"},
+        {"SoftwareVersion", "CREATE TABLE SoftwareVersion ( Software varchar(100), Version "
+                            "varchar(50), Created double, LastChange double)"},
+        {"counter_table", "CREATE TABLE counter_table(n INTEGER)"},
+    };
+    for (const auto &[name, sql] : tables)
+        EXPECT_EQ(raw.Text(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(name)),
+                  QString::fromLatin1(sql));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM sqlite_master"), 10); // no index, no trigger
+}
+
+TEST_F(DatabaseTest, NextIdIsTheHighestPlusOne)
+{
+    std::unique_ptr<CQelDatabase_BDE> db(Connect());
+    { CGroupQelDataCtrl groups(db.get()); }
+    EXPECT_EQ(db->NextId(QStringLiteral("GROUPS")), 1);
+    RawRegister(RegisterPath()).Exec("INSERT INTO Groups (ID, Name) VALUES (3, 'a'), (41, 'b')");
+    EXPECT_EQ(db->NextId(QStringLiteral("GROUPS")), 42);
+    EXPECT_EQ(db->NextId(QStringLiteral("NoSuchTable")), 0);
+}
+
+TEST_F(DatabaseTest, TableMissingAnswers)
+{
+    std::unique_ptr<CQelDatabase_BDE> db(Connect());
+    EXPECT_EQ(db->TableMissing(QStringLiteral("Groups")), 1);
+    { CGroupQelDataCtrl groups(db.get()); }
+    EXPECT_EQ(db->TableMissing(QStringLiteral("Groups")), 0);
+    db->Close();
+    db->Close(); // harmless
+    EXPECT_EQ(db->TableMissing(QStringLiteral("Groups")), -1);
+    EXPECT_EQ(db->EngineVersion(), QString());
+}
+
+// The own-change count is shared by the connections of a process: a second
+// connection (as synchronisation opens) resets it, and its changes count too.
+TEST_F(DatabaseTest, SecondConnectionInProcessMakesTheMainOneReloadOnce)
+{
+    CQelBDataManager &main = Manager();
+    Reload(); // installs the triggers on the main connection
+    CQelGroup group;
+    ASSERT_NE(main.AddGroup(group), nullptr);
+    EXPECT_TRUE(main.Database()->IsUnchanged());
+
+    CQelBDataManager other(Connect(TempPath("other.s3db")));
+    EXPECT_FALSE(main.Database()->IsUnchanged());
+    EXPECT_TRUE(main.Database()->IsUnchanged());
+
+    ASSERT_NE(other.AddGroup(group), nullptr);
+    EXPECT_FALSE(main.Database()->IsUnchanged());
+    EXPECT_TRUE(main.Database()->IsUnchanged());
+}
+
+TEST_F(DatabaseTest, FreshTablesReportOneChangeUntilReloaded)
+{
+    CQelBDataManager &m = Manager();
+    EXPECT_TRUE(m.Database()->IsUnchanged());
+    CQelGroup group;
+    ASSERT_NE(m.AddGroup(group), nullptr);
+    EXPECT_FALSE(m.Database()->IsUnchanged()); // own change, no trigger yet
+    Reload();
+    EXPECT_TRUE(m.Database()->IsUnchanged());
+    ASSERT_NE(m.AddGroup(group), nullptr);
+    EXPECT_TRUE(m.Database()->IsUnchanged());
+}
+
+TEST_F(DatabaseTest, FilesThatAreNoUsableRegisterAreRefused)
+{
+    const QString random = TempPath("random.s3db");
+    const QString text = TempPath("notes.txt");
+    const QString folder = TempPath("folder");
+    const QString missingFolder = TempPath("nowhere/qel.s3db");
+    {
+        QFile f(random);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes(4096, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+        f.write(bytes);
+    }
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Group;Person\nRunners;Anna\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    for (const QString &path : {random, text, folder, missingFolder}) {
+        QFile before(path);
+        const QByteArray content = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+        before.close();
+        CQelDatabase_BDE db(QStringLiteral("Qel Database v.3.0"));
+        EXPECT_FALSE(db.Open(path)) << path.toStdString();
+        EXPECT_EQ(db.Handle(), nullptr);
+        EXPECT_TRUE(db.LastError().contains(path)) << db.LastError().toStdString();
+        QFile after(path);
+        if (after.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(after.readAll(), content) << path.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(missingFolder));
+
+    // A manager given such a connection stays empty and does not crash.
+    auto *db = new CQelDatabase_BDE(QStringLiteral("x"));
+    db->Open(text);
+    CQelBDataManager empty(db);
+    EXPECT_TRUE(empty.Groups().empty());
+    EXPECT_EQ(empty.CountAllTests(), 0);
+}
+
+TEST_F(DatabaseTest, ReadOnlyRegisterIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind root";
+    Manager();
+    manager.reset();
+    ASSERT_TRUE(QFile::setPermissions(RegisterPath(), QFile::ReadOwner));
+    CQelDatabase_BDE db(QStringLiteral("x"));
+    EXPECT_FALSE(db.Open(RegisterPath()));
+    EXPECT_TRUE(db.LastError().contains(QStringLiteral("read-only")));
+}
+
+TEST_F(DatabaseTest, LockedRegisterMakesAWriteFailVisibly)
+{
+    CQelBDataManager &m = Manager();
+    RawRegister raw(RegisterPath());
+    raw.Exec("BEGIN EXCLUSIVE");
+    // Give up at once instead of waiting two minutes.
+    sqlite3_busy_handler(m.Database()->Handle(), nullptr, nullptr);
+    CQelGroup group;
+    group.Name = QStringLiteral("Locked");
+    EXPECT_EQ(m.AddGroup(group), nullptr);
+    EXPECT_TRUE(m.Groups().empty());
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.messages.last().text.contains(QStringLiteral("locked")))
+        << ui.messages.last().text.toStdString();
+    raw.Exec("ROLLBACK");
+}
+
+// Two program instances insert at once: every row arrives, no ID is used twice.
+TEST_F(DatabaseTest, TwoProcessesInsertWithoutCollision)
+{
+    CQelBDataManager &watcher = Manager();
+    Reload();
+    ASSERT_TRUE(watcher.Database()->IsUnchanged());
+    constexpr int PerProcess = 150;
+    QList<QProcess *> writers;
+    for (const char *name : {"A", "B"}) {
+        auto *p = new QProcess;
+        p->start(QStringLiteral(REGISTER_WRITER),
+                 {RegisterPath(), QString::fromLatin1(name), QString::number(PerProcess)});
+        writers << p;
+    }
+    for (QProcess *p : writers) {
+        EXPECT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        delete p;
+    }
+    // The other instances' changes make this one reload, once.
+    EXPECT_FALSE(watcher.Database()->IsUnchanged());
+    EXPECT_TRUE(watcher.Database()->IsUnchanged());
+
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 2 * PerProcess);
+    EXPECT_EQ(raw.Int("SELECT COUNT(DISTINCT ID) FROM Persons"), 2 * PerProcess);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653AstrandTests"), 2 * PerProcess);
+    EXPECT_EQ(raw.Int("SELECT COUNT(DISTINCT ID) FROM Veltra653AstrandTests"), 2 * PerProcess);
+}

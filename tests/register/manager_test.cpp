@@ -1,0 +1,372 @@
+#include "registertestutil.h"
+
+#include "app/settings.h"
+#include "register/dblmapper.h"
+#include "register/dbtools.h"
+#include "register/dbtransaction.h"
+#include "register/syntheticregister.h"
+
+#include <sqlite3.h>
+
+using ManagerTest = RegisterTest;
+
+namespace {
+
+// Counts the statements a connection runs that contain a piece of text.
+struct StatementCounter
+{
+    StatementCounter(sqlite3 *db, const char *needle) : needle(needle)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementCounter::Trace, this);
+    }
+    static int Trace(unsigned, void *self, void *, void *sql)
+    {
+        auto *counter = static_cast<StatementCounter *>(self);
+        if (std::strstr(static_cast<const char *>(sql), counter->needle))
+            ++counter->count;
+        return 0;
+    }
+    const char *needle;
+    int count = 0;
+};
+
+CQelAstrand AstrandWithTags(CQelBDataManager &m, CQelPerson *p, double created, int tags)
+{
+    CQelAstrand test(p);
+    test.Created = created;
+    EXPECT_TRUE(m.AddAstrand(test, false));
+    for (int i = 0; i < tags; ++i) {
+        TestTag tag{0, created, QStringLiteral("Veltra653AstrandTests"), 10 * i, QStringLiteral("t")};
+        EXPECT_TRUE(m.AddTag(tag));
+    }
+    return test;
+}
+
+} // namespace
+
+TEST_F(ManagerTest, EmptyFileGetsReferencesFactorsAndVersion)
+{
+    CQelBDataManager &m = Manager();
+    EXPECT_TRUE(m.Groups().empty());
+    EXPECT_EQ(m.FirstGroup(), nullptr);
+    EXPECT_EQ(m.CountAllTests(), 0);
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Text("SELECT group_concat(Software || ':' || TableName, ',') FROM TestReferences"),
+              QStringLiteral("Veltra 526E Software:Veltra653AstrandTests,"
+                             "Veltra 526E Software:Veltra653ManualTests,"
+                             "Veltra 526E Software:Veltra653YMCATests"));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653HrFactor"), 81);
+    EXPECT_EQ(raw.Text("SELECT Software || ' ' || Version FROM SoftwareVersion"),
+              QStringLiteral("Veltra 526E Software 1.0.6.1"));
+    Reload(); // nothing is registered twice
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM TestReferences"), 3);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653HrFactor"), 81);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM SoftwareVersion"), 1);
+}
+
+TEST_F(ManagerTest, TestsOfAPersonAreQueriedOnce)
+{
+    CQelPerson *p = AddPerson();
+    StatementCounter queries(manager->Database()->Handle(), "FROM Veltra653AstrandTests WHERE PersonID");
+    EXPECT_TRUE(manager->AstrandTests(p).empty());
+    EXPECT_TRUE(manager->AstrandTests(p).empty());
+    EXPECT_EQ(queries.count, 1);
+}
+
+TEST_F(ManagerTest, AddedTestJoinsTheCacheOlderOnesReturnAfterReload)
+{
+    CQelPerson *p = AddPerson();
+    RawRegister(RegisterPath())
+        .Exec(QStringLiteral("INSERT INTO Veltra653AstrandTests (ID, PersonID, Name) VALUES (1, %1, 'old')")
+                  .arg(p->ID));
+    CQelAstrand test(p);
+    test.Name = QStringLiteral("new");
+    ASSERT_TRUE(manager->AddAstrand(test, false));
+    EXPECT_EQ(test.ID, 2);
+    ASSERT_EQ(manager->AstrandTests(p).size(), 1u);
+    EXPECT_EQ(manager->AstrandTests(p)[0].Name, QStringLiteral("new"));
+    Reload();
+    EXPECT_EQ(manager->CountAstrand(&manager->Groups().front()), 2);
+}
+
+TEST_F(ManagerTest, RemovingATestRemovesItsTags)
+{
+    CQelPerson *p = AddPerson();
+    AstrandWithTags(*manager, p, 45000.5, 2);
+    AstrandWithTags(*manager, p, 45000.75, 1);
+    std::vector<CQelAstrand> &tests = manager->AstrandTests(p);
+    ASSERT_EQ(tests.size(), 2u);
+    ASSERT_TRUE(manager->RemoveAstrand(tests[0]));
+    ASSERT_EQ(tests.size(), 1u);
+    EXPECT_EQ(tests[0].Created, 45000.75);
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653AstrandTests"), 1);
+    EXPECT_EQ(raw.Text("SELECT group_concat(TestCreated) FROM Veltra653TestTags"),
+              QStringLiteral("45000.75"));
+}
+
+TEST_F(ManagerTest, RemovingAPerson)
+{
+    // Without tests; with tests and tags of this program.
+    CQelPerson *plain = AddPerson(QStringLiteral("Plain"));
+    CQelPerson *tested = AddPerson(QStringLiteral("Tested"));
+    AstrandWithTags(*manager, tested, 45000.5, 2);
+    CQelManual manual(tested);
+    ASSERT_TRUE(manager->AddManual(manual, false));
+    CQelYMCA ymca(tested);
+    ASSERT_TRUE(manager->AddYMCA(ymca, false));
+
+    EXPECT_TRUE(manager->RemovePerson(*plain));
+    EXPECT_TRUE(manager->RemovePerson(*tested));
+    EXPECT_EQ(manager->CountPersons(), 0);
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 0);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653TestTags"), 0);
+    EXPECT_EQ(manager->CountAllTests(), 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ManagerTest, PersonWithTestsOfAnotherSoftwareIsKept)
+{
+    CQelPerson *p = AddPerson(QStringLiteral("Laine"));
+    AstrandWithTags(*manager, p, 45000.5, 1);
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("CREATE TABLE RowingTests (ID integer, PersonID integer);"
+                            "INSERT INTO RowingTests VALUES (1, %1);"
+                            "INSERT INTO TestReferences VALUES (50, 1, 'Rowing Analysis', 'RowingTests');")
+                 .arg(p->ID));
+    EXPECT_FALSE(manager->RemovePerson(*p));
+    EXPECT_EQ(ui.MessageTexts(),
+              QStringList({QStringLiteral("Person 'Anna Laine'\nhas test(s) in the 'Rowing "
+                                          "Analysis'.\n\nPlease first remove test(s) from the other software."),
+                           QStringLiteral("ERROR_REMOVING_PERSON_ABORTED")}));
+    EXPECT_EQ(manager->CountPersons(), 1);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653AstrandTests"), 1);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653TestTags"), 1);
+
+    // Nor does its group go.
+    EXPECT_FALSE(manager->RemoveGroup(manager->Groups().front()));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Groups"), 1);
+}
+
+TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
+{
+    CQelPerson *p = AddPerson();
+    for (const char *name : {"a", "b stuck", "c"}) {
+        CQelAstrand test(p);
+        test.Name = QString::fromLatin1(name);
+        ASSERT_TRUE(manager->AddAstrand(test, false));
+    }
+    RawRegister raw(RegisterPath());
+    raw.Exec("CREATE TRIGGER stuck BEFORE DELETE ON Veltra653AstrandTests WHEN OLD.Name = 'b stuck' "
+             "BEGIN SELECT RAISE(ABORT, 'test is in use'); END;");
+    EXPECT_FALSE(manager->RemovePersonTests(*p));
+    EXPECT_EQ(manager->AstrandTests(p).size(), 2u);
+    EXPECT_EQ(raw.Text("SELECT group_concat(Name) FROM Veltra653AstrandTests"),
+              QStringLiteral("b stuck,c"));
+    EXPECT_TRUE(ui.MessageTexts().contains(QStringLiteral("test is in use")));
+
+    ui.Clear();
+    EXPECT_FALSE(manager->RemovePerson(*p));
+    EXPECT_EQ(ui.MessageTexts().last(), QStringLiteral("ERROR_REMOVING_PERSON_ABORTED"));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 1);
+}
+
+TEST_F(ManagerTest, RemovingAGroupRemovesItsPersonsAndTests)
+{
+    CQelPerson *p = AddPerson(QStringLiteral("One"), QStringLiteral("Gone"));
+    AddPerson(QStringLiteral("Two"), QStringLiteral("Gone"));
+    AddPerson(QStringLiteral("Three"), QStringLiteral("Stays"));
+    AstrandWithTags(*manager, p, 45000.5, 1);
+    CQelGroup *gone = p->Group;
+    ASSERT_TRUE(manager->RemoveGroup(*gone));
+    ASSERT_EQ(manager->Groups().size(), 1u);
+    EXPECT_EQ(manager->Groups().front().Name, QStringLiteral("Stays"));
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Text("SELECT group_concat(LastName) FROM Persons"), QStringLiteral("Three"));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653AstrandTests"), 0);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Groups"), 1);
+}
+
+TEST_F(ManagerTest, FindMatchesContentNotIdentity)
+{
+    CQelPerson *stored = AddPerson(QStringLiteral("Koski"));
+    stored->Weight = 72500;
+    ASSERT_TRUE(manager->UpdatePerson(*stored));
+
+    CQelPerson probe = *stored;
+    probe.ID = 0;
+    probe.Created = 1;
+    probe.OldId = QStringLiteral("x");
+    EXPECT_TRUE(manager->FindPerson(probe));
+    EXPECT_EQ(probe.ID, stored->ID);
+
+    for (auto change : std::initializer_list<void (*)(CQelPerson &)>{
+             [](CQelPerson &q) { q.Weight += 1; },
+             [](CQelPerson &q) { q.FirstName = q.FirstName.toUpper(); },
+             [](CQelPerson &q) { q.DateOfBirth += 1e-9; }}) {
+        CQelPerson other = *stored;
+        other.ID = 0;
+        change(other);
+        EXPECT_FALSE(manager->FindPerson(other));
+        EXPECT_EQ(other.ID, 0);
+    }
+
+    CQelGroup group = *stored->Group;
+    group.ID = 0;
+    group.Created = 2;
+    EXPECT_TRUE(manager->FindGroup(group));
+    EXPECT_EQ(group.ID, stored->Group->ID);
+    group.ContactEmail = QStringLiteral("x@y");
+    EXPECT_FALSE(manager->FindGroup(group));
+}
+
+TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
+{
+    struct Case
+    {
+        const char *stored;
+        bool converted;
+    };
+    for (const Case c : {Case{"1.0.2.0", true}, Case{"1.0.0.0", true}, Case{"1.0.5.0", false}}) {
+        SCOPED_TRACE(c.stored);
+        const QString path = TempPath(QStringLiteral("v%1.s3db").arg(c.stored));
+        {
+            CQelBDataManager m(Connect(path));
+            CQelGroup g;
+            CQelPerson person(m.AddGroup(g));
+            CQelPerson *p = m.AddPerson(person);
+            CQelManual recorded(p), imported(p);
+            recorded.Name = QStringLiteral("a");
+            recorded.Data = {{1, 100, 0, 0, 0}};
+            recorded.WorkloadInfo = {0, 600, 600, 0, 900};
+            imported.Name = QStringLiteral("b");
+            imported.Data = recorded.Data;
+            imported.WorkloadInfo = recorded.WorkloadInfo;
+            imported.Misc2 = 2;
+            ASSERT_TRUE(m.AddManual(recorded, false));
+            ASSERT_TRUE(m.AddManual(imported, false));
+            RawRegister(path).Exec(
+                QStringLiteral("UPDATE SoftwareVersion SET Version = '%1'").arg(c.stored));
+        }
+        ui.Clear();
+        const std::vector<int32_t> old = {0, 600, 600, 0, 900};
+        const std::vector<int32_t> expected = c.converted ? std::vector<int32_t>{0, 100, 0} : old;
+        for (int run = 0; run < 2; ++run) {
+            CQelBDataManager m(Connect(path));
+            CQelPerson *p = &m.Groups().front().PersonList.front();
+            EXPECT_EQ(m.ManualTests(p).at(0).WorkloadInfo, expected) << run;
+            EXPECT_EQ(m.ManualTests(p).at(1).WorkloadInfo, old) << run;
+        }
+        EXPECT_EQ(ui.busyCount, c.converted ? 1 : 0);
+        EXPECT_EQ(ui.busyDepth, 0);
+        EXPECT_EQ(RawRegister(path).Text("SELECT Version FROM SoftwareVersion"), QStringLiteral("1.0.6.1"));
+    }
+}
+
+TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
+{
+    CQelPerson *a = AddPerson(QStringLiteral("A"), QStringLiteral("G1"));
+    CQelPerson *b = AddPerson(QStringLiteral("B"), QStringLiteral("G2"));
+    for (CQelPerson *p : {a, a, b}) {
+        CQelAstrand t(p);
+        ASSERT_TRUE(manager->AddAstrand(t, false));
+    }
+    CQelYMCA y(b);
+    ASSERT_TRUE(manager->AddYMCA(y, false));
+    Reload();
+    CQelGroup *g1 = manager->FirstGroup();
+    CQelGroup *g2 = manager->NextGroup();
+    ASSERT_TRUE(g1 && g2);
+    EXPECT_EQ(manager->NextGroup(), nullptr);
+    EXPECT_EQ(manager->CountAstrand(g1), 2);
+    EXPECT_EQ(manager->CountAstrand(g2), 1);
+    EXPECT_EQ(manager->CountYMCA(g2), 1);
+    EXPECT_EQ(manager->CountAstrand(), 3);
+    EXPECT_EQ(manager->CountManual(), 0);
+    EXPECT_EQ(manager->CountAllTests(), 4);
+    EXPECT_EQ(manager->CountPersons(), 2);
+}
+
+TEST_F(ManagerTest, TransactionServesInsideAnOuterOneAndRollsBack)
+{
+    CQelBDataManager &m = Manager();
+    {
+        DBTransaction outer(m.Database());
+        ASSERT_TRUE(outer.IsOpen());
+        CQelGroup g;
+        ASSERT_NE(m.AddGroup(g), nullptr); // its own transaction serves inside
+        DBTransaction inner(m.Database());
+        EXPECT_TRUE(inner.Commit());
+        EXPECT_FALSE(sqlite3_get_autocommit(m.Database()->Handle()));
+    }
+    EXPECT_EQ(RawRegister(RegisterPath()).Int("SELECT COUNT(*) FROM Groups"), 0);
+    {
+        DBTransaction t(m.Database());
+        CQelGroup g;
+        ASSERT_NE(m.AddGroup(g), nullptr);
+        EXPECT_TRUE(t.Commit());
+    }
+    EXPECT_EQ(RawRegister(RegisterPath()).Int("SELECT COUNT(*) FROM Groups"), 1);
+}
+
+TEST_F(ManagerTest, CountryNamesMapBothWays)
+{
+    const DBLMapper &mapper = DBLMapper::Instance();
+    ASSERT_EQ(mapper.StoredNames().size(), 238);
+    EXPECT_EQ(mapper.DisplayNames(), mapper.StoredNames());
+    EXPECT_EQ(mapper.StoredNames().front(), QStringLiteral("Afghanistan"));
+    EXPECT_EQ(mapper.StoredNames()[30], QStringLiteral("BritishIndian Ocean Territory"));
+    EXPECT_EQ(mapper.StoredNames().back(), QStringLiteral("Sokoja"));
+    EXPECT_EQ(mapper.StoredToDisplay(QStringLiteral("Cote D'Ivoire")), QStringLiteral("Cote D'Ivoire"));
+    EXPECT_EQ(mapper.DisplayToStored(QStringLiteral("Finland")), QStringLiteral("Finland"));
+    EXPECT_EQ(mapper.StoredToDisplay(QStringLiteral("Atlantis")), QString());
+    EXPECT_EQ(mapper.DisplayToStored(QStringLiteral("finland")), QString());
+}
+
+TEST_F(ManagerTest, PreferencesGoThroughTheSettings)
+{
+    DBTools::SetPreferredCountry(QStringLiteral("Sweden"));
+    EXPECT_EQ(Settings::Instance().Country(), QStringLiteral("Sweden"));
+    Settings::Instance().SetCountry(QStringLiteral("Norway"));
+    EXPECT_EQ(DBTools::ReadPreferredCountry(), QStringLiteral("Norway"));
+    DBTools::SetSIPreferred(false);
+    EXPECT_FALSE(Settings::Instance().SIUnits());
+    Settings::Instance().SetSIUnits(true);
+    EXPECT_TRUE(DBTools::SIPreferred());
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ManagerTest, SyntheticRegisterIsDeterministic)
+{
+    auto dump = [this](const QString &path) {
+        RawRegister raw(path);
+        return raw.Text("SELECT group_concat(Name || ContactLastName, '|') FROM Groups") + "#"
+               + raw.Text("SELECT group_concat(LastName || FirstName || Sex || Weight || DateOfBirth, '|') "
+                          "FROM Persons")
+               + "#"
+               + raw.Text("SELECT group_concat(Name || Created || hex(Data) || hex(WorkloadInfo), '|') "
+                          "FROM Veltra653AstrandTests")
+               + raw.Text("SELECT group_concat(Name || hex(Data) || Rate1, '|') FROM Veltra653YMCATests")
+               + raw.Text("SELECT group_concat(Name || hex(Data), '|') FROM Veltra653ManualTests");
+    };
+    QStringList dumps;
+    for (auto [name, seed] : {std::pair{"a.s3db", 7u}, std::pair{"b.s3db", 7u}, std::pair{"c.s3db", 8u}}) {
+        CQelBDataManager m(Connect(TempPath(name)));
+        ASSERT_TRUE(GenerateRegister(m, 3, 4, 3, 50, seed));
+        EXPECT_EQ(m.Groups().size(), 3u);
+        EXPECT_EQ(m.CountPersons(), 12);
+        EXPECT_EQ(m.CountAstrand(), 12);
+        EXPECT_EQ(m.CountYMCA(), 12);
+        EXPECT_EQ(m.CountManual(), 12);
+        CQelPerson *p = &m.Groups().front().PersonList.front();
+        for (const CQelAstrand &t : m.AstrandTests(p)) {
+            EXPECT_EQ(t.Data.size(), 49u); // stored as recorded: first sample dropped
+            EXPECT_GT(t.Data.front().Time, t.Data.back().Time);
+            EXPECT_EQ(t.WorkloadInfo.size(), size_t(t.Data.back().Time - 1 + 50));
+        }
+        dumps << dump(TempPath(name));
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_NE(dumps[0], dumps[2]);
+}

@@ -1,0 +1,677 @@
+// Window tests: the main window's start-up and hooks, the selection panel,
+// the settings dialog, the about and welcome windows and the
+// application-wide exception handling.
+#include "scriptedui.h"
+
+#include "app/forms/cursors.h"
+#include "app/forms/selectionpanel.h"
+#include "app/forms/settingsform.h"
+#include "app/forms/veltraapplication.h"
+#include "app/forms/veltramainform.h"
+#include "app/paths.h"
+#include "app/settings.h"
+#include "browser/forms/aboutboxform.h"
+#include "browser/forms/editgroupform.h"
+#include "browser/forms/mainbrowserform.h"
+#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/welcomescreenform.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <qcustomplot.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// Runs action on the next modal window of type T as soon as it is up, from
+// inside its own event loop.
+template <class T>
+void OnNextModal(std::function<void(T *)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (T *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+Settings::FormulaRanges RangesOf(const QList<int> &v)
+{
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+// Fills the formula rows from "low-high" texts; an empty text leaves the row
+// unchecked.
+void EnterFormulas(TSettingsForm &form, const QStringList &rows)
+{
+    for (int i = 0; i < 3; ++i) {
+        TSettingsForm::FormulaRow &row = form.Formulas[i];
+        const QStringList parts = rows[i].split(QLatin1Char('-'));
+        row.CheckBox->setChecked(!rows[i].isEmpty());
+        row.LowEdit->setText(rows[i].isEmpty() ? QString() : parts.value(0));
+        row.HighEdit->setText(rows[i].isEmpty() ? QString() : parts.value(1));
+    }
+}
+
+} // namespace
+
+class TestUiMain : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString TempPath(const QString &name) const { return m_dir->filePath(name); }
+    QString SettingsPath() const { return TempPath(QStringLiteral("settings.ini")); }
+    // A settings file that exists (no first run) and asks for no welcome window.
+    void WriteSettings()
+    {
+        Settings::Instance().SetWelcomingScreen(false);
+        QVERIFY(Settings::Instance().Save());
+    }
+    void UseRegister(const QString &path) { Paths::SetRegisterOverride(path); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedUserInterface m_ui;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        Paths::SetSettingsOverride(SettingsPath());
+        Settings::Open(SettingsPath());
+        UseRegister(TempPath(QStringLiteral("qel.s3db")));
+        m_ui.Clear();
+        SetUserInterface(&m_ui);
+    }
+
+    void cleanup()
+    {
+        SetUserInterface(nullptr);
+        Paths::SetRegisterOverride(QString());
+        Paths::SetSettingsOverride(QString());
+        QVERIFY2(m_ui.Unexpected.isEmpty(), qPrintable(m_ui.Unexpected.join(QLatin1Char('\n'))));
+    }
+
+    // ---- start-up ----
+
+    void startupMissingDirectoryAnsweredNoLeavesNothing()
+    {
+        WriteSettings();
+        const QString dir = TempPath(QStringLiteral("missing/deeper"));
+        UseRegister(dir + QStringLiteral("/qel.s3db"));
+        m_ui.Answers << false;
+        TVeltraMainForm form;
+        QVERIFY(!form.StartedUp());
+        QCOMPARE(m_ui.Questions.size(), 1);
+        QVERIFY(m_ui.Questions[0].startsWith(QStringLiteral("Directory: \n") + dir));
+        QVERIFY(m_ui.Questions[0].endsWith(QStringLiteral("Doesn't exists! Would you like to create this directory?")));
+        QVERIFY(!QDir(TempPath(QStringLiteral("missing"))).exists());
+        QVERIFY(form.Browser() == nullptr);
+        QVERIFY(!form.TriggerTimer->isActive());
+    }
+
+    void startupCreatesDirectoryAndEndsWithTimerAndBrowser()
+    {
+        WriteSettings();
+        const QString path = TempPath(QStringLiteral("new/qel.s3db"));
+        UseRegister(path);
+        m_ui.Answers << true;
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        QVERIFY(QFile::exists(path));
+        QVERIFY(form.TriggerTimer->isActive());
+        QCOMPARE(form.TriggerTimer->interval(), 5000);
+        QVERIFY(form.Browser() != nullptr);
+        QCOMPARE(form.centralWidget(), static_cast<QWidget *>(form.Browser()));
+        QCOMPARE(form.GroupText(), QStringLiteral(" - - - "));
+        QCOMPARE(form.PersonText(), QStringLiteral(" - - - "));
+    }
+
+    void startupWithUnopenableRegisterEnds()
+    {
+        WriteSettings();
+        const QString path = TempPath(QStringLiteral("junk.s3db"));
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, '\x5a'));
+        junk.close();
+        UseRegister(path);
+        TVeltraMainForm form;
+        QVERIFY(!form.StartedUp());
+        QCOMPARE(m_ui.MessageTexts(),
+                 QStringList{QStringLiteral("Directory: ") + path + QStringLiteral(" is not valid!")});
+        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
+    }
+
+    void firstRunShowsSettingsDialogBeforeTheWindow()
+    {
+        QVERIFY(!QFile::exists(SettingsPath()));
+        bool shown = false;
+        bool mainVisible = true;
+        OnNextModal<TSettingsForm>([&](TSettingsForm *dialog) {
+            shown = true;
+            mainVisible = false;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                mainVisible = mainVisible || (qobject_cast<TVeltraMainForm *>(w) && w->isVisible());
+            dialog->reject();
+        });
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        QVERIFY(shown);
+        QVERIFY(!mainVisible);
+    }
+
+    // ---- main window ----
+
+    void commandsStartInTheirInitialState()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        QVERIFY(!form.PrintItem->isEnabled());
+        QVERIFY(!form.ExportItem->isEnabled());
+        QVERIFY(!form.PrintToolButton->isEnabled());
+        QVERIFY(!form.ExportToolButton->isEnabled());
+        QVERIFY(form.AddGroupToolButton->isEnabled());
+        QCOMPARE(form.TestItem->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
+        // Commands whose windows come later are there, disabled, and say so.
+        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
+                           form.ImportOldParadoxDatabase1, form.AnalyseToolButton, form.CompareToolButton}) {
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+            QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
+        }
+    }
+
+    void printAndExportFollowTheActiveWindow()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        QObject *printedFor = nullptr;
+        bool exportResult = true;
+        int exports = 0;
+        form.SetPrintExportHandlers([&](QObject *sender) { printedFor = sender; },
+                                    [&] { ++exports; return exportResult; });
+
+        form.EnablePrintExport(true, false);  // a comparison window
+        QVERIFY(form.PrintItem->isEnabled() && form.PrintToolButton->isEnabled());
+        QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
+        form.EnablePrintExport(true, true);   // an analysis window
+        QVERIFY(form.ExportItem->isEnabled() && form.ExportToolButton->isEnabled());
+
+        form.PrintToolButton->trigger();
+        QCOMPARE(printedFor, static_cast<QObject *>(form.PrintToolButton));
+        form.ExportItem->trigger();
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Data export completed.")});
+        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Warning);
+        exportResult = false;
+        form.ExportToolButton->trigger();
+        QCOMPARE(exports, 2);
+        QCOMPARE(m_ui.Messages.size(), 1);
+
+        form.EnablePrintExport(false, false); // the window closed
+        QVERIFY(!form.PrintItem->isEnabled() && !form.PrintToolButton->isEnabled());
+        QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
+    }
+
+    void toolBarPopupSwitchesFlatAndNormalButtons()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        const QList<QToolButton *> buttons = form.MainToolBar->findChildren<QToolButton *>();
+        QVERIFY(buttons.size() >= 11);
+        auto allFlat = [&](bool flat) {
+            for (QToolButton *b : buttons)
+                if (b->autoRaise() != flat)
+                    return false;
+            return true;
+        };
+        QVERIFY(allFlat(true));
+        form.ToolBarPopupMenuPopup();
+        QVERIFY(form.FlatButtonsItem->isChecked() && !form.NormalButtonsItem->isChecked());
+        form.NormalButtonsItem->trigger();
+        QVERIFY(allFlat(false));
+        form.ToolBarPopupMenuPopup();
+        QVERIFY(form.NormalButtonsItem->isChecked() && !form.FlatButtonsItem->isChecked());
+        form.FlatButtonsItem->trigger();
+        QVERIFY(allFlat(true));
+    }
+
+    void groupToolButtonsRunTheTreesDialogs()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        CQelBDataManager &dm = CQelBDataManager::Instance();
+        OnNextModal<TEditGroupForm>([](TEditGroupForm *dialog) {
+            dialog->NameEdit->setText(QStringLiteral("Runners"));
+            dialog->OKBitBtn->click();
+        });
+        form.AddGroupToolButton->trigger();
+        QCOMPARE(dm.Groups().size(), size_t(1));
+        CQelGroup *group = &dm.Groups().front();
+        QCOMPARE(group->Name, QStringLiteral("Runners"));
+        QCOMPARE(form.CurrentGroup, group);
+        QCOMPARE(form.GroupText(), QStringLiteral("Runners"));
+        QVERIFY(form.EditGroupToolButton->isEnabled());
+
+        OnNextModal<TEditGroupForm>([](TEditGroupForm *dialog) {
+            QCOMPARE(dialog->NameEdit->text(), QStringLiteral("Runners"));
+            dialog->NameEdit->setText(QStringLiteral("Cyclists"));
+            dialog->OKBitBtn->click();
+        });
+        form.EditGroupToolButton->trigger();
+        QCOMPARE(group->Name, QStringLiteral("Cyclists"));
+        QCOMPARE(form.GroupText(), QStringLiteral("Cyclists"));
+        // Stored, not only shown.
+        dm.SetDatabase(dm.Database());
+        QCOMPARE(dm.Groups().front().Name, QStringLiteral("Cyclists"));
+    }
+
+    void helpContentsWithoutManualSaysSo()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(!QFile::exists(QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"))));
+        form.HelpContentsItem->trigger();
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("526EManual.pdf not found!")});
+        // The welcome window's "software manual" link opens the same file.
+        TWelcomeScreenForm welcome;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(welcome.ManualLabel, &release);
+        QCOMPARE(m_ui.MessageTexts().size(), 2);
+        QCOMPARE(m_ui.MessageTexts().last(), QStringLiteral("526EManual.pdf not found!"));
+    }
+
+    void refreshFollowsAnotherConnection()
+    {
+        const QString path = TempPath(QStringLiteral("qel.s3db"));
+        {
+            auto *db = new CQelDatabase_BDE(QStringLiteral("setup"));
+            QVERIFY(db->Open(path));
+            CQelBDataManager setup(db);
+            CQelGroup group;
+            group.Name = QStringLiteral("Runners");
+            CQelGroup *stored = setup.AddGroup(group);
+            QVERIFY(stored);
+            CQelPerson person(stored);
+            person.LastName = QStringLiteral("Virtanen");
+            person.FirstName = QStringLiteral("Aino");
+            QVERIFY(setup.AddPerson(person));
+        }
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        CQelBDataManager &dm = CQelBDataManager::Instance();
+        QCOMPARE(dm.Groups().size(), size_t(1));
+        CQelPerson *aino = &dm.Groups().front().PersonList.front();
+        const int ainoId = aino->ID;
+        QELDBTreeView *tree = form.Browser()->Tree();
+        QVERIFY(tree->PersonNode(ainoId));
+        tree->setCurrentItem(tree->PersonNode(ainoId));
+        QCOMPARE(form.CurrentPerson, aino);
+        QCOMPARE(form.PersonText(), QStringLiteral("Virtanen Aino"));
+
+        // Nothing changed elsewhere: no reload, the records stay.
+        form.TriggerTimerTimer();
+        QCOMPARE(form.CurrentPerson, aino);
+        QCOMPARE(&dm.Groups().front().PersonList.front(), aino);
+
+        // Another program instance adds a group; its connection's trigger
+        // counts the change.
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other,
+                              "INSERT INTO Groups (ID, Name, Created) VALUES (100, 'Cyclists', 0);"
+                              "UPDATE counter_table SET n = n + 1;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(other);
+
+        form.TriggerTimerTimer();
+        QCOMPARE(dm.Groups().size(), size_t(2));
+        // The browser builds a new tree on a reload.
+        tree = form.Browser()->Tree();
+        QVERIFY(tree->GroupNode(100));
+        QCOMPARE(tree->SelectedPerson(), form.CurrentPerson);
+        QVERIFY(form.CurrentPerson != nullptr);
+        QCOMPARE(form.CurrentPerson->ID, ainoId);
+        QCOMPARE(form.CurrentPerson->LastName, QStringLiteral("Virtanen"));
+        bool held = false;
+        for (CQelGroup &g : dm.Groups())
+            for (CQelPerson &p : g.PersonList)
+                held = held || &p == form.CurrentPerson;
+        QVERIFY2(held, "the current person must be a record of the reloaded data manager");
+
+        // The other instance removes the person shown here.
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        const QByteArray remove = "DELETE FROM Persons WHERE ID = " + QByteArray::number(ainoId)
+                                  + ";UPDATE counter_table SET n = n + 1;";
+        QCOMPARE(sqlite3_exec(other, remove.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        form.TriggerTimerTimer();
+        QVERIFY(form.CurrentPerson == nullptr);
+        QVERIFY(form.Browser()->Tree()->PersonNode(ainoId) == nullptr);
+        QCOMPARE(form.PersonText(), QStringLiteral(" - - - "));
+    }
+
+    void welcomeScreenAtFirstPaintWhileWanted()
+    {
+        Settings::Instance().SetWelcomingScreen(true);
+        QVERIFY(Settings::Instance().Save());
+        TVeltraMainForm form;
+        form.show();
+        QTRY_VERIFY(form.WelcomeScreen() != nullptr);
+        auto *welcome = qobject_cast<TWelcomeScreenForm *>(form.WelcomeScreen());
+        QVERIFY(welcome);
+        QVERIFY(welcome->isVisible());
+        welcome->StartSpeedButton->click();
+        QTRY_VERIFY(form.WelcomeScreen() == nullptr);
+        // Unticked: shown again next time.
+        Settings reread(SettingsPath());
+        QVERIFY(reread.Load());
+        QVERIFY(reread.WelcomingScreen());
+    }
+
+    void welcomeScreenCloseWithTickStopsIt()
+    {
+        TWelcomeScreenForm welcome;
+        welcome.show();
+        welcome.ShowCheckBox->setChecked(true);
+        welcome.StartSpeedButton->click();
+        QVERIFY(!welcome.isVisible());
+        QVERIFY(!Settings::Instance().WelcomingScreen());
+        Settings reread(SettingsPath());
+        QVERIFY(reread.Load());
+        QVERIFY(!reread.WelcomingScreen());
+    }
+
+    void aboutBoxShowsNameAndVersion()
+    {
+        TAboutBoxForm about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Veltra 526E Analysis Software"));
+        QCOMPARE(about.Version->text(), QStringLiteral("Version 1.0.6.1"));
+        QCOMPARE(about.ProductName->text(), QStringLiteral("Veltra 526E Analysis Software"));
+    }
+
+    // ---- the selection panel ----
+
+    void selectionPanelLayout_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<bool>("groupCut");
+        QTest::addColumn<bool>("personShown");
+        QTest::addColumn<bool>("personCut");
+        const QString longText = QStringLiteral("A very long name that cannot fit into the panel at all, "
+                                                "not even in a wide one, and goes on and on and on");
+        QTest::newRow("short texts") << 500 << "Runners" << "Virtanen Aino" << false << true << false;
+        QTest::newRow("long group") << 500 << longText << "Virtanen Aino" << true << true << false;
+        QTest::newRow("long person") << 500 << "Runners" << longText << false << true << true;
+        QTest::newRow("narrow panel") << 120 << longText << "Virtanen Aino" << true << false << false;
+    }
+
+    void selectionPanelLayout()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, group);
+        QFETCH(QString, person);
+        QFETCH(bool, groupCut);
+        QFETCH(bool, personShown);
+        QFETCH(bool, personCut);
+        const QFontMetrics metrics(QApplication::font());
+        const QRect panel(0, 0, width, 20);
+        const SelectionPanelLayout layout = LayoutSelectionPanel(panel, metrics, group, person);
+
+        QCOMPARE(layout.GroupIcon.x(), 1 + 2);
+        QCOMPARE(layout.GroupTextRect.left(), 1 + 18);
+        QVERIFY(layout.GroupTextRect.width() <= 160);
+        QCOMPARE(layout.GroupText != group, groupCut);
+        if (groupCut)
+            QVERIFY(layout.GroupText.endsWith(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(layout.GroupText) <= layout.GroupTextRect.width());
+        QCOMPARE(layout.PersonIcon.x(), layout.GroupTextRect.right() + 1);
+        QCOMPARE(layout.PersonShown, personShown);
+        if (!personShown)
+            return;
+        QCOMPARE(layout.PersonTextRect.left(), layout.PersonIcon.x() + 16);
+        QCOMPARE(layout.PersonTextRect.right(), panel.right());
+        QCOMPARE(layout.PersonText != person, personCut);
+        QVERIFY(metrics.horizontalAdvance(layout.PersonText) <= layout.PersonTextRect.width());
+    }
+
+    void selectionTextsReachThePanel()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        form.SetGroupText(QStringLiteral("Runners"));
+        form.SetPersonText(QStringLiteral("Virtanen Aino"));
+        QCOMPARE(form.GroupText(), QStringLiteral("Runners"));
+        QCOMPARE(form.PersonText(), QStringLiteral("Virtanen Aino"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.SelectionPanel->PanelRect().isEmpty());
+    }
+
+    // ---- the settings dialog ----
+
+    void settingsShowsTheStoredValues()
+    {
+        Settings &s = Settings::Instance();
+        s.SetUserName(QStringLiteral("Clinic"));
+        s.SetUserPhone(QStringLiteral("555 0100"));
+        s.SetSupervisorName(QStringLiteral("Dr. Lind"));
+        s.SetReportType(1);
+        s.SetRanges({0, 39, -1, -1, 40, 999});
+        s.SetSIUnits(false);
+        TSettingsForm form;
+        QCOMPARE(form.UserEdit->text(), QStringLiteral("Clinic"));
+        QCOMPARE(form.PhoneEdit->text(), QStringLiteral("555 0100"));
+        QCOMPARE(form.DefaultSupervisorNameEdit->text(), QStringLiteral("Dr. Lind"));
+        QCOMPARE(form.ReportTypeComboBox->currentIndex(), 1);
+        QVERIFY(form.USRadioButton->isChecked());
+        QVERIFY(!Settings::PreferredSI());
+        QVERIFY(form.Formulas[0].CheckBox->isChecked());
+        QVERIFY(!form.Formulas[1].CheckBox->isChecked());
+        QVERIFY(form.Formulas[1].LowEdit->isHidden());
+        QVERIFY(form.Formulas[2].CheckBox->isChecked());
+        QCOMPARE(form.Formulas[0].HighEdit->text(), QStringLiteral("39"));
+        QCOMPARE(form.Formulas[2].LowEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.Formulas[2].HighEdit->text(), QStringLiteral("H"));
+        QCOMPARE(form.UserEdit->maxLength(), 50);
+        QCOMPARE(form.PhoneEdit->maxLength(), 30);
+
+        QCOMPARE(form.CountryComboBox->count(), 238);
+        QStringList countries;
+        for (int i = 0; i < form.CountryComboBox->count(); ++i)
+            countries << form.CountryComboBox->itemText(i);
+        QStringList sorted = countries;
+        sorted.sort();
+        QCOMPARE(countries, sorted);
+        QCOMPARE(form.CountryComboBox->currentText(), QStringLiteral("Finland"));
+
+        form.Formulas[1].CheckBox->click();
+        QVERIFY(!form.Formulas[1].LowEdit->isHidden() && !form.Formulas[1].HighEdit->isHidden());
+    }
+
+    void settingsStoresCountryAndUnitsAndSaves()
+    {
+        TSettingsForm form;
+        form.CountryComboBox->setCurrentIndex(form.CountryComboBox->findText(QStringLiteral("Sweden")));
+        form.USRadioButton->setChecked(true);
+        form.UserEdit->setText(QStringLiteral("Sports Lab"));
+        form.OKBitBtn->click();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        Settings reread(SettingsPath());
+        QVERIFY(reread.Load());
+        QCOMPARE(reread.Country(), QStringLiteral("Sweden"));
+        QVERIFY(!reread.SIUnits());
+        QCOMPARE(reread.UserName(), QStringLiteral("Sports Lab"));
+        QVERIFY(!Settings::PreferredSI());
+    }
+
+    void settingsEnterIsSwallowedInTextFields()
+    {
+        TSettingsForm form;
+        form.show();
+        // Keys reach the default button only in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.UserEdit, Qt::Key_Return);
+        QTest::keyClick(form.CountryComboBox, Qt::Key_Enter);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+    }
+
+    void settingsFormulaValidation_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // empty: as the dialog shows the defaults
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QList<int>>("stored"); // empty: the defaults stay
+        const QString cover = QStringLiteral("Given values must cover all ages from 0 to H.");
+        const QList<int> unchanged;
+        QTest::newRow("defaults as shown") << QStringList{} << QStringList{}
+                                           << QList<int>{0, 999, -1, -1, -1, -1};
+        QTest::newRow("two formulas") << QStringList{"0-39", "", "40-H"} << QStringList{}
+                                      << QList<int>{0, 39, -1, -1, 40, 999};
+        QTest::newRow("formula 2 alone") << QStringList{"", "0-H", ""} << QStringList{}
+                                         << QList<int>{-1, -1, 0, 999, -1, -1};
+        QTest::newRow("overlap") << QStringList{"0-40", "", "40-H"}
+                                 << QStringList{QStringLiteral("Ranges given overlap.")} << unchanged;
+        QTest::newRow("gap") << QStringList{"0-38", "", "40-H"} << QStringList{cover} << unchanged;
+        QTest::newRow("high below low disables the range")
+            << QStringList{"39-0", "", "40-H"} << QStringList{cover} << unchanged;
+        QTest::newRow("no H anywhere")
+            << QStringList{"0-120", "", ""}
+            << QStringList{cover, QStringLiteral("Use 'H' to indicate the highest age possible")} << unchanged;
+        QTest::newRow("nothing checked keeps the ranges") << QStringList{"", "", ""} << QStringList{} << unchanged;
+        QTest::newRow("not a number")
+            << QStringList{"0-3x", "", "40-H"}
+            << QStringList{QStringLiteral("'3x' is not a valid integer value.")} << unchanged;
+    }
+
+    void settingsFormulaValidation()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<int>, stored);
+        const Settings::FormulaRanges defaults;
+        TSettingsForm form;
+        if (!rows.isEmpty())
+            EnterFormulas(form, rows);
+        form.UserEdit->setText(QStringLiteral("Lab"));
+        form.OKBitBtn->click();
+
+        QCOMPARE(m_ui.MessageTexts(), messages);
+        const bool valid = messages.isEmpty();
+        QCOMPARE(form.result(), int(valid ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(Settings::Instance().Ranges(), stored.isEmpty() ? defaults : RangesOf(stored));
+        // The other values are taken even when the ranges are refused; only a
+        // valid OK writes the file.
+        QCOMPARE(Settings::Instance().UserName(), QStringLiteral("Lab"));
+        QCOMPARE(QFile::exists(SettingsPath()), valid);
+        if (valid) {
+            Settings reread(SettingsPath());
+            QVERIFY(reread.Load());
+            QCOMPARE(reread.Ranges(), Settings::Instance().Ranges());
+        }
+    }
+
+    // ---- chart cursors ----
+
+    void chartCursorsFollowTheMouse()
+    {
+        QCustomPlot chart;
+        chart.resize(400, 300);
+        chart.replot();
+        ChartCursors::InstallChartCursors(&chart);
+        const QPoint zoomHotSpot = ChartCursors::ZoomCursor().hotSpot();
+        QVERIFY(zoomHotSpot != ChartCursors::MoveCursor().hotSpot());
+        const QPoint inside = chart.axisRect()->rect().center();
+
+        SendMouse(&chart, QEvent::MouseMove, inside);
+        QCOMPARE(chart.cursor().hotSpot(), zoomHotSpot);
+        QVERIFY(!QApplication::overrideCursor());
+
+        SendMouse(&chart, QEvent::MouseButtonPress, inside, Qt::RightButton);
+        QVERIFY(ChartCursors::ScreenCursorIsMove());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->hotSpot(), ChartCursors::MoveCursor().hotSpot());
+
+        SendMouse(&chart, QEvent::MouseButtonRelease, inside, Qt::RightButton);
+        QVERIFY(!ChartCursors::ScreenCursorIsMove());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(chart.cursor().hotSpot(), zoomHotSpot);
+
+        SendMouse(&chart, QEvent::MouseButtonPress, inside, Qt::RightButton);
+        SendMouse(&chart, QEvent::MouseMove, QPoint(1, 1));
+        QVERIFY(!ChartCursors::ScreenCursorIsMove());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // ---- exceptions ----
+
+    void guardsEndTheProgramWithTheirMessage()
+    {
+        RunOutOfMemoryGuarded([] { throw std::bad_alloc(); });
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Out of memory. The application will be terminated.")});
+        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
+        m_ui.Clear();
+
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 RunOutOfMemoryGuarded([] { throw std::runtime_error("passed on"); }));
+        QVERIFY(m_ui.Messages.isEmpty());
+
+        // An exception escaping an event handler reaches the application's handler.
+        QTimer thrower;
+        thrower.setSingleShot(true);
+        connect(&thrower, &QTimer::timeout, [] { throw std::runtime_error("Something went wrong"); });
+        thrower.start(0);
+        QTRY_COMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Something went wrong")});
+        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TVeltraApplication app(argc, argv);
+    TestUiMain tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_uimain.moc"
