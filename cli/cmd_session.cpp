@@ -17,14 +17,6 @@
 
 #include <cstdio>
 
-// The texts of the session live in a static library that nothing else in
-// the tool references; this links and registers them. (The macro must stand
-// outside any namespace.)
-static void InitStringTable()
-{
-    Q_INIT_RESOURCE(veltra_strings);
-}
-
 namespace {
 
 constexpr int SupervisorLength = 49;
@@ -167,7 +159,6 @@ CliFields StoredFields(TestSession::Protocol kind, CQelBDataManager &m, CQelPers
 
 int RunSession(CliArgs &args)
 {
-    InitStringTable();
     int personId = 0;
     if (!args.IntValue(QStringLiteral("person"), personId))
         return CliUsage;

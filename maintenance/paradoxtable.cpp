@@ -104,8 +104,11 @@ bool ParadoxTable::CheckHeader(const QString &path)
         || !blockSizeOk || fields <= 0 || fields > 255)
         return Fail(QStringLiteral("the table header is not valid"));
     const qint64 blockSize = blockKb * 1024;
-    if (Le32(h + 0x25) != 0)
-        return Fail(QStringLiteral("the table is encrypted")); // the old register never was
+    // A password-protected table; the old register never was one. A marker
+    // in the first field moves the key to the header of newer versions.
+    const quint32 key = Le32(h + 0x25) == 0xFF00FF00u ? Le32(h + 0x5C) : Le32(h + 0x25);
+    if (key != 0)
+        return Fail(QStringLiteral("the table is encrypted"));
     if (headerSize + fileBlocks * blockSize > size)
         return Fail(QStringLiteral("the file is shorter than its header says"));
     if (records > static_cast<quint64>(fileBlocks) * ((blockSize - 6) / recordSize + 1))

@@ -6,17 +6,9 @@
 #include <exception>
 #include <new>
 
-// The string table is compiled into a static library that nothing
-// references by symbol; it is registered by hand so that the linker keeps it.
-static void InitStringResources()
-{
-    Q_INIT_RESOURCE(veltra_strings);
-}
-
 TVeltraApplication::TVeltraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    InitStringResources();
     setApplicationName(QStringLiteral("Veltra417En"));
     setApplicationDisplayName(ApplicationTitle());
     setWindowIcon(VeltraIcons::Icon(QStringLiteral("veltra")));
