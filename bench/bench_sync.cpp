@@ -1,6 +1,7 @@
 // Synchronisation speed: an Export of a register of 10,000 tests into a new
 // register, against a plain INSERT ... SELECT copy of the same rows through
-// ATTACH measured in the same run. Reported as the counter "ratio".
+// ATTACH measured in the same run. Reported as the counter "ratio". The
+// argument is the number of samples a test (300 s and 600 s recordings).
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20, Samples = 300;
+constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20;
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
@@ -33,14 +34,14 @@ const QTemporaryDir &Folder()
     return dir;
 }
 
-QString SourcePath()
+// The register to export, generated on first use.
+QString SourcePath(int samples)
 {
-    static const QString path = [] {
-        const QString p = Folder().filePath(QStringLiteral("source.s3db"));
-        auto manager = OpenManager(p);
-        GenerateRegister(*manager, Groups, PersonsPerGroup, TestsPerPerson, Samples, 2024);
-        return p;
-    }();
+    const QString path = Folder().filePath(QStringLiteral("source-%1.s3db").arg(samples));
+    if (!QFile::exists(path)) {
+        auto manager = OpenManager(path);
+        GenerateRegister(*manager, Groups, PersonsPerGroup, TestsPerPerson, samples, 2024);
+    }
     return path;
 }
 
@@ -53,12 +54,12 @@ QString FreshDestination(const char *name)
     return path;
 }
 
-double AttachCopySeconds()
+double AttachCopySeconds(const QString &source)
 {
     const QString destination = FreshDestination("baseline.s3db");
     sqlite3 *db = nullptr;
     sqlite3_open(destination.toUtf8().constData(), &db);
-    const QByteArray attach = "ATTACH DATABASE '" + SourcePath().toUtf8().replace('\'', "''") + "' AS src";
+    const QByteArray attach = "ATTACH DATABASE '" + source.toUtf8().replace('\'', "''") + "' AS src";
     QElapsedTimer timer;
     timer.start();
     sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
@@ -79,14 +80,14 @@ double AttachCopySeconds()
 
 void BM_ExportAgainstAttachCopy(benchmark::State &state)
 {
-    SourcePath();
+    const QString source = SourcePath(static_cast<int>(state.range(0)));
     double syncTotal = 0, baselineTotal = 0;
     int tests = 0;
     for (auto _ : state) {
-        baselineTotal += AttachCopySeconds();
+        baselineTotal += AttachCopySeconds(source);
 
         const QString destination = FreshDestination("target.s3db");
-        auto current = OpenManager(SourcePath());
+        auto current = OpenManager(source);
         CRegisterSync sync(*current);
         sync.OpenTarget(destination);
         QElapsedTimer timer;
@@ -105,7 +106,12 @@ void BM_ExportAgainstAttachCopy(benchmark::State &state)
     state.counters["ratio"] = syncTotal / baselineTotal;
 }
 
-BENCHMARK(BM_ExportAgainstAttachCopy)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAgainstAttachCopy)
+    ->Arg(300)
+    ->Arg(600)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

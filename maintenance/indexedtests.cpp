@@ -6,10 +6,13 @@
 #include "register/cqelymcadatactrl.h"
 #include "register/sqlstatement.h"
 
+#include <QStringList>
+
 #include <sqlite3.h>
 
-// A private in-memory database; it is not a register, so it counts no
-// changes and keeps no change counter.
+// A private in-memory database that attaches the register file read-only
+// and shows each test table as a view over it. It is not a register: it
+// counts no changes and keeps no change counter.
 class CIndexedTests::Database : public CaQelDatabase
 {
 public:
@@ -28,9 +31,10 @@ public:
         m_handle = nullptr;
     }
     sqlite3 *Handle() const override { return m_handle; }
+    // The controllers find their tables here as views.
     int TableMissing(const QString &table) override
     {
-        SqlStatement query(m_handle, QByteArrayLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
+        SqlStatement query(m_handle, QByteArrayLiteral("SELECT 1 FROM sqlite_temp_master WHERE type='view' AND name=?"));
         if (!query.Prepared() || !query.Bind(1, table))
             return -1;
         return query.StepRow() ? 0 : 1;
@@ -49,6 +53,26 @@ CIndexedTests::CIndexedTests() = default;
 
 CIndexedTests::~CIndexedTests() = default;
 
+namespace {
+
+QStringList Columns(sqlite3 *db, const char *table)
+{
+    QStringList columns;
+    SqlStatement query(db, QByteArrayLiteral("SELECT name FROM pragma_table_info(?, 'source')"));
+    if (query.Prepared() && query.Bind(1, QString::fromLatin1(table))) {
+        while (query.StepRow())
+            columns << query.ColumnText(0);
+    }
+    return columns;
+}
+
+} // namespace
+
+// For each test table: a small temporary table of (row, PersonID, Name)
+// with an index, and a view of the file's rows through it that has the
+// table's name and columns. A controller's "WHERE PersonID = ?" then reads
+// only the person's rows from the file, already in the order of their names
+// (rows of equal names in row order, as a scan of the file gives them).
 bool CIndexedTests::Build(const QString &registerPath)
 {
     m_astrand.reset();
@@ -62,27 +86,45 @@ bool CIndexedTests::Build(const QString &registerPath)
         if (!attach.Prepared() || !attach.Bind(1, registerPath) || attach.Step() != SQLITE_DONE)
             return false;
     }
-    // The controllers create their tables here with the register's layout.
+    bool built = true;
+    for (const char *table : {CQelAstrandDataCtrl::TableName(), CQelYMCADataCtrl::TableName(),
+                              CQelManualDataCtrl::TableName()}) {
+        const QStringList columns = Columns(m_db->Handle(), table);
+        if (!columns.contains(QLatin1String("PersonID"), Qt::CaseInsensitive)
+            || !columns.contains(QLatin1String("Name"), Qt::CaseInsensitive)) {
+            built = false;
+            break;
+        }
+        // PersonID and Name come from the index, so that "WHERE PersonID = ?
+        // ORDER BY Name" is one index range and needs no sorting.
+        QByteArrayList select;
+        for (const QString &column : columns) {
+            if (column.compare(QLatin1String("PersonID"), Qt::CaseInsensitive) == 0)
+                select << "k.PersonID AS PersonID";
+            else if (column.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+                select << "k.Name AS Name";
+            else
+                select << "t." + QuoteIdentifier(column);
+        }
+        const QByteArray name = QuoteIdentifier(QLatin1String(table));
+        const QByteArray keys = QuoteIdentifier(QLatin1String(table) + QLatin1String("ByPerson"));
+        built = m_db->Execute("CREATE TEMP TABLE " + keys
+                              + " AS SELECT rowid AS RowNumber, PersonID, Name FROM source." + name)
+                && m_db->Execute("CREATE INDEX temp." + QuoteIdentifier(QLatin1String(table) + QLatin1String("Index"))
+                                 + " ON " + keys + " (PersonID, Name, RowNumber)")
+                && m_db->Execute("CREATE TEMP VIEW " + name + " AS SELECT " + select.join(", ") + " FROM " + keys
+                                 + " AS k JOIN source." + name + " AS t ON t.rowid = k.RowNumber");
+        if (!built)
+            break;
+    }
+    if (!built) {
+        m_db.reset();
+        return false;
+    }
     m_astrand = std::make_unique<CQelAstrandDataCtrl>(m_db.get());
     m_ymca = std::make_unique<CQelYMCADataCtrl>(m_db.get());
     m_manual = std::make_unique<CQelManualDataCtrl>(m_db.get());
-    bool copied = m_db->Execute("BEGIN");
-    for (const char *table : {CQelAstrandDataCtrl::TableName(), CQelYMCADataCtrl::TableName(),
-                              CQelManualDataCtrl::TableName()}) {
-        const QByteArray name = QuoteIdentifier(QLatin1String(table));
-        copied = copied && m_db->Execute("INSERT INTO main." + name + " SELECT * FROM source." + name)
-                 && m_db->Execute("CREATE INDEX " + QuoteIdentifier(QLatin1String(table) + QLatin1String("ByPerson"))
-                                  + " ON " + name + " (PersonID)");
-    }
-    copied = m_db->Execute(copied ? "COMMIT" : "ROLLBACK") && copied;
-    m_db->Execute("DETACH DATABASE source");
-    if (!copied) {
-        m_astrand.reset();
-        m_ymca.reset();
-        m_manual.reset();
-        m_db.reset();
-    }
-    return copied;
+    return true;
 }
 
 namespace {

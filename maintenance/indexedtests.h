@@ -14,11 +14,10 @@ class CQelAstrandDataCtrl;
 class CQelYMCADataCtrl;
 class CQelManualDataCtrl;
 
-// The tests of a register file, copied once into a private in-memory
-// database with an index by person. The test tables have no index, so
-// loading one person's tests from the file scans the whole table; from
-// here the controllers load them with an index look-up, row for row as
-// they would from the file.
+// The tests of a register file, indexed by person. The test tables have no
+// index, so loading one person's tests from the file scans the whole table;
+// through this index, built in one pass over the file, the controllers load
+// them with a look-up, row for row as they would from the file itself.
 class CIndexedTests
 {
 public:
@@ -27,9 +26,9 @@ public:
     CIndexedTests(const CIndexedTests &) = delete;
     CIndexedTests &operator=(const CIndexedTests &) = delete;
 
-    // Copies the three test tables of the register file. False when they
-    // cannot be copied (for instance tables of another layout); the tests
-    // are then to be read from the file itself.
+    // Indexes the three test tables of the register file. False when that
+    // is not possible (a table without PersonID); the tests are then to be
+    // read from the file itself.
     bool Build(const QString &registerPath);
 
     // The person's tests, by name, as the register's test controller loads

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <functional>
-#include <list>
 #include <vector>
 
 class CQelBDataManager;

@@ -280,6 +280,24 @@ TEST_F(RegisterSyncTest, ATargetWithAnotherTableLayoutIsReadFromTheFile)
     EXPECT_GT(sync->AddedToCurrent().ymca, 0);
 }
 
+TEST_F(RegisterSyncTest, ATestTableThatCannotBeIndexedIsReadThroughTheControllers)
+{
+    auto target = OpenManager(targetPath);
+    ASSERT_TRUE(GenerateRegister(*target, 1, 2, 3, 10, 9));
+    target.reset();
+    // A manual table without the columns the controllers query by.
+    QueryRows(targetPath, "DROP TABLE Veltra653ManualTests");
+    QueryRows(targetPath, "CREATE TABLE Veltra653ManualTests (ID integer primary key not null)");
+    Start();
+
+    ASSERT_TRUE(sync->Import());
+    EXPECT_FALSE(ui.messages.isEmpty()); // the controller's message for its failing query
+    EXPECT_EQ(sync->AddedToCurrent().manual, 0);
+    EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
+    EXPECT_EQ(QueryRows(currentPath, "SELECT COUNT(*) FROM Veltra653YMCATests"),
+              QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
+}
+
 TEST_F(RegisterSyncTest, GivesTheSameRowsAsThePlainAlgorithm)
 {
     // Two registers that share part of their content: a copy that then went
