@@ -25,6 +25,7 @@ void AstrandAnalyze::Calculate()
     VO2 = static_cast<double>(vo2);
     HrFactor = static_cast<float>(calc.GetHrFactor());
     TableValue = calc.GetTableValue();
-    VO2PerKg = PerKg(vo2, Test->PersonWeight);
+    // From the stored l/min figure, so that the class matches the figure shown.
+    VO2PerKg = PerKg(VO2, Test->PersonWeight);
     Classify(Age, Test->Person->Sex);
 }

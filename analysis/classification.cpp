@@ -44,13 +44,12 @@ bool TTestClassification::LoadTables(const QString &dataDir)
         return false;
     QTextStream men(&menFile);
     QTextStream women(&womenFile);
-    bool menReading = true;
-    bool womenReading = true;
-    // Column by column: all bands of limit 0, then of limit 1, ...
+    // Column by column: all bands of limit 0, then of limit 1, ..., the two
+    // files in turns. The first failure in either ends the whole load.
     for (int k = 0; k < Limits; ++k) {
         for (int band = 0; band < AgeBands; ++band) {
-            menReading = menReading && NextInteger(men, menLimits[band][k]);
-            womenReading = womenReading && NextInteger(women, womenLimits[band][k]);
+            if (!NextInteger(men, menLimits[band][k]) || !NextInteger(women, womenLimits[band][k]))
+                return true;
         }
     }
     return true;

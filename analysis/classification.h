@@ -17,8 +17,8 @@ public:
 
     // Reads "Male_class.num" and "Female_class.num" from dataDir into the
     // process-wide limit tables. False when either file cannot be opened;
-    // then nothing is read. A short or non-numeric file stops where it
-    // fails and the remaining limits keep what they held.
+    // then nothing is read. A short or non-numeric file ends the load where
+    // it fails, for both files, and the remaining limits keep what they held.
     static bool LoadTables(const QString &dataDir = Paths::DataDir());
 
     void SetPerson(int age, const QString &sex);

@@ -46,13 +46,15 @@ void CComparisonData::Clear()
 void CComparisonData::AddTest(TCompareKind kind, const CQelPerson &person, const CQelBaseTest &test)
 {
     const int age = AgeAtDate(person.DateOfBirth, test.Created);
-    long double vo2 = 0;
+    // Kept as the double it is listed as, so that the per-kg figure and the
+    // class match those of the test's analysis.
+    double vo2 = 0;
     if (kind == cmpAstrand) {
         const auto &astrand = static_cast<const CQelAstrand &>(test);
         AstrandCalc calc(m_dataManager);
         calc.SetPerson(age, person.Sex, astrand.MaxHeartRate);
         calc.SetTest(astrand.Workload, astrand.AcceptedHr);
-        vo2 = calc.Calculate();
+        vo2 = static_cast<double>(calc.Calculate());
     } else {
         const auto &ymca = static_cast<const CQelYMCA &>(test);
         YMCACalc calc;
@@ -67,9 +69,11 @@ void CComparisonData::AddTest(TCompareKind kind, const CQelPerson &person, const
     m_dates.push_back(test.Created);
     m_ages.push_back(age);
     m_sexes.push_back(person.Sex);
-    m_vo2.push_back(static_cast<double>(vo2));
+    m_vo2.push_back(vo2);
     // Without a body weight there is no per-kg figure; 0 ranks it last.
-    m_vo2PerKg.push_back(test.PersonWeight == 0 ? 0.0 : static_cast<double>(vo2 * 1000 / test.PersonWeight));
+    m_vo2PerKg.push_back(test.PersonWeight == 0
+                             ? 0.0
+                             : static_cast<double>(static_cast<long double>(vo2) * 1000 / test.PersonWeight));
 }
 
 void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)

@@ -114,6 +114,21 @@ TEST_F(Analyze, AstrandWithoutEstimateOrWeight)
     EXPECT_EQ(unborn.ClassColour, 0x800080u);
 }
 
+TEST_F(Analyze, PerKgFigureComesFromTheStoredLitresPerMinute)
+{
+    // 0.58 x 1.5 l/min is stored as the double just below 0.87, so 1000 / 43.5
+    // of it lies just below 20, the lowest limit of men 65-69: "very poor".
+    // Taken from the unrounded product it would be 20 exactly, "poor".
+    CQelPerson &senior = AddPerson(QStringLiteral("Olle"), QStringLiteral("Ek"), QStringLiteral("M"), Day(1940, 1, 1));
+    const AstrandAnalyze a(AddAstrand(senior, Day(2006, 6, 1), 43.5, 141, 300, 145), *manager);
+    ASSERT_EQ(a.Age, 66);
+    ASSERT_EQ(a.HrFactor, 0.58f);
+    ASSERT_EQ(a.TableValue, 1.5f);
+    EXPECT_LT(a.VO2PerKg, 20.0);
+    EXPECT_EQ(a.FitnessClass, 1);
+    EXPECT_EQ(a.ClassText, QStringLiteral("very poor"));
+}
+
 TEST_F(Analyze, YmcaWorkedExampleAndFirstStage)
 {
     CQelYMCA &test = AddYMCA(*man, Day(2010, 6, 16), 70, 190, {false, 620, 0, 120, 140, 0});

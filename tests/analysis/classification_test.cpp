@@ -135,6 +135,25 @@ TEST_F(Classification, ShortOrNonNumericFileStopsWhereItFails)
     EXPECT_EQ(TTestClassification::TableRow(false, 3)[0], women3); // nothing after the failure
 }
 
+TEST_F(Classification, AFailureInOneFileStopsTheReadingOfBoth)
+{
+    // The files are read in turns, men's limit first; the men's file ends
+    // after three values, so the women's fourth is not read although it is there.
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("Male_class.num")), "1 2 3\n");
+    QByteArray women;
+    for (int i = 0; i < 96; ++i)
+        women += QByteArray::number(100 + i) + ' ';
+    WriteFile(dir.filePath(QStringLiteral("Female_class.num")), women);
+    const int women3 = TTestClassification::TableRow(false, 3)[0];
+    const int womenLimit5 = TTestClassification::TableRow(false, 15)[5];
+
+    EXPECT_TRUE(TTestClassification::LoadTables(dir.path()));
+    EXPECT_EQ(TTestClassification::TableRow(false, 2)[0], 102);
+    EXPECT_EQ(TTestClassification::TableRow(false, 3)[0], women3);
+    EXPECT_EQ(TTestClassification::TableRow(false, 15)[5], womenLimit5);
+}
+
 TEST(FitnessClasses, NamesAndColours)
 {
     const std::tuple<int, const char *, unsigned> classes[] = {

@@ -1,5 +1,6 @@
 #include "analysis/registerfixture.h"
 
+#include "analysis/astrandanalyze.h"
 #include "analysis/classification.h"
 #include "app/stringtable.h"
 #include "comparison/comparisondata.h"
@@ -236,4 +237,21 @@ TEST_F(Comparison, EntryClassAndLimitsFollowAgeAndSex)
     EXPECT_EQ(data.EntryClass(0), 7);
     EXPECT_EQ(data.EntryClass(1), 0);
     EXPECT_EQ(data.ClassLimit(1, 0), 0);
+}
+
+TEST_F(Comparison, EntryAgreesWithTheAnalysisAtAClassLimit)
+{
+    // 0.58 x 1.5 l/min over 43.5 kg lies just below 20, the lowest limit of
+    // men 65-69, once the l/min figure is stored as a double; the unrounded
+    // product gives 20 exactly and the next class.
+    CQelPerson &senior = AddPerson(QStringLiteral("Olle"), QStringLiteral("Ek"), QStringLiteral("M"), Day(1940, 1, 1));
+    const CQelAstrand &test = AddAstrand(senior, Day(2006, 6, 1), 43.5, 141, 300, 145);
+    CComparisonData data(*manager);
+    ASSERT_TRUE(data.CollectPerson(cmpAstrand, senior));
+
+    EXPECT_LT(data.VO2PerKgValues()[0], 20.0);
+    EXPECT_EQ(data.EntryClass(0), 1);
+    const AstrandAnalyze analysis(test, *manager);
+    EXPECT_EQ(data.VO2Values()[0], analysis.VO2);
+    EXPECT_EQ(data.VO2PerKgValues()[0], analysis.VO2PerKg);
 }
