@@ -1,41 +1,20 @@
 // Veltra417En: the program's windows over the register.
 #include "app/forms/guiuserinterface.h"
+#include "app/forms/programoptions.h"
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
-#include "app/paths.h"
 
 #include <cstdio>
 #include <exception>
 
-namespace {
-
-// --register FILE and --settings FILE, as for veltra-cli; false on a bad
-// command line.
-bool ReadOptions(const QStringList &words)
-{
-    for (int i = 0; i < words.size(); ++i) {
-        const QString &w = words[i];
-        const bool isRegister = w == QLatin1String("--register");
-        if ((!isRegister && w != QLatin1String("--settings")) || i + 1 >= words.size()) {
-            std::fprintf(stderr, "usage: Veltra417En [--register FILE] [--settings FILE]\n");
-            return false;
-        }
-        const QString file = words[++i];
-        if (isRegister)
-            Paths::SetRegisterOverride(file);
-        else
-            Paths::SetSettingsOverride(file);
-    }
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     TVeltraApplication app(argc, argv);
-    if (!ReadOptions(app.arguments().mid(1)))
+    QString error;
+    if (!ReadProgramOptions(app.arguments().mid(1), error)) {
+        std::fprintf(stderr, "Veltra417En: %s\n%s\n", qPrintable(error), qPrintable(ProgramUsage()));
         return 2;
+    }
     TGuiUserInterface ui;
     SetUserInterface(&ui);
     try {

@@ -55,9 +55,12 @@ bool CBaseQelDataManager::RemoveGroup(CQelGroup &group)
 {
     if (!m_groupCtrl)
         return false;
-    // RemovePerson erases the person from the list, so the front moves on.
+    // RemovePerson erases the person from its group's list, so the front
+    // moves on; a person whose group pointer names another group would stay
+    // in front forever, so the list must shrink on every turn.
     while (!group.PersonList.empty()) {
-        if (!RemovePerson(group.PersonList.front()))
+        const size_t before = group.PersonList.size();
+        if (!RemovePerson(group.PersonList.front()) || group.PersonList.size() >= before)
             return false;
     }
     int32_t id = group.ID; // group may be an element of the list

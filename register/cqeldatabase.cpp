@@ -114,6 +114,9 @@ void CQelDatabase_BDE::Close()
 {
     if (!m_db)
         return;
+    for (sqlite3_stmt *stmt : std::as_const(m_reusable))
+        sqlite3_finalize(stmt);
+    m_reusable.clear();
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -127,9 +130,24 @@ int CQelDatabase_BDE::TableMissing(const QString &table)
     return query.StepRow() ? 0 : 1;
 }
 
+sqlite3_stmt *CQelDatabase_BDE::ReusableStatement(const QByteArray &sql)
+{
+    if (!m_db)
+        return nullptr;
+    sqlite3_stmt *&stmt = m_reusable[sql];
+    if (!stmt && sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        m_reusable.remove(sql);
+    }
+    return stmt;
+}
+
 int CQelDatabase_BDE::NextId(const QString &table)
 {
-    SqlStatement query(m_db, "SELECT MAX(ID) AS NEXTID FROM " + QuoteIdentifier(table));
+    SqlStatement query(this, "SELECT MAX(ID) AS NEXTID FROM " + QuoteIdentifier(table),
+                       SqlStatement::Reuse);
     if (!query.Prepared())
         return 0;
     query.StepRow();

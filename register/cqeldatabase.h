@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The services the table controllers need from a register connection.
 class CaQelDatabase
@@ -33,6 +36,10 @@ public:
     virtual QString UserVersion() { return QString(); }
     virtual bool Attach(const QString &, const QString &) { return false; }
     virtual bool Detach(const QString &) { return false; }
+    // A statement of the insert path kept prepared for reuse on this
+    // connection (bulk transfers insert thousands of rows); nullptr when the
+    // connection keeps none, and the caller then prepares its own.
+    virtual sqlite3_stmt *ReusableStatement(const QByteArray &) { return nullptr; }
 
     QString DisplayName() const { return m_name; }
     // Why the last Open failed, naming the path; empty after a good Open.
@@ -71,6 +78,7 @@ public:
     QString UserVersion() override;
     bool Attach(const QString &path, const QString &alias) override;
     bool Detach(const QString &alias) override;
+    sqlite3_stmt *ReusableStatement(const QByteArray &sql) override;
 
     // Changes this process made to the counted tables since the last Open
     // or the last IsUnchanged that saw another connection's changes.
@@ -81,4 +89,5 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    QHash<QByteArray, sqlite3_stmt *> m_reusable; // finalized at Close
 };

@@ -12,8 +12,14 @@ SqlStatement::SqlStatement(CaQelDatabase *db, const char *sql)
 {
 }
 
-SqlStatement::SqlStatement(sqlite3 *db, const QByteArray &sql) : m_db(db)
+SqlStatement::SqlStatement(sqlite3 *db, const QByteArray &sql)
 {
+    Prepare(db, sql);
+}
+
+void SqlStatement::Prepare(sqlite3 *db, const QByteArray &sql)
+{
+    m_db = db;
     if (!m_db)
         return;
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
@@ -22,9 +28,26 @@ SqlStatement::SqlStatement(sqlite3 *db, const QByteArray &sql) : m_db(db)
     }
 }
 
+SqlStatement::SqlStatement(CaQelDatabase *db, const QByteArray &sql, ReuseTag)
+{
+    if (!db)
+        return;
+    m_stmt = db->ReusableStatement(sql);
+    m_reused = m_stmt != nullptr;
+    if (m_reused)
+        m_db = db->Handle();
+    else
+        Prepare(db->Handle(), sql);
+}
+
 SqlStatement::~SqlStatement()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_reused) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
 }
 
 QString SqlStatement::ErrorMessage() const
@@ -153,7 +176,7 @@ bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
         return false;
     }
     {
-        SqlStatement insert(db, sql);
+        SqlStatement insert(db, QByteArray::fromRawData(sql, qstrlen(sql)), SqlStatement::Reuse);
         if (!PreparedOrReport(insert))
             return false;
         if (!bind(insert, db->NextId(QString::fromLatin1(idTable))))

@@ -17,6 +17,11 @@ class SqlStatement
 public:
     SqlStatement(CaQelDatabase *db, const char *sql);
     SqlStatement(sqlite3 *db, const QByteArray &sql);
+    // Uses the connection's reusable statement for sql when it keeps one;
+    // it is reset and its bindings cleared at destruction instead of being
+    // finalized.
+    enum ReuseTag { Reuse };
+    SqlStatement(CaQelDatabase *db, const QByteArray &sql, ReuseTag);
     ~SqlStatement();
     SqlStatement(const SqlStatement &) = delete;
     SqlStatement &operator=(const SqlStatement &) = delete;
@@ -47,8 +52,11 @@ public:
     QByteArrayView ColumnBlob(int column) const;
 
 private:
+    void Prepare(sqlite3 *db, const QByteArray &sql);
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+    bool m_reused = false;
 };
 
 // True when the statement is prepared; otherwise shows the connection's

@@ -9,8 +9,9 @@
 TVeltraApplication::TVeltraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // No display name: the window system would append it to every caption
+    // ("Settings — ..."); each window carries its own caption instead.
     setApplicationName(QStringLiteral("Veltra417En"));
-    setApplicationDisplayName(ApplicationTitle());
     setWindowIcon(VeltraIcons::Icon(QStringLiteral("veltra")));
 }
 

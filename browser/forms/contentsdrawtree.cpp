@@ -1,6 +1,7 @@
 #include "browser/forms/contentsdrawtree.h"
 
 #include "browser/browsercontents.h"
+#include "browser/forms/refreshpause.h"
 
 #include <QBrush>
 #include <QColor>
@@ -174,6 +175,14 @@ void TContentsDrawTree::mousePressEvent(QMouseEvent *event)
             setCurrentIndex(index);
     }
     QTreeView::mousePressEvent(event);
+}
+
+// No refresh while a row is dragged: it would replace the rows and the tree
+// they are dropped on in the middle of the drag.
+void TContentsDrawTree::startDrag(Qt::DropActions supportedActions)
+{
+    const TRefreshPause pause(qobject_cast<TVeltraMainForm *>(window()));
+    QTreeView::startDrag(supportedActions);
 }
 
 void TContentsDrawTree::paintEvent(QPaintEvent *event)

@@ -106,7 +106,7 @@ void TMainBrowserForm::CreateControls()
     auto *dbPanel = new QWidget(m_leftPanel);
     dbPanel->setObjectName(QStringLiteral("DBPanel"));
     dbPanel->setFixedHeight(22);
-    auto *moreSpeedButton = new QToolButton(dbPanel);
+    auto *moreSpeedButton = m_moreSpeedButton = new QToolButton(dbPanel);
     moreSpeedButton->setObjectName(QStringLiteral("MoreSpeedButton"));
     moreSpeedButton->setText(LoadStr(9209));
     moreSpeedButton->setToolTip(QStringLiteral("Click here for database options"));
@@ -679,6 +679,8 @@ void TMainBrowserForm::ResetTree(int groupId, int personId)
     }
     m_tree = new QELDBTreeView(m_mainForm, this, m_leftPanel);
     m_leftPanel->layout()->addWidget(m_tree);
+    // Tab goes through the left side before the right, also with a new tree.
+    QWidget::setTabOrder(m_moreSpeedButton, m_tree);
     try {
         m_tree->LoadTree(groupId, personId);
     } catch (const QELDBError &e) {

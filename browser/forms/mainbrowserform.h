@@ -30,6 +30,7 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QToolButton;
 class CBrowserContents;
 class CQelGroup;
 class CQelPerson;
@@ -151,6 +152,7 @@ private:
     CTestContainer m_container;
 
     QWidget *m_leftPanel = nullptr;
+    QToolButton *m_moreSpeedButton = nullptr;
     QELDBTreeView *m_tree = nullptr;
     QLabel *m_typeLabel = nullptr;
     QWidget *m_databasePanel = nullptr;

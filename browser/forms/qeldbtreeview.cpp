@@ -387,6 +387,7 @@ void QELDBTreeView::RemovePersonNode()
     } catch (const QELDBError &e) {
         UI().ShowMessage(e.Message());
     }
+    DropRemovedFromContainer();
     if (removed) {
         // The group becomes the selection before the node goes, so that
         // nothing refers to the removed person any more.
@@ -422,6 +423,7 @@ void QELDBTreeView::RemoveGroupNode()
     } catch (const QELDBError &e) {
         UI().ShowMessage(e.Message());
     }
+    DropRemovedFromContainer();
     if (removed) {
         QTreeWidgetItem *root = node->parent();
         setCurrentItem(root);
@@ -434,6 +436,14 @@ void QELDBTreeView::RemoveGroupNode()
         AddPersonNode(node, person);
     SortAndRepaint();
     m_browser->ShowGroup(group);
+}
+
+// The register gives a new record the highest id + 1, so a person or test
+// added later may take the id of one removed now; entries of removed tests
+// must go at once, not when the container is next shown.
+void QELDBTreeView::DropRemovedFromContainer()
+{
+    m_browser->Container().Resolve(m_manager);
 }
 
 void QELDBTreeView::AddPersonTestsToContainer(CQelPerson &person)
@@ -522,6 +532,15 @@ void QELDBTreeView::dragMoveEvent(QDragMoveEvent *event)
     } else {
         event->ignore();
     }
+}
+
+// The refresh rebuilds the tree, which must not happen while one of its
+// nodes is being dragged: the drag runs in a loop of its own, and the tree
+// would be deleted under it.
+void QELDBTreeView::startDrag(Qt::DropActions supportedActions)
+{
+    const TRefreshPause pause(m_mainForm);
+    QTreeWidget::startDrag(supportedActions);
 }
 
 // The drop is acted on once the drag has ended: it may ask a question and

@@ -68,6 +68,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     void TreeChange(QTreeWidgetItem *node);
@@ -79,6 +80,7 @@ private:
     void SelectChild(bool (*matches)(const QTreeWidgetItem *, int), int id);
     void MovePerson(CQelPerson &person, CQelGroup &target);
     void DropOnContainer();
+    void DropRemovedFromContainer();
 
     TVeltraMainForm *m_mainForm;
     TMainBrowserForm *m_browser;

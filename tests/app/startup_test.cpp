@@ -72,8 +72,9 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
 {
     const QString dir = TempPath(QStringLiteral("db/nested"));
     const QString path = dir + QStringLiteral("/qel.s3db");
-    UseSettings("[Database]\nOptional Path=" + path.toUtf8() + "\n");
+    UseSettings("[Database]\nOptional Path=" + path.toUtf8() + "\n[General]\nSI Units=0\n");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Settings::SetPreferredSI(false);
     ui.Answer(true);
     StartupSpine spine(manager);
     ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
@@ -87,6 +88,10 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
     // Numbers no longer follow the user's locale.
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
     EXPECT_EQ(QLocale().groupSeparator(), QStringLiteral(","));
+    // The dialogs' units flag starts as SI whatever the file says, until the
+    // settings dialog reads the setting.
+    EXPECT_TRUE(Settings::PreferredSI());
+    EXPECT_FALSE(Settings::Instance().SIUnits());
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -124,9 +126,12 @@ private slots:
     void removeTestOnAHeaderRemovesNothing();
     void movePersonByDragAndDrop();
     void dropsOnTheContainerAndRemovingFromIt();
+    void removedPersonLeavesTheContainerAtOnce();
+    void noRefreshWhileARowIsDragged();
     void sortingClicksAtPersonLevel();
     void levelsSetTheCountsAndToolButtons();
     void refreshShowsAnotherProgramsChanges();
+    void tabGoesThroughTheTreeBeforeTheContents();
     void unopenableDatabaseKeepsTheTree();
     void personDialogUnits_data();
     void personDialogUnits();
@@ -481,6 +486,83 @@ void BrowserWindowsTest::dropsOnTheContainerAndRemovingFromIt()
     QCOMPARE(Browser()->Contents().Rows().size(), size_t(3));
 }
 
+// New records take the highest id + 1: a person and a test added after a
+// removal get the ids of the removed ones, and must not appear in the
+// container in their place.
+void BrowserWindowsTest::removedPersonLeavesTheContainerAtOnce()
+{
+    {
+        auto m = R::Create(RegisterPath());
+        CQelGroup &runners = R::AddGroup(*m, QStringLiteral("Runners"));
+        R::AddPerson(*m, runners, QStringLiteral("Aho"), QStringLiteral("Mika"));
+        CQelPerson &berg = R::AddPerson(*m, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
+        R::AddAstrand(*m, berg, 3);
+    }
+    StartMainWindow();
+    QTreeWidgetItem *berg = Tree()->PersonNode(2);
+    Select(berg);
+    Browser()->PersonPopupMenu()->actions().at(5)->trigger();
+    QCOMPARE(Browser()->Container().Count(), 1);
+
+    Select(berg);
+    m_ui.answers = {true};
+    Tree()->RemovePersonNode();
+    QVERIFY(Tree()->PersonNode(2) == nullptr);
+
+    CQelBDataManager &m = CQelBDataManager::Instance();
+    CQelPerson &ny = R::AddPerson(m, m.Groups().front(), QStringLiteral("Ny"), QStringLiteral("Tove"));
+    QCOMPARE(ny.ID, 2);
+    QCOMPARE(R::AddAstrand(m, ny, 9).ID, 1);
+
+    Select(Tree()->ContainerNode());
+    QVERIFY(Browser()->Container().IsEmpty());
+    QCOMPARE(Browser()->Contents().Rows().at(0).Data.Text, QStringLiteral("Astrand Tests - 0"));
+}
+
+// A refresh during a drag would delete the tree that is dragged from or
+// dropped on; the refresh waits until the drag is over.
+void BrowserWindowsTest::noRefreshWhileARowIsDragged()
+{
+    FillRegister();
+    StartMainWindow();
+    m_main->TriggerTimer->start();
+
+    struct DragAccess : QAbstractItemView
+    {
+        using QAbstractItemView::startDrag;
+    };
+    void (QAbstractItemView::*startDrag)(Qt::DropActions) = &DragAccess::startDrag;
+
+    // The view makes its QDrag as a child once the drag has begun; the
+    // timer's state is noted then.
+    struct DragWatch : QObject
+    {
+        QTimer *timer = nullptr;
+        QList<bool> timerActive;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildAdded)
+                timerActive << timer->isActive();
+            return false;
+        }
+    };
+    const auto drag = [&](QAbstractItemView *view) {
+        DragWatch watch;
+        watch.timer = m_main->TriggerTimer;
+        view->installEventFilter(&watch);
+        (view->*startDrag)(Qt::CopyAction);
+        view->removeEventFilter(&watch);
+        QVERIFY2(view->findChild<QDrag *>(), "no drag started");
+        QCOMPARE(watch.timerActive, QList<bool>{false});
+        QVERIFY(m_main->TriggerTimer->isActive());
+    };
+
+    Select(Tree()->PersonNode(1));
+    drag(Tree());
+    SelectRow(0, 0);
+    drag(Browser()->ContentsDrawTree());
+}
+
 void BrowserWindowsTest::sortingClicksAtPersonLevel()
 {
     FillRegister();
@@ -587,6 +669,28 @@ void BrowserWindowsTest::refreshShowsAnotherProgramsChanges()
     QCOMPARE(Browser()->Level(), blDatabase);
     QCOMPARE(m_main->CurrentPerson, nullptr);
     QCOMPARE(m_main->GroupText(), QStringLiteral(" - - - "));
+}
+
+void BrowserWindowsTest::tabGoesThroughTheTreeBeforeTheContents()
+{
+    FillRegister();
+    StartMainWindow();
+    for (int pass = 0; pass < 2; ++pass) {
+        // Every rebuild makes a new tree; it still comes first.
+        if (pass == 1) {
+            Browser()->Refresh();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QWidget *start = Browser()->findChild<QToolButton *>(QStringLiteral("MoreSpeedButton"));
+        QList<QWidget *> chain{start};
+        for (QWidget *w = start->nextInFocusChain(); w != start && chain.size() < 1000; w = w->nextInFocusChain())
+            chain << w;
+        const qsizetype tree = chain.indexOf(Tree());
+        const qsizetype location = chain.indexOf(Browser()->findChild<QLineEdit *>(QStringLiteral("DatabaseEdit")));
+        const qsizetype contents = chain.indexOf(Browser()->ContentsDrawTree());
+        QVERIFY(tree > 0);
+        QVERIFY2(tree < location && location < contents, qPrintable(QStringLiteral("pass %1").arg(pass)));
+    }
 }
 
 void BrowserWindowsTest::unopenableDatabaseKeepsTheTree()

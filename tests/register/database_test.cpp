@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <set>
@@ -157,16 +160,76 @@ TEST_F(DatabaseTest, FilesThatAreNoUsableRegisterAreRefused)
     EXPECT_EQ(empty.CountAllTests(), 0);
 }
 
+namespace {
+
+// Makes a file unwritable while it lives. File permissions do not bind root,
+// the immutable flag does (where the file system and privileges allow it).
+class WriteProtection
+{
+public:
+    explicit WriteProtection(const QString &path) : m_path(path)
+    {
+        if (geteuid() != 0) {
+            m_permissions = QFile::permissions(path);
+            m_byPermissions = m_done = QFile::setPermissions(path, QFile::ReadOwner);
+            return;
+        }
+        m_fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+        int flags = 0;
+        if (m_fd >= 0 && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_done = ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~WriteProtection()
+    {
+        if (m_byPermissions) {
+            QFile::setPermissions(m_path, m_permissions);
+        } else if (m_fd >= 0) {
+            int flags = 0;
+            if (m_done && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(m_fd);
+        }
+    }
+    WriteProtection(const WriteProtection &) = delete;
+    WriteProtection &operator=(const WriteProtection &) = delete;
+
+    bool Done() const { return m_done; }
+
+private:
+    QString m_path;
+    QFile::Permissions m_permissions;
+    bool m_byPermissions = false;
+    bool m_done = false;
+    int m_fd = -1;
+};
+
+} // namespace
+
 TEST_F(DatabaseTest, ReadOnlyRegisterIsRefused)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind root";
-    Manager();
+    CQelGroup group;
+    group.Name = QStringLiteral("Kept");
+    ASSERT_NE(Manager().AddGroup(group), nullptr);
     manager.reset();
-    ASSERT_TRUE(QFile::setPermissions(RegisterPath(), QFile::ReadOwner));
+    QFile file(RegisterPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const WriteProtection protection(RegisterPath());
+    if (!protection.Done())
+        GTEST_SKIP() << "cannot write-protect a file here";
     CQelDatabase_BDE db(QStringLiteral("x"));
     EXPECT_FALSE(db.Open(RegisterPath()));
-    EXPECT_TRUE(db.LastError().contains(QStringLiteral("read-only")));
+    EXPECT_EQ(db.Handle(), nullptr);
+    EXPECT_TRUE(db.LastError().contains(QStringLiteral("read-only"))) << db.LastError().toStdString();
+    EXPECT_TRUE(db.LastError().contains(RegisterPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(DatabaseTest, LockedRegisterMakesAWriteFailVisibly)

@@ -4,6 +4,7 @@
 #include "scriptedui.h"
 
 #include "app/forms/cursors.h"
+#include "app/forms/programoptions.h"
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
 #include "app/forms/veltraapplication.h"
@@ -15,6 +16,7 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
+#include "ergometer/ergometerdevice.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 
@@ -642,6 +644,48 @@ private slots:
         QVERIFY(!ChartCursors::ScreenCursorIsMove());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // ---- the command line ----
+
+    void programOptions_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("error");  // empty: accepted
+        QTest::addColumn<QString>("ergometer");
+        const QString simulated = QStringLiteral("simulated:protocol=ymca,sex=F,age=35,weight=62");
+        QTest::newRow("nothing") << QStringList{} << QString() << QStringLiteral("usb");
+        QTest::newRow("simulated ergometer and a register")
+            << QStringList{"--ergometer", simulated, "--register", "/tmp/other.s3db"} << QString() << simulated;
+        QTest::newRow("unknown device")
+            << QStringList{"--ergometer", "serial:port=1"} << QStringLiteral("--ergometer: unknown ergometer 'serial'")
+            << QStringLiteral("usb");
+        QTest::newRow("replay without a file")
+            << QStringList{"--ergometer", "replay:speed=2"}
+            << QStringLiteral("--ergometer: replay: no file given (replay:file=PATH)") << QStringLiteral("usb");
+        QTest::newRow("no device named") << QStringList{"--ergometer"} << QStringLiteral("--ergometer needs a value")
+                                         << QStringLiteral("usb");
+        QTest::newRow("unknown option") << QStringList{"--ergo", "usb"} << QStringLiteral("unknown option '--ergo'")
+                                        << QStringLiteral("usb");
+    }
+
+    void programOptions()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, error);
+        QFETCH(QString, ergometer);
+        qputenv("VELTRA_ERGOMETER", QByteArray());
+        SetErgometerChoice(QString());
+        UseRegister(QString());
+        QString reason;
+        QCOMPARE(ReadProgramOptions(words, reason), error.isEmpty());
+        QVERIFY2(reason.startsWith(error), qPrintable(reason));
+        QCOMPARE(ErgometerChoice(), ergometer);
+        // A refused command line changes nothing.
+        QCOMPARE(Paths::RegisterOverride(), error.isEmpty() && words.contains(QStringLiteral("--register"))
+                                                ? QStringLiteral("/tmp/other.s3db")
+                                                : QString());
+        SetErgometerChoice(QString());
     }
 
     // ---- exceptions ----

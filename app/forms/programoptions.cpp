@@ -1,0 +1,48 @@
+#include "app/forms/programoptions.h"
+
+#include "app/paths.h"
+#include "ergometer/ergometerdevice.h"
+
+#include <functional>
+#include <memory>
+
+QString ProgramUsage()
+{
+    return QStringLiteral("usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]");
+}
+
+bool ReadProgramOptions(const QStringList &words, QString &error)
+{
+    // Applied only once the whole command line has been found good.
+    QList<std::function<void()>> apply;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &option = words[i];
+        if (option != QLatin1String("--register") && option != QLatin1String("--settings")
+            && option != QLatin1String("--ergometer")) {
+            error = QStringLiteral("unknown option '%1'").arg(option);
+            return false;
+        }
+        if (i + 1 >= words.size()) {
+            error = QStringLiteral("%1 needs a value").arg(option);
+            return false;
+        }
+        const QString value = words[++i];
+        if (option == QLatin1String("--register")) {
+            apply << [value] { Paths::SetRegisterOverride(value); };
+        } else if (option == QLatin1String("--settings")) {
+            apply << [value] { Paths::SetSettingsOverride(value); };
+        } else {
+            // A device that cannot be made is refused now rather than when
+            // the first test starts; the trial device is dropped at once.
+            QString reason;
+            if (!CreateErgometerDevice(value, reason)) {
+                error = QStringLiteral("--ergometer: %1").arg(reason);
+                return false;
+            }
+            apply << [value] { SetErgometerChoice(value); };
+        }
+    }
+    for (const auto &step : std::as_const(apply))
+        step();
+    return true;
+}
