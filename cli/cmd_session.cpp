@@ -5,7 +5,9 @@
 
 #include "app/qeldate.h"
 #include "app/settings.h"
+#include "app/stringtable.h"
 #include "ergometer/ergometerdevice.h"
+#include "ergometer/ergometerstrings.h"
 #include "ergometer/testsession.h"
 #include "ergometer/w375_ctrl.h"
 #include "register/cqelbdatamanager.h"
@@ -198,12 +200,23 @@ int RunSession(CliArgs &args)
     session = &s;
     QEventLoop loop;
     bool timedOut = false;
+    bool exhausted = false;
     view.Done = [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); };
     if (timeout > 0)
         QTimer::singleShot(timeout * 1000, &loop, [&] {
             timedOut = true;
             loop.quit();
         });
+    // A simulation or a trace that has run out sends nothing more: once the
+    // session has seen the data stop, no test can still come.
+    QTimer exhaustion;
+    QObject::connect(&exhaustion, &QTimer::timeout, &loop, [&] {
+        if (!s.Closed() && s.Link().DeviceExhausted() && s.SessionStatus() == LoadStr(Str::WaitingData)) {
+            exhausted = true;
+            loop.quit();
+        }
+    });
+    exhaustion.start(100);
     s.Start();
     loop.exec();
 
@@ -222,6 +235,8 @@ int RunSession(CliArgs &args)
         return CliOk;
     if (timedOut)
         return CliError(CliFailure, QStringLiteral("no test was finished within %1 s").arg(timeout));
+    if (exhausted)
+        return CliError(CliFailure, QStringLiteral("the ergometer sent no more data and no test was finished"));
     return CliError(CliFailure, view.failed ? QStringLiteral("the test failed; nothing was stored")
                                             : QStringLiteral("the test could not be stored"));
 }

@@ -1,13 +1,11 @@
 #include "ergometer/astrandtest.h"
 
-#include "app/qeldate.h"
 #include "app/stringtable.h"
 #include "app/userinterface.h"
 #include "ergometer/ergometerstrings.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
-#include "register/testblobs.h"
 
 #include <array>
 #include <cstdlib>
@@ -153,18 +151,10 @@ int AstrandTest::Save(CQelPerson &person, int maxHr, float, const QString &addit
                       const QString &supervisor)
 {
     CQelAstrand test(&person);
-    test.Created = QelDate::Now();
-    test.Supervisor = supervisor;
-    test.AdditionalInfo = additionalInfo;
-    test.MaxHeartRate = maxHr;
+    FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
     test.Workload = m_selectedWorkload;
     test.AcceptedHr = m_steadyHr;
-    test.BorgOn = false;
-    test.Misc = 1;
-    test.PersonWeight = person.Weight / 1000;
-    test.Data = m_entries;
-    test.WorkloadInfo = TestBlobs::RecordedWorkloadInfo(m_entries.empty() ? 0 : m_entries.front().Time,
-                                                        {m_workloads.begin(), m_workloads.end()});
+    test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
     if (!CQelBDataManager::Instance().AddAstrand(test, true))
         return 0;
     UI().OpenAnalysis(UserInterface::TestKind::Astrand, test);

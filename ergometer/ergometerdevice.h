@@ -57,6 +57,10 @@ public:
     // and the session scale their own waits and timers by it, so that a
     // test sees the same seconds at any speed.
     virtual double SpeedFactor() const { return 1.0; }
+
+    // True once the device will send nothing more: a simulation or a
+    // replayed trace has run out. A real ergometer never runs out.
+    virtual bool Exhausted() const { return false; }
 };
 
 // The device a choice names:

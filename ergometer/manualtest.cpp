@@ -1,11 +1,9 @@
 #include "ergometer/manualtest.h"
 
-#include "app/qeldate.h"
 #include "app/userinterface.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelmanual.h"
 #include "register/cqelperson.h"
-#include "register/testblobs.h"
 
 ManualTest::ManualTest(bool female) : TestProcedure(female) {}
 
@@ -32,20 +30,12 @@ int ManualTest::Save(CQelPerson &person, int maxHr, float calories, const QStrin
                      const QString &supervisor)
 {
     CQelManual test(&person);
-    test.Created = QelDate::Now();
-    test.Supervisor = supervisor;
-    test.AdditionalInfo = additionalInfo;
-    test.MaxHeartRate = maxHr;
-    test.BorgOn = false;
-    test.Misc = 1;
+    FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
     test.Misc2 = 0;
-    test.PersonWeight = person.Weight / 1000;
     test.KCal = static_cast<int32_t>(calories);
     test.Distance = 0;
     test.Mode = 0;
-    test.Data = m_entries;
-    test.WorkloadInfo = TestBlobs::RecordedWorkloadInfo(m_entries.empty() ? 0 : m_entries.front().Time,
-                                                        {m_workloads.begin(), m_workloads.end()});
+    test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
     if (!CQelBDataManager::Instance().AddManual(test, true))
         return 0;
     UI().OpenAnalysis(UserInterface::TestKind::Manual, test);

@@ -119,6 +119,8 @@ bool PacedErgometer::ReadData(Handle handle, uint8_t *buffer, uint32_t &length)
             m_restartGap = true;
             return true;
         }
+        if (m_next.kind == Emission::End)
+            m_exhausted = true;
         if (m_next.kind == Emission::End || m_due > deadline) {
             m_wake.wait_until(lock, deadline, [this] { return m_stopping; });
             return true;

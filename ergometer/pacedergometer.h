@@ -2,6 +2,7 @@
 
 #include "ergometer/ergometerdevice.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -29,6 +30,7 @@ public:
     void AbortTransfers(uint32_t) override {}
     void CloseDevice(uint32_t index) override;
     double SpeedFactor() const override { return m_speed; }
+    bool Exhausted() const override { return m_exhausted; }
 
 protected:
     struct Emission
@@ -61,4 +63,5 @@ private:
     Clock::time_point m_base;
     Clock::time_point m_due;
     std::thread m_replug;
+    std::atomic<bool> m_exhausted{false};
 };

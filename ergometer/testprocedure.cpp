@@ -1,5 +1,9 @@
 #include "ergometer/testprocedure.h"
 
+#include "app/qeldate.h"
+#include "register/cqelperson.h"
+#include "register/testblobs.h"
+
 void TestProcedure::AddEntry(const TestParams::TestData &sample)
 {
     m_entries.push_back({sample.Time, sample.HeartRate, 0, 0, 0});
@@ -30,4 +34,23 @@ void TestProcedure::HandleEvents(QString &message, bool &addRow)
         if (!text.isEmpty())
             message = text;
     }
+}
+
+void TestProcedure::FillRecordedTest(CQelBaseTest &test, const CQelPerson &person, int maxHr,
+                                     const QString &additionalInfo, const QString &supervisor) const
+{
+    test.Created = QelDate::Now();
+    test.Supervisor = supervisor;
+    test.AdditionalInfo = additionalInfo;
+    test.MaxHeartRate = maxHr;
+    test.BorgOn = false;
+    test.Misc = 1;
+    test.PersonWeight = person.Weight / 1000;
+    test.Data = m_entries;
+}
+
+std::vector<int32_t> TestProcedure::RecordedWorkloadInfo(const std::vector<int> &workloads) const
+{
+    return TestBlobs::RecordedWorkloadInfo(m_entries.empty() ? 0 : m_entries.front().Time,
+                                           {workloads.begin(), workloads.end()});
 }

@@ -64,6 +64,14 @@ protected:
     virtual QString HandleEvent(const Event &event, bool &addRow) = 0;
     // Heart rates of the entries [end - count - skip, end - skip), summed.
     unsigned SumHr(int count, int skip) const;
+    // The fields every recorded test shares: created now, supervisor, notes,
+    // maximum heart rate, body weight in whole kilograms, no Borg ratings,
+    // Misc 1 and the recorded entries.
+    void FillRecordedTest(CQelBaseTest &test, const CQelPerson &person, int maxHr,
+                          const QString &additionalInfo, const QString &supervisor) const;
+    // The per-second workloads stored with a recorded test, led by zeros for
+    // the seconds before the first entry.
+    std::vector<int32_t> RecordedWorkloadInfo(const std::vector<int> &workloads) const;
 
     const bool m_female;
     bool m_failed = false;

@@ -87,7 +87,11 @@ QString TestSession::ProgressionTime(int seconds)
 void TestSession::Start()
 {
     try {
-        if (m_link->OpenDevice(0)) {
+        const bool opened = m_link->OpenDevice(0);
+        // Taken before the loop runs: from then on only the link thread
+        // writes the status, and it is read inside the link's calls alone.
+        m_sessionStatus = m_link->Status();
+        if (opened) {
             Connect();
         } else {
             ClearHandlers();
@@ -95,7 +99,6 @@ void TestSession::Start()
             m_connected = false;
             ShowMessage(LoadStr(Str::ConnectDevice));
         }
-        m_sessionStatus = m_link->Status();
     } catch (const W375_Ctrl::InitError &e) {
         m_startTimer.start();
         m_connected = false;
@@ -269,7 +272,6 @@ void TestSession::TestTimerTimer()
         m_samples.clear();
         ResetProgression();
         m_lastMessageTime = 0;
-        m_lastGridTime = -1;
     }
     if (m_snapshot == m_lastSnapshot || !m_procedure)
         return;
@@ -356,6 +358,9 @@ void TestSession::ResetProgression()
     for (int i = 1; i < FirstRows; ++i)
         m_rows << QStringList{QString(), QString(), QString()};
     m_nextGridRow = 1;
+    // An empty table has no row to repeat: a recording restarted at 1 s
+    // must not lose its first row to the time of the old table's last.
+    m_lastGridTime = -1;
     m_view.ProgressionReset();
 }
 

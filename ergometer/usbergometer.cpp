@@ -102,7 +102,18 @@ ErgometerDevice::Handle UsbErgometer::OpenDevice(uint32_t index)
         return InvalidHandle;
     const uint8_t bus = libusb_get_bus_number(device);
     const uint8_t address = libusb_get_device_address(device);
-    const int rc = libusb_open(device, &m_handle);
+    int rc = libusb_open(device, &m_handle);
+    // A device that has just been plugged in is announced before udev has
+    // granted the user access to it: give the rules a moment before failing.
+    std::chrono::steady_clock::time_point settled;
+    {
+        std::lock_guard lock(m_callbackMutex);
+        settled = m_arrived + std::chrono::seconds(2);
+    }
+    while (rc == LIBUSB_ERROR_ACCESS && std::chrono::steady_clock::now() < settled) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        rc = libusb_open(device, &m_handle);
+    }
     libusb_unref_device(device);
     if (rc == LIBUSB_ERROR_ACCESS)
         throw Error(LoadStr(StrPermission).arg(bus).arg(address).toStdString());
@@ -140,6 +151,8 @@ void UsbErgometer::SetDeviceNotify(uint32_t index, EventCallback callback)
 void UsbErgometer::Notify(int event)
 {
     std::lock_guard lock(m_callbackMutex);
+    if (event == EventAttached)
+        m_arrived = std::chrono::steady_clock::now();
     if (m_callback)
         m_callback(event);
 }

@@ -6,6 +6,7 @@
 #include <QPair>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -58,6 +59,7 @@ private:
     std::mutex m_callbackMutex;
     EventCallback m_callback;
     uint32_t m_notifyIndex = 0;
+    std::chrono::steady_clock::time_point m_arrived; // last attach notified, under m_callbackMutex
     QList<int> m_hotplugHandles;
     std::atomic<bool> m_stop{false};
     std::thread m_events;

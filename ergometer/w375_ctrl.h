@@ -54,6 +54,7 @@ public:
     const dataPacket &Packet() const { return m_packet; }
     int DeviceIndex() const { return m_deviceIndex; }
     double SpeedFactor() const { return m_device->SpeedFactor(); }
+    bool DeviceExhausted() const { return m_device->Exhausted(); }
 
     // Records every non-empty read, with its time, for support cases.
     bool SetTraceFile(const QString &path, QString &error);

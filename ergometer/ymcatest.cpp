@@ -1,6 +1,5 @@
 #include "ergometer/ymcatest.h"
 
-#include "app/qeldate.h"
 #include "app/stringtable.h"
 #include "app/userinterface.h"
 #include "ergometer/ergometerstrings.h"
@@ -113,20 +112,13 @@ int YMCATest::Save(CQelPerson &person, int maxHr, float, const QString &addition
                    const QString &supervisor)
 {
     CQelYMCA test(&person);
-    test.Created = QelDate::Now();
-    test.Supervisor = supervisor;
-    test.AdditionalInfo = additionalInfo;
-    test.MaxHeartRate = maxHr;
-    test.BorgOn = false;
-    test.Misc = 1;
-    test.PersonWeight = person.Weight / 1000;
+    FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
     test.Passed3 = !m_entries.empty() && m_entries.back().Time > 538;
     test.Workload2 = static_cast<float>(m_workload2);
     test.Workload3 = static_cast<float>(m_workload3);
     test.Rate1 = m_rate1;
     test.Rate2 = m_rate2;
     test.Rate3 = m_rate3;
-    test.Data = m_entries;
     if (!CQelBDataManager::Instance().AddYMCA(test, true))
         return 0;
     UI().OpenAnalysis(UserInterface::TestKind::YMCA, test);

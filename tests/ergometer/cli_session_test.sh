@@ -28,6 +28,13 @@ grep -qx $'Kind\tmanual' <<< "$out"
 
 [ "$(run tests --person "$person" | tail -n +2 | wc -l)" -eq 3 ]
 
+# A simulation that runs out before a test was started ends the session
+# with a failure instead of waiting for ever.
+rc=0
+timeout 60 "$cli" --register "$dir/qel.s3db" --settings "$dir/settings.ini" session --person "$person" \
+    --ergometer "simulated:protocol=astrand,$sim,start=5,duration=20" > /dev/null 2>&1 || rc=$?
+[ "$rc" -eq 1 ]
+
 # A device that cannot be used is a usage error; nothing is stored.
 if run session --person "$person" --ergometer "simulated:protocol=rowing" 2> /dev/null; then exit 1; fi
 if run session --person 999 --ergometer "simulated:protocol=astrand" 2> /dev/null; then exit 1; fi

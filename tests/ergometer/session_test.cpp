@@ -193,6 +193,10 @@ TEST_F(SessionTest, ANewStartDuringATestStartsOver)
     EXPECT_EQ(session->Curves().size(), 1u);
     EXPECT_EQ(session->Samples().size(), 1u);
     EXPECT_TRUE(session->Progression()[1][0].isEmpty());
+    // The new recording gets its own first-minute row, although the one
+    // before had a row at the same time.
+    Seconds(2, 61, 96);
+    EXPECT_EQ(session->Progression()[1][0], QStringLiteral("01:00"));
 }
 
 TEST_F(SessionTest, SwitchingTheProtocolReplacesTheProcedure)

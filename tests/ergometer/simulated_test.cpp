@@ -35,6 +35,8 @@ protected:
         view.onEnd = [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); };
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         session.Start();
+        // The open's own result, although the link thread is already reading.
+        EXPECT_EQ(session.SessionStatus(), LoadStr(Str::DeviceReady));
         loop.exec();
         maxHr = session.MaxHr();
         return session.SaveResult() == 1;
