@@ -116,7 +116,7 @@ int RunAnalyze(CliArgs &args)
     int id = 0;
     if (kind != QLatin1String("astrand") && kind != QLatin1String("ymca") && kind != QLatin1String("manual"))
         return CliError(CliUsage, QStringLiteral("--kind must be astrand, ymca or manual"));
-    if (!args.IntValue(QStringLiteral("id"), id))
+    if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
         return CliUsage;
     CliRegister reg;
     if (!reg.Open())

@@ -125,6 +125,8 @@ int RunCompare(CliArgs &args)
     const bool worst = args.Has(QStringLiteral("worst"));
     if (best && worst)
         return CliError(CliUsage, QStringLiteral("--best and --worst exclude each other"));
+    if (!args.Finish())
+        return CliUsage;
 
     CliRegister reg;
     if (!reg.Open())

@@ -6,6 +6,8 @@
 #include "maintenance/maintenancestrings.h"
 #include "maintenance/registersync.h"
 #include "maintenance/textprogress.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ int RunSync(CliArgs &args)
     CRegisterSync sync(reg.Manager());
     if (!sync.OpenTarget(target))
         return CliFailure; // the message is on stderr
+    // The window shows a target that did not open as an empty register; here
+    // an import from it would report "nothing added" as a success.
+    if (!sync.Target()->Database()->Handle())
+        return CliError(CliFailure, sync.Target()->Database()->LastError());
     bool stored = false;
     int failure = 0;
     {

@@ -1,58 +1,10 @@
+#include "clitest.h"
+
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
-
-// Runs the built veltra-cli on a register and settings file of its own.
-class CliTest : public ::testing::Test
-{
-protected:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QString err;
-        QJsonValue Json() const
-        {
-            QJsonParseError error;
-            const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
-            EXPECT_EQ(error.error, QJsonParseError::NoError) << out.constData();
-            return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
-        }
-    };
-
-    QString Path(const QString &name) const { return dir.filePath(name); }
-
-    Run Cli(const QStringList &args, const QString &registerPath = QString())
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAMFILES"), Path(QStringLiteral("programs")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VELTRA_CLI),
-                QStringList{QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
-                            QStringLiteral("--register"),
-                            registerPath.isEmpty() ? Path(QStringLiteral("qel.s3db")) : registerPath} +
-                    args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        Run r;
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
-    static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
-
-    QTemporaryDir dir;
-};
 
 TEST_F(CliTest, GeneratedRegisterIsReportedAndListed)
 {
@@ -137,6 +89,20 @@ TEST_F(CliTest, BadArgumentsExitWithTwo)
         Words("generate --groups 1 --persons 1 --tests 1 --samples 0"),
         // A stray word stops the command before it changes the register.
         Words("generate --groups 1 --persons 1 --tests 1 --bogus"),
+        Words("analyze --kind astrand --id 1 --bogus"),
+        Words("analyze --kind bike --id 1"),
+        Words("analyze --kind manual"),
+        Words("compare --kind astrand --person 1 --bogus"),
+        Words("compare --kind manual --person 1"),
+        Words("compare --kind astrand"),
+        Words("compare --kind astrand --person 1 --group 1"),
+        Words("compare --kind ymca --group 1 --best --worst"),
+        Words("sync --import"),
+        Words("sync --target x.s3db"),
+        Words("sync --target x.s3db --import --export"),
+        Words("sync --target x.s3db --both --bogus"),
+        Words("import-paradox"),
+        Words("import-paradox --folder . --bogus"),
     };
     for (const QStringList &args : cases) {
         const Run r = Cli(args);

@@ -1,0 +1,221 @@
+// veltra-cli sync and import-paradox on generated registers and on old
+// registers written with pxlib.
+#include "clitest.h"
+
+#include "app/qeldate.h"
+#include "maintenance/oldregisterwriter.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using Row = OldRegisterWriter::Row;
+
+class CliMaintenance : public CliTest
+{
+protected:
+    QJsonObject Json(const QStringList &args, const QString &registerPath = QString())
+    {
+        const Run r = Cli(QStringList{QStringLiteral("--json")} + args, registerPath);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
+        return r.Json().toObject();
+    }
+    int Added(const QJsonObject &summary, const QString &side)
+    {
+        int total = 0;
+        for (const char *what : {"_groups", "_persons", "_astrand", "_ymca", "_manual", "_tags"})
+            total += summary[side + QLatin1String(what)].toInt();
+        return total;
+    }
+    QByteArray Contents(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(CliMaintenance, SyncCopiesWhatIsMissingAndNothingTwice)
+{
+    ASSERT_EQ(Cli(Words("generate --groups 2 --persons 2 --tests 3 --samples 20 --seed 3")).exitCode, 0);
+    const QString target = Path(QStringLiteral("laptop.s3db"));
+
+    // A new target file becomes a register holding a copy of everything.
+    const QJsonObject exported = Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--export")});
+    EXPECT_EQ(exported[QStringLiteral("target_groups")].toInt(), 2);
+    EXPECT_EQ(exported[QStringLiteral("target_persons")].toInt(), 4);
+    EXPECT_EQ(exported[QStringLiteral("target_astrand")].toInt() + exported[QStringLiteral("target_ymca")].toInt() +
+                  exported[QStringLiteral("target_manual")].toInt(),
+              12);
+    EXPECT_FALSE(exported.contains(QStringLiteral("current_groups")));
+    QJsonObject current = Json(Words("info"));
+    QJsonObject copy = Json(Words("info"), target);
+    for (const char *count : {"groups", "persons", "astrand", "ymca", "manual", "tags", "hrFactorRows"})
+        EXPECT_EQ(copy[QLatin1String(count)], current[QLatin1String(count)]) << count;
+
+    // An exact copy adds nothing either way.
+    const QJsonObject again = Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--both")});
+    EXPECT_EQ(Added(again, QStringLiteral("current")), 0);
+    EXPECT_EQ(Added(again, QStringLiteral("target")), 0);
+
+    // What only the target has comes in; the second import finds it there.
+    ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 2 --samples 20 --seed 9"), target).exitCode, 0);
+    const QJsonObject imported = Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--import")});
+    EXPECT_EQ(imported[QStringLiteral("current_groups")].toInt(), 1);
+    EXPECT_EQ(imported[QStringLiteral("current_persons")].toInt(), 1);
+    EXPECT_FALSE(imported.contains(QStringLiteral("target_groups")));
+    EXPECT_EQ(Json(Words("info"))[QStringLiteral("persons")].toInt(), 5);
+    EXPECT_EQ(Added(Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--both")}),
+                    QStringLiteral("current")),
+              0);
+
+    // A target that is not a register, or lies in a missing folder, fails and
+    // changes nothing.
+    QFile junk(Path(QStringLiteral("notes.s3db")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a register\n");
+    junk.close();
+    const QByteArray before = Contents(Path(QStringLiteral("qel.s3db")));
+    for (const QString &bad : {junk.fileName(), Path(QStringLiteral("gone/laptop.s3db"))})
+        for (const char *mode : {"--import", "--export", "--both"}) {
+            const Run r = Cli({QStringLiteral("sync"), QStringLiteral("--target"), bad, QLatin1String(mode)});
+            EXPECT_EQ(r.exitCode, 1) << bad.toStdString() << ' ' << mode;
+            EXPECT_TRUE(r.err.contains(bad)) << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty());
+        }
+    EXPECT_EQ(Contents(junk.fileName()), QByteArray("not a register\n"));
+    EXPECT_FALSE(QDir(Path(QStringLiteral("gone"))).exists());
+    EXPECT_EQ(Contents(Path(QStringLiteral("qel.s3db"))), before);
+}
+
+// One group with one person whose old tests span the three kinds.
+void WriteOldRegister(const QString &folder, const QStringList &tables = OldRegisterWriter::AllTables())
+{
+    const double created = QelDate::Encode(2004, 5, 17, 10, 30, 15);
+    OldRegisterWriter old;
+    old.Add("GROUPS", {{"ID", QString("1")}, {"Name", QByteArray("L\xe4ufer")}, {"Created", QelDate::Encode(2003, 2, 1)}});
+    old.Add("PERSONS", {{"ID", QString("11")}, {"GroupID", 1.0}, {"FirstName", QString("Erik")},
+                        {"LastName", QByteArray("M\xfcller")}, {"Sex", QString("M")},
+                        {"DateOfBirth", QelDate::Encode(1970, 3, 15)}, {"Weight", 80000.0}, {"Height", 182.0}});
+    // r0..r5 newest first, r5 ends the list: r1..r4 (seconds 5 to 2) are stored.
+    const QByteArray samples = OldRegisterWriter::Samples(
+        {{6, 106, 200, 0, 60}, {5, 105, 200, 0, 60}, {4, 104, 200, 0, 60}, {3, 103, 100, 0, 60}, {2, 102, 100, 0, 60}, {0}});
+    old.Add("Astra417", {{"ID", 11.0}, {"Created", created}, {"Supervisor", QString("Dr. A")}, {"PersonWeight", 80.0},
+                         {"MaxHeartRate", 195.0}, {"WorkLoad", 1200.0}, {"Rate", 150.0}, {"Misc", 1.0},
+                         {"DataFile", samples}, {"WorkloadInfo", OldRegisterWriter::Ints({600, 600, 1200, 1200, 1200})},
+                         {"BorgScale", OldRegisterWriter::Borg(0, {})}});
+    old.Add("YMCA417", {{"ID", 11.0}, {"Created", created + 1}, {"PersonWeight", 80.0}, {"MaxHeartRate", 190.0},
+                        {"Passed3", 0.0}, {"WorkLoad2", 620.0}, {"WorkLoad3", 0.0}, {"Rate1", 120.0},
+                        {"Rate2", 140.0}, {"DataFile", OldRegisterWriter::Samples({{1, 90}, {0}})},
+                        {"BorgScale", OldRegisterWriter::Borg(0, {})}});
+    old.Add("Man417", {{"ID", 11.0}, {"Created", created + 2}, {"PersonWeight", 80.0}, {"DataFile", samples},
+                       {"BorgScale", OldRegisterWriter::Borg(0, {})}});
+    old.Add("Tags417", {{"ID", 1.0}, {"TestCreated", created + 2}, {"Table", QString("Man417")},
+                        {"Seconds", 3.0}, {"Info", QString("Peak")}});
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(old.Write(folder, tables));
+}
+
+TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
+{
+    const QString folder = Path(QStringLiteral("QelDB20"));
+    WriteOldRegister(folder);
+    const QStringList import{QStringLiteral("import-paradox"), QStringLiteral("--folder"), folder};
+
+    const QJsonObject first = Json(import);
+    const QJsonObject expected{{"groups", 1}, {"persons", 1}, {"astrand", 1}, {"ymca", 1}, {"manual", 1}, {"tags", 1}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(first[it.key()], *it) << it.key().toStdString();
+
+    const QJsonArray persons = Cli(Words("persons --json")).Json().toArray();
+    ASSERT_EQ(persons.size(), 1);
+    EXPECT_EQ(persons[0][QStringLiteral("LastName")].toString(), QString::fromUtf8("Müller"));
+    const QString person = QString::number(persons[0][QStringLiteral("ID")].toInt());
+
+    // The imported tests as the analysis sees them: four samples of six old
+    // records, the old figures, the tag on the manual test.
+    const QJsonArray tests = Cli({QStringLiteral("--json"), QStringLiteral("tests"), QStringLiteral("--person"), person})
+                                 .Json().toArray();
+    ASSERT_EQ(tests.size(), 3);
+    for (const QJsonValue &t : tests) {
+        const QString kind = t[QStringLiteral("Kind")].toString();
+        EXPECT_EQ(t[QStringLiteral("Samples")].toInt(), kind == QLatin1String("ymca") ? 0 : 4) << kind.toStdString();
+        const QJsonObject a = Json({QStringLiteral("analyze"), QStringLiteral("--kind"), kind, QStringLiteral("--id"),
+                                    QString::number(t[QStringLiteral("ID")].toInt())});
+        if (kind == QLatin1String("astrand")) {
+            EXPECT_NEAR(a[QStringLiteral("vo2")].toDouble(), 4.3, 1e-5);
+            EXPECT_EQ(a[QStringLiteral("age")].toInt(), 34);
+            EXPECT_NEAR(a[QStringLiteral("testTime")].toDouble(), 0.05, 1e-6); // second-newest, 4 s, + 1
+        } else if (kind == QLatin1String("ymca")) {
+            EXPECT_EQ(a[QStringLiteral("maxWorkload")].toInt(), 1420);
+        } else {
+            EXPECT_NEAR(a[QStringLiteral("testLength")].toDouble(), 0.05, 1e-6); // newest, 5 s
+            ASSERT_EQ(a[QStringLiteral("tags")].toArray().size(), 1);
+            EXPECT_EQ(a[QStringLiteral("tags")][0][QStringLiteral("info")].toString(), QStringLiteral("Peak"));
+        }
+    }
+
+    // A second import finds the group and the person but stores the tests again.
+    const QJsonObject second = Json(import);
+    EXPECT_EQ(second[QStringLiteral("groups")].toInt(), 0);
+    EXPECT_EQ(second[QStringLiteral("persons")].toInt(), 0);
+    EXPECT_EQ(second[QStringLiteral("astrand")].toInt(), 1);
+    EXPECT_EQ(second[QStringLiteral("tags")].toInt(), 1);
+
+    // Groups and persons only.
+    const QString other = Path(QStringLiteral("other.s3db"));
+    const QJsonObject groupsOnly = Json(import + QStringList{QStringLiteral("--groups-only")}, other);
+    EXPECT_EQ(groupsOnly[QStringLiteral("persons")].toInt(), 1);
+    EXPECT_EQ(groupsOnly[QStringLiteral("astrand")].toInt() + groupsOnly[QStringLiteral("tags")].toInt(), 0);
+    EXPECT_EQ(Json(Words("info"), other)[QStringLiteral("astrand")].toInt(), 0);
+}
+
+TEST_F(CliMaintenance, ImportParadoxRefusesMissingOrDamagedTables)
+{
+    // Without Man417 the other kinds come in and the manual tests are skipped.
+    const QString noManual = Path(QStringLiteral("nomanual"));
+    QStringList tables = OldRegisterWriter::AllTables();
+    tables.removeAll(QStringLiteral("Man417"));
+    WriteOldRegister(noManual, tables);
+    const QJsonObject summary =
+        Json({QStringLiteral("import-paradox"), QStringLiteral("--folder"), noManual}, Path(QStringLiteral("a.s3db")));
+    EXPECT_EQ(summary[QStringLiteral("astrand")].toInt(), 1);
+    EXPECT_EQ(summary[QStringLiteral("ymca")].toInt(), 1);
+    EXPECT_EQ(summary[QStringLiteral("manual")].toInt(), 0);
+
+    // Without the groups or persons table, or without any old register, the
+    // import fails and says so.
+    const QString noGroups = Path(QStringLiteral("nogroups"));
+    tables = OldRegisterWriter::AllTables();
+    tables.removeAll(QStringLiteral("GROUPS"));
+    WriteOldRegister(noGroups, tables);
+    const QString noPersons = Path(QStringLiteral("nopersons"));
+    tables = OldRegisterWriter::AllTables();
+    tables.removeAll(QStringLiteral("PERSONS"));
+    WriteOldRegister(noPersons, tables);
+    const QString empty = Path(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    for (const QString &folder : {noGroups, noPersons, empty}) {
+        const Run r = Cli({QStringLiteral("import-paradox"), QStringLiteral("--folder"), folder});
+        EXPECT_EQ(r.exitCode, 1) << folder.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Some of the old database table files are missing!")))
+            << r.err.toStdString();
+    }
+
+    // A damaged persons table refuses the whole import; the register stays as it was.
+    const QString damaged = Path(QStringLiteral("damaged"));
+    WriteOldRegister(damaged);
+    QFile persons(QDir(damaged).filePath(QStringLiteral("PERSONS.DB")));
+    ASSERT_TRUE(persons.resize(persons.size() / 2));
+    const QString target = Path(QStringLiteral("a.s3db"));
+    const QJsonObject before = Json(Words("info"), target);
+    const Run r = Cli({QStringLiteral("import-paradox"), QStringLiteral("--folder"), damaged}, target);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("PERSONS"))) << r.err.toStdString();
+    EXPECT_EQ(Json(Words("info"), target), before);
+    const Run gone = Cli({QStringLiteral("import-paradox"), QStringLiteral("--folder"), Path(QStringLiteral("gone"))});
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_TRUE(gone.err.contains(Path(QStringLiteral("gone")))) << gone.err.toStdString();
+}
+
+} // namespace

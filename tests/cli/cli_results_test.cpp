@@ -1,0 +1,261 @@
+// veltra-cli analyze and compare on a register of hand-picked tests whose
+// figures are known from the tables: recorded, entered by hand and odd ones.
+#include "clitest.h"
+
+#include "app/qeldate.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/cqelgroup.h"
+
+#include <memory>
+
+namespace {
+
+using TestParams::TestData;
+
+double Day(int year, int month, int day, int hour = 10)
+{
+    return QelDate::Encode(year, month, day, hour, 0, 0);
+}
+
+// Erik (man, born 15.06.1970) and Lo (sex "m", so the women's tables).
+// Maximum heart rate 195 carries the factor 1.00: an estimate is then the
+// table cell itself (men 1200 kpm/min at 150 bpm is 4.3 l/min).
+class CliResults : public CliTest
+{
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        auto *db = new CQelDatabase_BDE(QStringLiteral("fixture"));
+        ASSERT_TRUE(db->Open(Path(QStringLiteral("qel.s3db"))));
+        CQelBDataManager manager(db);
+        CQelGroup g;
+        g.Name = QStringLiteral("Runners");
+        CQelGroup *group = manager.AddGroup(g);
+        ASSERT_NE(group, nullptr);
+        CQelPerson *erik = Person(manager, *group, "Erik", "Berg", "M", QelDate::Encode(1970, 6, 15));
+        CQelPerson *lo = Person(manager, *group, "Lo", "Ek", "m", QelDate::Encode(1990, 1, 1));
+        ASSERT_TRUE(erik && lo);
+        erikId = QString::number(erik->ID);
+        loId = QString::number(lo->ID);
+        groupId = QString::number(group->ID);
+
+        // Recorded; its second-newest sample at 389 s gives the test time 6.30.
+        Astrand(manager, *erik, "a1", Day(2010, 6, 16), 80, 195, 1200, 150, 1, {{390, 150}, {389, 149}, {2, 90}});
+        // Entered by hand on the birthday; no factor row for 230 (1.13); 449 is the first column.
+        Astrand(manager, *erik, "a2", Day(2010, 6, 15), 80, 230, 449, 118, 0);
+        // Beyond the table.
+        Astrand(manager, *erik, "a3", Day(2010, 7, 1), 80, 195, 1200, 171, 0);
+        Ymca(manager, *erik, "y1", Day(2010, 8, 1), 620);
+        Ymca(manager, *erik, "y2", Day(2010, 9, 1), 600);
+        Manual(manager, *erik, "m1", {{725, 131}, {59, 100}});
+        Manual(manager, *erik, "m2", {});
+        Astrand(manager, *lo, "l1", Day(2011, 1, 2), 60, 195, 600, 150, 0);
+        Astrand(manager, *lo, "l2", Day(2012, 1, 2), 60, 195, 900, 150, 0);
+        Astrand(manager, *lo, "l3", Day(2012, 2, 1), 0, 195, 900, 150, 0); // no body weight
+    }
+
+    static CQelPerson *Person(CQelBDataManager &m, CQelGroup &group, const char *first, const char *last,
+                              const char *sex, double born)
+    {
+        CQelPerson p(&group);
+        p.FirstName = QString::fromLatin1(first);
+        p.LastName = QString::fromLatin1(last);
+        p.Sex = QString::fromLatin1(sex);
+        p.DateOfBirth = born;
+        return m.AddPerson(p);
+    }
+    static void Astrand(CQelBDataManager &m, CQelPerson &p, const char *name, double created, double weight,
+                        int maxHr, int workload, int hr, int misc, std::vector<TestData> data = {})
+    {
+        CQelAstrand t(&p);
+        t.Name = QString::fromLatin1(name);
+        t.Created = created;
+        t.PersonWeight = weight;
+        t.MaxHeartRate = maxHr;
+        t.Workload = workload;
+        t.AcceptedHr = hr;
+        t.Misc = misc;
+        t.Data = std::move(data);
+        EXPECT_TRUE(m.AddAstrand(t, false));
+    }
+    // Not passed 3: 120 bpm at 300 and 140 bpm at the second workload, maximum 190.
+    static void Ymca(CQelBDataManager &m, CQelPerson &p, const char *name, double created, float workload2)
+    {
+        CQelYMCA t(&p);
+        t.Name = QString::fromLatin1(name);
+        t.Created = created;
+        t.PersonWeight = 80;
+        t.MaxHeartRate = 190;
+        t.Workload2 = workload2;
+        t.Rate1 = 120;
+        t.Rate2 = 140;
+        EXPECT_TRUE(m.AddYMCA(t, false));
+    }
+    static void Manual(CQelBDataManager &m, CQelPerson &p, const char *name, std::vector<TestData> data)
+    {
+        CQelManual t(&p);
+        t.Name = QString::fromLatin1(name);
+        t.Created = Day(2010, 10, 1);
+        t.Data = std::move(data);
+        EXPECT_TRUE(m.AddManual(t, false));
+    }
+
+    // The ID of the person's test of that kind and name, from veltra-cli itself.
+    QString TestId(const QString &person, const QString &kind, const QString &name)
+    {
+        for (const QJsonValue &t : Cli({QStringLiteral("--json"), QStringLiteral("tests"), QStringLiteral("--person"), person})
+                                       .Json().toArray())
+            if (t[QStringLiteral("Kind")].toString() == kind && t[QStringLiteral("Name")].toString() == name)
+                return QString::number(t[QStringLiteral("ID")].toInt());
+        ADD_FAILURE() << "no test " << name.toStdString();
+        return QString();
+    }
+
+    QJsonObject Analyze(const QString &person, const QString &kind, const char *name)
+    {
+        const Run r = Cli({QStringLiteral("--json"), QStringLiteral("analyze"), QStringLiteral("--kind"), kind,
+                           QStringLiteral("--id"), TestId(person, kind, QString::fromLatin1(name))});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.Json().toObject();
+    }
+
+    QJsonObject Compare(const QStringList &args)
+    {
+        const Run r = Cli(QStringList{QStringLiteral("--json"), QStringLiteral("compare")} + args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.Json().toObject();
+    }
+
+    QString erikId, loId, groupId;
+};
+
+TEST_F(CliResults, AnalyzeGivesTheFiguresOfEachKindOfTest)
+{
+    const QString astrand = QStringLiteral("astrand");
+    struct Case
+    {
+        const char *person, *name;
+        int age;
+        double vo2, vo2PerKg, hrFactor, tableValue;
+        int cls;
+        const char *className;
+        QJsonValue testTime;
+    };
+    const Case cases[] = {
+        {"erik", "a1", 40, 4.3, 53.75, 1.0, 4.3, 7, "excellent", 6.3},
+        {"erik", "a2", 39, 1.13 * 2.3, 1.13 * 2.3 * 1000 / 80, 1.13, 2.3, 3, "fair", QStringLiteral("MANUAL")},
+        {"erik", "a3", 40, 0, 0, 1.0, 0, 1, "very poor", QStringLiteral("MANUAL")},
+        {"lo", "l1", 20, 2.5, 2500.0 / 60, 1.0, 2.5, 5, "good", QStringLiteral("MANUAL")},
+        {"lo", "l2", 21, 3.5, 3500.0 / 60, 1.0, 3.5, 7, "excellent", QStringLiteral("MANUAL")},
+        {"lo", "l3", 22, 3.5, 0, 1.0, 3.5, 1, "very poor", QStringLiteral("MANUAL")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject a = Analyze(QLatin1String(c.person) == QLatin1String("erik") ? erikId : loId, astrand, c.name);
+        EXPECT_EQ(a[QStringLiteral("age")].toInt(), c.age);
+        EXPECT_NEAR(a[QStringLiteral("vo2")].toDouble(), c.vo2, 1e-5);
+        EXPECT_NEAR(a[QStringLiteral("vo2PerKg")].toDouble(), c.vo2PerKg, 1e-4);
+        EXPECT_NEAR(a[QStringLiteral("hrFactor")].toDouble(), c.hrFactor, 1e-6);
+        EXPECT_NEAR(a[QStringLiteral("tableValue")].toDouble(), c.tableValue, 1e-6);
+        EXPECT_EQ(a[QStringLiteral("class")].toInt(), c.cls);
+        EXPECT_EQ(a[QStringLiteral("className")].toString(), QLatin1String(c.className));
+        EXPECT_EQ(a[QStringLiteral("testTime")], c.testTime);
+    }
+
+    // The single-precision steps of the YMCA line, digit for digit.
+    const struct
+    {
+        const char *name;
+        int maxWorkload;
+        float vo2;
+        int energy;
+    } ymca[] = {{"y1", 1420, 3.3399999f, 16}, {"y2", 1349, 3.1999998f, 15}};
+    for (const auto &c : ymca) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject a = Analyze(erikId, QStringLiteral("ymca"), c.name);
+        EXPECT_EQ(a[QStringLiteral("maxWorkload")].toInt(), c.maxWorkload);
+        EXPECT_EQ(float(a[QStringLiteral("vo2")].toDouble()), c.vo2);
+        EXPECT_EQ(a[QStringLiteral("energy")].toInt(), c.energy);
+        EXPECT_EQ(a[QStringLiteral("workloads")].toArray().first().toDouble(), 300.0); // the man's first stage
+    }
+
+    const QJsonObject m1 = Analyze(erikId, QStringLiteral("manual"), "m1");
+    EXPECT_NEAR(m1[QStringLiteral("testLength")].toDouble(), 12.05, 1e-6);
+    EXPECT_EQ(m1[QStringLiteral("finalHeartRate")].toInt(), 131);
+    const QJsonObject m2 = Analyze(erikId, QStringLiteral("manual"), "m2");
+    EXPECT_EQ(m2[QStringLiteral("testLength")].toDouble(), 0.0);
+    EXPECT_EQ(m2[QStringLiteral("finalHeartRate")].toInt(), 0);
+    EXPECT_FALSE(m2.contains(QStringLiteral("vo2")));
+
+    const Run missing = Cli(Words("analyze --kind ymca --id 999"));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("999"))) << missing.err.toStdString();
+}
+
+TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
+{
+    const QJsonObject person = Compare({QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--person"), erikId});
+    const QJsonArray entries = person[QStringLiteral("entries")].toArray();
+    ASSERT_EQ(entries.size(), 3);
+    // Whole years by month and day: 40 on the birthday itself.
+    for (const QJsonValue &e : entries)
+        EXPECT_EQ(e[QStringLiteral("age")].toInt(), 40);
+    EXPECT_EQ(entries[0][QStringLiteral("date")].toString(), QStringLiteral("16.6.2010  10:00:00"));
+    const QJsonObject stats = person[QStringLiteral("statistics")].toObject();
+    EXPECT_EQ(stats[QStringLiteral("count")].toInt(), 3);
+    EXPECT_EQ(stats[QStringLiteral("bestPosition")].toInt(), 1);
+    EXPECT_EQ(stats[QStringLiteral("worstPosition")].toInt(), 3);
+    EXPECT_NEAR(stats[QStringLiteral("average")].toDouble(), (53.75 + 1.13 * 2.3 * 1000 / 80) / 3, 1e-4);
+    EXPECT_EQ(stats[QStringLiteral("firstDate")].toString(), QStringLiteral("15.6.2010  10:00:00"));
+    EXPECT_EQ(stats[QStringLiteral("lastDate")].toString(), QStringLiteral("1.7.2010  10:00:00"));
+    EXPECT_EQ(person[QStringLiteral("report")][QStringLiteral("best")][QStringLiteral("text")].toString(),
+              QStringLiteral("4.30 VO2 [l/min]  -  53.75 VO2 [ml/kg/min]"));
+
+    // The group: best and worst keep one entry per person by l/min, the first on ties.
+    const struct
+    {
+        const char *option;
+        QStringList names;
+        QList<double> vo2;
+    } reductions[] = {
+        {"", {"Erik Berg", "Erik Berg", "Erik Berg", "Lo Ek", "Lo Ek", "Lo Ek"}, {4.3, 1.13 * 2.3, 0, 2.5, 3.5, 3.5}},
+        {"--best", {"Erik Berg", "Lo Ek"}, {4.3, 3.5}},
+        {"--worst", {"Erik Berg", "Lo Ek"}, {0, 2.5}},
+    };
+    for (const auto &c : reductions) {
+        SCOPED_TRACE(c.option);
+        QStringList args{QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--group"), groupId};
+        if (*c.option)
+            args << QString::fromLatin1(c.option);
+        const QJsonArray group = Compare(args)[QStringLiteral("entries")].toArray();
+        ASSERT_EQ(group.size(), c.names.size());
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            EXPECT_EQ(group[i][QStringLiteral("name")].toString(), c.names[i]);
+            EXPECT_NEAR(group[i][QStringLiteral("vo2")].toDouble(), c.vo2[i], 1e-5);
+        }
+    }
+    const QJsonObject best = Compare({QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--group"), groupId, QStringLiteral("--best")});
+    EXPECT_EQ(best[QStringLiteral("entries")][1][QStringLiteral("date")].toString(), QStringLiteral("2.1.2012  10:00:00"));
+
+    // The group part of the report: each person's best by ml/kg/min, averaged.
+    const QJsonObject report = Compare({QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--group"), groupId})
+                                   [QStringLiteral("report")].toObject();
+    EXPECT_EQ(report[QStringLiteral("group")].toString(), QStringLiteral("Runners"));
+    EXPECT_NEAR(report[QStringLiteral("groupAverage")][QStringLiteral("vo2PerKg")].toDouble(), (53.75 + 3500.0 / 60) / 2, 1e-4);
+    EXPECT_NEAR(report[QStringLiteral("groupAverage")][QStringLiteral("vo2")].toDouble(), (4.3 + 3.5) / 2, 1e-5);
+    EXPECT_NEAR(report[QStringLiteral("groupBest")][QStringLiteral("vo2PerKg")].toDouble(), 3500.0 / 60, 1e-4);
+    const QJsonArray ranking = report[QStringLiteral("ranking")].toArray();
+    ASSERT_EQ(ranking.size(), 2);
+    EXPECT_EQ(ranking[0][QStringLiteral("name")].toString(), QStringLiteral("Lo Ek"));
+    EXPECT_EQ(ranking[0][QStringLiteral("date")].toString(), QStringLiteral("02.01.2012  10:00:00"));
+
+    // Nothing of that kind to compare.
+    const Run none = Cli({QStringLiteral("compare"), QStringLiteral("--kind"), QStringLiteral("ymca"), QStringLiteral("--person"), loId});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("There are no tests of this kind for comparision."))) << none.err.toStdString();
+    EXPECT_TRUE(none.out.isEmpty());
+}
+
+} // namespace
