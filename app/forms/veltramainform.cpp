@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString NoSelectionText = QStringLiteral(" - - - ");
@@ -225,8 +227,15 @@ void TVeltraMainForm::CreateToolBar()
     connect(MainToolBar, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { ToolBarPopupMenu->popup(MainToolBar->mapToGlobal(pos)); });
 
-    for (QToolButton *b : MainToolBar->findChildren<QToolButton *>())
-        b->setMinimumWidth(52);
+    // A button is never narrower than its caption: where the window is too
+    // narrow for all of them, the last ones move to the toolbar's extension
+    // menu instead of showing cut captions.
+    for (QToolBar *bar : {MainToolBar, testToolBar}) {
+        for (QAction *action : bar->actions()) {
+            if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+                button->setMinimumWidth(std::max(52, button->sizeHint().width()));
+        }
+    }
     SetToolBarFlat(true);
 }
 

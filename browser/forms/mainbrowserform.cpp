@@ -131,6 +131,8 @@ void TMainBrowserForm::CreateControls()
     scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
     scrollBox->setFixedWidth(161);
     scrollBox->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the controls inside, not to the panel holding them.
+    scrollBox->setFocusPolicy(Qt::NoFocus);
     scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBox->setWidgetResizable(true);
     QPalette white = scrollBox->palette();
@@ -372,10 +374,16 @@ void TMainBrowserForm::ShowLevel()
                                                                              ? Qt::DescendingOrder
                                                                              : Qt::AscendingOrder);
     m_contents->expandAll();
-    // The designed width of the first column, or more when dates with the
-    // indent of test rows need it.
-    m_contents->resizeColumnToContents(0);
-    m_contents->setColumnWidth(0, std::max(190, m_contents->columnWidth(0)));
+    // The designed width of the first column, or more where the dates with
+    // the indent of test rows need it. Names keep the designed width (a long
+    // one is cut): the list has no horizontal scroll bar, and a wider first
+    // column would push the others out of reach.
+    int width = 190;
+    if (level == blPerson || level == blContainer) {
+        m_contents->resizeColumnToContents(0);
+        width = std::max(width, m_contents->columnWidth(0));
+    }
+    m_contents->setColumnWidth(0, width);
 }
 
 // Compare and Analyse stay disabled until their windows are available.

@@ -59,7 +59,6 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     how->addStretch();
 
     auto *steps = new QVBoxLayout;
-    steps->addLayout(how);
     for (const char *text : {"- Close the welcome screen", "- Create a group",
                              "- Select the new group and create a person", "- Select the new person",
                              "- Click \"Connect to V526E\"-button to proceed to testing"})
@@ -77,14 +76,17 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     BikeImage->setPixmap(VeltraIcons::Pixmap(QStringLiteral("bike"), QSize(216, 180)));
     LogoImage = new QLabel(this);
     LogoImage->setPixmap(VeltraIcons::Pixmap(QStringLiteral("logo"), QSize(160, 60)));
-    auto *pictures = new QVBoxLayout;
-    pictures->addWidget(LogoImage, 0, Qt::AlignRight);
-    pictures->addStretch();
-    pictures->addWidget(BikeImage, 0, Qt::AlignRight);
+    // The heading shares its row with the logo, and the long line about the
+    // manual spans the window: only the shorter lines sit beside the
+    // ergometer picture.
+    auto *top = new QHBoxLayout;
+    top->addWidget(HeadingLabel, 0, Qt::AlignTop);
+    top->addStretch();
+    top->addWidget(LogoImage);
 
     auto *body = new QHBoxLayout;
     body->addLayout(steps, 1);
-    body->addLayout(pictures);
+    body->addWidget(BikeImage, 0, Qt::AlignRight | Qt::AlignBottom);
 
     auto *bottomPanel = new QFrame(this);
     bottomPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -99,8 +101,8 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     bottom->addWidget(StartSpeedButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(HeadingLabel);
-    layout->addSpacing(12);
+    layout->addLayout(top);
+    layout->addLayout(how);
     layout->addLayout(body, 1);
     layout->addWidget(bottomPanel);
     setMinimumSize(692, 415);

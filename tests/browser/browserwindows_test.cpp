@@ -130,6 +130,8 @@ private slots:
     void noRefreshWhileARowIsDragged();
     void sortingClicksAtPersonLevel();
     void levelsSetTheCountsAndToolButtons();
+    void longNamesLeaveTheOtherColumnsInReach();
+    void doubleClickAndPopupMenusFollowTheRow();
     void refreshShowsAnotherProgramsChanges();
     void tabGoesThroughTheTreeBeforeTheContents();
     void unopenableDatabaseKeepsTheTree();
@@ -635,6 +637,67 @@ void BrowserWindowsTest::levelsSetTheCountsAndToolButtons()
     QVERIFY(Browser()->Contents().Rows().at(0).Children.empty());
 }
 
+// The list has no horizontal scroll bar: a long name is cut in the designed
+// width rather than pushing the other columns out of the list, while the
+// dates of test rows get their full width.
+void BrowserWindowsTest::longNamesLeaveTheOtherColumnsInReach()
+{
+    {
+        auto m = R::Create(RegisterPath());
+        const QString longName = QStringLiteral("A group whose name runs on well past the first column");
+        CQelGroup &group = R::AddGroup(*m, longName);
+        CQelPerson &person = R::AddPerson(*m, group, longName, longName);
+        R::AddAstrand(*m, person, 3);
+    }
+    StartMainWindow();
+    QTreeView *list = Browser()->ContentsDrawTree();
+    QCOMPARE(list->columnWidth(0), 190);
+    Select(Tree()->DatabaseNode()->child(0));
+    QCOMPARE(Browser()->Level(), blGroup);
+    QCOMPARE(list->columnWidth(0), 190);
+    Select(Tree()->PersonNode(1));
+    QCOMPARE(Browser()->Level(), blPerson);
+    QVERIFY(list->columnWidth(0) >= 190);
+    Select(Tree()->DatabaseNode());
+    QCOMPARE(list->columnWidth(0), 190);
+}
+
+// A double-click on a group or person row opens it in the tree, as a user
+// does with the mouse; the right-click menu depends on the row.
+void BrowserWindowsTest::doubleClickAndPopupMenusFollowTheRow()
+{
+    FillRegister();
+    StartMainWindow();
+    m_main->resize(1000, 700);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    TContentsDrawTree *list = Browser()->ContentsDrawTree();
+    TBrowserContentsModel *model = Browser()->ContentsModel();
+    const auto doubleClick = [&](const QModelIndex &index) {
+        // The first click of a double-click comes as a click of its own.
+        const QPoint at = list->visualRect(index).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+
+    QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0))), Browser()->DatabasePopupMenu());
+    doubleClick(model->index(1, 0));  // Runners
+    QCOMPARE(Browser()->Level(), blGroup);
+    QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Runners"));
+    QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0))), Browser()->GroupPopupMenu());
+
+    doubleClick(model->index(1, 0));  // Berg Anna
+    QCOMPARE(Browser()->Level(), blPerson);
+    QCOMPARE(m_main->CurrentPerson->LastName, QStringLiteral("Berg"));
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    const QModelIndex header = model->index(0, 0);
+    QCOMPARE(Browser()->PopupMenuFor(model->RowData(header)), Browser()->PersonPopupMenu());
+    QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0, header))), Browser()->PersonPopupMenu());
+    QCOMPARE(Browser()->PopupMenuFor(nullptr), nullptr);
+    Select(Tree()->ContainerNode());
+    QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0))), Browser()->ContainerPopupMenu());
+}
+
 void BrowserWindowsTest::refreshShowsAnotherProgramsChanges()
 {
     FillRegister();
@@ -691,6 +754,12 @@ void BrowserWindowsTest::tabGoesThroughTheTreeBeforeTheContents()
         QVERIFY(tree > 0);
         QVERIFY2(tree < location && location < contents, qPrintable(QStringLiteral("pass %1").arg(pass)));
     }
+    // The panel between them holds controls, but is no stop of its own.
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    Tree()->setFocus();
+    QTest::keyClick(Tree(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Browser()->findChild<QLineEdit *>(QStringLiteral("DatabaseEdit")));
 }
 
 void BrowserWindowsTest::unopenableDatabaseKeepsTheTree()

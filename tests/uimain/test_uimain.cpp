@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -250,6 +251,26 @@ private slots:
         QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
     }
 
+    // At the smallest window the toolbar keeps every caption whole: what
+    // does not fit goes to the extension menu, which stays on the toolbar.
+    void toolBarCaptionsStayWholeAtTheMinimumSize()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        form.resize(form.minimumSize());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect bar = form.MainToolBar->rect();
+        for (QToolButton *b : form.MainToolBar->findChildren<QToolButton *>()) {
+            if (!b->isVisibleTo(&form))
+                continue;
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            const QRect placed(b->mapTo(form.MainToolBar, QPoint(0, 0)), b->size());
+            QVERIFY2(bar.contains(placed), qPrintable(b->objectName() + b->text()));
+        }
+    }
+
     void toolBarPopupSwitchesFlatAndNormalButtons()
     {
         WriteSettings();
@@ -420,6 +441,22 @@ private slots:
         Settings reread(SettingsPath());
         QVERIFY(reread.Load());
         QVERIFY(!reread.WelcomingScreen());
+    }
+
+    // Every text of the two windows has its full width at the designed size.
+    void welcomeAndAboutTextsFit()
+    {
+        TWelcomeScreenForm welcome;
+        TAboutBoxForm about;
+        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (QLabel *label : window->findChildren<QLabel *>()) {
+                if (label->isVisible() && !label->wordWrap())
+                    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            }
+        }
+        QCOMPARE(welcome.size(), QSize(692, 415));
     }
 
     void aboutBoxShowsNameAndVersion()
