@@ -58,6 +58,13 @@ int32_t Int(const ParadoxTable::Record &record, const char *field)
     return static_cast<int32_t>(value); // truncated toward zero
 }
 
+// Why the whole import is refused: a group or person table cannot be read.
+QString RefusedTable(const QString &name, const QString &detail)
+{
+    return LoadStr(ImportTablesMissing) + QLatin1Char('\n')
+           + LoadStr(ImportTableUnreadable).arg(name, detail);
+}
+
 QString Text(const ParadoxTable::Record &record, const char *field)
 {
     return record.Text(QLatin1String(field));
@@ -229,8 +236,7 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
     for (ParadoxTable *table : {&groupTable, &personTable}) {
         const QString name = table == &groupTable ? QStringLiteral("GROUPS") : QStringLiteral("PERSONS");
         if (table->Open(folder, name) != ParadoxTable::OpenResult::Ok) {
-            m_error = LoadStr(ImportTablesMissing) + QLatin1Char('\n')
-                      + LoadStr(ImportTableUnreadable).arg(name, table->Error());
+            m_error = RefusedTable(name, table->Error());
             return false;
         }
     }
@@ -239,8 +245,7 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
     ParadoxTable::Record record;
     for (int i = 0; i < groupTable.RecordCount(); ++i) {
         if (!groupTable.Read(i, record)) {
-            m_error = LoadStr(ImportTablesMissing) + QLatin1Char('\n')
-                      + LoadStr(ImportTableUnreadable).arg(groupTable.Name(), groupTable.Error());
+            m_error = RefusedTable(groupTable.Name(), groupTable.Error());
             return false;
         }
         CQelGroup group;
@@ -281,8 +286,7 @@ bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGr
     ParadoxTable::Record record;
     for (int index : table.Select(QStringLiteral("GroupID"), oldGroupId)) {
         if (!table.Read(index, record)) {
-            m_error = LoadStr(ImportTablesMissing) + QLatin1Char('\n')
-                      + LoadStr(ImportTableUnreadable).arg(table.Name(), table.Error());
+            m_error = RefusedTable(table.Name(), table.Error());
             return false;
         }
         CQelPerson person(group.group);
