@@ -6,6 +6,23 @@
 #include <exception>
 #include <new>
 
+namespace {
+
+// How many guarded dialogs are open. An allocation failure inside one of
+// them usually surfaces in an event handler of the dialog's own loop, where
+// notify() sees it before the guard does.
+int guardDepth = 0;
+
+void ShowOutOfMemoryAndTerminate()
+{
+    UI().ShowMessage(QStringLiteral("Out of memory. The application will be terminated."),
+                     UserInterface::Icon::Error);
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(1);
+}
+
+} // namespace
+
 TVeltraApplication::TVeltraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -19,6 +36,11 @@ bool TVeltraApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc &e) {
+        if (guardDepth > 0)
+            ShowOutOfMemoryAndTerminate();
+        else
+            ShowExceptionAndTerminate(QString::fromLocal8Bit(e.what()));
     } catch (const std::exception &e) {
         ShowExceptionAndTerminate(QString::fromLocal8Bit(e.what()));
     } catch (...) {
@@ -36,12 +58,14 @@ void ShowExceptionAndTerminate(const QString &message)
 
 void RunOutOfMemoryGuarded(const std::function<void()> &dialog)
 {
+    struct Depth
+    {
+        Depth() { ++guardDepth; }
+        ~Depth() { --guardDepth; }
+    } depth;
     try {
         dialog();
     } catch (const std::bad_alloc &) {
-        UI().ShowMessage(QStringLiteral("Out of memory. The application will be terminated."),
-                         UserInterface::Icon::Error);
-        QApplication::closeAllWindows();
-        QCoreApplication::exit(1);
+        ShowOutOfMemoryAndTerminate();
     }
 }

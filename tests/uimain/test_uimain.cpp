@@ -734,6 +734,14 @@ private slots:
         QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
         m_ui.Clear();
 
+        // The failure usually comes from an event handler of the dialog's own loop.
+        RunOutOfMemoryGuarded([] {
+            QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+            QTest::qWait(50); // the dialog's own event processing
+        });
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Out of memory. The application will be terminated.")});
+        m_ui.Clear();
+
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  RunOutOfMemoryGuarded([] { throw std::runtime_error("passed on"); }));
         QVERIFY(m_ui.Messages.isEmpty());
