@@ -6,11 +6,6 @@
 
 namespace {
 
-CTestContainer::Key KeyOf(TContainerKind kind, const CQelBaseTest &test)
-{
-    return {kind, test.Person ? test.Person->ID : -1, test.ID};
-}
-
 template <class T>
 CQelBaseTest *FindTest(std::vector<T> &tests, int id)
 {
@@ -22,6 +17,11 @@ CQelBaseTest *FindTest(std::vector<T> &tests, int id)
 }
 
 } // namespace
+
+CTestContainer::Key CTestContainer::KeyOf(TContainerKind kind, const CQelBaseTest &test)
+{
+    return {kind, test.Person ? test.Person->ID : -1, test.ID};
+}
 
 void CTestContainer::Append(TContainerKind kind, const CQelBaseTest &test)
 {
@@ -38,10 +38,6 @@ void CTestContainer::AppendPersonTests(CQelBDataManager &manager, CQelPerson &pe
         Append(ckManual, test);
 }
 
-void CTestContainer::Remove(TContainerKind kind, const CQelBaseTest &test)
-{
-    m_keys.removeAll(KeyOf(kind, test));
-}
 
 QList<CDataReference> CTestContainer::Resolve(CQelBDataManager &manager)
 {

@@ -36,8 +36,10 @@ public:
     // Every Astrand test of the person in stored order, then every YMCA
     // test, then every manual test.
     void AppendPersonTests(CQelBDataManager &manager, CQelPerson &person);
+    static Key KeyOf(TContainerKind kind, const CQelBaseTest &test);
     // Removes every entry of this kind and test (duplicates included).
-    void Remove(TContainerKind kind, const CQelBaseTest &test);
+    void Remove(TContainerKind kind, const CQelBaseTest &test) { Remove(KeyOf(kind, test)); }
+    void Remove(const Key &key) { m_keys.removeAll(key); }
     void Clear() { m_keys.clear(); }
 
     // The entries as the data manager now holds them, in order. Entries

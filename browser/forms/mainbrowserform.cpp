@@ -555,16 +555,20 @@ void TMainBrowserForm::RemoveTest()
     if (IsTestKind(row.Kind)) {
         // The list shows records of the test list that the removal shifts.
         ClearContents();
-        m_container.Remove(static_cast<TContainerKind>(row.Kind - 2), *row.Test);
+        const CTestContainer::Key key = CTestContainer::KeyOf(static_cast<TContainerKind>(row.Kind - 2), *row.Test);
+        bool removed = false;
         try {
             switch (row.Kind) {
-            case nkAstrandTest: Manager().RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
-            case nkYMCATest: Manager().RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
-            default: Manager().RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
+            case nkAstrandTest: removed = Manager().RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
+            case nkYMCATest: removed = Manager().RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
+            default: removed = Manager().RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
             }
         } catch (const QELDBError &e) {
             UI().ShowMessage(e.Message());
         }
+        // A test that is still stored stays in the container.
+        if (removed)
+            m_container.Remove(key);
     }
     // At the container level the tree has no person selected; the
     // container is shown again without the removed test.

@@ -109,6 +109,8 @@ private:
     // Fills a stored register: Runners (Berg Anna with tests, Aho Mika), Rowers (Lind Eva).
     void FillRegister();
     QStringList StoredNames(const QString &sql);
+    // Runs a statement on the register through a connection of its own.
+    void RunSql(const QString &sql);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TVeltraMainForm> m_main;
@@ -184,6 +186,15 @@ void BrowserWindowsTest::FillRegister()
     R::AddAstrand(*m, anna, 3, QStringLiteral("Kim"));
     R::AddAstrand(*m, anna, 8, QStringLiteral("al"));
     R::AddYMCA(*m, anna, 5, QStringLiteral("Bo"));
+}
+
+void BrowserWindowsTest::RunSql(const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(RegisterPath().toUtf8().constData(), &db), SQLITE_OK);
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_OK);
 }
 
 QStringList BrowserWindowsTest::StoredNames(const QString &sql)
@@ -474,6 +485,16 @@ void BrowserWindowsTest::dropsOnTheContainerAndRemovingFromIt()
     Browser()->ContainerPopupMenu()->actions().at(2)->trigger();  // every duplicate goes
     QCOMPARE(Browser()->Contents().Rows().at(1).Data.Text, QStringLiteral("YMCA Tests - 0"));
     QCOMPARE(Browser()->Container().Count(), 2);
+
+    // A removal the register refuses keeps the test in the container.
+    RunSql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Veltra653AstrandTests "
+                          "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+    SelectRow(0, 0);
+    m_ui.answers = {true};
+    Browser()->ContainerPopupMenu()->actions().at(1)->trigger();
+    QCOMPARE(m_ui.messages.last(), QStringLiteral("kept"));
+    QCOMPARE(Browser()->Container().Count(), 2);
+    RunSql(QStringLiteral("DROP TRIGGER keep;"));
 
     // Removing the test from the register drops its container entries too.
     SelectRow(0, 0);
