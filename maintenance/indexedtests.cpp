@@ -6,7 +6,9 @@
 #include "register/cqelymcadatactrl.h"
 #include "register/sqlstatement.h"
 
+#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -22,7 +24,8 @@ public:
     bool Open(const char *path) override
     {
         Close();
-        return sqlite3_open_v2(path, &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        return sqlite3_open_v2(path, &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                               nullptr)
                == SQLITE_OK;
     }
     void Close() override
@@ -82,8 +85,11 @@ bool CIndexedTests::Build(const QString &registerPath)
     if (!m_db->Open(":memory:"))
         return false;
     {
+        // Read-only, so that a file that is not there is not created.
+        const QByteArray path = QUrl::toPercentEncoding(QFileInfo(registerPath).absoluteFilePath(), "/");
+        const QString uri = QStringLiteral("file:") + QString::fromLatin1(path) + QStringLiteral("?mode=ro");
         SqlStatement attach(m_db->Handle(), QByteArrayLiteral("ATTACH DATABASE ? AS source"));
-        if (!attach.Prepared() || !attach.Bind(1, registerPath) || attach.Step() != SQLITE_DONE)
+        if (!attach.Prepared() || !attach.Bind(1, uri) || attach.Step() != SQLITE_DONE)
             return false;
     }
     bool built = true;

@@ -4,6 +4,7 @@
 #include "app/stringtable.h"
 #include "app/userinterface.h"
 #include "maintenance/maintenancestrings.h"
+#include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
@@ -220,6 +221,16 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
     return stored;
 }
 
+// Once the transaction is gone nothing more is stored: each row would be
+// committed on its own.
+bool COldRegisterImport::Lost()
+{
+    if (TransactionInForce(m_manager.Database()))
+        return false;
+    m_error = LoadStr(TransferNotStored);
+    return true;
+}
+
 CQelGroup *COldRegisterImport::StoredGroup(int32_t id)
 {
     for (CQelGroup &group : m_manager.Groups()) {
@@ -239,6 +250,11 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
             m_error = RefusedTable(name, table->Error());
             return false;
         }
+    }
+    // A person record that cannot be read would silently lose that person.
+    if (!personTable.Index(QStringLiteral("GroupID"))) {
+        m_error = RefusedTable(personTable.Name(), personTable.Error());
+        return false;
     }
 
     std::list<CQelGroup> collected;
@@ -264,6 +280,8 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
     const int count = static_cast<int>(collected.size());
     int position = 0;
     for (CQelGroup &group : collected) {
+        if (Lost())
+            return false;
         OldGroup old;
         if (m_manager.FindGroup(group)) {
             old.group = StoredGroup(group.ID);
@@ -272,15 +290,16 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
             if (old.group)
                 ++m_added.groups;
         }
-        if (old.group && !ImportPersons(personTable, group.OldId, old))
+        if (old.group && !ImportPersons(personTable, group.OldId, old, position, count))
             return false;
-        Bar(++position, count);
+        ++position;
         groups.push_back(std::move(old));
     }
     return true;
 }
 
-bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGroupId, OldGroup &group)
+bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGroupId, OldGroup &group,
+                                       int position, int count)
 {
     std::vector<CQelPerson> persons;
     ParadoxTable::Record record;
@@ -309,7 +328,10 @@ bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGr
     }
 
     Label(MaintenanceStrings::ImportPersons);
+    Bar(position, count);
     for (CQelPerson &person : persons) {
+        if (Lost())
+            return false;
         OldPerson old;
         old.oldId = person.OldId;
         if (m_manager.FindPerson(person)) {
@@ -359,6 +381,8 @@ void COldRegisterImport::ImportTags(const QString &folder)
             ReportUnreadable(table);
             continue;
         }
+        if (Lost())
+            return;
         TestTag tag;
         tag.TestCreated = record.DateTime(QStringLiteral("TestCreated"));
         tag.TableName = TagTableName(Text(record, "Table"));
@@ -387,6 +411,10 @@ void COldRegisterImport::ImportOldTests(const QString &folder, const std::vector
         if (opened == ParadoxTable::OpenResult::Damaged)
             ReportUnreadable(*kinds[k].first);
         *kinds[k].second = opened == ParadoxTable::OpenResult::Ok;
+        // Records that cannot be read belong to no person: said once, and
+        // the readable ones are imported.
+        if (*kinds[k].second && !kinds[k].first->Index(QStringLiteral("Id")))
+            ReportUnreadable(*kinds[k].first);
     }
 
     Label(ImportTests);
@@ -408,6 +436,8 @@ void COldRegisterImport::ImportFromQuery(ParadoxTable &table, bool &enabled, con
         return;
     ParadoxTable::Record record;
     for (int index : table.Select(QStringLiteral("Id"), person.oldId)) {
+        if (Lost())
+            return;
         QString error;
         T test(person.person);
         if (!table.Read(index, record)) {

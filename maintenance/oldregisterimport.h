@@ -44,10 +44,10 @@ public:
     void SetLabelCallback(LabelCallback callback) { m_label = std::move(callback); }
     void SetBarCallback(BarCallback callback) { m_bar = std::move(callback); }
 
-    // False when the groups or persons table is missing or cannot be read;
-    // the register is then left as it was and Error() names the table.
-    // The data manager is reloaded after a refused import, so that it shows
-    // the register as stored.
+    // False when the groups or persons table is missing or cannot be read
+    // (Error() names the table) or when the import could not be stored; the
+    // register is then left as it was. The data manager is reloaded after a
+    // refused import, so that it shows the register as stored.
     bool ImportOld(const QString &folder, bool importTests);
     QString Error() const { return m_error; }
     // What was added to the register by the last ImportOld.
@@ -82,7 +82,8 @@ private:
     };
 
     bool ImportGroups(const QString &folder, std::vector<OldGroup> &groups);
-    bool ImportPersons(ParadoxTable &table, const QString &oldGroupId, OldGroup &group);
+    bool ImportPersons(ParadoxTable &table, const QString &oldGroupId, OldGroup &group, int position,
+                       int count);
     void ImportOldTests(const QString &folder, const std::vector<OldGroup> &groups, int personCount);
     void ImportTags(const QString &folder);
     template <class T>
@@ -95,6 +96,7 @@ private:
     void ReportUnreadable(const ParadoxTable &table);
     void ReportPerson(const CQelPerson &person, const QString &table, const QString &detail);
     CQelGroup *StoredGroup(int32_t id);
+    bool Lost();
     void Label(int id);
     void Bar(int position, int maximum);
 

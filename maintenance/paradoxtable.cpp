@@ -61,6 +61,7 @@ void ParadoxTable::Close()
     m_fields.clear();
     m_fieldIndex.clear();
     m_selections.clear();
+    m_indexErrors.clear();
 }
 
 bool ParadoxTable::Fail(const QString &error)
@@ -226,21 +227,31 @@ bool ParadoxTable::Read(int index, Record &record)
     return true;
 }
 
-QList<int> ParadoxTable::Select(const QString &field, const QString &value)
+bool ParadoxTable::Index(const QString &field)
 {
     const QString name = field.toLower();
-    auto selection = m_selections.find(name);
-    if (selection == m_selections.end()) {
+    if (!m_selections.contains(name)) {
         // One pass over the table per field; later selections are look-ups.
         QHash<QString, QList<int>> byKey;
         Record record;
         for (int i = 0; i < RecordCount(); ++i) {
             if (Read(i, record))
                 byKey[record.Key(field)].append(i);
+            else if (!m_indexErrors.contains(name))
+                m_indexErrors.insert(name, m_error);
         }
-        selection = m_selections.insert(name, byKey);
+        m_selections.insert(name, byKey);
     }
-    return selection->value(value);
+    const auto error = m_indexErrors.constFind(name);
+    if (error == m_indexErrors.cend())
+        return true;
+    return Fail(*error);
+}
+
+QList<int> ParadoxTable::Select(const QString &field, const QString &value)
+{
+    Index(field);
+    return m_selections.value(field.toLower()).value(value);
 }
 
 int ParadoxTable::Record::FieldIndex(const QString &field) const

@@ -36,6 +36,9 @@ public:
     int RecordCount() const;
     bool HasField(const QString &field) const;
 
+    // Reads every record once to select by the field. False with Error()
+    // set when a record cannot be read: it then belongs to no selection.
+    bool Index(const QString &field);
     // The numbers of the records whose field, as text, equals the value, in
     // record order (the old register's "WHERE field = :value").
     QList<int> Select(const QString &field, const QString &value);
@@ -92,4 +95,5 @@ private:
     QList<Field> m_fields;
     QHash<QString, int> m_fieldIndex; // lower-case name -> field
     QHash<QString, QHash<QString, QList<int>>> m_selections; // field -> key -> records
+    QHash<QString, QString> m_indexErrors; // field -> why a record was left out
 };

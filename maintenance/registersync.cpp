@@ -4,6 +4,7 @@
 #include "app/userinterface.h"
 #include "maintenance/indexedtests.h"
 #include "maintenance/maintenancestrings.h"
+#include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
@@ -73,12 +74,13 @@ public:
     {
     }
 
-    bool Prepare()
+    void Prepare()
     {
         m_indexed = m_index.Build(m_source.Database()->FileName());
         CaQelDatabase *db = m_destination.Database();
-        return LoadKeys<CQelAstrand>(db, m_astrandKeys) && LoadKeys<CQelYMCA>(db, m_ymcaKeys)
-               && LoadKeys<CQelManual>(db, m_manualKeys);
+        m_astrandKeys.loaded = LoadKeys<CQelAstrand>(db, m_astrandKeys.keys);
+        m_ymcaKeys.loaded = LoadKeys<CQelYMCA>(db, m_ymcaKeys.keys);
+        m_manualKeys.loaded = LoadKeys<CQelManual>(db, m_manualKeys.keys);
     }
 
     void Tags()
@@ -87,6 +89,8 @@ public:
         std::vector<TestTag> tags;
         m_source.LoadAllTags(tags);
         for (TestTag &tag : tags) {
+            if (Lost())
+                return;
             if (!m_destination.TagExists(tag) && m_destination.AddTag(tag))
                 ++m_added.tags;
         }
@@ -97,6 +101,8 @@ public:
         const int groupCount = static_cast<int>(m_source.Groups().size());
         int j = 0;
         for (CQelGroup &sourceGroup : m_source.Groups()) {
+            if (Lost())
+                return;
             CQelGroup *group = DestinationGroup(sourceGroup);
             const int personCount = static_cast<int>(sourceGroup.PersonList.size());
             int k = 0;
@@ -109,21 +115,42 @@ public:
                              .arg(k + 1)
                              .arg(personCount));
                 ++k;
+                if (Lost())
+                    return;
                 CQelPerson *person = group ? DestinationPerson(sourcePerson, *group) : nullptr;
                 if (!person)
                     continue; // not stored: the controller has said why
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::AstrandTests),
-                      &CQelBDataManager::AddAstrand, m_astrandKeys, m_added.astrand, person);
+                      &CQelBDataManager::AstrandExists, &CQelBDataManager::AddAstrand, m_astrandKeys,
+                      m_added.astrand, person);
                 Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::YMCATests),
-                      &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.ymca, person);
+                      &CQelBDataManager::YMCAExists, &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.ymca,
+                      person);
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
-                      &CQelBDataManager::AddManual, m_manualKeys, m_added.manual, person);
+                      &CQelBDataManager::ManualExists, &CQelBDataManager::AddManual, m_manualKeys,
+                      m_added.manual, person);
             }
             ++j;
         }
     }
 
 private:
+    // The destination's tests of one kind; when they cannot be read in one
+    // go, each test is looked up on its own, as the controller does it.
+    struct KnownTests
+    {
+        std::set<TestKey> keys;
+        bool loaded = false;
+    };
+
+    // Once the destination's transaction is gone nothing more is stored:
+    // each row would be committed on its own.
+    bool Lost()
+    {
+        m_lost = m_lost || !TransactionInForce(m_destination.Database());
+        return m_lost;
+    }
+
     void Progress(const QString &text)
     {
         if (m_progress)
@@ -171,16 +198,18 @@ private:
     }
 
     template <class T>
-    void Tests(std::vector<T> tests, bool (CQelBDataManager::*add)(T &, bool), std::set<TestKey> &keys,
-               int &added, CQelPerson *person)
+    void Tests(std::vector<T> tests, bool (CQelBDataManager::*exists)(const T &),
+               bool (CQelBDataManager::*add)(T &, bool), KnownTests &known, int &added, CQelPerson *person)
     {
         for (T &test : tests) {
+            if (Lost())
+                return;
+            test.Person = person; // the copy is looked up and stored for the destination's person
             TestKey key = KeyOf(test, person->ID);
-            if (keys.count(key))
+            if (known.loaded ? known.keys.count(key) > 0 : (m_destination.*exists)(test))
                 continue;
-            test.Person = person; // the copy is stored for the destination's person
             if ((m_destination.*add)(test, false)) {
-                keys.insert(std::move(key));
+                known.keys.insert(std::move(key));
                 ++added;
             }
         }
@@ -192,9 +221,10 @@ private:
     const ProgressCallback &m_progress;
     CIndexedTests m_index;
     bool m_indexed = false;
-    std::set<TestKey> m_astrandKeys;
-    std::set<TestKey> m_ymcaKeys;
-    std::set<TestKey> m_manualKeys;
+    bool m_lost = false;
+    KnownTests m_astrandKeys;
+    KnownTests m_ymcaKeys;
+    KnownTests m_manualKeys;
 };
 
 CRegisterSync::CRegisterSync(CQelBDataManager &current) : m_current(current) {}
@@ -225,7 +255,8 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
     {
         DBTransaction transaction(destination.Database());
         Transfer transfer(source, destination, added, m_progress);
-        if (transaction.IsOpen() && transfer.Prepare()) {
+        if (transaction.IsOpen()) {
+            transfer.Prepare();
             transfer.Tags();
             transfer.Groups();
             stored = transaction.Commit();

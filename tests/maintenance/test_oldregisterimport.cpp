@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <memory>
 
@@ -129,6 +130,19 @@ void FillOldRegister(OldRegisterWriter &old)
                         {"Seconds", 1.0}, {"Info", QString("x")}});
 }
 
+// Makes the table's header claim one record more than its blocks hold.
+void ClaimOneRecordMore(QFile &file)
+{
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(6);
+    const quint32 records = qFromLittleEndian<quint32>(file.read(4).constData());
+    char bytes[4];
+    qToLittleEndian(records + 1, bytes);
+    file.seek(6);
+    file.write(bytes, 4);
+    file.close();
+}
+
 QByteArray FolderDigest(const QString &folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -167,6 +181,9 @@ protected:
     {
         COldRegisterImport import(*manager);
         import.SetLabelCallback([this](const QString &text) { labels << text; });
+        import.SetBarCallback([this](int position, int maximum) {
+            labels << QStringLiteral("%1/%2").arg(position).arg(maximum);
+        });
         const bool imported = import.ImportOld(folder + QLatin1Char('/'), tests);
         added = import.Added();
         error = import.Error();
@@ -262,7 +279,9 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_EQ(added.ymca, 2);
     EXPECT_EQ(added.manual, 1);
     EXPECT_EQ(added.tags, 3);
-    EXPECT_TRUE(labels.contains(QStringLiteral("Tests")));
+    // The bar shows each group's position as its persons are stored, then
+    // the running count of persons whose tests are read.
+    EXPECT_EQ(labels, QStringList({"Groups", "Persons", "0/2", "Persons", "1/2", "Tests", "1/3", "2/3", "3/3"}));
 
     manager->SetDatabase(manager->Database());
     CQelPerson *person = Person(QString::fromUtf8("Müller"));
@@ -402,6 +421,21 @@ TEST_F(OldRegisterImportTest, MissingTables)
     }
 }
 
+TEST_F(OldRegisterImportTest, ATransactionThatSQLiteRollsBackStoresNothingAfterwards)
+{
+    FillOldRegister(old);
+    ASSERT_TRUE(old.Write(folder));
+    // The register gives up its whole transaction at the first test.
+    QueryRows(registerPath, "CREATE TRIGGER Refuse BEFORE INSERT ON Veltra653AstrandTests "
+                            "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END");
+    const QString before = DumpRegister(registerPath);
+
+    EXPECT_FALSE(Import());
+    EXPECT_EQ(error, QStringLiteral("The changes could not be stored; the register is as it was."));
+    EXPECT_EQ(DumpRegister(registerPath).toStdString(), before.toStdString());
+    EXPECT_TRUE(manager->Groups().empty());
+}
+
 TEST_F(OldRegisterImportTest, OldFilesAreOnlyReadAndAMissingWorkloadFieldIsEmpty)
 {
     FillOldRegister(old);
@@ -434,6 +468,7 @@ TEST_F(OldRegisterImportTest, DamagedGroupOrPersonTablesRefuseTheWholeImport)
              f.write(QByteArray(16, '\xff'));
              f.close();
          }},
+        {"a person record that cannot be read", "PERSONS.DB", ClaimOneRecordMore},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -470,6 +505,9 @@ TEST_F(OldRegisterImportTest, DamagedTestTablesAndBlobsAreSkippedWithAMessage)
              f.close();
          },
          "The old table 'YMCA417' cannot be read", 2, 0, 1},
+        // The readable records are still imported.
+        {"a test record that cannot be read", "Astra417.DB", ClaimOneRecordMore,
+         "The old table 'Astra417' cannot be read", 2, 2, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 #include "support/testenv.h"
 
 #include "app/qeldate.h"
+#include "maintenance/indexedtests.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -298,6 +299,39 @@ TEST_F(RegisterSyncTest, ATestTableThatCannotBeIndexedIsReadThroughTheController
               QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
 }
 
+TEST_F(RegisterSyncTest, ADestinationTestTableThatCannotBeReadStillTakesEverythingElse)
+{
+    auto target = OpenManager(targetPath);
+    ASSERT_TRUE(GenerateRegister(*target, 1, 2, 3, 10, 9));
+    target.reset();
+    current.reset();
+    // The current register's manual table lacks the columns tests are matched by.
+    QueryRows(currentPath, "DROP TABLE Veltra653ManualTests");
+    QueryRows(currentPath, "CREATE TABLE Veltra653ManualTests (ID integer primary key not null)");
+    Start();
+    ui.Clear();
+
+    ASSERT_TRUE(sync->Import());
+    EXPECT_FALSE(ui.messages.isEmpty()); // the controllers' messages for the failing statements
+    EXPECT_EQ(sync->AddedToCurrent().persons, 2);
+    EXPECT_EQ(sync->AddedToCurrent().manual, 0);
+    EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
+    EXPECT_EQ(QueryRows(currentPath, "SELECT COUNT(*) FROM Veltra653YMCATests"),
+              QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
+}
+
+TEST_F(RegisterSyncTest, TheTestIndexOnlyReadsItsFile)
+{
+    current.reset();
+    CIndexedTests index;
+    const QString odd = TempPath(QStringLiteral("a #1 %20 ?.s3db"));
+    ASSERT_TRUE(QFile::copy(currentPath, odd));
+    EXPECT_TRUE(index.Build(odd)); // a name with URI characters is found as it stands
+    const QString missing = TempPath(QStringLiteral("missing.s3db"));
+    EXPECT_FALSE(index.Build(missing));
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
 TEST_F(RegisterSyncTest, GivesTheSameRowsAsThePlainAlgorithm)
 {
     // Two registers that share part of their content: a copy that then went
@@ -333,6 +367,24 @@ TEST_F(RegisterSyncTest, GivesTheSameRowsAsThePlainAlgorithm)
         QueryRows(path, "UPDATE Persons SET Created = 0");
     EXPECT_EQ(DumpRegister(currentPath).toStdString(), DumpRegister(plainCurrent).toStdString());
     EXPECT_EQ(DumpRegister(targetPath).toStdString(), DumpRegister(plainTarget).toStdString());
+}
+
+TEST_F(RegisterSyncTest, ATransactionThatSQLiteRollsBackStoresNothingAfterwards)
+{
+    auto target = OpenManager(targetPath);
+    ASSERT_TRUE(GenerateRegister(*target, 2, 2, 2, 10, 4));
+    target.reset();
+    current.reset();
+    // The current register gives up its whole transaction at the first test.
+    QueryRows(currentPath, "CREATE TRIGGER Refuse BEFORE INSERT ON Veltra653AstrandTests "
+                           "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END");
+    Start();
+    const QString before = DumpRegister(currentPath);
+
+    EXPECT_FALSE(sync->Import());
+    EXPECT_EQ(sync->Error(), QStringLiteral("The changes could not be stored; the register is as it was."));
+    EXPECT_EQ(DumpRegister(currentPath).toStdString(), before.toStdString());
+    EXPECT_TRUE(current->Groups().empty());
 }
 
 TEST_F(RegisterSyncTest, AKilledTransferLeavesTheDestinationAsItWas)
