@@ -1,6 +1,6 @@
 #include "analysis/astrandcalc.h"
 
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "analysis/baseanalyze.h"
 
 #include "analysis/classification.h"
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "analysis/classification.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QDir>
 #include <QFile>

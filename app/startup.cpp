@@ -1,10 +1,11 @@
 #include "app/startup.h"
 
-#include "app/paths.h"
-#include "app/settings.h"
-#include "app/userinterface.h"
+#include "base/paths.h"
+#include "base/settings.h"
+#include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/registernames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ StartupSpine::Result StartupSpine::Run()
     FixFormats();
     Settings::SetPreferredSI(true);
 
-    auto db = std::make_unique<CQelDatabase_BDE>(DatabaseName());
+    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     m_registerPath = ResolveRegisterPath(settings, true);
 
     const QString dir = QFileInfo(m_registerPath).absolutePath();

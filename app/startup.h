@@ -25,9 +25,6 @@ public:
         QString message;
     };
 
-    // The database connection's display name.
-    static QString DatabaseName() { return QStringLiteral("Qel Database v.3.0"); }
-
     explicit StartupSpine(CQelBDataManager &manager);
 
     // Runs once; the program ends unless the outcome is Opened.

@@ -1,8 +1,8 @@
 #include "browser/browsercontents.h"
 
-#include "app/qeldate.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/qeldate.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "cli/clicommand.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "app/startup.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -38,7 +38,7 @@ bool CliRegister::Open()
                  QStringLiteral("the register's folder %1 does not exist (give a register with --register FILE)").arg(dir));
         return false;
     }
-    auto db = std::make_unique<CQelDatabase_BDE>(StartupSpine::DatabaseName());
+    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     if (!db->Open(m_path)) {
         const QString why = db->LastError();
         CliError(CliFailure, QStringLiteral("Directory: ") + m_path + QStringLiteral(" is not valid!") +

@@ -3,8 +3,8 @@
 #include "cli/cliregister.h"
 
 #include "analysis/classification.h"
-#include "app/qeldate.h"
-#include "app/stringtable.h"
+#include "base/qeldate.h"
+#include "base/stringtable.h"
 #include "comparison/comparisondata.h"
 #include "comparison/comparisonreportdata.h"
 #include "register/cqelbdatamanager.h"

@@ -2,7 +2,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QJsonObject>

@@ -3,9 +3,9 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "app/qeldate.h"
-#include "app/settings.h"
-#include "app/stringtable.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 #include "ergometer/ergometerdevice.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/testsession.h"

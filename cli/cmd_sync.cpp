@@ -2,7 +2,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 #include "maintenance/maintenancestrings.h"
 #include "maintenance/registersync.h"
 #include "maintenance/textprogress.h"

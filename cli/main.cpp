@@ -1,8 +1,8 @@
 // veltra-cli: the register and the program's core for scripts.
 #include "cli/clicommand.h"
 
-#include "app/paths.h"
-#include "app/settings.h"
+#include "base/paths.h"
+#include "base/settings.h"
 
 #include <QCoreApplication>
 

@@ -16,13 +16,16 @@ function(veltra_subsystem name)
   endif()
 endfunction()
 
-# veltra_ui_library(): every forms/ and reports/ folder plus report/.
+# veltra_ui_library(): every forms/ and reports/ folder plus report/ and ui/.
 function(veltra_ui_library)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/*/forms/*.cpp ${PROJECT_SOURCE_DIR}/*/forms/*.h
        ${PROJECT_SOURCE_DIR}/*/reports/*.cpp ${PROJECT_SOURCE_DIR}/*/reports/*.h
-       ${PROJECT_SOURCE_DIR}/report/*.cpp ${PROJECT_SOURCE_DIR}/report/*.h)
+       ${PROJECT_SOURCE_DIR}/report/*.cpp ${PROJECT_SOURCE_DIR}/report/*.h
+       ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h)
   list(FILTER sources EXCLUDE REGEX "/build[^/]*/")
+  # The main window's own forms belong to the application (app/CMakeLists.txt).
+  list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/app/")
   add_library(veltra_ui STATIC ${sources} ${PROJECT_SOURCE_DIR}/resources/icons.qrc)
   target_include_directories(veltra_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(veltra_ui PUBLIC veltra_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)

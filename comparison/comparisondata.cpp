@@ -3,9 +3,9 @@
 #include "analysis/astrandcalc.h"
 #include "analysis/classification.h"
 #include "analysis/ymcacalc.h"
-#include "app/qeldate.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/qeldate.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 

@@ -1,6 +1,6 @@
 #include "comparison/comparisonreportdata.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ergometer/astrandtest.h"
 
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "ergometer/ergometerstrings.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbdatamanager.h"

@@ -1,6 +1,6 @@
 #include "ergometer/manualtest.h"
 
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelmanual.h"
 #include "register/cqelperson.h"

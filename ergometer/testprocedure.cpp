@@ -1,6 +1,6 @@
 #include "ergometer/testprocedure.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelperson.h"
 #include "register/testblobs.h"
 

@@ -1,9 +1,9 @@
 #include "ergometer/testsession.h"
 
-#include "app/qeldate.h"
-#include "app/settings.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "ergometer/astrandtest.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/manualtest.h"

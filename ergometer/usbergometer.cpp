@@ -1,6 +1,6 @@
 #include "ergometer/usbergometer.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 
 #include <libusb.h>
 

@@ -1,6 +1,6 @@
 #include "ergometer/w375_ctrl.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/packettrace.h"
 

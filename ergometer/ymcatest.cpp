@@ -1,7 +1,7 @@
 #include "ergometer/ymcatest.h"
 
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "ergometer/ergometerstrings.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"

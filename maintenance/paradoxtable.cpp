@@ -1,6 +1,6 @@
 #include "maintenance/paradoxtable.h"
 
-#include "app/qeltext.h"
+#include "base/qeltext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "maintenance/registersync.h"
 
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "maintenance/indexedtests.h"
 #include "maintenance/maintenancestrings.h"
 #include "maintenance/transactionstate.h"

@@ -1,6 +1,6 @@
 #include "register/baseqeldatamanager.h"
 
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 #include "register/qeldatactrls.h"
 
 CBaseQelDataManager::CBaseQelDataManager() = default;

@@ -1,6 +1,6 @@
 #include "register/cqelbdatamanager.h"
 
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 #include "register/cqelastranddatactrl.h"
 #include "register/cqelhrfactordatactrl.h"
 #include "register/cqelmanualdatactrl.h"

@@ -1,6 +1,6 @@
 #include "register/cqelperson.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 
 CQelPerson::CQelPerson(CQelGroup *group) : Group(group), Created(QelDate::Now())
 {

@@ -1,6 +1,6 @@
 #include "register/cqeltestdatactrl.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelperson.h"
 #include "register/sqlstatement.h"
 #include "register/testblobs.h"

@@ -1,6 +1,6 @@
 #include "register/cqeltestrefdatactrl.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelperson.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"

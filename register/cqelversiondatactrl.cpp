@@ -1,6 +1,6 @@
 #include "register/cqelversiondatactrl.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
 

@@ -1,6 +1,6 @@
 #include "register/dblmapper.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 
 namespace {
 

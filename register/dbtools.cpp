@@ -1,7 +1,7 @@
 #include "register/dbtools.h"
 
-#include "app/settings.h"
-#include "app/userinterface.h"
+#include "base/settings.h"
+#include "base/userinterface.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "register/qeldatactrls.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/sqlstatement.h"
 
 namespace {

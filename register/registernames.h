@@ -3,6 +3,9 @@
 // The names under which this program keeps its data in a register.
 namespace RegisterNames {
 
+// The register connection's display name.
+inline constexpr const char *DatabaseName = "Qel Database v.3.0";
+
 inline constexpr const char *Software = "Veltra 526E Software";
 // The version written to SoftwareVersion.
 inline constexpr const char *ProgramVersion = "1.0.6.1";

@@ -1,7 +1,7 @@
 #include "register/sqlstatement.h"
 
-#include "app/qeltext.h"
-#include "app/userinterface.h"
+#include "base/qeltext.h"
+#include "base/userinterface.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
 

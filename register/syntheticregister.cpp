@@ -1,6 +1,6 @@
 #include "register/syntheticregister.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/dbtransaction.h"
 #include "register/testblobs.h"

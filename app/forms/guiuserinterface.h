@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 
 // The seam as the program's windows implement it: message boxes over the
 // active window and the application's override cursor.

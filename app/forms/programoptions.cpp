@@ -1,6 +1,6 @@
 #include "app/forms/programoptions.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 #include "ergometer/ergometerdevice.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/forms/selectionpanel.h"
 
-#include "app/forms/veltraicons.h"
+#include "ui/veltraicons.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/forms/settingsform.h"
 
-#include "app/settings.h"
-#include "app/userinterface.h"
+#include "base/settings.h"
+#include "base/userinterface.h"
 #include "ergometer/maxhrcalc.h"
 #include "register/dblmapper.h"
 #include "register/dbtools.h"

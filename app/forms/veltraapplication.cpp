@@ -1,7 +1,7 @@
 #include "app/forms/veltraapplication.h"
 
-#include "app/forms/veltraicons.h"
-#include "app/userinterface.h"
+#include "ui/veltraicons.h"
+#include "base/userinterface.h"
 
 #include <exception>
 #include <new>

@@ -1,7 +1,7 @@
 #include "browser/forms/aboutboxform.h"
 
-#include "app/forms/veltraicons.h"
-#include "app/userinterface.h"
+#include "ui/veltraicons.h"
+#include "base/userinterface.h"
 #include "register/registernames.h"
 
 #include <QFrame>

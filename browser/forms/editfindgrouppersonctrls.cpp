@@ -1,7 +1,7 @@
 #include "browser/forms/editfindgrouppersonctrls.h"
 
-#include "app/qeldate.h"
-#include "app/settings.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
 #include "browser/forms/editgroupform.h"
 #include "browser/forms/editpersonform.h"
 #include "register/cqelgroup.h"

@@ -1,8 +1,8 @@
 #include "browser/forms/editpersonform.h"
 
-#include "app/qeldate.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/qeldate.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
 #include "register/cqelperson.h"
 

@@ -1,10 +1,10 @@
 #include "browser/forms/mainbrowserform.h"
 
 #include "app/forms/veltramainform.h"
-#include "app/settings.h"
-#include "app/startup.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/settings.h"
+#include "register/registernames.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/qeldbtreeview.h"
@@ -752,7 +752,7 @@ void TMainBrowserForm::ChangeDatabase()
 bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
 {
     ClearContainer();
-    auto db = std::make_unique<CQelDatabase_BDE>(StartupSpine::DatabaseName());
+    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     {
         BusyCursor busy;
         if (!db->Open(path)) {

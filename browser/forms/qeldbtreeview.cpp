@@ -1,8 +1,8 @@
 #include "browser/forms/qeldbtreeview.h"
 
 #include "app/forms/veltramainform.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"

@@ -1,8 +1,8 @@
 #include "browser/forms/welcomescreenform.h"
 
-#include "app/forms/helpmanual.h"
-#include "app/forms/veltraicons.h"
-#include "app/settings.h"
+#include "ui/helpmanual.h"
+#include "ui/veltraicons.h"
+#include "base/settings.h"
 
 #include <QCheckBox>
 #include <QEvent>

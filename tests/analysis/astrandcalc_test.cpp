@@ -1,7 +1,7 @@
 #include "registerfixture.h"
 
 #include "analysis/astrandcalc.h"
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // The generated data files against the tables they are made from.
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <QFile>
 #include <QRegularExpression>

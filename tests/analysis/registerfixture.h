@@ -2,7 +2,7 @@
 
 #include "support/testenv.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"

@@ -1,5 +1,5 @@
-#include "app/paths.h"
-#include "app/settings.h"
+#include "base/paths.h"
+#include "base/settings.h"
 #include "app/startup.h"
 #include "register/cqelbdatamanager.h"
 

@@ -1,6 +1,6 @@
 #include "browsertestregister.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 
 #include <stdexcept>
 

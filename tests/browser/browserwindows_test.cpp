@@ -2,10 +2,10 @@
 // through the real widgets of the main window.
 
 #include "app/forms/veltramainform.h"
-#include "app/paths.h"
-#include "app/qeldate.h"
-#include "app/settings.h"
-#include "app/userinterface.h"
+#include "base/paths.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/userinterface.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"

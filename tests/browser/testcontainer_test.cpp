@@ -1,7 +1,7 @@
 #include "browser/testcontainer.h"
 
 #include "browser/browsercontents.h"
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "browsertestregister.h"
 #include "support/testenv.h"
 

@@ -2,7 +2,7 @@
 // registers written with pxlib.
 #include "clitest.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "maintenance/oldregisterwriter.h"
 
 #include <QDir>

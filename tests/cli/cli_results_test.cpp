@@ -2,7 +2,7 @@
 // figures are known from the tables: recorded, entered by hand and odd ones.
 #include "clitest.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"

@@ -2,7 +2,7 @@
 
 #include "analysis/astrandanalyze.h"
 #include "analysis/classification.h"
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 #include "comparison/comparisondata.h"
 
 #include <cmath>

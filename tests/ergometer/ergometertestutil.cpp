@@ -1,6 +1,6 @@
 #include "ergometertestutil.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqeldatabase.h"
 
 #include <cstring>

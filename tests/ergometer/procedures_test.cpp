@@ -1,6 +1,6 @@
 #include "ergometertestutil.h"
 
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 #include "ergometer/astrandtest.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/manualtest.h"

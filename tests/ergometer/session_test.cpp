@@ -1,8 +1,8 @@
 #include "ergometertestutil.h"
 
-#include "app/qeldate.h"
-#include "app/settings.h"
-#include "app/stringtable.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/testsession.h"
 

@@ -2,7 +2,7 @@
 
 #include "analysis/astrandcalc.h"
 #include "analysis/ymcacalc.h"
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 #include "ergometer/astrandtest.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/ymcatest.h"

@@ -2,7 +2,7 @@
 #include "registerdump.h"
 #include "support/testenv.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "maintenance/oldregisterimport.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"

@@ -1,7 +1,7 @@
 #include "registerdump.h"
 #include "support/testenv.h"
 
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "maintenance/indexedtests.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"

@@ -1,7 +1,7 @@
 #include "registertestutil.h"
 
-#include "app/qeldate.h"
-#include "app/qeltext.h"
+#include "base/qeldate.h"
+#include "base/qeltext.h"
 #include "register/cqelastranddatactrl.h"
 #include "register/cqelhrfactordatactrl.h"
 #include "register/cqelmanualdatactrl.h"

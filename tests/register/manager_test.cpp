@@ -1,6 +1,6 @@
 #include "registertestutil.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "register/dblmapper.h"
 #include "register/dbtools.h"
 #include "register/dbtransaction.h"

@@ -1,4 +1,4 @@
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 #include "register/cqelastrand.h"
 #include "register/cqelconversions.h"
 #include "register/cqelgroup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 
 #include <QList>
 #include <QString>

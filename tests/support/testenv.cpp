@@ -1,7 +1,7 @@
 #include "support/testenv.h"
 
-#include "app/paths.h"
-#include "app/settings.h"
+#include "base/paths.h"
+#include "base/settings.h"
 
 void TestEnvironment::SetUp()
 {

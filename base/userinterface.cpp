@@ -1,4 +1,4 @@
-#include "app/userinterface.h"
+#include "base/userinterface.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "app/settings.h"
+#include "base/settings.h"
 
-#include "app/inifile.h"
-#include "app/paths.h"
-#include "app/userinterface.h"
+#include "base/inifile.h"
+#include "base/paths.h"
+#include "base/userinterface.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/inifile.h"
+#include "base/inifile.h"
 
-#include "app/qeltext.h"
+#include "base/qeltext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/forms/cursors.h"
+#include "ui/cursors.h"
 
-#include "app/forms/veltraicons.h"
+#include "ui/veltraicons.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "app/forms/veltraicons.h"
+#include "ui/veltraicons.h"
 
 #include <QFile>
 #include <QPainter>

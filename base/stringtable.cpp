@@ -1,4 +1,4 @@
-#include "app/stringtable.h"
+#include "base/stringtable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/qeldate.h"
+#include "base/qeldate.h"
 
 #include <cmath>
 

@@ -3,14 +3,14 @@
 // application-wide exception handling.
 #include "scriptedui.h"
 
-#include "app/forms/cursors.h"
+#include "ui/cursors.h"
 #include "app/forms/programoptions.h"
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
-#include "app/paths.h"
-#include "app/settings.h"
+#include "base/paths.h"
+#include "base/settings.h"
 #include "browser/forms/aboutboxform.h"
 #include "browser/forms/editgroupform.h"
 #include "browser/forms/mainbrowserform.h"
@@ -763,4 +763,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&tests, argc, argv);
 }
 
-#include "test_uimain.moc"
+#include "mainwindow_test.moc"

@@ -1,8 +1,8 @@
-#include "app/forms/helpmanual.h"
+#include "ui/helpmanual.h"
 
-#include "app/paths.h"
-#include "app/stringtable.h"
-#include "app/userinterface.h"
+#include "base/paths.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
 
 #include <QDesktopServices>
 #include <QDir>

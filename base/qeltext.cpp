@@ -1,4 +1,4 @@
-#include "app/qeltext.h"
+#include "base/qeltext.h"
 
 #include <QStringDecoder>
 
