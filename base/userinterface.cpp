@@ -18,7 +18,7 @@ public:
     }
     void SetBusy(bool) override {}
     void Beep() override {}
-    void OpenAnalysis(TestKind, const CQelBaseTest &) override {}
+    void OpenAnalysis(const TestRef &) override {}
 };
 
 ConsoleUserInterface consoleUi;

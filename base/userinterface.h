@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class CQelBaseTest;
+struct TestRef;
 
 // Everything the core has to say to or ask of the user goes through this seam.
 // The application implements it with message boxes; the CLI writes to the
@@ -11,7 +11,6 @@ class UserInterface
 {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum class TestKind { Astrand, YMCA, Manual };
 
     virtual ~UserInterface() = default;
 
@@ -26,7 +25,7 @@ public:
     virtual void SetBusy(bool busy) = 0;
     virtual void Beep() = 0;
     // "Open the analysis window for this test" after a test was stored.
-    virtual void OpenAnalysis(TestKind kind, const CQelBaseTest &test) = 0;
+    virtual void OpenAnalysis(const TestRef &test) = 0;
 };
 
 // The seam in force. Before anything is installed, a console implementation

@@ -157,6 +157,6 @@ int AstrandTest::Save(CQelPerson &person, int maxHr, float, const QString &addit
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
     if (!CQelBDataManager::Instance().AddAstrand(test, true))
         return 0;
-    UI().OpenAnalysis(UserInterface::TestKind::Astrand, test);
+    UI().OpenAnalysis(TestRef::Of(TestKind::Astrand, test));
     return 1;
 }

@@ -38,6 +38,6 @@ int ManualTest::Save(CQelPerson &person, int maxHr, float calories, const QStrin
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
     if (!CQelBDataManager::Instance().AddManual(test, true))
         return 0;
-    UI().OpenAnalysis(UserInterface::TestKind::Manual, test);
+    UI().OpenAnalysis(TestRef::Of(TestKind::Manual, test));
     return 1;
 }

@@ -121,6 +121,6 @@ int YMCATest::Save(CQelPerson &person, int maxHr, float, const QString &addition
     test.Rate3 = m_rate3;
     if (!CQelBDataManager::Instance().AddYMCA(test, true))
         return 0;
-    UI().OpenAnalysis(UserInterface::TestKind::YMCA, test);
+    UI().OpenAnalysis(TestRef::Of(TestKind::YMCA, test));
     return 1;
 }

@@ -31,6 +31,41 @@ CQelBDataManager::~CQelBDataManager()
     DeleteControllers();
 }
 
+namespace {
+
+template <class T>
+CQelBaseTest *FindTest(std::vector<T> &tests, int id)
+{
+    auto it = std::find_if(tests.begin(), tests.end(), [id](const T &test) { return test.ID == id; });
+    return it == tests.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+CQelPerson *CQelBDataManager::FindPersonById(int personId)
+{
+    for (CQelGroup &group : GroupList) {
+        for (CQelPerson &person : group.PersonList) {
+            if (person.ID == personId)
+                return &person;
+        }
+    }
+    return nullptr;
+}
+
+CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref)
+{
+    CQelPerson *person = FindPersonById(ref.PersonId);
+    if (!person)
+        return nullptr;
+    switch (ref.Kind) {
+    case TestKind::Astrand: return FindTest(AstrandTests(person), ref.TestId);
+    case TestKind::YMCA: return FindTest(YMCATests(person), ref.TestId);
+    case TestKind::Manual: return FindTest(ManualTests(person), ref.TestId);
+    }
+    return nullptr;
+}
+
 void CQelBDataManager::DeleteControllers()
 {
     m_versionCtrl.reset();

@@ -5,6 +5,7 @@
 #include "register/cqelmanual.h"
 #include "register/cqeltestdatactrl.h"
 #include "register/cqelymca.h"
+#include "register/testref.h"
 
 #include <memory>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     bool RemoveAstrand(CQelAstrand &test);
     bool RemoveManual(CQelManual &test);
     bool RemoveYMCA(CQelYMCA &test);
+
+    // The test as the register now holds it, loading its person's tests of
+    // that kind if needed; nullptr when the test or its person is gone.
+    CQelBaseTest *Resolve(const TestRef &ref);
+    CQelPerson *FindPersonById(int personId);
 
     bool AstrandExists(const CQelAstrand &test);
     bool ManualExists(const CQelManual &test);

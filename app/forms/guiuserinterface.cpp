@@ -52,6 +52,6 @@ void TGuiUserInterface::Beep()
     QApplication::beep();
 }
 
-void TGuiUserInterface::OpenAnalysis(TestKind, const CQelBaseTest &)
+void TGuiUserInterface::OpenAnalysis(const TestRef &)
 {
 }

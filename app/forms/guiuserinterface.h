@@ -14,5 +14,5 @@ public:
     void SetBusy(bool busy) override;
     void Beep() override;
     // The analysis windows come with a later version; nothing opens yet.
-    void OpenAnalysis(TestKind kind, const CQelBaseTest &test) override;
+    void OpenAnalysis(const TestRef &test) override;
 };

@@ -487,10 +487,10 @@ void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
     } else if (row.Kind == nkPerson) {
         m_tree->SelectChildPerson(*row.Person);
     } else if (IsTestKind(row.Kind)) {
-        const auto kind = row.Kind == nkAstrandTest ? UserInterface::TestKind::Astrand
-                          : row.Kind == nkYMCATest  ? UserInterface::TestKind::YMCA
-                                                    : UserInterface::TestKind::Manual;
-        UI().OpenAnalysis(kind, *row.Test);
+        const TestKind kind = row.Kind == nkAstrandTest ? TestKind::Astrand
+                              : row.Kind == nkYMCATest  ? TestKind::YMCA
+                                                        : TestKind::Manual;
+        UI().OpenAnalysis(TestRef::Of(kind, *row.Test));
         if (m_mainForm)
             m_mainForm->AnalyseToolButton->setEnabled(false);
     }

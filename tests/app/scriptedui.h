@@ -32,7 +32,7 @@ public:
     }
     void SetBusy(bool) override {}
     void Beep() override {}
-    void OpenAnalysis(TestKind, const CQelBaseTest &) override {}
+    void OpenAnalysis(const TestRef &) override {}
 
     QStringList MessageTexts() const
     {

@@ -57,7 +57,7 @@ public:
     }
     void SetBusy(bool) override {}
     void Beep() override {}
-    void OpenAnalysis(TestKind, const CQelBaseTest &) override {}
+    void OpenAnalysis(const TestRef &) override {}
 
     QStringList messages, questions, unexpected;
     QList<bool> answers;

@@ -269,12 +269,12 @@ TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
     StepThrough(test, 3, 400, [](int t) { return 130 + (t % 2); }, [](int t) { return t < 100 ? 300 : 450; });
     ASSERT_EQ(test.Save(*person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A")), 1);
     ASSERT_EQ(ui.analyses.size(), 1);
-    EXPECT_EQ(ui.analyses[0].kind, UserInterface::TestKind::Astrand);
+    EXPECT_EQ(ui.analyses[0].Kind, TestKind::Astrand);
 
     const std::vector<CQelAstrand> &stored = Manager().AstrandTests(person);
     ASSERT_EQ(stored.size(), 1u);
     const CQelAstrand &t = stored.front();
-    EXPECT_EQ(ui.analyses[0].testId, t.ID);
+    EXPECT_EQ(ui.analyses[0].TestId, t.ID);
     EXPECT_EQ(t.Workload, 450);
     EXPECT_EQ(t.AcceptedHr, test.SteadyHr());
     EXPECT_EQ(t.MaxHeartRate, 184);

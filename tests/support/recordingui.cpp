@@ -26,9 +26,9 @@ void RecordingUserInterface::SetBusy(bool busy)
         ++busyCount;
 }
 
-void RecordingUserInterface::OpenAnalysis(TestKind kind, const CQelBaseTest &test)
+void RecordingUserInterface::OpenAnalysis(const TestRef &test)
 {
-    analyses.append({kind, test.ID});
+    analyses.append(test);
 }
 
 QStringList RecordingUserInterface::MessageTexts() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/userinterface.h"
+#include "register/testref.h"
 
 #include <QList>
 #include <QString>
@@ -16,17 +17,11 @@ public:
         QString text;
         Icon icon;
     };
-    struct Analysis
-    {
-        TestKind kind;
-        int testId;
-    };
-
     void ShowMessage(const QString &text, Icon icon, const QString &caption) override;
     bool AskYesNo(const QString &text, bool defaultYes, const QString &caption) override;
     void SetBusy(bool busy) override;
     void Beep() override { ++beeps; }
-    void OpenAnalysis(TestKind kind, const CQelBaseTest &test) override;
+    void OpenAnalysis(const TestRef &test) override;
 
     // Queues the answer to the next question.
     void Answer(bool yes) { answers.append(yes); }
@@ -36,7 +31,7 @@ public:
     QList<Message> messages;
     QStringList questions;
     QList<bool> answers;
-    QList<Analysis> analyses;
+    QList<TestRef> analyses;
     int busyDepth = 0;
     int busyCount = 0;
     int beeps = 0;

@@ -1,0 +1,54 @@
+#include "register/testref.h"
+
+#include "base/stringtable.h"
+#include "register/cqelbasetest.h"
+#include "register/cqelperson.h"
+#include "register/registernames.h"
+
+namespace TestKinds {
+
+QString CliWord(TestKind kind)
+{
+    switch (kind) {
+    case TestKind::Astrand: return QStringLiteral("astrand");
+    case TestKind::YMCA: return QStringLiteral("ymca");
+    case TestKind::Manual: return QStringLiteral("manual");
+    }
+    return QString();
+}
+
+std::optional<TestKind> FromCliWord(QStringView word)
+{
+    for (TestKind kind : All) {
+        if (word == CliWord(kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+const char *TableName(TestKind kind)
+{
+    switch (kind) {
+    case TestKind::Astrand: return RegisterNames::AstrandTable;
+    case TestKind::YMCA: return RegisterNames::YMCATable;
+    case TestKind::Manual: return RegisterNames::ManualTable;
+    }
+    return "";
+}
+
+QString DisplayName(TestKind kind)
+{
+    switch (kind) {
+    case TestKind::Astrand: return QStringLiteral("Astrand");
+    case TestKind::YMCA: return QStringLiteral("YMCA");
+    case TestKind::Manual: return LoadStr(9195);
+    }
+    return QString();
+}
+
+} // namespace TestKinds
+
+TestRef TestRef::Of(TestKind kind, const CQelBaseTest &test)
+{
+    return {kind, test.Person ? test.Person->ID : -1, test.ID};
+}
