@@ -58,18 +58,27 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     how->addWidget(TextLabel(QStringLiteral("):"), this, true));
     how->addStretch();
 
+    // The lines beside the ergometer picture wrap: how much of a line fits
+    // there depends on the font the machine has. Lines follow one another
+    // without spacing so that a wrapped one still leaves room below.
     auto *steps = new QVBoxLayout;
+    steps->setSpacing(0);
+    const auto addStep = [this, steps](const QString &text, bool bold = false) {
+        QLabel *label = TextLabel(text, this, bold);
+        label->setWordWrap(true);
+        steps->addWidget(label);
+    };
     for (const char *text : {"- Close the welcome screen", "- Create a group",
                              "- Select the new group and create a person", "- Select the new person",
                              "- Click \"Connect to V526E\"-button to proceed to testing"})
-        steps->addWidget(TextLabel(QString::fromLatin1(text), this));
+        addStep(QString::fromLatin1(text));
     steps->addSpacing(16);
-    steps->addWidget(TextLabel(QStringLiteral("Important!"), this, true));
-    steps->addWidget(TextLabel(QStringLiteral("Before starting the tests, please make sure that:"), this));
+    addStep(QStringLiteral("Important!"), true);
+    addStep(QStringLiteral("Before starting the tests, please make sure that:"));
     for (const char *text : {"- The Veltra 526E has been powered on",
                              "- The USB cable has been connected between the ergometer and the PC",
                              "- The communication USB drivers have been installed properly"})
-        steps->addWidget(TextLabel(QString::fromLatin1(text), this));
+        addStep(QString::fromLatin1(text));
     steps->addStretch();
 
     BikeImage = new QLabel(this);

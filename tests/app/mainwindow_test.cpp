@@ -25,12 +25,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -443,28 +446,90 @@ private slots:
         QVERIFY(!reread.WelcomingScreen());
     }
 
-    // Every text of the two windows has its full width at the designed size.
-    void welcomeAndAboutTextsFit()
-    {
-        TWelcomeScreenForm welcome;
-        TAboutBoxForm about;
-        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about)}) {
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            for (QLabel *label : window->findChildren<QLabel *>()) {
-                if (label->isVisible() && !label->wordWrap())
-                    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
-            }
-        }
-        QCOMPARE(welcome.size(), QSize(692, 415));
-    }
-
     void aboutBoxShowsNameAndVersion()
     {
         TAboutBoxForm about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Veltra 526E Analysis Software"));
         QCOMPARE(about.Version->text(), QStringLiteral("Version 1.0.6.1"));
         QCOMPARE(about.ProductName->text(), QStringLiteral("Veltra 526E Analysis Software"));
+    }
+
+    // ---- fonts ----
+
+    // The families the windows and reports ask for resolve to installed
+    // look-alikes.
+    void fontsResolveToInstalledLookAlikes_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("substitute");
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
+    }
+
+    void fontsResolveToInstalledLookAlikes()
+    {
+        QFETCH(QString, requested);
+        QFETCH(QString, substitute);
+        const QString expected = QFontDatabase::hasFamily(requested) ? requested : substitute;
+        QCOMPARE(QFontInfo(QFont(requested)).family(), expected);
+    }
+
+    // The default font is the proportional one the windows are designed in,
+    // whatever fontconfig's own default is.
+    void defaultFontIsTheDesignedOne()
+    {
+        const QFontInfo standard(QApplication::font());
+        QCOMPARE(standard.family(), QFontInfo(QFont(QStringLiteral("Tahoma"))).family());
+        QVERIFY(!standard.fixedPitch());
+    }
+
+    // Whichever of the substitutes is the default font, every text of the
+    // two windows is whole: single lines get their full size, wrapped ones
+    // the height their width needs, nothing reaches past the window or into
+    // another text, and the welcome window keeps its designed size.
+    void welcomeAndAboutFitInEveryFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : {"Tahoma", "DejaVu Sans", "Liberation Sans", "Liberation Serif", "Liberation Mono"})
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+
+    void welcomeAndAboutFitInEveryFont()
+    {
+        QFETCH(QString, family);
+        const QFont saved = QApplication::font();
+        const auto restore = qScopeGuard([&saved] { QApplication::setFont(saved); });
+        QFont font = saved;
+        font.setFamilies({family});
+        QApplication::setFont(font);
+
+        TWelcomeScreenForm welcome;
+        TAboutBoxForm about;
+        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QList<QRect> placed;
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(w);
+                auto *button = qobject_cast<QAbstractButton *>(w);
+                const QString text = label ? label->text() : button ? button->text() : QString();
+                if (text.isEmpty() || !w->isVisible())
+                    continue;
+                if (label && label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(text));
+                else
+                    QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
+                             qPrintable(text));
+                const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
+                QVERIFY2(window->rect().contains(rect), qPrintable(text));
+                for (const QRect &other : std::as_const(placed))
+                    QVERIFY2(!rect.intersects(other), qPrintable(text));
+                placed << rect;
+            }
+        }
+        QCOMPARE(welcome.size(), QSize(692, 415));
     }
 
     // ---- the selection panel ----
