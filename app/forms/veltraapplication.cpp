@@ -1,9 +1,8 @@
 #include "app/forms/veltraapplication.h"
 
+#include "ui/fonts.h"
 #include "ui/veltraicons.h"
 #include "base/userinterface.h"
-
-#include <QFont>
 
 #include <exception>
 #include <new>
@@ -50,23 +49,6 @@ bool TVeltraApplication::notify(QObject *receiver, QEvent *event)
         ShowExceptionAndTerminate(QStringLiteral("Unknown exception."));
     }
     return false;
-}
-
-void SetUpFonts()
-{
-    // Metric-compatible where one exists, so designed layouts keep their
-    // widths. A substitute is used only when the family itself is missing.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-
-    // The windows are designed in Tahoma; the platform's size is kept.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Tahoma")});
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
 }
 
 void ShowExceptionAndTerminate(const QString &message)
