@@ -55,6 +55,11 @@ CBrowserContents::ToolButtons CBrowserContents::LevelToolButtons(TBrowserLevel l
     return {};
 }
 
+bool CBrowserContents::CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level)
+{
+    return !IsHeaderKind(row.Kind) && level != blContainer;
+}
+
 void CBrowserContents::Reset(TBrowserLevel level)
 {
     m_level = level;
@@ -139,7 +144,7 @@ void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
     HeaderClick(0);
 }
 
-void CBrowserContents::ShowContainer(const QList<CDataReference> &entries, int filter)
+void CBrowserContents::ShowContainer(const QList<TestRef> &entries, int filter)
 {
     Reset(blContainer);
     m_title = LoadStr(9216);
@@ -149,26 +154,27 @@ void CBrowserContents::ShowContainer(const QList<CDataReference> &entries, int f
     TBrowserRow &ymcaHeader = AddHeader(nkYMCAHeader, KindCaption(nkYMCAHeader) + dash);
     TBrowserRow &manualHeader = AddHeader(nkManualHeader, KindCaption(nkManualHeader) + dash);
 
-    for (const CDataReference &entry : entries) {
+    for (const TestRef &entry : entries) {
+        CQelBaseTest *test = m_manager.Resolve(entry);
+        if (!test)
+            continue;
         TBrowserRow *header = nullptr;
         switch (entry.Kind) {
-        case ckAstrand:
+        case TestKind::Astrand:
             ++m_counts.Astrand;
             header = filter == 0 || filter == 1 ? &astrandHeader : nullptr;
             break;
-        case ckYMCA:
+        case TestKind::YMCA:
             ++m_counts.YMCA;
             header = filter == 0 || filter == 2 ? &ymcaHeader : nullptr;
             break;
-        case ckManual:
+        case TestKind::Manual:
             ++m_counts.Manual;
             header = filter == 0 || filter == 3 ? &manualHeader : nullptr;
             break;
         }
-        if (header) {
-            const auto kind = static_cast<TBrowserNodeKind>(entry.Kind + 2);
-            header->Children.push_back({{kind, nullptr, nullptr, entry.Test, QString()}, {}});
-        }
+        if (header)
+            header->Children.push_back({{TestNodeKind(entry.Kind), nullptr, nullptr, test, QString()}, {}});
     }
     astrandHeader.Data.Text += QString::number(m_counts.Astrand);
     ymcaHeader.Data.Text += QString::number(m_counts.YMCA);

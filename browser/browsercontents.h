@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/browsernode.h"
-#include "comparison/cdatareference.h"
+#include "register/testref.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +42,9 @@ public:
         bool operator==(const ToolButtons &) const = default;
     };
     static ToolButtons LevelToolButtons(TBrowserLevel level);
+    // Whether Remove is offered for a selected row of the level: for a
+    // record row, except at the container level, where it removes nothing.
+    static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);
 
     explicit CBrowserContents(CQelBDataManager &manager) : m_manager(manager) {}
 
@@ -55,7 +58,8 @@ public:
     void ShowDatabase();
     void ShowGroup(CQelGroup &group);
     void ShowPerson(CQelPerson &person, int filter);
-    void ShowContainer(const QList<CDataReference> &entries, int filter);
+    // Entries whose test is gone are left out.
+    void ShowContainer(const QList<TestRef> &entries, int filter);
     // Forgets every row and record (the register is about to be reloaded).
     void Clear();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/testref.h"
+
 #include <QString>
 
 class CQelGroup;
@@ -7,7 +9,7 @@ class CQelPerson;
 class CQelBaseTest;
 
 // The kinds of rows in the browser's contents list. The numbers are fixed:
-// the row image, header detection and the container kind are computed from them.
+// the row image and header detection are computed from them.
 enum TBrowserNodeKind {
     nkGroup = 0,
     nkPerson = 1,
@@ -39,4 +41,27 @@ inline bool IsHeaderKind(int kind) { return kind >= nkAstrandHeader; }
 inline bool IsTestKind(int kind)
 {
     return kind == nkAstrandTest || kind == nkYMCATest || kind == nkManualTest;
+}
+
+// The row kind that shows a test of the kind, and back (kind must be a test
+// row's kind).
+inline TBrowserNodeKind TestNodeKind(TestKind kind)
+{
+    switch (kind) {
+    case TestKind::Astrand: return nkAstrandTest;
+    case TestKind::YMCA: return nkYMCATest;
+    case TestKind::Manual: return nkManualTest;
+    }
+    return nkManualTest;
+}
+
+inline TestKind NodeTestKind(TBrowserNodeKind kind)
+{
+    return kind == nkAstrandTest ? TestKind::Astrand : kind == nkYMCATest ? TestKind::YMCA : TestKind::Manual;
+}
+
+// The test a test row shows (the row must be one).
+inline TestRef RowTestRef(const TBrowserNodeData &row)
+{
+    return TestRef::Of(NodeTestKind(row.Kind), *row.Test);
 }

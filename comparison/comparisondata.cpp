@@ -6,6 +6,7 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 
@@ -16,6 +17,25 @@ namespace {
 const QString RowDateFormat = QStringLiteral("dd.mm.yyyy  hh:nn:ss");
 
 } // namespace
+
+std::optional<TestKind> CompareTestKind(TCompareKind kind)
+{
+    switch (kind) {
+    case cmpAstrand: return TestKind::Astrand;
+    case cmpYMCA: return TestKind::YMCA;
+    }
+    return std::nullopt;
+}
+
+std::optional<TCompareKind> CompareKindOf(TestKind kind)
+{
+    switch (kind) {
+    case TestKind::Astrand: return cmpAstrand;
+    case TestKind::YMCA: return cmpYMCA;
+    case TestKind::Manual: break;
+    }
+    return std::nullopt;
+}
 
 CComparisonData::CComparisonData(CQelBDataManager &dataManager)
     : m_dataManager(dataManager)
@@ -43,13 +63,13 @@ void CComparisonData::Clear()
     m_groupName.clear();
 }
 
-void CComparisonData::AddTest(TCompareKind kind, const CQelPerson &person, const CQelBaseTest &test)
+void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test)
 {
     const int age = AgeAtDate(person.DateOfBirth, test.Created);
     // Kept as the double it is listed as, so that the per-kg figure and the
     // class match those of the test's analysis.
     double vo2 = 0;
-    if (kind == cmpAstrand) {
+    if (kind == TestKind::Astrand) {
         const auto &astrand = static_cast<const CQelAstrand &>(test);
         AstrandCalc calc(m_dataManager);
         calc.SetPerson(age, person.Sex, astrand.MaxHeartRate);
@@ -80,10 +100,10 @@ void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
 {
     if (kind == cmpAstrand) {
         for (const CQelAstrand &test : m_dataManager.AstrandTests(&person))
-            AddTest(kind, person, test);
+            AddTest(TestKind::Astrand, person, test);
     } else if (kind == cmpYMCA) {
         for (const CQelYMCA &test : m_dataManager.YMCATests(&person))
-            AddTest(kind, person, test);
+            AddTest(TestKind::YMCA, person, test);
     }
 }
 
@@ -103,14 +123,15 @@ bool CComparisonData::CollectGroup(TCompareKind kind, CQelGroup &group)
     return Count() > 0;
 }
 
-bool CComparisonData::CollectContainer(TCompareKind kind, const std::vector<CDataReference> &container)
+bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &container)
 {
     Clear();
-    for (const CDataReference &entry : container) {
-        const bool taken = (kind == cmpAstrand && entry.Kind == ckAstrand)
-                           || (kind == cmpYMCA && entry.Kind == ckYMCA);
-        if (taken)
-            AddTest(kind, *entry.Test->Person, *entry.Test);
+    const std::optional<TestKind> testKind = CompareTestKind(kind);
+    for (const TestRef &entry : container) {
+        if (entry.Kind != testKind)
+            continue;
+        if (const CQelBaseTest *test = m_dataManager.Resolve(entry))
+            AddTest(entry.Kind, *test->Person, *test);
     }
     return Count() > 0;
 }

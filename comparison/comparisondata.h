@@ -1,19 +1,28 @@
 #pragma once
 
-#include "comparison/cdatareference.h"
-#include "register/cqelbdatamanager.h"
+#include "register/testref.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+class CQelBaseTest;
+class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
 
 // The test kind a comparison is over, as the compare menus choose it.
 // Other values gather nothing.
 enum TCompareKind : int32_t { cmpAstrand = 1, cmpYMCA = 3 };
+
+// The test kind compared; none for a value that gathers nothing.
+std::optional<TestKind> CompareTestKind(TCompareKind kind);
+// The comparison over tests of the kind; none for manual tests, which
+// have no estimate to compare.
+std::optional<TCompareKind> CompareKindOf(TestKind kind);
 
 // One row of the one-person report.
 struct PersonComparisonData
@@ -55,12 +64,14 @@ struct ComparisonStatistics
 class CComparisonData
 {
 public:
-    explicit CComparisonData(CQelBDataManager &dataManager = CQelBDataManager::Instance());
+    explicit CComparisonData(CQelBDataManager &dataManager);
 
     // Each fills the entries afresh; true when at least one was gathered.
     bool CollectPerson(TCompareKind kind, CQelPerson &person);
     bool CollectGroup(TCompareKind kind, CQelGroup &group);
-    bool CollectContainer(TCompareKind kind, const std::vector<CDataReference> &container);
+    // The container's entries of the kind, in container order; entries whose
+    // test is gone are left out.
+    bool CollectContainer(TCompareKind kind, const QList<TestRef> &container);
 
     int Count() const { return int(m_names.size()); }
     const std::vector<QString> &Names() const { return m_names; }
@@ -91,7 +102,7 @@ public:
 
 private:
     void Clear();
-    void AddTest(TCompareKind kind, const CQelPerson &person, const CQelBaseTest &test);
+    void AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test);
     void AddPersonTests(TCompareKind kind, CQelPerson &person);
     // Rebuilds the lists from the given entries, in that order.
     void Keep(const std::vector<int> &indices);

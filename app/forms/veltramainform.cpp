@@ -261,9 +261,31 @@ bool TVeltraMainForm::RunStartup()
         FileSettingsItemClick();
     // The offer to import the older register comes with the import window.
     TriggerTimer->start();
-    m_browser = new TMainBrowserForm(this, this);
+    m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
+    connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
+    connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
+}
+
+void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *person)
+{
+    SetPersonText(person ? CBrowserContents::DisplayName(*person) : NoSelectionText);
+    SetGroupText(group ? group->Name : NoSelectionText);
+    CurrentGroup = group;
+    CurrentPerson = person;
+}
+
+// Compare stays disabled until its windows are available.
+void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on)
+{
+    AddGroupToolButton->setEnabled(on.AddGroup);
+    EditGroupToolButton->setEnabled(on.EditGroup);
+    AddPersonToolButton->setEnabled(on.AddPerson);
+    EditPersonToolButton->setEnabled(on.EditPerson);
+    RemoveToolButton->setEnabled(on.Remove);
+    AnalyseToolButton->setEnabled(on.Analyse);
 }
 
 void TVeltraMainForm::SetGroupText(const QString &text)
@@ -296,7 +318,7 @@ void TVeltraMainForm::EnablePrintExport(bool print, bool exportOn)
 void TVeltraMainForm::TriggerTimerTimer()
 {
     CaQelDatabase *db = CQelBDataManager::Instance().Database();
-    if (!m_browser || !db || db->IsUnchanged())
+    if (!m_browser || TriggerTimerPause.IsHeld() || !db || db->IsUnchanged())
         return;
     // The reload rebuilds every record; the browser drops what it held and
     // selects the same person or group again.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "browser/browsercontents.h"
+#include "browser/refreshpause.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -39,8 +42,8 @@ public:
     // then not be shown and the program ends.
     bool StartedUp() const { return m_startedUp; }
 
-    // The browser tree's selection; records of the data manager, not owned,
-    // dropped on every reload.
+    // The browser tree's selection as the browser reports it; records of the
+    // data manager, not owned, dropped on every reload.
     CQelPerson *CurrentPerson = nullptr;
     CQelGroup *CurrentGroup = nullptr;
 
@@ -63,6 +66,9 @@ public:
 
     // Refresh every 5 seconds; switched off around long operations.
     QTimer *TriggerTimer = nullptr;
+    // Held by the browser while one of its dialogs, questions or drags is
+    // open; the refresh does not run then.
+    CRefreshPause TriggerTimerPause;
 
     QToolBar *MainToolBar = nullptr;
     QAction *AddGroupToolButton = nullptr;
@@ -133,6 +139,8 @@ private:
     void SetToolBarFlat(bool flat);
     void SetNotAvailable(QAction *action, const QString &hint);
     void FormPaint();
+    void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
+    void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;

@@ -1,7 +1,7 @@
 #include "browser/forms/contentsdrawtree.h"
 
 #include "browser/browsercontents.h"
-#include "browser/forms/refreshpause.h"
+#include "browser/refreshpause.h"
 
 #include <QBrush>
 #include <QColor>
@@ -140,8 +140,9 @@ QMimeData *TBrowserContentsModel::mimeData(const QModelIndexList &) const
     return mime;
 }
 
-TContentsDrawTree::TContentsDrawTree(QWidget *parent)
+TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *parent)
     : QTreeView(parent)
+    , m_refreshPause(refreshPause)
     , m_picture(new QSvgRenderer(QStringLiteral(":/icons/background.svg"), this))
 {
     setObjectName(QStringLiteral("ContentsDrawTree"));
@@ -181,8 +182,19 @@ void TContentsDrawTree::mousePressEvent(QMouseEvent *event)
 // they are dropped on in the middle of the drag.
 void TContentsDrawTree::startDrag(Qt::DropActions supportedActions)
 {
-    const TRefreshPause pause(qobject_cast<TVeltraMainForm *>(window()));
+    const CRefreshPause::Hold pause(m_refreshPause);
     QTreeView::startDrag(supportedActions);
+}
+
+QList<TBrowserNodeData> TContentsDrawTree::SelectedRows() const
+{
+    QList<TBrowserNodeData> rows;
+    const auto *contents = qobject_cast<const TBrowserContentsModel *>(model());
+    for (const QModelIndex &index : selectionModel()->selectedRows()) {
+        if (const TBrowserNodeData *row = contents->RowData(index))
+            rows.append(*row);
+    }
+    return rows;
 }
 
 void TContentsDrawTree::paintEvent(QPaintEvent *event)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "browser/browsernode.h"
+
 #include <QAbstractItemModel>
 #include <QTreeView>
 
 class QSvgRenderer;
 class CBrowserContents;
-struct TBrowserNodeData;
+class CRefreshPause;
 struct TBrowserRow;
 
 // The rows of the browser's contents list as an item model over the
@@ -41,13 +43,17 @@ private:
 };
 
 // The contents list: a report-style tree with full-row selection, dragging
-// of rows and a picture in its lower right corner.
+// of rows and a picture in its lower right corner. Its model is a
+// TBrowserContentsModel.
 class TContentsDrawTree : public QTreeView
 {
     Q_OBJECT
 
 public:
-    explicit TContentsDrawTree(QWidget *parent = nullptr);
+    explicit TContentsDrawTree(CRefreshPause &refreshPause, QWidget *parent = nullptr);
+
+    // The rows currently selected, in list order.
+    QList<TBrowserNodeData> SelectedRows() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -55,5 +61,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    CRefreshPause &m_refreshPause;
     QSvgRenderer *m_picture;
 };

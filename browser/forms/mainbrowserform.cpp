@@ -1,16 +1,15 @@
 #include "browser/forms/mainbrowserform.h"
 
-#include "app/forms/veltramainform.h"
 #include "base/settings.h"
-#include "register/registernames.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "browser/browseractions.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/qeldbtreeview.h"
-#include "browser/forms/refreshpause.h"
+#include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
-#include "register/qeldberror.h"
+#include "register/registernames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,11 +34,6 @@
 namespace {
 
 const QString kNotAvailableYet = QStringLiteral("Not available in this version yet.");
-
-CQelBDataManager &Manager()
-{
-    return CQelBDataManager::Instance();
-}
 
 QLabel *CountLabel(const char *name, QWidget *parent)
 {
@@ -73,10 +67,12 @@ QAction *Unavailable(QMenu *menu, const QString &text)
 
 } // namespace
 
-TMainBrowserForm::TMainBrowserForm(TVeltraMainForm *mainForm, QWidget *parent)
+TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, CRefreshPause &refreshPause, QWidget *parent)
     : QWidget(parent)
-    , m_mainForm(mainForm)
-    , m_contentsData(std::make_unique<CBrowserContents>(Manager()))
+    , m_manager(manager)
+    , m_refreshPause(refreshPause)
+    , m_contentsData(std::make_unique<CBrowserContents>(manager))
+    , m_toolButtons(CBrowserContents::LevelToolButtons(blDatabase))
 {
     setObjectName(QStringLiteral("MainBrowserForm"));
     CreateControls();
@@ -141,7 +137,7 @@ void TMainBrowserForm::CreateControls()
     scrollBox->setWidget(CreateInfoPanel());
     right->addWidget(scrollBox);
 
-    m_contents = new TContentsDrawTree(rightPanel);
+    m_contents = new TContentsDrawTree(m_refreshPause, rightPanel);
     m_model = new TBrowserContentsModel(*m_contentsData, this);
     m_contents->setModel(m_model);
     const int widths[] = {190, 130, 130, 130};
@@ -317,9 +313,9 @@ void TMainBrowserForm::ShowPerson(CQelPerson *person)
 
 void TMainBrowserForm::ShowContainer()
 {
-    const QList<CDataReference> entries = m_container.Resolve(Manager());
+    m_container.DropGone(m_manager);
     m_model->BeginChange();
-    m_contentsData->ShowContainer(entries, TestFilter());
+    m_contentsData->ShowContainer(m_container.Entries(), TestFilter());
     m_model->EndChange();
     ShowLevel();
 }
@@ -334,7 +330,7 @@ void TMainBrowserForm::ClearContents()
 void TMainBrowserForm::ShowLevel()
 {
     const TBrowserLevel level = Level();
-    SetLevelToolButtons();
+    SetToolButtons(CBrowserContents::LevelToolButtons(level));
     m_databasePanel->setVisible(level == blDatabase);
     m_groupPanel->setVisible(level == blGroup);
     m_personPanel->setVisible(level == blPerson || level == blContainer);
@@ -386,17 +382,10 @@ void TMainBrowserForm::ShowLevel()
     m_contents->setColumnWidth(0, width);
 }
 
-// Compare and Analyse stay disabled until their windows are available.
-void TMainBrowserForm::SetLevelToolButtons()
+void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)
 {
-    if (!m_mainForm)
-        return;
-    const CBrowserContents::ToolButtons on = CBrowserContents::LevelToolButtons(Level());
-    m_mainForm->AddGroupToolButton->setEnabled(on.AddGroup);
-    m_mainForm->EditGroupToolButton->setEnabled(on.EditGroup);
-    m_mainForm->AddPersonToolButton->setEnabled(on.AddPerson);
-    m_mainForm->EditPersonToolButton->setEnabled(on.EditPerson);
-    m_mainForm->RemoveToolButton->setEnabled(on.Remove);
+    m_toolButtons = buttons;
+    emit ToolButtonsChanged(m_toolButtons);
 }
 
 void TMainBrowserForm::HeaderClick(int column)
@@ -452,12 +441,7 @@ QStringList TMainBrowserForm::TestFilterItems() const
 
 QList<TBrowserNodeData> TMainBrowserForm::SelectedRows() const
 {
-    QList<TBrowserNodeData> rows;
-    for (const QModelIndex &index : m_contents->selectionModel()->selectedRows()) {
-        if (const TBrowserNodeData *row = m_model->RowData(index))
-            rows.append(*row);
-    }
-    return rows;
+    return m_contents->SelectedRows();
 }
 
 const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
@@ -466,14 +450,14 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
     return selected.isEmpty() ? nullptr : m_model->RowData(selected.first());
 }
 
-// Remove is offered for a selected record row; at the container level it
-// removes nothing, so it stays off there.
 void TMainBrowserForm::ContentsSelectionChanged()
 {
     const TBrowserNodeData *row = FirstSelectedRow();
-    if (!row || !m_mainForm)
+    if (!row)
         return;
-    m_mainForm->RemoveToolButton->setEnabled(!IsHeaderKind(row->Kind) && Level() != blContainer);
+    CBrowserContents::ToolButtons buttons = m_toolButtons;
+    buttons.Remove = CBrowserContents::CanRemoveRow(*row, Level());
+    SetToolButtons(buttons);
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
@@ -487,12 +471,10 @@ void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
     } else if (row.Kind == nkPerson) {
         m_tree->SelectChildPerson(*row.Person);
     } else if (IsTestKind(row.Kind)) {
-        const TestKind kind = row.Kind == nkAstrandTest ? TestKind::Astrand
-                              : row.Kind == nkYMCATest  ? TestKind::YMCA
-                                                        : TestKind::Manual;
-        UI().OpenAnalysis(TestRef::Of(kind, *row.Test));
-        if (m_mainForm)
-            m_mainForm->AnalyseToolButton->setEnabled(false);
+        UI().OpenAnalysis(RowTestRef(row));
+        CBrowserContents::ToolButtons buttons = m_toolButtons;
+        buttons.Analyse = false;
+        SetToolButtons(buttons);
     }
     m_contents->clearSelection();
 }
@@ -549,27 +531,9 @@ void TMainBrowserForm::RemoveTest()
     if (!selected)
         return;
     const TBrowserNodeData row = *selected;
-    const TRefreshPause pause(m_mainForm);
-    if (!UI().AskYesNo(LoadStr(4103), false))
+    const CRefreshPause::Hold pause(m_refreshPause);
+    if (!CBrowserActions(m_manager, m_container).RemoveTest(row, [this] { ClearContents(); }))
         return;
-    if (IsTestKind(row.Kind)) {
-        // The list shows records of the test list that the removal shifts.
-        ClearContents();
-        const CTestContainer::Key key = CTestContainer::KeyOf(static_cast<TContainerKind>(row.Kind - 2), *row.Test);
-        bool removed = false;
-        try {
-            switch (row.Kind) {
-            case nkAstrandTest: removed = Manager().RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
-            case nkYMCATest: removed = Manager().RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
-            default: removed = Manager().RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
-            }
-        } catch (const QELDBError &e) {
-            UI().ShowMessage(e.Message());
-        }
-        // A test that is still stored stays in the container.
-        if (removed)
-            m_container.Remove(key);
-    }
     // At the container level the tree has no person selected; the
     // container is shown again without the removed test.
     if (CQelPerson *person = m_tree->SelectedPerson())
@@ -619,7 +583,7 @@ void TMainBrowserForm::AddTestToContainer()
 {
     const TBrowserNodeData *row = FirstSelectedRow();
     if (row && IsTestKind(row->Kind))
-        m_container.Append(static_cast<TContainerKind>(row->Kind - 2), *row->Test);
+        m_container.Append(RowTestRef(*row));
 }
 
 void TMainBrowserForm::AddGroupTestsToContainer()
@@ -648,7 +612,7 @@ void TMainBrowserForm::RemoveTestFromContainer()
 {
     const TBrowserNodeData *row = FirstSelectedRow();
     if (row && IsTestKind(row->Kind))
-        m_container.Remove(static_cast<TContainerKind>(row->Kind - 2), *row->Test);
+        m_container.Remove(RowTestRef(*row));
     ShowContainer();
 }
 
@@ -678,7 +642,7 @@ void TMainBrowserForm::BuildTree(int groupId, int personId)
 
 void TMainBrowserForm::ResetTree(int groupId, int personId)
 {
-    const CaQelDatabase *db = Manager().Database();
+    const CaQelDatabase *db = m_manager.Database();
     const QString path = db && !db->FileName().isEmpty() ? db->FileName()
                                                          : Settings::Instance().OptionalPath();
     m_databaseEdit->setText(path);
@@ -689,16 +653,30 @@ void TMainBrowserForm::ResetTree(int groupId, int personId)
         m_tree->hide();
         m_tree->deleteLater();
     }
-    m_tree = new QELDBTreeView(m_mainForm, this, m_leftPanel);
+    m_tree = new QELDBTreeView(m_manager, m_container, m_refreshPause, m_leftPanel);
+    connect(m_tree, &QELDBTreeView::Selected, this, &TMainBrowserForm::TreeSelected);
+    connect(m_tree, &QELDBTreeView::PersonMoved, this,
+            [this](int personId) { ReloadRegister(-1, personId); });
     m_leftPanel->layout()->addWidget(m_tree);
     // Tab goes through the left side before the right, also with a new tree.
     QWidget::setTabOrder(m_moreSpeedButton, m_tree);
-    try {
-        m_tree->LoadTree(groupId, personId);
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message() + QStringLiteral("\nApplication will Terminate."),
-                         UserInterface::Icon::Error);
-        QCoreApplication::exit(1);
+    m_tree->LoadTree(groupId, personId);
+}
+
+void TMainBrowserForm::TreeSelected(QTreeWidgetItem *node)
+{
+    if (CQelPerson *person = QELDBTreeView::NodePerson(node)) {
+        ShowPerson(person);
+        emit SelectionChanged(person->Group, person);
+    } else if (CQelGroup *group = QELDBTreeView::NodeGroup(node)) {
+        ShowGroup(group);
+        emit SelectionChanged(group, nullptr);
+    } else {
+        if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imContainer)
+            ShowContainer();
+        else
+            ShowDatabase();
+        emit SelectionChanged(nullptr, nullptr);
     }
 }
 
@@ -706,22 +684,17 @@ void TMainBrowserForm::ReselectionIds(int &groupId, int &personId) const
 {
     groupId = -1;
     personId = -1;
-    if (!m_mainForm)
-        return;
-    if (m_mainForm->CurrentPerson)
-        personId = m_mainForm->CurrentPerson->ID;
-    else if (m_mainForm->CurrentGroup)
-        groupId = m_mainForm->CurrentGroup->ID;
+    if (const CQelPerson *person = m_tree->SelectedPerson())
+        personId = person->ID;
+    else if (const CQelGroup *group = m_tree->SelectedGroup())
+        groupId = group->ID;
 }
 
 void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 {
     ClearContents();
-    if (m_mainForm) {
-        m_mainForm->CurrentPerson = nullptr;
-        m_mainForm->CurrentGroup = nullptr;
-    }
-    Manager().SetDatabase(Manager().Database());
+    emit SelectionChanged(nullptr, nullptr);
+    m_manager.SetDatabase(m_manager.Database());
     ResetTree(groupId, personId);
 }
 
@@ -735,7 +708,7 @@ void TMainBrowserForm::Refresh()
 
 void TMainBrowserForm::ChangeDatabase()
 {
-    const CaQelDatabase *db = Manager().Database();
+    const CaQelDatabase *db = m_manager.Database();
     const QString current = db ? db->FileName() : Settings::Instance().OptionalPath();
     QFileDialog dialog(this, LoadStr(9159), QFileInfo(current).absolutePath(),
                        LoadStr(9160) + QStringLiteral(" (*.s3db)"));
@@ -765,11 +738,8 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         int groupId, personId;
         ReselectionIds(groupId, personId);
         ClearContents();
-        if (m_mainForm) {
-            m_mainForm->CurrentPerson = nullptr;
-            m_mainForm->CurrentGroup = nullptr;
-        }
-        Manager().SetDatabase(db.release());
+        emit SelectionChanged(nullptr, nullptr);
+        m_manager.SetDatabase(db.release());
         ResetTree(groupId, personId);
         Settings::Instance().SetOptionalPath(path);
         Settings::Instance().Save();

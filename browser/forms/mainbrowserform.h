@@ -4,19 +4,21 @@
 // groups and persons on the left, the information panel and the contents
 // list of what is selected there on the right.
 //
-// Used by the main window (TVeltraMainForm):
-//  - construct it once at the end of start-up and make it the central widget;
+// Used by the main window (TVeltraMainForm), which puts things together:
+//  - construct it once at the end of start-up with the data manager and the
+//    refresh pause the main window's timer honours, and make it the central
+//    widget; connect SelectionChanged and ToolButtonsChanged and apply
+//    CurrentToolButtons() once;
 //  - Level() decides what Compare does (group, person or container menu);
 //  - Tree()->EditGroup(isNew) / Tree()->EditPerson(isNew) for the Add/Edit
 //    group and person tool buttons; RemoveSelected() for Remove;
 //  - ShowPerson(p) after a test was run or entered by hand;
-//  - BuildTree(groupId, personId) after the data manager was reloaded by the
-//    periodic refresh (note the selection first with ReselectionIds()); or
-//    Refresh(), which does the whole reload itself;
+//  - Refresh() after the periodic refresh found the register changed;
 //  - ChangeDatabase() for File > Database > Change.
 // Entry points whose windows come later (synchronisation, analysis, the
 // compare menus) exist and do nothing yet; their commands stay disabled.
 
+#include "browser/browsercontents.h"
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
 
@@ -31,20 +33,21 @@ class QMenu;
 class QModelIndex;
 class QPoint;
 class QToolButton;
-class CBrowserContents;
+class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
+class CRefreshPause;
 class QELDBTreeView;
+class QTreeWidgetItem;
 class TBrowserContentsModel;
 class TContentsDrawTree;
-class TVeltraMainForm;
 
 class TMainBrowserForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    TMainBrowserForm(TVeltraMainForm *mainForm, QWidget *parent = nullptr);
+    TMainBrowserForm(CQelBDataManager &manager, CRefreshPause &refreshPause, QWidget *parent = nullptr);
     ~TMainBrowserForm() override;
 
     TBrowserLevel Level() const;
@@ -56,8 +59,8 @@ public:
     // Rebuilds the tree from the data manager and selects the group or the
     // person with that id (-1: none). Argument order: group first.
     void BuildTree(int groupId, int personId);
-    // The ids to reselect after a reload: the main window's current person,
-    // else its current group (the other id -1), else both -1.
+    // The ids to reselect after a reload: the tree's selected person, else
+    // its selected group (the other id -1), else both -1.
     void ReselectionIds(int &groupId, int &personId) const;
     // Empties the container, reloads the register from the open database and
     // rebuilds the tree with the same selection.
@@ -112,6 +115,9 @@ public:
     QString PanelText(const QString &labelName) const;
     QStringList TestFilterItems() const;
 
+    // The main-window tool buttons as the level and the selected row want them.
+    const CBrowserContents::ToolButtons &CurrentToolButtons() const { return m_toolButtons; }
+
     QMenu *DBOptionsPopupMenu() const { return m_dbOptionsPopupMenu; }
     // The popup menu for a row of the contents list (none for no row).
     QMenu *PopupMenuFor(const TBrowserNodeData *row) const;
@@ -122,13 +128,22 @@ public:
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
 
+signals:
+    // The tree's selection: a group (person none), a person with its group,
+    // or none of them (the database, the container, or the records are about
+    // to be reloaded). The records are the data manager's, valid until the
+    // next reload.
+    void SelectionChanged(CQelGroup *group, CQelPerson *person);
+    void ToolButtonsChanged(const CBrowserContents::ToolButtons &buttons);
+
 private:
     void CreateControls();
     QWidget *CreateInfoPanel();
     void CreatePopupMenus();
     void ShowLevel();
-    void SetLevelToolButtons();
+    void SetToolButtons(const CBrowserContents::ToolButtons &buttons);
     void ResetTree(int groupId, int personId);
+    void TreeSelected(QTreeWidgetItem *node);
 
     void ContentsSelectionChanged();
     void ContentsContextMenu(const QPoint &pos);
@@ -147,9 +162,11 @@ private:
     void RemoveAllTestsFromContainer();
     void AddPersonFromGroupMenu();
 
-    TVeltraMainForm *m_mainForm;
+    CQelBDataManager &m_manager;
+    CRefreshPause &m_refreshPause;
     std::unique_ptr<CBrowserContents> m_contentsData;
     CTestContainer m_container;
+    CBrowserContents::ToolButtons m_toolButtons;
 
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreSpeedButton = nullptr;

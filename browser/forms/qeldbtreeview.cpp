@@ -1,15 +1,14 @@
 #include "browser/forms/qeldbtreeview.h"
 
-#include "app/forms/veltramainform.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "browser/browseractions.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
-#include "browser/forms/mainbrowserform.h"
-#include "browser/forms/refreshpause.h"
+#include "browser/refreshpause.h"
+#include "browser/testcontainer.h"
 #include "register/cqelbdatamanager.h"
-#include "register/qeldberror.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -59,11 +58,12 @@ bool IsPersonWithId(const QTreeWidgetItem *node, int id)
 
 } // namespace
 
-QELDBTreeView::QELDBTreeView(TVeltraMainForm *mainForm, TMainBrowserForm *browser, QWidget *parent)
+QELDBTreeView::QELDBTreeView(CQelBDataManager &manager, CTestContainer &container, CRefreshPause &refreshPause,
+                             QWidget *parent)
     : QTreeWidget(parent)
-    , m_mainForm(mainForm)
-    , m_browser(browser)
-    , m_manager(CQelBDataManager::Instance())
+    , m_manager(manager)
+    , m_container(container)
+    , m_refreshPause(refreshPause)
 {
     setObjectName(QStringLiteral("QELDBTreeView"));
     setHeaderHidden(true);
@@ -76,8 +76,10 @@ QELDBTreeView::QELDBTreeView(TVeltraMainForm *mainForm, TMainBrowserForm *browse
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
     QApplication::setStartDragDistance(10);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { TreeChange(current); });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current)
+            emit Selected(current);
+    });
 }
 
 int QELDBTreeView::NodeLevel(const QTreeWidgetItem *node)
@@ -189,11 +191,8 @@ void QELDBTreeView::LoadTree(int groupId, int personId)
                 target = personNode;
         }
     }
-    if (target) {
+    if (target)
         setCurrentItem(target);
-        CQelPerson *person = NodePerson(target);
-        UpdateMainForm(person ? person->Group : NodeGroup(target), person);
-    }
     AddNode(nullptr, LoadStr(9216), imContainer);
     SortAndRepaint();
     root->setExpanded(true);
@@ -203,37 +202,6 @@ void QELDBTreeView::SortAndRepaint()
 {
     sortItems(0, Qt::AscendingOrder);
     viewport()->update();
-}
-
-void QELDBTreeView::UpdateMainForm(CQelGroup *group, CQelPerson *person)
-{
-    if (!m_mainForm)
-        return;
-    m_mainForm->SetPersonText(person ? CBrowserContents::DisplayName(*person) : kNoSelection);
-    m_mainForm->SetGroupText(group ? group->Name : kNoSelection);
-    m_mainForm->CurrentGroup = group;
-    m_mainForm->CurrentPerson = person;
-}
-
-void QELDBTreeView::TreeChange(QTreeWidgetItem *node)
-{
-    if (!node)
-        return;
-    CQelGroup *group = NodeGroup(node);
-    CQelPerson *person = NodePerson(node);
-    if (person) {
-        m_browser->ShowPerson(person);
-        UpdateMainForm(person->Group, person);
-    } else if (group) {
-        m_browser->ShowGroup(group);
-        UpdateMainForm(group, nullptr);
-    } else {
-        if (NodeImage(node) == imContainer)
-            m_browser->ShowContainer();
-        else
-            m_browser->ShowDatabase();
-        UpdateMainForm(nullptr, nullptr);
-    }
 }
 
 CQelPerson *QELDBTreeView::SelectedPerson() const
@@ -269,63 +237,27 @@ void QELDBTreeView::SelectChildPerson(const CQelPerson &person)
     SelectChild(IsPersonWithId, person.ID);
 }
 
-namespace {
-
-// The texts the group dialog edits, to restore them when storing fails.
-struct GroupTexts
-{
-    explicit GroupTexts(const CQelGroup &g)
-        : name(g.Name), lastName(g.ContactLastName), firstName(g.ContactFirstName),
-          phone(g.ContactPhone), email(g.ContactEmail), info(g.AdditionalInfo) {}
-    void RestoreTo(CQelGroup &g) const
-    {
-        g.Name = name;
-        g.ContactLastName = lastName;
-        g.ContactFirstName = firstName;
-        g.ContactPhone = phone;
-        g.ContactEmail = email;
-        g.AdditionalInfo = info;
-    }
-    QString name, lastName, firstName, phone, email, info;
-};
-
-} // namespace
-
 bool QELDBTreeView::EditGroup(bool add)
 {
     QTreeWidgetItem *node = currentItem();
     CQelGroup *stored = NodeGroup(node);
     if (!add && !stored)
         return false;
-    const TRefreshPause pause(m_mainForm);
-    try {
-        CQelEditGroupCtrl controller;
-        if (add) {
-            CQelGroup group;
-            if (!controller.Edit(group))
-                return false;
-            stored = m_manager.AddGroup(group);
-            if (!stored)
-                return false;
-            // New groups always go below the database node.
-            setCurrentItem(AddGroupNode(DatabaseNode(), *stored));
-        } else {
-            const GroupTexts before(*stored);
-            if (!controller.Edit(*stored)) {
-                before.RestoreTo(*stored);
-                return false;
-            }
-            if (!m_manager.UpdateGroup(*stored)) {
-                before.RestoreTo(*stored);
-                return false;
-            }
-            node->setText(0, stored->Name);
-            m_browser->ShowGroup(stored);
-            UpdateMainForm(stored, nullptr);
-        }
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-        return false;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    CBrowserActions actions(m_manager, m_container);
+    CQelEditGroupCtrl controller;
+    const auto edit = [&controller](CQelGroup &group) { return controller.Edit(group); };
+    if (add) {
+        stored = actions.AddGroup(edit);
+        if (!stored)
+            return false;
+        // New groups always go below the database node.
+        setCurrentItem(AddGroupNode(DatabaseNode(), *stored));
+    } else {
+        if (!actions.EditGroup(*stored, edit))
+            return false;
+        node->setText(0, stored->Name);
+        emit Selected(node);
     }
     SortAndRepaint();
     return true;
@@ -338,32 +270,23 @@ bool QELDBTreeView::EditPerson(bool add)
     CQelGroup *group = add ? SelectedGroup() : nullptr;
     if (add ? !group : !stored)
         return false;
-    const TRefreshPause pause(m_mainForm);
-    try {
-        CQelEditPersonCtrl controller;
-        if (add) {
-            CQelPerson person(group);
-            if (!controller.Edit(person, true))
-                return false;
-            stored = m_manager.AddPerson(person);
-            if (!stored)
-                return false;
-            QTreeWidgetItem *groupNode = GroupNode(group->ID);
-            if (!groupNode)
-                return false;
-            setCurrentItem(AddPersonNode(groupNode, *stored));
-        } else {
-            CQelPerson edited = *stored;
-            if (!controller.Edit(edited, false) || !m_manager.UpdatePerson(edited))
-                return false;
-            *stored = edited;
-            node->setText(0, CBrowserContents::DisplayName(*stored));
-            m_browser->ShowPerson(stored);
-            UpdateMainForm(stored->Group, stored);
-        }
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-        return false;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    CBrowserActions actions(m_manager, m_container);
+    CQelEditPersonCtrl controller;
+    const auto edit = [&controller, add](CQelPerson &person) { return controller.Edit(person, add); };
+    if (add) {
+        stored = actions.AddPerson(*group, edit);
+        if (!stored)
+            return false;
+        QTreeWidgetItem *groupNode = GroupNode(group->ID);
+        if (!groupNode)
+            return false;
+        setCurrentItem(AddPersonNode(groupNode, *stored));
+    } else {
+        if (!actions.EditPerson(*stored, edit))
+            return false;
+        node->setText(0, CBrowserContents::DisplayName(*stored));
+        emit Selected(node);
     }
     SortAndRepaint();
     return true;
@@ -375,27 +298,16 @@ void QELDBTreeView::RemovePersonNode()
     CQelPerson *person = NodePerson(node);
     if (!person)
         return;
-    const TRefreshPause pause(m_mainForm);
-    const QString question = LoadStr(6303) + node->text(0) + LoadStr(6304)
-                             + QStringLiteral("\nAll tests will also be deleted.");
-    if (!UI().AskYesNo(question, false))
-        return;
-    QTreeWidgetItem *groupNode = node->parent();
-    bool removed = false;
-    try {
-        removed = m_manager.RemovePerson(*person);
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-    }
-    DropRemovedFromContainer();
-    if (removed) {
+    const CRefreshPause::Hold pause(m_refreshPause);
+    switch (CBrowserActions(m_manager, m_container).RemovePerson(*person)) {
+    case CBrowserActions::Removal::Declined: break;
+    case CBrowserActions::Removal::Removed:
         // The group becomes the selection before the node goes, so that
         // nothing refers to the removed person any more.
-        setCurrentItem(groupNode);
+        setCurrentItem(node->parent());
         delete node;
-    } else {
-        // Some of the person's tests may have gone before the refusal.
-        m_browser->ShowPerson(person);
+        break;
+    case CBrowserActions::Removal::Kept: emit Selected(node); break;
     }
 }
 
@@ -403,59 +315,34 @@ void QELDBTreeView::RemoveGroupNode()
 {
     QTreeWidgetItem *node = currentItem();
     CQelGroup *group = NodeGroup(node);
-    if (!group) {
-        UI().ShowMessage(LoadStr(6204) + QStringLiteral("\nTo remove a group, first remove all the persons in it."),
-                         UserInterface::Icon::Information);
-        return;
-    }
-    const TRefreshPause pause(m_mainForm);
-    if (!UI().AskYesNo(LoadStr(6301) + node->text(0) + LoadStr(6302), false)
-        || !UI().AskYesNo(LoadStr(9175) + QLatin1Char('\n') + LoadStr(9176), false))
-        return;
-    bool removed = false;
-    try {
-        std::vector<CQelPerson *> persons;
-        for (CQelPerson &person : group->PersonList)
-            persons.push_back(&person);
-        for (CQelPerson *person : persons)
-            m_manager.RemovePerson(*person);
-        removed = m_manager.RemoveGroup(*group);
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-    }
-    DropRemovedFromContainer();
-    if (removed) {
-        QTreeWidgetItem *root = node->parent();
-        setCurrentItem(root);
+    const CRefreshPause::Hold pause(m_refreshPause);
+    switch (CBrowserActions(m_manager, m_container).RemoveGroup(group)) {
+    case CBrowserActions::Removal::Declined: break;
+    case CBrowserActions::Removal::Removed:
+        setCurrentItem(node->parent());
         delete node;
-        return;
+        break;
+    case CBrowserActions::Removal::Kept:
+        // The group stays with the persons that could not be removed.
+        qDeleteAll(node->takeChildren());
+        for (CQelPerson &person : group->PersonList)
+            AddPersonNode(node, person);
+        SortAndRepaint();
+        emit Selected(node);
+        break;
     }
-    // The group stays with the persons that could not be removed.
-    qDeleteAll(node->takeChildren());
-    for (CQelPerson &person : group->PersonList)
-        AddPersonNode(node, person);
-    SortAndRepaint();
-    m_browser->ShowGroup(group);
-}
-
-// The register gives a new record the highest id + 1, so a person or test
-// added later may take the id of one removed now; entries of removed tests
-// must go at once, not when the container is next shown.
-void QELDBTreeView::DropRemovedFromContainer()
-{
-    m_browser->Container().Resolve(m_manager);
 }
 
 void QELDBTreeView::AddPersonTestsToContainer(CQelPerson &person)
 {
-    m_browser->Container().AppendPersonTests(m_manager, person);
+    m_container.AppendPersonTests(m_manager, person);
 }
 
 bool QELDBTreeView::DragOver(QObject *source, QTreeWidgetItem *node) const
 {
     if (!node || !source)
         return false;
-    if (source == static_cast<QObject *>(m_browser->ContentsDrawTree()))
+    if (qobject_cast<const TContentsDrawTree *>(source))
         return NodeImage(node) == imContainer && NodeLevel(node) == 0;
     const auto *sourceTree = qobject_cast<const QELDBTreeView *>(source);
     return sourceTree && NodeImage(node) == imGroup
@@ -464,57 +351,34 @@ bool QELDBTreeView::DragOver(QObject *source, QTreeWidgetItem *node) const
 
 void QELDBTreeView::DragDrop(QObject *source, QTreeWidgetItem *node)
 {
-    if (!m_mainForm || !DragOver(source, node))
+    if (!DragOver(source, node))
         return;
     if (NodeImage(node) == imContainer) {
-        DropOnContainer();
+        DropOnContainer(source);
         return;
     }
     const auto *sourceTree = qobject_cast<const QELDBTreeView *>(source);
-    QTreeWidgetItem *personNode = sourceTree->currentItem();
-    CQelPerson *person = NodePerson(personNode);
-    CQelGroup *target = NodeGroup(node);
-    const TRefreshPause pause(m_mainForm);
-    const QString question = LoadStr(6305) + personNode->text(0) + LoadStr(6306)
-                             + personNode->parent()->text(0) + LoadStr(6307) + node->text(0)
-                             + QLatin1Char('\'');
-    if (UI().AskYesNo(question, false))
-        MovePerson(*person, *target);
+    const CQelPerson *person = NodePerson(sourceTree->currentItem());
+    const int personId = person->ID;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    if (CBrowserActions(m_manager, m_container).MovePerson(*person, *NodeGroup(node)))
+        emit PersonMoved(personId);
 }
 
-void QELDBTreeView::DropOnContainer()
+void QELDBTreeView::DropOnContainer(const QObject *contentsList)
 {
-    const QList<TBrowserNodeData> rows = m_browser->SelectedRows();
+    const QList<TBrowserNodeData> rows = qobject_cast<const TContentsDrawTree *>(contentsList)->SelectedRows();
     if (rows.isEmpty())
         return;
     const TBrowserNodeData &row = rows.first();
-    CTestContainer &container = m_browser->Container();
     if (row.Kind == nkGroup) {
         for (CQelPerson &person : row.Group->PersonList)
             AddPersonTestsToContainer(person);
     } else if (row.Kind == nkPerson) {
         AddPersonTestsToContainer(*row.Person);
     } else if (IsTestKind(row.Kind)) {
-        container.Append(static_cast<TContainerKind>(row.Kind - 2), *row.Test);
+        m_container.Append(RowTestRef(row));
     }
-}
-
-// The person is stored with its new group and the register reloaded: the
-// data manager keeps a person's tests by the person's record, so the moved
-// record and its tests are rebuilt together. The tree comes back with the
-// person selected under its new group and the container's entries intact.
-void QELDBTreeView::MovePerson(CQelPerson &person, CQelGroup &target)
-{
-    CQelPerson moved = person;
-    moved.Group = &target;
-    try {
-        if (!m_manager.UpdatePerson(moved))
-            return;
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-        return;
-    }
-    m_browser->ReloadRegister(-1, moved.ID);
 }
 
 void QELDBTreeView::dragEnterEvent(QDragEnterEvent *event)
@@ -539,7 +403,7 @@ void QELDBTreeView::dragMoveEvent(QDragMoveEvent *event)
 // would be deleted under it.
 void QELDBTreeView::startDrag(Qt::DropActions supportedActions)
 {
-    const TRefreshPause pause(m_mainForm);
+    const CRefreshPause::Hold pause(m_refreshPause);
     QTreeWidget::startDrag(supportedActions);
 }
 

@@ -5,12 +5,12 @@
 class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
-class TMainBrowserForm;
-class TVeltraMainForm;
+class CRefreshPause;
+class CTestContainer;
 
 // The navigation tree on the left of the browser: the database with its
-// groups and their persons, and the test container. Selecting a node shows
-// it in the browser and makes it the main window's current group or person.
+// groups and their persons, and the test container. The node to show is
+// announced with Selected (the browser shows it and tells the main window).
 // The tree also adds, edits and removes groups and persons, moves a person
 // to another group by drag and drop, and takes rows of the contents list
 // dropped on the container node.
@@ -22,7 +22,8 @@ public:
     // The node images; the image also tells the kind of a node.
     enum ImageIndex { imSelect = 0, imDatabase = 1, imGroup = 2, imPerson = 3, imContainer = 4 };
 
-    QELDBTreeView(TVeltraMainForm *mainForm, TMainBrowserForm *browser, QWidget *parent = nullptr);
+    QELDBTreeView(CQelBDataManager &manager, CTestContainer &container, CRefreshPause &refreshPause,
+                  QWidget *parent = nullptr);
 
     // Rebuilds every node from the data manager and selects the group or the
     // person with that id (-1: none).
@@ -64,6 +65,14 @@ public:
     static CQelGroup *NodeGroup(const QTreeWidgetItem *node);
     static CQelPerson *NodePerson(const QTreeWidgetItem *node);
 
+signals:
+    // The node to show: the new current node, or the current one after its
+    // record changed.
+    void Selected(QTreeWidgetItem *node);
+    // A person was stored under another group; the register must be
+    // reloaded with that person selected.
+    void PersonMoved(int personId);
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -71,18 +80,14 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    void TreeChange(QTreeWidgetItem *node);
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, int image);
     QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
     QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
     void SortAndRepaint();
-    void UpdateMainForm(CQelGroup *group, CQelPerson *person);
     void SelectChild(bool (*matches)(const QTreeWidgetItem *, int), int id);
-    void MovePerson(CQelPerson &person, CQelGroup &target);
-    void DropOnContainer();
-    void DropRemovedFromContainer();
+    void DropOnContainer(const QObject *contentsList);
 
-    TVeltraMainForm *m_mainForm;
-    TMainBrowserForm *m_browser;
     CQelBDataManager &m_manager;
+    CTestContainer &m_container;
+    CRefreshPause &m_refreshPause;
 };

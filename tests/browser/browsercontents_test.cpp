@@ -190,4 +190,21 @@ TEST(BrowserContentsTitle, FontSizeFollowsTheTextLength)
         EXPECT_EQ(CBrowserContents::TitleFontSize(length), size) << "length " << length;
 }
 
+// A test row's kind and its test's kind go both ways; the container and the
+// analysis get the test a row shows.
+TEST(BrowserNodeKinds, TestRowsConvertToAndFromTestKinds)
+{
+    const std::pair<TestKind, TBrowserNodeKind> cases[] = {
+        {TestKind::Astrand, nkAstrandTest}, {TestKind::YMCA, nkYMCATest}, {TestKind::Manual, nkManualTest}};
+    for (const auto &[kind, node] : cases) {
+        EXPECT_EQ(TestNodeKind(kind), node);
+        EXPECT_EQ(NodeTestKind(node), kind);
+    }
+    CQelPerson person;
+    person.ID = 7;
+    CQelYMCA test(&person);
+    test.ID = 3;
+    EXPECT_EQ(RowTestRef({nkYMCATest, nullptr, nullptr, &test, QString()}), (TestRef{TestKind::YMCA, 7, 3}));
+}
+
 } // namespace

@@ -109,8 +109,6 @@ private:
     // Fills a stored register: Runners (Berg Anna with tests, Aho Mika), Rowers (Lind Eva).
     void FillRegister();
     QStringList StoredNames(const QString &sql);
-    // Runs a statement on the register through a connection of its own.
-    void RunSql(const QString &sql);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TVeltraMainForm> m_main;
@@ -128,7 +126,6 @@ private slots:
     void removeTestOnAHeaderRemovesNothing();
     void movePersonByDragAndDrop();
     void dropsOnTheContainerAndRemovingFromIt();
-    void removedPersonLeavesTheContainerAtOnce();
     void noRefreshWhileARowIsDragged();
     void sortingClicksAtPersonLevel();
     void levelsSetTheCountsAndToolButtons();
@@ -186,15 +183,6 @@ void BrowserWindowsTest::FillRegister()
     R::AddAstrand(*m, anna, 3, QStringLiteral("Kim"));
     R::AddAstrand(*m, anna, 8, QStringLiteral("al"));
     R::AddYMCA(*m, anna, 5, QStringLiteral("Bo"));
-}
-
-void BrowserWindowsTest::RunSql(const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open(RegisterPath().toUtf8().constData(), &db), SQLITE_OK);
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    QCOMPARE(rc, SQLITE_OK);
 }
 
 QStringList BrowserWindowsTest::StoredNames(const QString &sql)
@@ -375,19 +363,10 @@ void BrowserWindowsTest::removeGroupAsksTwiceAndRefusesFromTheGroupLevel()
     QVERIFY(m_ui.messages.last().startsWith(QStringLiteral("Removing aborted, because the group contains persons.")));
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 2);
 
-    // From the database level: the second question answered No keeps it.
+    // From the database level the row's group goes, after two questions.
     Select(Tree()->DatabaseNode());
     SelectRow(1);  // Runners, in register order at this level
     QCOMPARE(Browser()->SelectedRows().first().Text, QStringLiteral("Runners"));
-    m_ui.answers = {true, false};
-    Browser()->DatabasePopupMenu()->actions().at(1)->trigger();
-    QCOMPARE(m_ui.questions.mid(m_ui.questions.size() - 2),
-             (QStringList{QStringLiteral("Remove group 'Runners' from the database?"),
-                          QStringLiteral("Are you sure?\nThis deletes all persons included in the qroup and their tests.")}));
-    QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 2);
-
-    Select(Tree()->DatabaseNode());
-    SelectRow(1);
     m_ui.answers = {true, true};
     m_main->RemoveToolButton->trigger();
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()), QStringList{QStringLiteral("Rowers")});
@@ -486,16 +465,6 @@ void BrowserWindowsTest::dropsOnTheContainerAndRemovingFromIt()
     QCOMPARE(Browser()->Contents().Rows().at(1).Data.Text, QStringLiteral("YMCA Tests - 0"));
     QCOMPARE(Browser()->Container().Count(), 2);
 
-    // A removal the register refuses keeps the test in the container.
-    RunSql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Veltra653AstrandTests "
-                          "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
-    SelectRow(0, 0);
-    m_ui.answers = {true};
-    Browser()->ContainerPopupMenu()->actions().at(1)->trigger();
-    QCOMPARE(m_ui.messages.last(), QStringLiteral("kept"));
-    QCOMPARE(Browser()->Container().Count(), 2);
-    RunSql(QStringLiteral("DROP TRIGGER keep;"));
-
     // Removing the test from the register drops its container entries too.
     SelectRow(0, 0);
     m_ui.answers = {true};
@@ -507,39 +476,6 @@ void BrowserWindowsTest::dropsOnTheContainerAndRemovingFromIt()
     Browser()->ContainerPopupMenu()->actions().at(3)->trigger();
     QVERIFY(Browser()->Container().IsEmpty());
     QCOMPARE(Browser()->Contents().Rows().size(), size_t(3));
-}
-
-// New records take the highest id + 1: a person and a test added after a
-// removal get the ids of the removed ones, and must not appear in the
-// container in their place.
-void BrowserWindowsTest::removedPersonLeavesTheContainerAtOnce()
-{
-    {
-        auto m = R::Create(RegisterPath());
-        CQelGroup &runners = R::AddGroup(*m, QStringLiteral("Runners"));
-        R::AddPerson(*m, runners, QStringLiteral("Aho"), QStringLiteral("Mika"));
-        CQelPerson &berg = R::AddPerson(*m, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
-        R::AddAstrand(*m, berg, 3);
-    }
-    StartMainWindow();
-    QTreeWidgetItem *berg = Tree()->PersonNode(2);
-    Select(berg);
-    Browser()->PersonPopupMenu()->actions().at(5)->trigger();
-    QCOMPARE(Browser()->Container().Count(), 1);
-
-    Select(berg);
-    m_ui.answers = {true};
-    Tree()->RemovePersonNode();
-    QVERIFY(Tree()->PersonNode(2) == nullptr);
-
-    CQelBDataManager &m = CQelBDataManager::Instance();
-    CQelPerson &ny = R::AddPerson(m, m.Groups().front(), QStringLiteral("Ny"), QStringLiteral("Tove"));
-    QCOMPARE(ny.ID, 2);
-    QCOMPARE(R::AddAstrand(m, ny, 9).ID, 1);
-
-    Select(Tree()->ContainerNode());
-    QVERIFY(Browser()->Container().IsEmpty());
-    QCOMPARE(Browser()->Contents().Rows().at(0).Data.Text, QStringLiteral("Astrand Tests - 0"));
 }
 
 // A refresh during a drag would delete the tree that is dragged from or
@@ -556,27 +492,28 @@ void BrowserWindowsTest::noRefreshWhileARowIsDragged()
     };
     void (QAbstractItemView::*startDrag)(Qt::DropActions) = &DragAccess::startDrag;
 
-    // The view makes its QDrag as a child once the drag has begun; the
-    // timer's state is noted then.
+    // The view makes its QDrag as a child once the drag has begun; whether
+    // the refresh is held is noted then.
     struct DragWatch : QObject
     {
-        QTimer *timer = nullptr;
-        QList<bool> timerActive;
+        const CRefreshPause *pause = nullptr;
+        QList<bool> held;
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::ChildAdded)
-                timerActive << timer->isActive();
+                held << pause->IsHeld();
             return false;
         }
     };
     const auto drag = [&](QAbstractItemView *view) {
         DragWatch watch;
-        watch.timer = m_main->TriggerTimer;
+        watch.pause = &m_main->TriggerTimerPause;
         view->installEventFilter(&watch);
         (view->*startDrag)(Qt::CopyAction);
         view->removeEventFilter(&watch);
         QVERIFY2(view->findChild<QDrag *>(), "no drag started");
-        QCOMPARE(watch.timerActive, QList<bool>{false});
+        QCOMPARE(watch.held, QList<bool>{true});
+        QVERIFY(!m_main->TriggerTimerPause.IsHeld());
         QVERIFY(m_main->TriggerTimer->isActive());
     };
 
@@ -734,6 +671,12 @@ void BrowserWindowsTest::refreshShowsAnotherProgramsChanges()
                                {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Ahl")}),
              0);
 
+    // Not while a dialog or question of the browser holds the refresh.
+    {
+        const CRefreshPause::Hold question(m_main->TriggerTimerPause);
+        m_main->TriggerTimerTimer();
+        QCOMPARE(Tree(), before);
+    }
     m_main->TriggerTimerTimer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)),

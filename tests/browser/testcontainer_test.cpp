@@ -24,12 +24,14 @@ protected:
         R::AddAstrand(*manager, *person, 4);
     }
 
-    // The creation days of the resolved entries, in container order.
+    // The creation days of the entries still in the register, in container
+    // order.
     QList<int> Days()
     {
+        container.DropGone(*manager);
         QList<int> days;
-        for (const CDataReference &entry : container.Resolve(*manager))
-            days << QelDate::ToDate(entry.Test->Created).day();
+        for (const TestRef &entry : container.Entries())
+            days << QelDate::ToDate(manager->Resolve(entry)->Created).day();
         return days;
     }
 
@@ -42,34 +44,35 @@ TEST_F(TestContainerTest, PersonTestsGoInAstrandYmcaManualOrder)
 {
     container.AppendPersonTests(*manager, *person);
     EXPECT_EQ(Days(), (QList<int>{3, 4, 2, 1}));
-    const QList<CDataReference> entries = container.Resolve(*manager);
-    EXPECT_EQ(entries.at(0).Kind, ckAstrand);
-    EXPECT_EQ(entries.at(2).Kind, ckYMCA);
-    EXPECT_EQ(entries.at(3).Kind, ckManual);
+    const QList<TestRef> &entries = container.Entries();
+    EXPECT_EQ(entries.at(0).Kind, TestKind::Astrand);
+    EXPECT_EQ(entries.at(2).Kind, TestKind::YMCA);
+    EXPECT_EQ(entries.at(3).Kind, TestKind::Manual);
 }
 
 TEST_F(TestContainerTest, DuplicatesCountTwiceAndGoTogether)
 {
     CQelAstrand &test = manager->AstrandTests(person).front();
-    container.Append(ckAstrand, test);
-    container.Append(ckAstrand, test);
-    container.Append(ckYMCA, manager->YMCATests(person).front());
+    const TestRef astrand = TestRef::Of(TestKind::Astrand, test);
+    container.Append(astrand);
+    container.Append(astrand);
+    container.Append(TestRef::Of(TestKind::YMCA, manager->YMCATests(person).front()));
 
     CBrowserContents contents(*manager);
-    contents.ShowContainer(container.Resolve(*manager), 0);
+    contents.ShowContainer(container.Entries(), 0);
     ASSERT_EQ(contents.Rows().size(), 3u);
     EXPECT_EQ(contents.Rows()[0].Data.Text, QStringLiteral("Astrand Tests - 2"));
     EXPECT_EQ(contents.Rows()[0].Children.size(), 2u);
     EXPECT_EQ(contents.Rows()[2].Data.Text, QStringLiteral("Manual Tests - 0"));
 
-    container.Remove(ckAstrand, test);
+    container.Remove(astrand);
     EXPECT_EQ(Days(), (QList<int>{2}));
 }
 
 TEST_F(TestContainerTest, EmptyContainerShowsAllThreeHeaders)
 {
     CBrowserContents contents(*manager);
-    contents.ShowContainer(container.Resolve(*manager), 0);
+    contents.ShowContainer(container.Entries(), 0);
     ASSERT_EQ(contents.Rows().size(), 3u);
     EXPECT_EQ(contents.Rows()[1].Data.Text, QStringLiteral("YMCA Tests - 0"));
     EXPECT_EQ(contents.Title(), QStringLiteral("Test Container"));

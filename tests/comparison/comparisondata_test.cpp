@@ -133,12 +133,14 @@ TEST_F(Comparison, GroupGathersPersonsInListOrder)
 TEST_F(Comparison, ContainerEntriesOfTheKindInContainerOrder)
 {
     CQelPerson &bo = Man("Bo", "Ek");
-    CQelAstrand &mine = Astrand(*erik, Day(2011, 1, 1), 80, 1200);
-    CQelAstrand &his = Astrand(bo, Day(2011, 2, 1), 80, 600);
-    CQelYMCA &ymca = AddYMCA(bo, Day(2010, 2, 1), 70, 190, {false, 620, 0, 120, 140, 0});
+    const TestRef mine = TestRef::Of(TestKind::Astrand, Astrand(*erik, Day(2011, 1, 1), 80, 1200));
+    const TestRef his = TestRef::Of(TestKind::Astrand, Astrand(bo, Day(2011, 2, 1), 80, 600));
+    const TestRef ymca =
+        TestRef::Of(TestKind::YMCA, AddYMCA(bo, Day(2010, 2, 1), 70, 190, {false, 620, 0, 120, 140, 0}));
     CQelManual manual(erik);
-    const std::vector<CDataReference> container = {
-        {ckYMCA, &ymca}, {ckAstrand, &his}, {ckManual, &manual}, {ckAstrand, &mine}, {ckAstrand, &his}};
+    manual.ID = 1;
+    const TestRef gone{TestKind::Astrand, erik->ID, mine.TestId + 100};
+    const QList<TestRef> container = {ymca, his, TestRef::Of(TestKind::Manual, manual), mine, gone, his};
     CComparisonData data(*manager);
 
     ASSERT_TRUE(data.CollectContainer(cmpAstrand, container));
@@ -149,6 +151,21 @@ TEST_F(Comparison, ContainerEntriesOfTheKindInContainerOrder)
     ASSERT_TRUE(data.CollectContainer(cmpYMCA, container));
     EXPECT_EQ(data.Count(), 1);
     EXPECT_EQ(data.Names()[0], QStringLiteral("Bo Ek"));
+}
+
+// The compare menus' kinds stand for the two kinds with an estimate.
+TEST(CompareKinds, ConvertToAndFromTestKinds)
+{
+    EXPECT_EQ(CompareTestKind(cmpAstrand), TestKind::Astrand);
+    EXPECT_EQ(CompareTestKind(cmpYMCA), TestKind::YMCA);
+    EXPECT_EQ(CompareTestKind(static_cast<TCompareKind>(2)), std::nullopt);
+    for (const TestKind kind : TestKinds::All) {
+        const std::optional<TCompareKind> compared = CompareKindOf(kind);
+        EXPECT_EQ(compared.has_value(), kind != TestKind::Manual);
+        if (compared) {
+            EXPECT_EQ(CompareTestKind(*compared), kind);
+        }
+    }
 }
 
 TEST_F(Comparison, RemovalKeepsOrderAndNeverEmptiesTheList)

@@ -1,0 +1,131 @@
+#include "browser/browseractions.h"
+
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "browser/browsercontents.h"
+#include "browser/testcontainer.h"
+#include "register/cqelbdatamanager.h"
+
+#include <vector>
+
+namespace {
+
+// The texts the group dialog edits, to restore them when storing fails.
+struct GroupTexts
+{
+    explicit GroupTexts(const CQelGroup &g)
+        : name(g.Name), lastName(g.ContactLastName), firstName(g.ContactFirstName),
+          phone(g.ContactPhone), email(g.ContactEmail), info(g.AdditionalInfo) {}
+    void RestoreTo(CQelGroup &g) const
+    {
+        g.Name = name;
+        g.ContactLastName = lastName;
+        g.ContactFirstName = firstName;
+        g.ContactPhone = phone;
+        g.ContactEmail = email;
+        g.AdditionalInfo = info;
+    }
+    QString name, lastName, firstName, phone, email, info;
+};
+
+} // namespace
+
+CBrowserActions::CBrowserActions(CQelBDataManager &manager, CTestContainer &container)
+    : m_manager(manager)
+    , m_container(container)
+{
+}
+
+CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
+{
+    if (!group) {
+        UI().ShowMessage(LoadStr(6204) + QStringLiteral("\nTo remove a group, first remove all the persons in it."),
+                         UserInterface::Icon::Information);
+        return Removal::Declined;
+    }
+    if (!UI().AskYesNo(LoadStr(6301) + group->Name + LoadStr(6302), false)
+        || !UI().AskYesNo(LoadStr(9175) + QLatin1Char('\n') + LoadStr(9176), false))
+        return Removal::Declined;
+    // Removing a person takes it out of the group's list.
+    std::vector<CQelPerson *> persons;
+    for (CQelPerson &person : group->PersonList)
+        persons.push_back(&person);
+    for (CQelPerson *person : persons)
+        m_manager.RemovePerson(*person);
+    const bool removed = m_manager.RemoveGroup(*group);
+    m_container.DropGone(m_manager);
+    return removed ? Removal::Removed : Removal::Kept;
+}
+
+CBrowserActions::Removal CBrowserActions::RemovePerson(CQelPerson &person)
+{
+    const QString question = LoadStr(6303) + CBrowserContents::DisplayName(person) + LoadStr(6304)
+                             + QStringLiteral("\nAll tests will also be deleted.");
+    if (!UI().AskYesNo(question, false))
+        return Removal::Declined;
+    const bool removed = m_manager.RemovePerson(person);
+    m_container.DropGone(m_manager);
+    return removed ? Removal::Removed : Removal::Kept;
+}
+
+bool CBrowserActions::RemoveTest(const TBrowserNodeData &row, const std::function<void()> &releaseRecords)
+{
+    if (!UI().AskYesNo(LoadStr(4103), false))
+        return false;
+    if (!IsTestKind(row.Kind))
+        return true;
+    const TestRef test = RowTestRef(row);
+    releaseRecords();
+    bool removed = false;
+    switch (test.Kind) {
+    case TestKind::Astrand: removed = m_manager.RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
+    case TestKind::YMCA: removed = m_manager.RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
+    case TestKind::Manual: removed = m_manager.RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
+    }
+    // A test that is still stored stays in the container.
+    if (removed)
+        m_container.Remove(test);
+    return true;
+}
+
+bool CBrowserActions::MovePerson(const CQelPerson &person, CQelGroup &target)
+{
+    const QString question = LoadStr(6305) + CBrowserContents::DisplayName(person) + LoadStr(6306)
+                             + (person.Group ? person.Group->Name : QString()) + LoadStr(6307) + target.Name
+                             + QLatin1Char('\'');
+    if (!UI().AskYesNo(question, false))
+        return false;
+    CQelPerson moved = person;
+    moved.Group = &target;
+    return m_manager.UpdatePerson(moved);
+}
+
+CQelGroup *CBrowserActions::AddGroup(const GroupEdit &edit)
+{
+    CQelGroup group;
+    return edit(group) ? m_manager.AddGroup(group) : nullptr;
+}
+
+CQelPerson *CBrowserActions::AddPerson(CQelGroup &group, const PersonEdit &edit)
+{
+    CQelPerson person(&group);
+    return edit(person) ? m_manager.AddPerson(person) : nullptr;
+}
+
+bool CBrowserActions::EditGroup(CQelGroup &group, const GroupEdit &edit)
+{
+    const GroupTexts before(group);
+    if (edit(group) && m_manager.UpdateGroup(group))
+        return true;
+    before.RestoreTo(group);
+    return false;
+}
+
+bool CBrowserActions::EditPerson(CQelPerson &person, const PersonEdit &edit)
+{
+    CQelPerson edited = person;
+    if (!edit(edited) || !m_manager.UpdatePerson(edited))
+        return false;
+    person = edited;
+    return true;
+}
