@@ -22,11 +22,9 @@ bool CQelEditGroupCtrl::Edit(CQelGroup &group)
     return m_form->exec() == QDialog::Accepted && m_form->StoreToGroup(group);
 }
 
-// The form is created last: it reads the country names and the unit mode
-// from its controller.
 CQelEditPersonCtrl::CQelEditPersonCtrl()
+    : m_form(std::make_unique<TEditPersonForm>(CountryNames(), MetricPreferred()))
 {
-    m_form = std::make_unique<TEditPersonForm>(this);
 }
 
 CQelEditPersonCtrl::~CQelEditPersonCtrl() = default;

@@ -3,7 +3,6 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "browser/forms/editfindgrouppersonctrls.h"
 #include "register/cqelperson.h"
 
 #include <QComboBox>
@@ -41,9 +40,8 @@ QLineEdit *NamedEdit(const char *name, QWidget *parent)
 
 } // namespace
 
-TEditPersonForm::TEditPersonForm(CQelEditPersonCtrl *controller, QWidget *parent)
+TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, QWidget *parent)
     : QDialog(parent)
-    , m_controller(controller)
 {
     setObjectName(QStringLiteral("EditPersonForm"));
     setWindowTitle(QStringLiteral("Person Information"));
@@ -138,8 +136,8 @@ TEditPersonForm::TEditPersonForm(CQelEditPersonCtrl *controller, QWidget *parent
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    CountryComboBox->addItems(m_controller->CountryNames());
-    if (m_controller->MetricPreferred())
+    CountryComboBox->addItems(countryNames);
+    if (metric)
         ShowMetricUnits();
     else
         ShowImperialUnits();

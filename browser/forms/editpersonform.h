@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QSpinBox>
+#include <QStringList>
 
 class QComboBox;
 class QDateEdit;
@@ -14,7 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class CQelEditPersonCtrl;
 class CQelPerson;
 
 // An edit that the user changes only with its up/down arrows (or the arrow
@@ -35,7 +35,8 @@ class TEditPersonForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit TEditPersonForm(CQelEditPersonCtrl *controller, QWidget *parent = nullptr);
+    // The country list in the mapping's order; metric: centimetres and kilograms.
+    TEditPersonForm(const QStringList &countryNames, bool metric, QWidget *parent = nullptr);
 
     bool MetricUnits() const { return m_metric; }
 
@@ -71,7 +72,6 @@ private:
     void ShowImperialUnits();
     void OKBitBtnClick();
 
-    CQelEditPersonCtrl *m_controller;
     CQelConversions m_conversions;
     bool m_metric = true;
 };

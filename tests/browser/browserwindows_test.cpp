@@ -15,6 +15,7 @@
 #include "browser/forms/qeldbtreeview.h"
 #include "browsertestregister.h"
 #include "register/cqelbdatamanager.h"
+#include "ui/fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -863,6 +864,7 @@ int main(int argc, char **argv)
         return ChangeAsAnotherInstance(argv[1], QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     QApplication app(argc, argv);
+    SetUpFonts();
     BrowserWindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }
