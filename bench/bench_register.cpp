@@ -44,9 +44,9 @@ const QString &RegisterPath()
         timer.start();
         const pid_t child = fork();
         if (child == 0) {
-            auto *db = new CQelDatabase_BDE(QStringLiteral("bench"));
+            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
             db->Open(p);
-            CQelBDataManager manager(db);
+            CQelBDataManager manager(std::move(db));
             _exit(GenerateRegister(manager, Groups, PersonsPerGroup, TestsPerPerson, Samples, 1) ? 0 : 1);
         }
         int status = 1;
@@ -65,9 +65,9 @@ const QString &RegisterPath()
 CQelBDataManager &Manager()
 {
     static CQelBDataManager *manager = [] {
-        auto *db = new CQelDatabase_BDE(QStringLiteral("bench"));
+        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
         db->Open(RegisterPath());
-        return new CQelBDataManager(db);
+        return new CQelBDataManager(std::move(db));
     }();
     return *manager;
 }
@@ -126,7 +126,7 @@ size_t ReadRows(sqlite3_stmt *stmt)
     return bytes;
 }
 
-// The queries SetDatabase runs: groups, then each group's persons.
+// The queries a reload runs: groups, then each group's persons.
 size_t RawGroupsAndPersons(sqlite3 *db)
 {
     sqlite3_stmt *groups = nullptr, *persons = nullptr;
@@ -168,13 +168,13 @@ size_t RawAllTests(sqlite3 *db, const std::vector<int> &persons)
     return bytes;
 }
 
-// (a) SetDatabase (groups and persons) against the raw loop; (d) its peak memory.
-void BM_SetDatabaseVsRaw(benchmark::State &state)
+// (a) Reload (groups and persons) against the raw loop; (d) its peak memory.
+void BM_ReloadVsRaw(benchmark::State &state)
 {
     CQelBDataManager &manager = Manager();
     sqlite3 *raw = nullptr;
     sqlite3_open(RegisterPath().toUtf8().constData(), &raw);
-    manager.SetDatabase(manager.Database()); // drops whatever an earlier run cached
+    manager.Reload(); // drops whatever an earlier run cached
     ResetPeak();
     double managerSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
@@ -182,7 +182,7 @@ void BM_SetDatabaseVsRaw(benchmark::State &state)
         benchmark::DoNotOptimize(RawGroupsAndPersons(raw));
         rawSeconds += Seconds(start);
         start = std::chrono::steady_clock::now();
-        manager.SetDatabase(manager.Database());
+        manager.Reload();
         const double s = Seconds(start);
         managerSeconds += s;
         state.SetIterationTime(s);
@@ -195,7 +195,7 @@ void BM_SetDatabaseVsRaw(benchmark::State &state)
     state.counters["peak_MB"] = double(PeakKilobytes()) / 1024;
     sqlite3_close(raw);
 }
-BENCHMARK(BM_SetDatabaseVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReloadVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every test of the persons of the first groups through the caches, against
 // the raw queries. The test tables have no index on PersonID (the schema
@@ -268,9 +268,9 @@ BENCHMARK(BM_GroupTests)->Unit(benchmark::kMillisecond);
 void BM_Insert10000(benchmark::State &state)
 {
     const QString path = Folder().filePath(QStringLiteral("insert.s3db"));
-    auto *db = new CQelDatabase_BDE(QStringLiteral("insert"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("insert"));
     db->Open(path);
-    CQelBDataManager manager(db);
+    CQelBDataManager manager(std::move(db));
     CQelGroup group;
     CQelPerson person(manager.AddGroup(group));
     CQelPerson *stored = manager.AddPerson(person);

@@ -23,9 +23,9 @@ constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20;
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     db->Open(path);
-    return std::make_unique<CQelBDataManager>(db);
+    return std::make_unique<CQelBDataManager>(std::move(db));
 }
 
 const QTemporaryDir &Folder()
@@ -97,7 +97,7 @@ void BM_ExportAgainstAttachCopy(benchmark::State &state)
         if (!stored)
             state.SkipWithError("the export was not stored");
         const CRegisterSync::Summary &added = sync.AddedToTarget();
-        tests = added.astrand + added.ymca + added.manual;
+        tests = added.tests.Total();
         syncTotal += seconds;
         state.SetIterationTime(seconds);
     }

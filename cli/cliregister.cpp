@@ -46,7 +46,7 @@ bool CliRegister::Open()
         return false;
     }
     m_storedVersion = ReadVersion(db.get());
-    Manager().SetDatabase(db.release());
+    Manager().SetDatabase(std::move(db));
     return true;
 }
 
@@ -57,9 +57,15 @@ CQelBDataManager &CliRegister::Manager()
 
 CQelPerson *CliRegister::FindPerson(int id)
 {
-    for (CQelGroup &group : Manager().Groups())
-        for (CQelPerson &person : group.PersonList)
-            if (person.ID == id)
-                return &person;
-    return nullptr;
+    return Manager().FindPersonById(id);
+}
+
+std::optional<TestRef> CliRegister::FindTest(TestKind kind, int id)
+{
+    SqlStatement select(Manager().Database(), QByteArray("SELECT PersonID FROM ")
+                                                  + QuoteIdentifier(QString::fromLatin1(TestKinds::TableName(kind)))
+                                                  + " WHERE ID=?");
+    if (!select.Prepared() || !select.Bind(1, int32_t(id)) || !select.StepRow())
+        return std::nullopt;
+    return TestRef{kind, select.ColumnInt(0), id};
 }

@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace {
 
 const QString StatisticsDateFormat = QStringLiteral("d.m.yyyy  h:nn:ss");
@@ -108,12 +110,21 @@ const QStringList EntryKeys = {QStringLiteral("position"), QStringLiteral("name"
                                QStringLiteral("age"), QStringLiteral("sex"), QStringLiteral("vo2"),
                                QStringLiteral("vo2PerKg"), QStringLiteral("class"), QStringLiteral("className")};
 
+// The comparison's name for a test kind; manual tests are not compared.
+std::optional<TCompareKind> CompareKind(std::optional<TestKind> kind)
+{
+    if (kind == TestKind::Astrand)
+        return cmpAstrand;
+    if (kind == TestKind::YMCA)
+        return cmpYMCA;
+    return std::nullopt;
+}
+
 int RunCompare(CliArgs &args)
 {
-    const QString kindText = args.Value(QStringLiteral("kind"));
-    if (kindText != QLatin1String("astrand") && kindText != QLatin1String("ymca"))
+    const std::optional<TCompareKind> kind = CompareKind(TestKinds::FromCliWord(args.Value(QStringLiteral("kind"))));
+    if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind must be astrand or ymca"));
-    const TCompareKind kind = kindText == QLatin1String("astrand") ? cmpAstrand : cmpYMCA;
     const bool byPerson = args.Has(QStringLiteral("person"));
     const bool byGroup = args.Has(QStringLiteral("group"));
     if (byPerson == byGroup)
@@ -137,7 +148,7 @@ int RunCompare(CliArgs &args)
         CQelPerson *person = reg.FindPerson(id);
         if (!person)
             return CliError(CliFailure, QStringLiteral("no person with ID %1").arg(id));
-        gathered = data.CollectPerson(kind, *person);
+        gathered = data.CollectPerson(*kind, *person);
     } else {
         CQelGroup *group = nullptr;
         for (CQelGroup &g : reg.Manager().Groups())
@@ -145,7 +156,7 @@ int RunCompare(CliArgs &args)
                 group = &g;
         if (!group)
             return CliError(CliFailure, QStringLiteral("no group with ID %1").arg(id));
-        gathered = data.CollectGroup(kind, *group);
+        gathered = data.CollectGroup(*kind, *group);
     }
     if (!gathered)
         return CliError(CliFailure, LoadStr(4302));

@@ -32,9 +32,9 @@ int Scaled(int msecs, double speed)
 
 } // namespace
 
-TestSession::TestSession(CQelPerson &person, std::unique_ptr<W375_Ctrl> link, TestSessionView &view,
-                         QObject *parent)
-    : QObject(parent), m_person(person), m_link(std::move(link)), m_view(view)
+TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+                         TestSessionView &view, QObject *parent)
+    : QObject(parent), m_manager(manager), m_person(person), m_link(std::move(link)), m_view(view)
 {
     const double speed = m_link->SpeedFactor();
     m_startTimer.setInterval(Scaled(2000, speed));
@@ -318,9 +318,9 @@ void TestSession::EndOfTest()
                + QLatin1Char(' ') + LoadStr(Str::KCal);
     m_view.AskTestInfo(supervisor, info);
 
-    m_saveResult = m_procedure->Save(m_person, m_maxHr, calories, info.left(AdditionalInfoLength),
-                                     supervisor.left(SupervisorLength));
-    if (m_saveResult == 0)
+    m_stored = m_procedure->Save(m_manager, m_person, m_maxHr, calories, info.left(AdditionalInfoLength),
+                                 supervisor.left(SupervisorLength));
+    if (!m_stored)
         UI().ShowMessage(LoadStr(Str::CouldntBeSaved), UserInterface::Icon::Error, ApplicationTitle());
 
     // The window closes: nothing more reaches this session.

@@ -721,7 +721,7 @@ void TMainBrowserForm::ReloadRegister(int groupId, int personId)
         m_mainForm->CurrentPerson = nullptr;
         m_mainForm->CurrentGroup = nullptr;
     }
-    Manager().SetDatabase(Manager().Database());
+    Manager().Reload();
     ResetTree(groupId, personId);
 }
 
@@ -769,7 +769,7 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
             m_mainForm->CurrentPerson = nullptr;
             m_mainForm->CurrentGroup = nullptr;
         }
-        Manager().SetDatabase(db.release());
+        Manager().SetDatabase(std::move(db));
         ResetTree(groupId, personId);
         Settings::Instance().SetOptionalPath(path);
         Settings::Instance().Save();

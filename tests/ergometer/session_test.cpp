@@ -27,7 +27,7 @@ protected:
         state->present = present;
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*person, std::move(l), view);
+        session = std::make_unique<TestSession>(Manager(), *person, std::move(l), view);
         session->Start();
     }
 
@@ -149,6 +149,8 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     const auto &tests = Manager().AstrandTests(person);
     ASSERT_EQ(tests.size(), 1u);
     const CQelAstrand &t = tests.front();
+    ASSERT_TRUE(session->StoredTest());
+    EXPECT_EQ(Manager().Resolve(*session->StoredTest()), &t);
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);
