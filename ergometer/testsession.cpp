@@ -42,7 +42,7 @@ TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::uni
     m_testTimer.SetInterval(static_cast<unsigned>(Scaled(500, speed)));
     connect(&m_testTimer, &TPTimer::OnTimer, this, &TestSession::TestTimerTimer);
 
-    m_ageYears = CalcAgeYears(QelDate::Now(), person.DateOfBirth);
+    m_ageYears = QelDate::AgeYears(QelDate::Now(), person.DateOfBirth);
     const Settings::FormulaRanges r = Settings::Instance().Ranges();
     try {
         m_maxHr = MaxHrCalculator(r.F1L, r.F1H, r.F2L, r.F2H, r.F3L, r.F3H).MaxHr(m_ageYears);
@@ -57,12 +57,6 @@ TestSession::~TestSession()
     m_startTimer.stop();
     m_testTimer.SetEnabled(false);
     m_link->Shutdown();
-}
-
-int TestSession::CalcAgeYears(double today, double dateOfBirth)
-{
-    const double days = std::trunc(today) - std::trunc(dateOfBirth);
-    return QelDate::Format(QStringLiteral("yy"), days).toInt();
 }
 
 int TestSession::StatusIcon(const QString &status)

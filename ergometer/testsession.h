@@ -110,8 +110,6 @@ public:
     // "mm:ss", with hours in front when there are any; odd seconds round up.
     static QString ProgressionTime(int seconds);
     static int StatusIcon(const QString &status);
-    // The person's age: the two-digit year of the day difference as a date.
-    static int CalcAgeYears(double today, double dateOfBirth);
 
 private:
     void Connect();

@@ -201,39 +201,3 @@ QString CQelDatabase_BDE::EngineVersion() const
 {
     return m_db ? QStringLiteral("3.5.6") : QString();
 }
-
-bool CQelDatabase_BDE::IntegrityCheck(QString &report)
-{
-    SqlStatement query(m_db, QByteArrayLiteral("PRAGMA integrity_check;"));
-    if (!query.Prepared())
-        return false;
-    report.clear();
-    while (query.StepRow())
-        report += query.ColumnText(0) + QLatin1Char('\n');
-    return true;
-}
-
-bool CQelDatabase_BDE::Vacuum()
-{
-    return m_db && Exec(m_db, "VACUUM;");
-}
-
-QString CQelDatabase_BDE::UserVersion()
-{
-    SqlStatement query(m_db, QByteArrayLiteral("PRAGMA user_version;"));
-    if (!query.Prepared() || !query.StepRow())
-        return QString();
-    return query.ColumnText(0);
-}
-
-bool CQelDatabase_BDE::Attach(const QString &path, const QString &alias)
-{
-    SqlStatement attach(m_db, "ATTACH DATABASE ? AS " + QuoteIdentifier(alias));
-    return attach.Prepared() && attach.Bind(1, path) && attach.Step() == SQLITE_DONE;
-}
-
-bool CQelDatabase_BDE::Detach(const QString &alias)
-{
-    SqlStatement detach(m_db, "DETACH DATABASE " + QuoteIdentifier(alias));
-    return detach.Prepared() && detach.Step() == SQLITE_DONE;
-}

@@ -10,7 +10,6 @@
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/refreshpause.h"
 #include "register/cqelbdatamanager.h"
-#include "register/qeldberror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -557,14 +556,10 @@ void TMainBrowserForm::RemoveTest()
         ClearContents();
         const CTestContainer::Key key = CTestContainer::KeyOf(static_cast<TContainerKind>(row.Kind - 2), *row.Test);
         bool removed = false;
-        try {
-            switch (row.Kind) {
-            case nkAstrandTest: removed = Manager().RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
-            case nkYMCATest: removed = Manager().RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
-            default: removed = Manager().RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
-            }
-        } catch (const QELDBError &e) {
-            UI().ShowMessage(e.Message());
+        switch (row.Kind) {
+        case nkAstrandTest: removed = Manager().RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
+        case nkYMCATest: removed = Manager().RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
+        default: removed = Manager().RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
         }
         // A test that is still stored stays in the container.
         if (removed)
@@ -693,13 +688,7 @@ void TMainBrowserForm::ResetTree(int groupId, int personId)
     m_leftPanel->layout()->addWidget(m_tree);
     // Tab goes through the left side before the right, also with a new tree.
     QWidget::setTabOrder(m_moreSpeedButton, m_tree);
-    try {
-        m_tree->LoadTree(groupId, personId);
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message() + QStringLiteral("\nApplication will Terminate."),
-                         UserInterface::Icon::Error);
-        QCoreApplication::exit(1);
-    }
+    m_tree->LoadTree(groupId, personId);
 }
 
 void TMainBrowserForm::ReselectionIds(int &groupId, int &personId) const

@@ -9,7 +9,6 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/refreshpause.h"
 #include "register/cqelbdatamanager.h"
-#include "register/qeldberror.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -298,7 +297,7 @@ bool QELDBTreeView::EditGroup(bool add)
     if (!add && !stored)
         return false;
     const TRefreshPause pause(m_mainForm);
-    try {
+    {
         CQelEditGroupCtrl controller;
         if (add) {
             CQelGroup group;
@@ -323,9 +322,6 @@ bool QELDBTreeView::EditGroup(bool add)
             m_browser->ShowGroup(stored);
             UpdateMainForm(stored, nullptr);
         }
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-        return false;
     }
     SortAndRepaint();
     return true;
@@ -339,7 +335,7 @@ bool QELDBTreeView::EditPerson(bool add)
     if (add ? !group : !stored)
         return false;
     const TRefreshPause pause(m_mainForm);
-    try {
+    {
         CQelEditPersonCtrl controller;
         if (add) {
             CQelPerson person(group);
@@ -361,9 +357,6 @@ bool QELDBTreeView::EditPerson(bool add)
             m_browser->ShowPerson(stored);
             UpdateMainForm(stored->Group, stored);
         }
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-        return false;
     }
     SortAndRepaint();
     return true;
@@ -381,12 +374,7 @@ void QELDBTreeView::RemovePersonNode()
     if (!UI().AskYesNo(question, false))
         return;
     QTreeWidgetItem *groupNode = node->parent();
-    bool removed = false;
-    try {
-        removed = m_manager.RemovePerson(*person);
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
-    }
+    const bool removed = m_manager.RemovePerson(*person);
     DropRemovedFromContainer();
     if (removed) {
         // The group becomes the selection before the node goes, so that
@@ -413,15 +401,13 @@ void QELDBTreeView::RemoveGroupNode()
         || !UI().AskYesNo(LoadStr(9175) + QLatin1Char('\n') + LoadStr(9176), false))
         return;
     bool removed = false;
-    try {
+    {
         std::vector<CQelPerson *> persons;
         for (CQelPerson &person : group->PersonList)
             persons.push_back(&person);
         for (CQelPerson *person : persons)
             m_manager.RemovePerson(*person);
         removed = m_manager.RemoveGroup(*group);
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
     }
     DropRemovedFromContainer();
     if (removed) {
@@ -507,13 +493,8 @@ void QELDBTreeView::MovePerson(CQelPerson &person, CQelGroup &target)
 {
     CQelPerson moved = person;
     moved.Group = &target;
-    try {
-        if (!m_manager.UpdatePerson(moved))
-            return;
-    } catch (const QELDBError &e) {
-        UI().ShowMessage(e.Message());
+    if (!m_manager.UpdatePerson(moved))
         return;
-    }
     m_browser->ReloadRegister(-1, moved.ID);
 }
 

@@ -72,14 +72,6 @@ TEST(TestSessionRules, ProgressionTimes)
         EXPECT_EQ(TestSession::ProgressionTime(seconds), QString::fromLatin1(text)) << seconds;
 }
 
-TEST(TestSessionRules, AgeIsTheTwoDigitYearOfTheDayDifference)
-{
-    const double born = QelDate::Encode(1970, 6, 15);
-    EXPECT_EQ(TestSession::CalcAgeYears(QelDate::Encode(2010, 6, 15, 12), born), 39);
-    EXPECT_EQ(TestSession::CalcAgeYears(QelDate::Encode(2010, 6, 16), born), 40);
-    EXPECT_EQ(TestSession::CalcAgeYears(born + 0.5, born), 99);
-}
-
 TEST_F(SessionTest, RetriesUntilTheErgometerIsConnected)
 {
     Open(false);
