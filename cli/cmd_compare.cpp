@@ -2,6 +2,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
+#include "analysis/analysisstrings.h"
 #include "analysis/classification.h"
 #include "base/qeldate.h"
 #include "base/stringtable.h"
@@ -159,7 +160,7 @@ int RunCompare(CliArgs &args)
         gathered = data.CollectGroup(*kind, *group);
     }
     if (!gathered)
-        return CliError(CliFailure, LoadStr(4302));
+        return CliError(CliFailure, LoadStr(AnalysisStrings::NoTestsToCompare));
     if (best)
         data.KeepPersonsBest();
     else if (worst)
