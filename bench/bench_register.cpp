@@ -4,6 +4,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
+#include "register/registernames.h"
 #include "register/syntheticregister.h"
 
 #include <QCoreApplication>
@@ -130,9 +131,11 @@ size_t ReadRows(sqlite3_stmt *stmt)
 size_t RawGroupsAndPersons(sqlite3 *db)
 {
     sqlite3_stmt *groups = nullptr, *persons = nullptr;
-    sqlite3_prepare_v2(db, "Select * FROM GROUPS ORDER BY Name ASC", -1, &groups, nullptr);
-    sqlite3_prepare_v2(db, "SELECT * FROM PERSONS WHERE (GroupID = ?) ORDER BY LastName ASC", -1,
-                       &persons, nullptr);
+    const QByteArray groupSql = QByteArray("SELECT * FROM ") + RegisterNames::GroupTable + " ORDER BY Name ASC";
+    const QByteArray personSql =
+        QByteArray("SELECT * FROM ") + RegisterNames::PersonTable + " WHERE (GroupID = ?) ORDER BY LastName ASC";
+    sqlite3_prepare_v2(db, groupSql.constData(), -1, &groups, nullptr);
+    sqlite3_prepare_v2(db, personSql.constData(), -1, &persons, nullptr);
     std::vector<int> ids;
     size_t bytes = 0;
     while (sqlite3_step(groups) == SQLITE_ROW) {
@@ -152,13 +155,12 @@ size_t RawGroupsAndPersons(sqlite3 *db)
 // The queries of loading the persons' tests of the three kinds.
 size_t RawAllTests(sqlite3 *db, const std::vector<int> &persons)
 {
-    const char *queries[] = {"Select * FROM Veltra653AstrandTests WHERE PersonID = ? ORDER BY Name ASC",
-                             "Select * FROM Veltra653ManualTests WHERE PersonID = ? ORDER BY Name ASC",
-                             "Select * FROM Veltra653YMCATests WHERE PersonID = ? ORDER BY Name ASC"};
     size_t bytes = 0;
-    for (const char *sql : queries) {
+    for (TestKind kind : TestKinds::All) {
+        const QByteArray sql =
+            QByteArray("SELECT * FROM ") + TestKinds::TableName(kind) + " WHERE PersonID = ? ORDER BY Name ASC";
         sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
         for (int id : persons) {
             sqlite3_bind_int(stmt, 1, id);
             bytes += ReadRows(stmt);

@@ -18,9 +18,10 @@ namespace {
 
 QString ReadVersion(CaQelDatabase *db)
 {
-    if (db->TableMissing(QStringLiteral("SoftwareVersion")) != 0)
+    const QString table = QString::fromLatin1(RegisterNames::VersionTable);
+    if (db->TableMissing(table) != 0)
         return QString();
-    SqlStatement select(db, "SELECT Version FROM SoftwareVersion WHERE Software=?");
+    SqlStatement select(db, "SELECT Version FROM " + QuoteIdentifier(table) + " WHERE Software=?");
     if (!select.Prepared() || !select.Bind(1, QString::fromLatin1(RegisterNames::Software)) || !select.StepRow())
         return QString();
     return select.ColumnText(0);

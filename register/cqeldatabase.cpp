@@ -1,5 +1,6 @@
 #include "register/cqeldatabase.h"
 
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
 
 #include <sqlite3.h>
@@ -18,8 +19,9 @@ constexpr int BusyRetries = 120000;
 
 bool IsCountedTable(const char *table)
 {
-    static const char *const counted[] = {"Groups", "Persons", "Veltra653AstrandTests",
-                                          "Veltra653ManualTests", "Veltra653YMCATests"};
+    static const char *const counted[] = {RegisterNames::GroupTable, RegisterNames::PersonTable,
+                                          RegisterNames::AstrandTable, RegisterNames::ManualTable,
+                                          RegisterNames::YMCATable};
     for (const char *name : counted) {
         if (sqlite3_stricmp(name, table) == 0)
             return true;

@@ -67,7 +67,7 @@ TEST_F(ManagerTest, EmptyFileGetsReferencesFactorsAndVersion)
 TEST_F(ManagerTest, TestsOfAPersonAreQueriedOnce)
 {
     CQelPerson *p = AddPerson();
-    StatementCounter queries(manager->Database()->Handle(), "FROM Veltra653AstrandTests WHERE PersonID");
+    StatementCounter queries(manager->Database()->Handle(), "FROM \"Veltra653AstrandTests\" WHERE PersonID");
     EXPECT_TRUE(manager->AstrandTests(p).empty());
     EXPECT_TRUE(manager->AstrandTests(p).empty());
     EXPECT_EQ(queries.count, 1);
