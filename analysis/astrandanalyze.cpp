@@ -1,13 +1,14 @@
 #include "analysis/astrandanalyze.h"
 
 #include "analysis/astrandcalc.h"
+#include "base/qeldate.h"
 #include "register/cqelperson.h"
 
 AstrandAnalyze::AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataManager)
     : BaseAnalyze(test, true, dataManager)
     , Test(&test)
 {
-    Age = AgeAtTest(test.Created, test.Person->DateOfBirth);
+    Age = QelDate::AgeYears(test.Created, test.Person->DateOfBirth);
     // The last sample closes the recording; the one before it holds the
     // last second of the test proper.
     if (test.Misc == 1 && test.Data.size() >= 2)

@@ -9,8 +9,7 @@
 class AstrandAnalyze : public BaseAnalyze
 {
 public:
-    explicit AstrandAnalyze(const CQelAstrand &test,
-                            CQelBDataManager &dataManager = CQelBDataManager::Instance());
+    AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataManager);
 
     void Calculate() override;
 

@@ -21,8 +21,7 @@ public:
 
     // A missing table file is reported once per file; every estimate of this
     // calculator is then 0.
-    explicit AstrandCalc(CQelBDataManager &dataManager = CQelBDataManager::Instance(),
-                         const QString &dataDir = Paths::DataDir());
+    explicit AstrandCalc(CQelBDataManager &dataManager, const QString &dataDir = Paths::DataDir());
 
     // The age is taken for symmetry with the other calculators; the table does not use it.
     void SetPerson(int age, const QString &sex, int maxHeartRate);

@@ -1,10 +1,7 @@
 #include "analysis/baseanalyze.h"
 
 #include "analysis/classification.h"
-#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
-
-#include <cmath>
 
 BaseAnalyze::BaseAnalyze(const CQelBaseTest &test, bool withWorkloadInfo, CQelBDataManager &dataManager)
     : Data(test.Data)
@@ -13,13 +10,6 @@ BaseAnalyze::BaseAnalyze(const CQelBaseTest &test, bool withWorkloadInfo, CQelBD
 {
     if (withWorkloadInfo)
         WorkloadInfo = test.WorkloadInfo;
-}
-
-int BaseAnalyze::AgeAtTest(double created, double dateOfBirth)
-{
-    const double days = std::trunc(created) - std::trunc(dateOfBirth);
-    const int year = QelDate::ToDate(days).year();
-    return ((year % 100) + 100) % 100;
 }
 
 float BaseAnalyze::MinutesSeconds(int seconds)

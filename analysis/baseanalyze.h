@@ -28,10 +28,6 @@ public:
     std::vector<int32_t> BorgScale;
     std::vector<TestTag> Tags;
 
-    // Age at a test: the two-digit year of the date that lies (test day -
-    // birth day) days after 30.12.1899. It lags the completed age on a
-    // birthday and wraps at 100 (a test on the day of birth gives 99).
-    static int AgeAtTest(double created, double dateOfBirth);
     // Seconds as minutes + seconds/100 (390 s is 6.30).
     static float MinutesSeconds(int seconds);
 

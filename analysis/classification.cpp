@@ -1,5 +1,6 @@
 #include "analysis/classification.h"
 
+#include "analysis/analysisstrings.h"
 #include "base/stringtable.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ QString FitnessClassName(int fitnessClass)
     static const QStringList names = [] {
         QStringList list;
         for (int i = 0; i <= 7; ++i)
-            list << LoadStr(9035 + i);
+            list << LoadStr(AnalysisStrings::FitnessClassNames + i);
         return list;
     }();
     return fitnessClass >= 0 && fitnessClass < names.size() ? names[fitnessClass] : QString();

@@ -8,7 +8,7 @@
 class ManualAnalyze : public BaseAnalyze
 {
 public:
-    explicit ManualAnalyze(const CQelManual &test, CQelBDataManager &dataManager = CQelBDataManager::Instance());
+    ManualAnalyze(const CQelManual &test, CQelBDataManager &dataManager);
 
     // Nothing to compute for a free protocol.
     void Calculate() override {}

@@ -1,6 +1,7 @@
 #include "analysis/ymcaanalyze.h"
 
 #include "analysis/ymcacalc.h"
+#include "base/qeldate.h"
 #include "register/cqelperson.h"
 
 YmcaAnalyze::YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager)
@@ -8,7 +9,7 @@ YmcaAnalyze::YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager)
     , Test(&test)
 {
     test.Workload1 = test.Person->Sex == QLatin1String("M") ? 300 : 150;
-    Age = AgeAtTest(test.Created, test.Person->DateOfBirth);
+    Age = QelDate::AgeYears(test.Created, test.Person->DateOfBirth);
     Calculate();
     // An estimate beyond what the table can give is not shown; the class
     // computed from it stays.

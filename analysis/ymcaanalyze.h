@@ -10,7 +10,7 @@
 class YmcaAnalyze : public BaseAnalyze
 {
 public:
-    explicit YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager = CQelBDataManager::Instance());
+    YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager);
 
     void Calculate() override;
 

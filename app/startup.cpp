@@ -72,7 +72,7 @@ StartupSpine::Result StartupSpine::Run()
     if (Paths::RegisterOverride().isEmpty())
         settings.SetOptionalPath(m_registerPath);
 
-    m_manager.SetDatabase(db.release());
+    m_manager.SetDatabase(std::move(db));
 
     m_paradoxImported = settings.ParadoxImported();
     settings.SetParadoxImported(true);

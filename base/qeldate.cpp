@@ -136,4 +136,10 @@ QString Format(const QString &pattern, double value)
     return out;
 }
 
+int AgeYears(double day, double dateOfBirth)
+{
+    const double days = std::trunc(day) - std::trunc(dateOfBirth);
+    return ((ToDate(days).year() % 100) + 100) % 100;
+}
+
 } // namespace QelDate

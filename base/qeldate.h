@@ -28,4 +28,10 @@ QDateTime ToDateTime(double value);
 // gives "5.3.2024  9:07:02".
 QString Format(const QString &pattern, double value);
 
+// A person's age on a day, as the program has always reckoned it: the
+// two-digit year of the date that lies (day - birth day) whole days after
+// 30.12.1899. It lags the completed age on a birthday and wraps at 100
+// (the day of birth itself gives 99).
+int AgeYears(double day, double dateOfBirth);
+
 } // namespace QelDate

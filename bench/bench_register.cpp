@@ -4,6 +4,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
+#include "register/registernames.h"
 #include "register/syntheticregister.h"
 
 #include <QCoreApplication>
@@ -44,9 +45,9 @@ const QString &RegisterPath()
         timer.start();
         const pid_t child = fork();
         if (child == 0) {
-            auto *db = new CQelDatabase_BDE(QStringLiteral("bench"));
+            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
             db->Open(p);
-            CQelBDataManager manager(db);
+            CQelBDataManager manager(std::move(db));
             _exit(GenerateRegister(manager, Groups, PersonsPerGroup, TestsPerPerson, Samples, 1) ? 0 : 1);
         }
         int status = 1;
@@ -65,9 +66,9 @@ const QString &RegisterPath()
 CQelBDataManager &Manager()
 {
     static CQelBDataManager *manager = [] {
-        auto *db = new CQelDatabase_BDE(QStringLiteral("bench"));
+        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
         db->Open(RegisterPath());
-        return new CQelBDataManager(db);
+        return new CQelBDataManager(std::move(db));
     }();
     return *manager;
 }
@@ -126,13 +127,15 @@ size_t ReadRows(sqlite3_stmt *stmt)
     return bytes;
 }
 
-// The queries SetDatabase runs: groups, then each group's persons.
+// The queries a reload runs: groups, then each group's persons.
 size_t RawGroupsAndPersons(sqlite3 *db)
 {
     sqlite3_stmt *groups = nullptr, *persons = nullptr;
-    sqlite3_prepare_v2(db, "Select * FROM GROUPS ORDER BY Name ASC", -1, &groups, nullptr);
-    sqlite3_prepare_v2(db, "SELECT * FROM PERSONS WHERE (GroupID = ?) ORDER BY LastName ASC", -1,
-                       &persons, nullptr);
+    const QByteArray groupSql = QByteArray("SELECT * FROM ") + RegisterNames::GroupTable + " ORDER BY Name ASC";
+    const QByteArray personSql =
+        QByteArray("SELECT * FROM ") + RegisterNames::PersonTable + " WHERE (GroupID = ?) ORDER BY LastName ASC";
+    sqlite3_prepare_v2(db, groupSql.constData(), -1, &groups, nullptr);
+    sqlite3_prepare_v2(db, personSql.constData(), -1, &persons, nullptr);
     std::vector<int> ids;
     size_t bytes = 0;
     while (sqlite3_step(groups) == SQLITE_ROW) {
@@ -152,13 +155,12 @@ size_t RawGroupsAndPersons(sqlite3 *db)
 // The queries of loading the persons' tests of the three kinds.
 size_t RawAllTests(sqlite3 *db, const std::vector<int> &persons)
 {
-    const char *queries[] = {"Select * FROM Veltra653AstrandTests WHERE PersonID = ? ORDER BY Name ASC",
-                             "Select * FROM Veltra653ManualTests WHERE PersonID = ? ORDER BY Name ASC",
-                             "Select * FROM Veltra653YMCATests WHERE PersonID = ? ORDER BY Name ASC"};
     size_t bytes = 0;
-    for (const char *sql : queries) {
+    for (TestKind kind : TestKinds::All) {
+        const QByteArray sql =
+            QByteArray("SELECT * FROM ") + TestKinds::TableName(kind) + " WHERE PersonID = ? ORDER BY Name ASC";
         sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
         for (int id : persons) {
             sqlite3_bind_int(stmt, 1, id);
             bytes += ReadRows(stmt);
@@ -168,13 +170,13 @@ size_t RawAllTests(sqlite3 *db, const std::vector<int> &persons)
     return bytes;
 }
 
-// (a) SetDatabase (groups and persons) against the raw loop; (d) its peak memory.
-void BM_SetDatabaseVsRaw(benchmark::State &state)
+// (a) Reload (groups and persons) against the raw loop; (d) its peak memory.
+void BM_ReloadVsRaw(benchmark::State &state)
 {
     CQelBDataManager &manager = Manager();
     sqlite3 *raw = nullptr;
     sqlite3_open(RegisterPath().toUtf8().constData(), &raw);
-    manager.SetDatabase(manager.Database()); // drops whatever an earlier run cached
+    manager.Reload(); // drops whatever an earlier run cached
     ResetPeak();
     double managerSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
@@ -182,7 +184,7 @@ void BM_SetDatabaseVsRaw(benchmark::State &state)
         benchmark::DoNotOptimize(RawGroupsAndPersons(raw));
         rawSeconds += Seconds(start);
         start = std::chrono::steady_clock::now();
-        manager.SetDatabase(manager.Database());
+        manager.Reload();
         const double s = Seconds(start);
         managerSeconds += s;
         state.SetIterationTime(s);
@@ -195,7 +197,7 @@ void BM_SetDatabaseVsRaw(benchmark::State &state)
     state.counters["peak_MB"] = double(PeakKilobytes()) / 1024;
     sqlite3_close(raw);
 }
-BENCHMARK(BM_SetDatabaseVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReloadVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every test of the persons of the first groups through the caches, against
 // the raw queries. The test tables have no index on PersonID (the schema
@@ -268,9 +270,9 @@ BENCHMARK(BM_GroupTests)->Unit(benchmark::kMillisecond);
 void BM_Insert10000(benchmark::State &state)
 {
     const QString path = Folder().filePath(QStringLiteral("insert.s3db"));
-    auto *db = new CQelDatabase_BDE(QStringLiteral("insert"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("insert"));
     db->Open(path);
-    CQelBDataManager manager(db);
+    CQelBDataManager manager(std::move(db));
     CQelGroup group;
     CQelPerson person(manager.AddGroup(group));
     CQelPerson *stored = manager.AddPerson(person);

@@ -5,6 +5,7 @@
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/registernames.h"
 #include "register/syntheticregister.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,9 @@ constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20;
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     db->Open(path);
-    return std::make_unique<CQelBDataManager>(db);
+    return std::make_unique<CQelBDataManager>(std::move(db));
 }
 
 const QTemporaryDir &Folder()
@@ -63,16 +64,12 @@ double AttachCopySeconds(const QString &source)
     QElapsedTimer timer;
     timer.start();
     sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "BEGIN IMMEDIATE;"
-                 "INSERT INTO main.Groups SELECT * FROM src.Groups;"
-                 "INSERT INTO main.Persons SELECT * FROM src.Persons;"
-                 "INSERT INTO main.Veltra653AstrandTests SELECT * FROM src.Veltra653AstrandTests;"
-                 "INSERT INTO main.Veltra653YMCATests SELECT * FROM src.Veltra653YMCATests;"
-                 "INSERT INTO main.Veltra653ManualTests SELECT * FROM src.Veltra653ManualTests;"
-                 "INSERT INTO main.Veltra653TestTags SELECT * FROM src.Veltra653TestTags;"
-                 "COMMIT;",
-                 nullptr, nullptr, nullptr);
+    QByteArray copy = "BEGIN IMMEDIATE;";
+    for (const char *table : {RegisterNames::GroupTable, RegisterNames::PersonTable, RegisterNames::AstrandTable,
+                              RegisterNames::YMCATable, RegisterNames::ManualTable, RegisterNames::TagTable})
+        copy += QByteArray("INSERT INTO main.") + table + " SELECT * FROM src." + table + ';';
+    copy += "COMMIT;";
+    sqlite3_exec(db, copy.constData(), nullptr, nullptr, nullptr);
     const double seconds = timer.nsecsElapsed() / 1e9;
     sqlite3_close(db);
     return seconds;
@@ -97,7 +94,7 @@ void BM_ExportAgainstAttachCopy(benchmark::State &state)
         if (!stored)
             state.SkipWithError("the export was not stored");
         const CRegisterSync::Summary &added = sync.AddedToTarget();
-        tests = added.astrand + added.ymca + added.manual;
+        tests = added.tests.Total();
         syncTotal += seconds;
         state.SetIterationTime(seconds);
     }

@@ -18,9 +18,10 @@ namespace {
 
 QString ReadVersion(CaQelDatabase *db)
 {
-    if (db->TableMissing(QStringLiteral("SoftwareVersion")) != 0)
+    const QString table = QString::fromLatin1(RegisterNames::VersionTable);
+    if (db->TableMissing(table) != 0)
         return QString();
-    SqlStatement select(db, "SELECT Version FROM SoftwareVersion WHERE Software=?");
+    SqlStatement select(db, "SELECT Version FROM " + QuoteIdentifier(table) + " WHERE Software=?");
     if (!select.Prepared() || !select.Bind(1, QString::fromLatin1(RegisterNames::Software)) || !select.StepRow())
         return QString();
     return select.ColumnText(0);
@@ -46,7 +47,7 @@ bool CliRegister::Open()
         return false;
     }
     m_storedVersion = ReadVersion(db.get());
-    Manager().SetDatabase(db.release());
+    Manager().SetDatabase(std::move(db));
     return true;
 }
 
@@ -57,9 +58,15 @@ CQelBDataManager &CliRegister::Manager()
 
 CQelPerson *CliRegister::FindPerson(int id)
 {
-    for (CQelGroup &group : Manager().Groups())
-        for (CQelPerson &person : group.PersonList)
-            if (person.ID == id)
-                return &person;
-    return nullptr;
+    return Manager().FindPersonById(id);
+}
+
+std::optional<TestRef> CliRegister::FindTest(TestKind kind, int id)
+{
+    SqlStatement select(Manager().Database(), QByteArray("SELECT PersonID FROM ")
+                                                  + QuoteIdentifier(QString::fromLatin1(TestKinds::TableName(kind)))
+                                                  + " WHERE ID=?");
+    if (!select.Prepared() || !select.Bind(1, int32_t(id)) || !select.StepRow())
+        return std::nullopt;
+    return TestRef{kind, select.ColumnInt(0), id};
 }

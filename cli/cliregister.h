@@ -1,6 +1,10 @@
 #pragma once
 
+#include "register/testref.h"
+
 #include <QString>
+
+#include <optional>
 
 class CQelBDataManager;
 class CQelPerson;
@@ -23,6 +27,9 @@ public:
 
     // The person with the ID, nullptr when there is none.
     CQelPerson *FindPerson(int id);
+    // The stored test of the kind with the ID, found by its row: the person
+    // it names may be missing from the register. Nullopt when there is no row.
+    std::optional<TestRef> FindTest(TestKind kind, int id);
 
 private:
     QString m_path;

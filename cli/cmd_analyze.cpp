@@ -12,6 +12,7 @@
 #include <QJsonObject>
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -22,18 +23,6 @@ double FloatValue(float value)
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return QByteArray(text, int(result.ptr - text)).toDouble();
-}
-
-template <typename Test>
-Test *FindTest(CQelBDataManager &manager, int id,
-               std::vector<Test> &(CQelBDataManager::*tests)(CQelPerson *))
-{
-    for (CQelGroup &group : manager.Groups())
-        for (CQelPerson &person : group.PersonList)
-            for (Test &test : (manager.*tests)(&person))
-                if (test.ID == id)
-                    return &test;
-    return nullptr;
 }
 
 void AddCommon(QJsonObject &out, const CQelBaseTest &test, const BaseAnalyze &analysis)
@@ -56,10 +45,10 @@ void AddEstimate(QJsonObject &out, int age, const BaseAnalyze &analysis)
     out.insert(QStringLiteral("className"), analysis.ClassText);
 }
 
-QJsonObject AnalyzeAstrand(const CQelAstrand &test)
+QJsonObject AnalyzeAstrand(const CQelAstrand &test, CQelBDataManager &manager)
 {
-    const AstrandAnalyze a(test);
-    QJsonObject out{{QStringLiteral("kind"), QStringLiteral("astrand")}};
+    const AstrandAnalyze a(test, manager);
+    QJsonObject out{{QStringLiteral("kind"), TestKinds::CliWord(TestKind::Astrand)}};
     AddEstimate(out, a.Age, a);
     out.insert(QStringLiteral("hrFactor"), FloatValue(a.HrFactor));
     out.insert(QStringLiteral("tableValue"), FloatValue(a.TableValue));
@@ -73,10 +62,10 @@ QJsonObject AnalyzeAstrand(const CQelAstrand &test)
     return out;
 }
 
-QJsonObject AnalyzeYmca(CQelYMCA &test)
+QJsonObject AnalyzeYmca(CQelYMCA &test, CQelBDataManager &manager)
 {
-    const YmcaAnalyze a(test);
-    QJsonObject out{{QStringLiteral("kind"), QStringLiteral("ymca")}};
+    const YmcaAnalyze a(test, manager);
+    QJsonObject out{{QStringLiteral("kind"), TestKinds::CliWord(TestKind::YMCA)}};
     AddEstimate(out, a.Age, a);
     out.insert(QStringLiteral("maxWorkload"), a.MaxWorkload);
     out.insert(QStringLiteral("energy"), a.Energy);
@@ -89,10 +78,10 @@ QJsonObject AnalyzeYmca(CQelYMCA &test)
     return out;
 }
 
-QJsonObject AnalyzeManual(const CQelManual &test)
+QJsonObject AnalyzeManual(const CQelManual &test, CQelBDataManager &manager)
 {
-    const ManualAnalyze a(test);
-    QJsonObject out{{QStringLiteral("kind"), QStringLiteral("manual")}};
+    const ManualAnalyze a(test, manager);
+    QJsonObject out{{QStringLiteral("kind"), TestKinds::CliWord(TestKind::Manual)}};
     out.insert(QStringLiteral("testLength"), FloatValue(a.TestLength));
     out.insert(QStringLiteral("finalHeartRate"), a.FinalHeartRate);
     out.insert(QStringLiteral("samples"), int(a.Data.size()));
@@ -110,30 +99,33 @@ const QStringList TextOrder = {
     QStringLiteral("rates"), QStringLiteral("passed3"), QStringLiteral("maxHeartRate"),
     QStringLiteral("testLength"), QStringLiteral("finalHeartRate"), QStringLiteral("samples")};
 
+QJsonObject Analyze(TestKind kind, CQelBaseTest &test, CQelBDataManager &manager)
+{
+    switch (kind) {
+    case TestKind::Astrand: return AnalyzeAstrand(static_cast<CQelAstrand &>(test), manager);
+    case TestKind::YMCA: return AnalyzeYmca(static_cast<CQelYMCA &>(test), manager);
+    case TestKind::Manual: return AnalyzeManual(static_cast<CQelManual &>(test), manager);
+    }
+    return {};
+}
+
 int RunAnalyze(CliArgs &args)
 {
-    const QString kind = args.Value(QStringLiteral("kind"));
+    const QString word = args.Value(QStringLiteral("kind"));
+    const std::optional<TestKind> kind = TestKinds::FromCliWord(word);
     int id = 0;
-    if (kind != QLatin1String("astrand") && kind != QLatin1String("ymca") && kind != QLatin1String("manual"))
+    if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind must be astrand, ymca or manual"));
     if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
         return CliUsage;
     CliRegister reg;
     if (!reg.Open())
         return CliFailure;
-    CQelBDataManager &m = reg.Manager();
-    QJsonObject out;
-    if (kind == QLatin1String("astrand")) {
-        if (CQelAstrand *test = FindTest(m, id, &CQelBDataManager::AstrandTests))
-            out = AnalyzeAstrand(*test);
-    } else if (kind == QLatin1String("ymca")) {
-        if (CQelYMCA *test = FindTest(m, id, &CQelBDataManager::YMCATests))
-            out = AnalyzeYmca(*test);
-    } else if (CQelManual *test = FindTest(m, id, &CQelBDataManager::ManualTests)) {
-        out = AnalyzeManual(*test);
-    }
-    if (out.isEmpty())
-        return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(kind).arg(id));
+    const std::optional<TestRef> ref = reg.FindTest(*kind, id);
+    CQelBaseTest *test = ref ? reg.Manager().Resolve(*ref) : nullptr;
+    if (!test)
+        return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(word).arg(id));
+    const QJsonObject out = Analyze(*kind, *test, reg.Manager());
 
     if (args.Json()) {
         CliPrintJson(out);

@@ -2,6 +2,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
+#include "analysis/analysisstrings.h"
 #include "analysis/classification.h"
 #include "base/qeldate.h"
 #include "base/stringtable.h"
@@ -12,6 +13,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <optional>
 
 namespace {
 
@@ -108,12 +111,21 @@ const QStringList EntryKeys = {QStringLiteral("position"), QStringLiteral("name"
                                QStringLiteral("age"), QStringLiteral("sex"), QStringLiteral("vo2"),
                                QStringLiteral("vo2PerKg"), QStringLiteral("class"), QStringLiteral("className")};
 
+// The comparison's name for a test kind; manual tests are not compared.
+std::optional<TCompareKind> CompareKind(std::optional<TestKind> kind)
+{
+    if (kind == TestKind::Astrand)
+        return cmpAstrand;
+    if (kind == TestKind::YMCA)
+        return cmpYMCA;
+    return std::nullopt;
+}
+
 int RunCompare(CliArgs &args)
 {
-    const QString kindText = args.Value(QStringLiteral("kind"));
-    if (kindText != QLatin1String("astrand") && kindText != QLatin1String("ymca"))
+    const std::optional<TCompareKind> kind = CompareKind(TestKinds::FromCliWord(args.Value(QStringLiteral("kind"))));
+    if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind must be astrand or ymca"));
-    const TCompareKind kind = kindText == QLatin1String("astrand") ? cmpAstrand : cmpYMCA;
     const bool byPerson = args.Has(QStringLiteral("person"));
     const bool byGroup = args.Has(QStringLiteral("group"));
     if (byPerson == byGroup)
@@ -137,7 +149,7 @@ int RunCompare(CliArgs &args)
         CQelPerson *person = reg.FindPerson(id);
         if (!person)
             return CliError(CliFailure, QStringLiteral("no person with ID %1").arg(id));
-        gathered = data.CollectPerson(kind, *person);
+        gathered = data.CollectPerson(*kind, *person);
     } else {
         CQelGroup *group = nullptr;
         for (CQelGroup &g : reg.Manager().Groups())
@@ -145,10 +157,10 @@ int RunCompare(CliArgs &args)
                 group = &g;
         if (!group)
             return CliError(CliFailure, QStringLiteral("no group with ID %1").arg(id));
-        gathered = data.CollectGroup(kind, *group);
+        gathered = data.CollectGroup(*kind, *group);
     }
     if (!gathered)
-        return CliError(CliFailure, LoadStr(4302));
+        return CliError(CliFailure, LoadStr(AnalysisStrings::NoTestsToCompare));
     if (best)
         data.KeepPersonsBest();
     else if (worst)

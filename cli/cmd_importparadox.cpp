@@ -35,14 +35,14 @@ int RunImportParadox(CliArgs &args)
         return CliError(CliFailure, import.Error());
 
     const COldRegisterImport::Summary &added = import.Added();
-    CliPrintFields(args.Json(), {{QStringLiteral("register"), reg.Path()},
-                                 {QStringLiteral("folder"), folder},
-                                 {QStringLiteral("groups"), added.groups},
-                                 {QStringLiteral("persons"), added.persons},
-                                 {QStringLiteral("astrand"), added.astrand},
-                                 {QStringLiteral("ymca"), added.ymca},
-                                 {QStringLiteral("manual"), added.manual},
-                                 {QStringLiteral("tags"), added.tags}});
+    CliFields fields = {{QStringLiteral("register"), reg.Path()},
+                        {QStringLiteral("folder"), folder},
+                        {QStringLiteral("groups"), added.groups},
+                        {QStringLiteral("persons"), added.persons}};
+    for (TestKind kind : TestKinds::All)
+        fields << qMakePair(TestKinds::CliWord(kind), QJsonValue(added.tests.Of(kind)));
+    fields << qMakePair(QStringLiteral("tags"), QJsonValue(added.tags));
+    CliPrintFields(args.Json(), fields);
     return CliOk;
 }
 

@@ -3,15 +3,16 @@
 #include "cli/cliregister.h"
 
 #include "register/cqelbdatamanager.h"
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
 
 #include <QJsonObject>
 
 namespace {
 
-int CountRows(CaQelDatabase *db, const char *sql)
+int CountRows(CaQelDatabase *db, const char *table)
 {
-    SqlStatement count(db, sql);
+    SqlStatement count(db, QByteArray("SELECT COUNT(*) FROM ") + QuoteIdentifier(QString::fromLatin1(table)));
     return count.Prepared() && count.StepRow() ? count.ColumnInt(0) : 0;
 }
 
@@ -27,17 +28,17 @@ int RunInfo(CliArgs &args)
     m.LoadAllTags(tags);
 
     // In the order they are printed.
-    const CliFields fields = {
+    CliFields fields = {
         {QStringLiteral("path"), reg.Path()},
         {QStringLiteral("groups"), int(m.Groups().size())},
         {QStringLiteral("persons"), m.CountPersons()},
-        {QStringLiteral("astrand"), m.CountAstrand()},
-        {QStringLiteral("ymca"), m.CountYMCA()},
-        {QStringLiteral("manual"), m.CountManual()},
-        {QStringLiteral("tags"), int(tags.size())},
-        {QStringLiteral("hrFactorRows"), CountRows(m.Database(), "SELECT COUNT(*) FROM Veltra653HrFactor")},
-        {QStringLiteral("version"), reg.StoredVersion()},
     };
+    const TestCounts tests = m.CountByKind();
+    for (TestKind kind : TestKinds::All)
+        fields << qMakePair(TestKinds::CliWord(kind), QJsonValue(tests.Of(kind)));
+    fields << qMakePair(QStringLiteral("tags"), QJsonValue(int(tags.size())))
+           << qMakePair(QStringLiteral("hrFactorRows"), QJsonValue(CountRows(m.Database(), RegisterNames::HrFactorTable)))
+           << qMakePair(QStringLiteral("version"), QJsonValue(reg.StoredVersion()));
     CliPrintFields(args.Json(), fields);
     return CliOk;
 }

@@ -78,10 +78,10 @@ int RunPersons(CliArgs &args)
     return CliOk;
 }
 
-QJsonObject TestRecord(const QString &kind, const CQelBaseTest &t)
+QJsonObject TestRecord(TestKind kind, const CQelBaseTest &t)
 {
     return QJsonObject{
-        {QStringLiteral("Kind"), kind},
+        {QStringLiteral("Kind"), TestKinds::CliWord(kind)},
         {QStringLiteral("ID"), t.ID},
         {QStringLiteral("Created"), QelDate::Format(DateTimeFormat, t.Created)},
         {QStringLiteral("CreatedValue"), t.Created},
@@ -106,12 +106,9 @@ int RunTests(CliArgs &args)
         return CliError(CliFailure, QStringLiteral("no person with ID %1").arg(personId));
     CQelBDataManager &m = reg.Manager();
     QList<QJsonObject> records;
-    for (const CQelAstrand &t : m.AstrandTests(person))
-        records << TestRecord(QStringLiteral("astrand"), t);
-    for (const CQelYMCA &t : m.YMCATests(person))
-        records << TestRecord(QStringLiteral("ymca"), t);
-    for (const CQelManual &t : m.ManualTests(person))
-        records << TestRecord(QStringLiteral("manual"), t);
+    for (TestKind kind : TestKinds::All)
+        for (const CQelBaseTest *t : m.TestsOf(kind, person))
+            records << TestRecord(kind, *t);
     CliPrintRecords(args.Json(),
                     {QStringLiteral("Kind"), QStringLiteral("ID"), QStringLiteral("Created"),
                      QStringLiteral("CreatedValue"), QStringLiteral("Name"), QStringLiteral("Supervisor"),

@@ -133,30 +133,30 @@ CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
     };
 }
 
-CliFields StoredFields(TestSession::Protocol kind, CQelBDataManager &m, CQelPerson *person)
+CliFields StoredFields(TestKind kind, const CQelBaseTest &stored)
 {
+    CliFields fields = BaseFields(TestKinds::CliWord(kind), stored);
     switch (kind) {
-    case TestSession::Protocol::Astrand: {
-        const CQelAstrand &t = m.AstrandTests(person).back();
-        return BaseFields(QStringLiteral("astrand"), t)
-               << qMakePair(QStringLiteral("Workload"), QJsonValue(t.Workload))
-               << qMakePair(QStringLiteral("AcceptedHr"), QJsonValue(t.AcceptedHr));
+    case TestKind::Astrand: {
+        const auto &t = static_cast<const CQelAstrand &>(stored);
+        return fields << qMakePair(QStringLiteral("Workload"), QJsonValue(t.Workload))
+                      << qMakePair(QStringLiteral("AcceptedHr"), QJsonValue(t.AcceptedHr));
     }
-    case TestSession::Protocol::YMCA: {
-        const CQelYMCA &t = m.YMCATests(person).back();
-        return BaseFields(QStringLiteral("ymca"), t)
-               << qMakePair(QStringLiteral("Workload2"), QJsonValue(double(t.Workload2)))
-               << qMakePair(QStringLiteral("Workload3"), QJsonValue(double(t.Workload3)))
-               << qMakePair(QStringLiteral("Rate1"), QJsonValue(t.Rate1))
-               << qMakePair(QStringLiteral("Rate2"), QJsonValue(t.Rate2))
-               << qMakePair(QStringLiteral("Rate3"), QJsonValue(t.Rate3))
-               << qMakePair(QStringLiteral("Passed3"), QJsonValue(t.Passed3));
+    case TestKind::YMCA: {
+        const auto &t = static_cast<const CQelYMCA &>(stored);
+        return fields << qMakePair(QStringLiteral("Workload2"), QJsonValue(double(t.Workload2)))
+                      << qMakePair(QStringLiteral("Workload3"), QJsonValue(double(t.Workload3)))
+                      << qMakePair(QStringLiteral("Rate1"), QJsonValue(t.Rate1))
+                      << qMakePair(QStringLiteral("Rate2"), QJsonValue(t.Rate2))
+                      << qMakePair(QStringLiteral("Rate3"), QJsonValue(t.Rate3))
+                      << qMakePair(QStringLiteral("Passed3"), QJsonValue(t.Passed3));
     }
-    default: {
-        const CQelManual &t = m.ManualTests(person).back();
-        return BaseFields(QStringLiteral("manual"), t) << qMakePair(QStringLiteral("KCal"), QJsonValue(t.KCal));
+    case TestKind::Manual: {
+        const auto &t = static_cast<const CQelManual &>(stored);
+        return fields << qMakePair(QStringLiteral("KCal"), QJsonValue(t.KCal));
     }
     }
+    return fields;
 }
 
 int RunSession(CliArgs &args)
@@ -196,7 +196,7 @@ int RunSession(CliArgs &args)
 
     TestSession *session = nullptr;
     CliSessionView view(session, args.Json(), supervisor, notes, supervisorGiven);
-    TestSession s(*person, std::move(link), view);
+    TestSession s(reg.Manager(), *person, std::move(link), view);
     session = &s;
     QEventLoop loop;
     bool timedOut = false;
@@ -220,10 +220,11 @@ int RunSession(CliArgs &args)
     s.Start();
     loop.exec();
 
-    const bool stored = s.Closed() && s.SaveResult() == 1;
+    const CQelBaseTest *test = s.Closed() && s.StoredTest() ? reg.Manager().Resolve(*s.StoredTest()) : nullptr;
+    const bool stored = test != nullptr;
     QJsonObject doc{{QStringLiteral("events"), view.events}};
     if (stored) {
-        const CliFields fields = StoredFields(s.CurrentKind(), reg.Manager(), person);
+        const CliFields fields = StoredFields(s.StoredTest()->Kind, *test);
         if (args.Json())
             doc.insert(QStringLiteral("test"), CliObject(fields));
         else

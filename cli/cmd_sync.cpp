@@ -14,11 +14,10 @@ namespace {
 void AddSummary(CliFields &fields, const QString &side, const CRegisterSync::Summary &added)
 {
     fields << qMakePair(side + QStringLiteral("_groups"), QJsonValue(added.groups))
-           << qMakePair(side + QStringLiteral("_persons"), QJsonValue(added.persons))
-           << qMakePair(side + QStringLiteral("_astrand"), QJsonValue(added.astrand))
-           << qMakePair(side + QStringLiteral("_ymca"), QJsonValue(added.ymca))
-           << qMakePair(side + QStringLiteral("_manual"), QJsonValue(added.manual))
-           << qMakePair(side + QStringLiteral("_tags"), QJsonValue(added.tags));
+           << qMakePair(side + QStringLiteral("_persons"), QJsonValue(added.persons));
+    for (TestKind kind : TestKinds::All)
+        fields << qMakePair(side + QLatin1Char('_') + TestKinds::CliWord(kind), QJsonValue(added.tests.Of(kind)));
+    fields << qMakePair(side + QStringLiteral("_tags"), QJsonValue(added.tags));
 }
 
 int RunSync(CliArgs &args)

@@ -4,8 +4,6 @@
 
 #include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
-#include "register/registernames.h"
-#include "register/sqlstatement.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -43,7 +41,7 @@ CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
 
 CliFields Fields(const CQelAstrand &t)
 {
-    auto f = BaseFields(QStringLiteral("astrand"), t);
+    auto f = BaseFields(TestKinds::CliWord(TestKind::Astrand), t);
     f << qMakePair(QStringLiteral("Workload"), QJsonValue(t.Workload))
       << qMakePair(QStringLiteral("AcceptedHr"), QJsonValue(t.AcceptedHr))
       << qMakePair(QStringLiteral("Misc"), QJsonValue(t.Misc))
@@ -53,7 +51,7 @@ CliFields Fields(const CQelAstrand &t)
 
 CliFields Fields(const CQelYMCA &t)
 {
-    auto f = BaseFields(QStringLiteral("ymca"), t);
+    auto f = BaseFields(TestKinds::CliWord(TestKind::YMCA), t);
     f << qMakePair(QStringLiteral("Passed3"), QJsonValue(t.Passed3))
       << qMakePair(QStringLiteral("Workload2"), QJsonValue(double(t.Workload2)))
       << qMakePair(QStringLiteral("Workload3"), QJsonValue(double(t.Workload3)))
@@ -66,7 +64,7 @@ CliFields Fields(const CQelYMCA &t)
 
 CliFields Fields(const CQelManual &t)
 {
-    auto f = BaseFields(QStringLiteral("manual"), t);
+    auto f = BaseFields(TestKinds::CliWord(TestKind::Manual), t);
     f << qMakePair(QStringLiteral("Distance"), QJsonValue(t.Distance))
       << qMakePair(QStringLiteral("KCal"), QJsonValue(t.KCal))
       << qMakePair(QStringLiteral("Mode"), QJsonValue(int(t.Mode)))
@@ -75,57 +73,46 @@ CliFields Fields(const CQelManual &t)
     return f;
 }
 
-template <class T>
-int PrintTest(const QString &kind, std::vector<T> &tests, int id, bool json)
+CliFields Fields(TestKind kind, const CQelBaseTest &t)
 {
-    for (const T &t : tests) {
-        if (t.ID != id)
-            continue;
-        const QStringList sampleKeys = {QStringLiteral("Time"), QStringLiteral("HeartRate"), QStringLiteral("Power"),
-                                        QStringLiteral("Aux"), QStringLiteral("Rpm")};
-        // Stored newest first.
-        QList<QJsonObject> samples;
-        for (auto s = t.Data.rbegin(); s != t.Data.rend(); ++s)
-            samples << QJsonObject{{sampleKeys[0], s->Time},
-                                   {sampleKeys[1], s->HeartRate},
-                                   {sampleKeys[2], s->Power},
-                                   {sampleKeys[3], s->Aux},
-                                   {sampleKeys[4], s->Rpm}};
-        const auto fields = Fields(t);
-        if (json) {
-            QJsonObject doc = CliObject(fields);
-            QJsonArray array;
-            for (const QJsonObject &s : samples)
-                array.append(s);
-            doc.insert(QStringLiteral("Samples"), array);
-            CliPrintJson(doc);
-        } else {
-            CliPrintFields(false, fields);
-            CliPrintRecords(false, sampleKeys, samples);
-        }
-        return CliOk;
+    switch (kind) {
+    case TestKind::Astrand: return Fields(static_cast<const CQelAstrand &>(t));
+    case TestKind::YMCA: return Fields(static_cast<const CQelYMCA &>(t));
+    case TestKind::Manual: return Fields(static_cast<const CQelManual &>(t));
     }
-    return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(kind).arg(id));
+    return {};
 }
 
-// The person a test belongs to, from its row; nullopt when there is no such row.
-std::optional<int> PersonOfTest(CaQelDatabase *db, const char *table, int id)
+void PrintTest(const CliFields &fields, const CQelBaseTest &t, bool json)
 {
-    SqlStatement select(db, QByteArray("SELECT PersonID FROM ") + QuoteIdentifier(QString::fromLatin1(table)) +
-                                " WHERE ID=?");
-    if (!select.Prepared() || !select.Bind(1, int32_t(id)) || !select.StepRow())
-        return std::nullopt;
-    return select.ColumnInt(0);
+    const QStringList sampleKeys = {QStringLiteral("Time"), QStringLiteral("HeartRate"), QStringLiteral("Power"),
+                                    QStringLiteral("Aux"), QStringLiteral("Rpm")};
+    // Stored newest first.
+    QList<QJsonObject> samples;
+    for (auto s = t.Data.rbegin(); s != t.Data.rend(); ++s)
+        samples << QJsonObject{{sampleKeys[0], s->Time},
+                               {sampleKeys[1], s->HeartRate},
+                               {sampleKeys[2], s->Power},
+                               {sampleKeys[3], s->Aux},
+                               {sampleKeys[4], s->Rpm}};
+    if (json) {
+        QJsonObject doc = CliObject(fields);
+        QJsonArray array;
+        for (const QJsonObject &s : samples)
+            array.append(s);
+        doc.insert(QStringLiteral("Samples"), array);
+        CliPrintJson(doc);
+    } else {
+        CliPrintFields(false, fields);
+        CliPrintRecords(false, sampleKeys, samples);
+    }
 }
 
 int RunTest(CliArgs &args)
 {
-    const QString kind = args.Value(QStringLiteral("kind"));
-    const char *table = kind == QLatin1String("astrand") ? RegisterNames::AstrandTable
-                        : kind == QLatin1String("ymca")  ? RegisterNames::YMCATable
-                        : kind == QLatin1String("manual") ? RegisterNames::ManualTable
-                                                          : nullptr;
-    if (!table)
+    const QString word = args.Value(QStringLiteral("kind"));
+    const std::optional<TestKind> kind = TestKinds::FromCliWord(word);
+    if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind takes astrand, ymca or manual"));
     int id = 0;
     if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
@@ -133,19 +120,18 @@ int RunTest(CliArgs &args)
     CliRegister reg;
     if (!reg.Open())
         return CliFailure;
-    CQelBDataManager &m = reg.Manager();
-    const std::optional<int> personId = PersonOfTest(m.Database(), table, id);
-    if (!personId)
-        return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(kind).arg(id));
-    CQelPerson *person = reg.FindPerson(*personId);
-    if (!person)
+    const QString missing = QStringLiteral("no %1 test with ID %2").arg(word).arg(id);
+    const std::optional<TestRef> ref = reg.FindTest(*kind, id);
+    if (!ref)
+        return CliError(CliFailure, missing);
+    if (!reg.FindPerson(ref->PersonId))
         return CliError(CliFailure, QStringLiteral("%1 test %2 belongs to person %3, who is not in the register")
-                                        .arg(kind).arg(id).arg(*personId));
-    if (table == RegisterNames::AstrandTable)
-        return PrintTest(kind, m.AstrandTests(person), id, args.Json());
-    if (table == RegisterNames::YMCATable)
-        return PrintTest(kind, m.YMCATests(person), id, args.Json());
-    return PrintTest(kind, m.ManualTests(person), id, args.Json());
+                                        .arg(word).arg(id).arg(ref->PersonId));
+    const CQelBaseTest *test = reg.Manager().Resolve(*ref);
+    if (!test)
+        return CliError(CliFailure, missing);
+    PrintTest(Fields(*kind, *test), *test, args.Json());
+    return CliOk;
 }
 
 } // namespace

@@ -147,16 +147,17 @@ QString AstrandTest::HandleEvent(const Event &event, bool &addRow)
     }
 }
 
-int AstrandTest::Save(CQelPerson &person, int maxHr, float, const QString &additionalInfo,
-                      const QString &supervisor)
+std::optional<TestRef> AstrandTest::Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float, const QString &additionalInfo,
+                                         const QString &supervisor)
 {
     CQelAstrand test(&person);
     FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
     test.Workload = m_selectedWorkload;
     test.AcceptedHr = m_steadyHr;
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
-    if (!CQelBDataManager::Instance().AddAstrand(test, true))
-        return 0;
-    UI().OpenAnalysis(TestRef::Of(TestKind::Astrand, test));
-    return 1;
+    if (!manager.AddAstrand(test, true))
+        return std::nullopt;
+    const TestRef stored = TestRef::Of(TestKind::Astrand, test);
+    UI().OpenAnalysis(stored);
+    return stored;
 }

@@ -3,6 +3,7 @@
 // Numbers of the link's and the test session's texts in the string table.
 namespace Str {
 enum : int {
+    UsbPermission = 24150,
     ErrorWhileInitializing = 9226,
     NotConnected = 9232,
     DeviceReady = 9233,

@@ -26,8 +26,8 @@ QString ManualTest::HandleEvent(const Event &event, bool &addRow)
     return QString();
 }
 
-int ManualTest::Save(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
-                     const QString &supervisor)
+std::optional<TestRef> ManualTest::Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                                        const QString &supervisor)
 {
     CQelManual test(&person);
     FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
@@ -36,8 +36,9 @@ int ManualTest::Save(CQelPerson &person, int maxHr, float calories, const QStrin
     test.Distance = 0;
     test.Mode = 0;
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
-    if (!CQelBDataManager::Instance().AddManual(test, true))
-        return 0;
-    UI().OpenAnalysis(TestRef::Of(TestKind::Manual, test));
-    return 1;
+    if (!manager.AddManual(test, true))
+        return std::nullopt;
+    const TestRef stored = TestRef::Of(TestKind::Manual, test);
+    UI().OpenAnalysis(stored);
+    return stored;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "register/cqelbasetest.h"
+#include "register/testref.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
+class CQelBDataManager;
 class CQelPerson;
 
 // The step machinery shared by the test procedures. The session hands the
@@ -22,10 +25,11 @@ public:
     // Returns true when the test has finished. `sample` carries time and heart
     // rate (its other values are 0); the workload is in the procedure's unit.
     virtual bool Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload) = 0;
-    // Stores the test and opens its analysis; 1 when stored, 0 when not.
-    // The calories are kept by the manual test only.
-    virtual int Save(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
-                     const QString &supervisor) = 0;
+    // Stores the test through the manager and opens its analysis; the stored
+    // test, or nullopt when it could not be stored. The calories are kept by
+    // the manual test only.
+    virtual std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
+                                        const QString &additionalInfo, const QString &supervisor) = 0;
 
     bool Failed() const { return m_failed; }
     int EntryCount() const { return static_cast<int>(m_entries.size()); }

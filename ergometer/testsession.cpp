@@ -32,9 +32,9 @@ int Scaled(int msecs, double speed)
 
 } // namespace
 
-TestSession::TestSession(CQelPerson &person, std::unique_ptr<W375_Ctrl> link, TestSessionView &view,
-                         QObject *parent)
-    : QObject(parent), m_person(person), m_link(std::move(link)), m_view(view)
+TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+                         TestSessionView &view, QObject *parent)
+    : QObject(parent), m_manager(manager), m_person(person), m_link(std::move(link)), m_view(view)
 {
     const double speed = m_link->SpeedFactor();
     m_startTimer.setInterval(Scaled(2000, speed));
@@ -42,7 +42,7 @@ TestSession::TestSession(CQelPerson &person, std::unique_ptr<W375_Ctrl> link, Te
     m_testTimer.SetInterval(static_cast<unsigned>(Scaled(500, speed)));
     connect(&m_testTimer, &TPTimer::OnTimer, this, &TestSession::TestTimerTimer);
 
-    m_ageYears = CalcAgeYears(QelDate::Now(), person.DateOfBirth);
+    m_ageYears = QelDate::AgeYears(QelDate::Now(), person.DateOfBirth);
     const Settings::FormulaRanges r = Settings::Instance().Ranges();
     try {
         m_maxHr = MaxHrCalculator(r.F1L, r.F1H, r.F2L, r.F2H, r.F3L, r.F3H).MaxHr(m_ageYears);
@@ -57,12 +57,6 @@ TestSession::~TestSession()
     m_startTimer.stop();
     m_testTimer.SetEnabled(false);
     m_link->Shutdown();
-}
-
-int TestSession::CalcAgeYears(double today, double dateOfBirth)
-{
-    const double days = std::trunc(today) - std::trunc(dateOfBirth);
-    return QelDate::Format(QStringLiteral("yy"), days).toInt();
 }
 
 int TestSession::StatusIcon(const QString &status)
@@ -318,9 +312,9 @@ void TestSession::EndOfTest()
                + QLatin1Char(' ') + LoadStr(Str::KCal);
     m_view.AskTestInfo(supervisor, info);
 
-    m_saveResult = m_procedure->Save(m_person, m_maxHr, calories, info.left(AdditionalInfoLength),
-                                     supervisor.left(SupervisorLength));
-    if (m_saveResult == 0)
+    m_stored = m_procedure->Save(m_manager, m_person, m_maxHr, calories, info.left(AdditionalInfoLength),
+                                 supervisor.left(SupervisorLength));
+    if (!m_stored)
         UI().ShowMessage(LoadStr(Str::CouldntBeSaved), UserInterface::Icon::Error, ApplicationTitle());
 
     // The window closes: nothing more reaches this session.

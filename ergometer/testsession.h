@@ -10,8 +10,10 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+class CQelBDataManager;
 class CQelPerson;
 
 // What the test session shows. The window draws it; the command-line tool
@@ -59,9 +61,10 @@ public:
         float workload;
     };
 
-    // The person is not owned and must outlive the session.
-    TestSession(CQelPerson &person, std::unique_ptr<W375_Ctrl> link, TestSessionView &view,
-                QObject *parent = nullptr);
+    // The manager and the person are not owned and must outlive the session;
+    // the test is stored through the manager.
+    TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+                TestSessionView &view, QObject *parent = nullptr);
     ~TestSession() override;
 
     // Opens the link (retrying every 2 s while the ergometer is absent).
@@ -87,7 +90,9 @@ public:
     bool Running() const { return m_running; }
     bool Finishing() const { return m_finishing; }
     bool Closed() const { return m_closed; }
-    int SaveResult() const { return m_saveResult; }
+    int SaveResult() const { return m_stored ? 1 : 0; }
+    // The test the session stored; nullopt before and after a failed save.
+    const std::optional<TestRef> &StoredTest() const { return m_stored; }
     const std::vector<dataPacket> &Samples() const { return m_samples; }
 
     QString Caption() const { return m_caption; }
@@ -105,8 +110,6 @@ public:
     // "mm:ss", with hours in front when there are any; odd seconds round up.
     static QString ProgressionTime(int seconds);
     static int StatusIcon(const QString &status);
-    // The person's age: the two-digit year of the day difference as a date.
-    static int CalcAgeYears(double today, double dateOfBirth);
 
 private:
     void Connect();
@@ -120,6 +123,7 @@ private:
     void EndOfTest();
     const dataPacket *LastSample() const;
 
+    CQelBDataManager &m_manager;
     CQelPerson &m_person;
     std::unique_ptr<W375_Ctrl> m_link;
     TestSessionView &m_view;
@@ -145,7 +149,7 @@ private:
     TestParams::TestData m_lastSnapshot;
     std::vector<dataPacket> m_samples;
     dataPacket m_lastPacket;
-    int m_saveResult = 0;
+    std::optional<TestRef> m_stored;
 
     QString m_caption;
     QString m_heartRateLabel;

@@ -1,6 +1,7 @@
 #include "ergometer/usbergometer.h"
 
 #include "base/stringtable.h"
+#include "ergometer/ergometerstrings.h"
 
 #include <libusb.h>
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr unsigned char BulkInEndpoint = 0x82;
 constexpr int Interface = 0;
-constexpr int StrPermission = 24150;
 
 bool ParseId(const QString &text, UsbErgometer::UsbId &id)
 {
@@ -116,7 +116,7 @@ ErgometerDevice::Handle UsbErgometer::OpenDevice(uint32_t index)
     }
     libusb_unref_device(device);
     if (rc == LIBUSB_ERROR_ACCESS)
-        throw Error(LoadStr(StrPermission).arg(bus).arg(address).toStdString());
+        throw Error(LoadStr(Str::UsbPermission).arg(bus).arg(address).toStdString());
     if (rc != LIBUSB_SUCCESS) {
         m_handle = nullptr;
         throw Error(libusb_strerror(rc));

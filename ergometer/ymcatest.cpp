@@ -108,8 +108,8 @@ QString YMCATest::HandleEvent(const Event &event, bool &addRow)
     }
 }
 
-int YMCATest::Save(CQelPerson &person, int maxHr, float, const QString &additionalInfo,
-                   const QString &supervisor)
+std::optional<TestRef> YMCATest::Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float, const QString &additionalInfo,
+                                      const QString &supervisor)
 {
     CQelYMCA test(&person);
     FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
@@ -119,8 +119,9 @@ int YMCATest::Save(CQelPerson &person, int maxHr, float, const QString &addition
     test.Rate1 = m_rate1;
     test.Rate2 = m_rate2;
     test.Rate3 = m_rate3;
-    if (!CQelBDataManager::Instance().AddYMCA(test, true))
-        return 0;
-    UI().OpenAnalysis(TestRef::Of(TestKind::YMCA, test));
-    return 1;
+    if (!manager.AddYMCA(test, true))
+        return std::nullopt;
+    const TestRef stored = TestRef::Of(TestKind::YMCA, test);
+    UI().OpenAnalysis(stored);
+    return stored;
 }

@@ -215,7 +215,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_manager.SetDatabase(m_manager.Database());
+        m_manager.Reload();
         m_added = Summary();
     }
     return stored;
@@ -486,20 +486,20 @@ bool COldRegisterImport::BuildTest(const ParadoxTable::Record &record, T &test, 
 bool COldRegisterImport::Store(CQelAstrand &test)
 {
     const bool stored = m_manager.AddAstrand(test, true);
-    m_added.astrand += stored;
+    m_added.tests.Of(TestKind::Astrand) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelYMCA &test)
 {
     const bool stored = m_manager.AddYMCA(test, true);
-    m_added.ymca += stored;
+    m_added.tests.Of(TestKind::YMCA) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelManual &test)
 {
     const bool stored = m_manager.AddManual(test, true);
-    m_added.manual += stored;
+    m_added.tests.Of(TestKind::Manual) += stored;
     return stored;
 }

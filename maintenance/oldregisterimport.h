@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/addedrecords.h"
+
 #include "maintenance/paradoxtable.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbasetest.h"
@@ -29,15 +31,7 @@ public:
     using LabelCallback = std::function<void(const QString &text)>;
     using BarCallback = std::function<void(int position, int maximum)>;
 
-    struct Summary
-    {
-        int groups = 0;
-        int persons = 0;
-        int astrand = 0;
-        int ymca = 0;
-        int manual = 0;
-        int tags = 0;
-    };
+    using Summary = AddedRecords;
 
     explicit COldRegisterImport(CQelBDataManager &manager);
 

@@ -122,13 +122,13 @@ public:
                     continue; // not stored: the controller has said why
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::AstrandTests),
                       &CQelBDataManager::AstrandExists, &CQelBDataManager::AddAstrand, m_astrandKeys,
-                      m_added.astrand, person);
+                      m_added.tests.Of(TestKind::Astrand), person);
                 Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::YMCATests),
-                      &CQelBDataManager::YMCAExists, &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.ymca,
+                      &CQelBDataManager::YMCAExists, &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.tests.Of(TestKind::YMCA),
                       person);
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
                       &CQelBDataManager::ManualExists, &CQelBDataManager::AddManual, m_manualKeys,
-                      m_added.manual, person);
+                      m_added.tests.Of(TestKind::Manual), person);
             }
             ++j;
         }
@@ -242,9 +242,9 @@ bool CRegisterSync::OpenTarget(const QString &path)
     }
     m_target.reset();
     BusyCursor busy;
-    auto *connection = new CQelDatabase_BDE(QLatin1String(TargetConnectionName));
+    auto connection = std::make_unique<CQelDatabase_BDE>(QLatin1String(TargetConnectionName));
     connection->Open(path); // a file that cannot be opened shows as an empty register
-    m_target = std::make_unique<CQelBDataManager>(connection);
+    m_target = std::make_unique<CQelBDataManager>(std::move(connection));
     return true;
 }
 
@@ -265,7 +265,7 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
         m_error = LoadStr(TransferNotStored);
-        destination.SetDatabase(destination.Database());
+        destination.Reload();
         added = Summary();
     }
     return stored;
@@ -299,7 +299,7 @@ bool CRegisterSync::Synchronize()
     if (!HasTarget() || !Run(*m_target, m_current, m_toCurrent))
         return false;
     // Each side's records must carry their own file's IDs before Export.
-    m_current.SetDatabase(m_current.Database());
-    m_target->SetDatabase(m_target->Database());
+    m_current.Reload();
+    m_target->Reload();
     return Run(m_current, *m_target, m_toTarget);
 }

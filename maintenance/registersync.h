@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/addedrecords.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,15 +21,7 @@ class CRegisterSync
 public:
     using ProgressCallback = std::function<void(const QString &text)>;
 
-    struct Summary
-    {
-        int groups = 0;
-        int persons = 0;
-        int astrand = 0;
-        int ymca = 0;
-        int manual = 0;
-        int tags = 0;
-    };
+    using Summary = AddedRecords;
 
     // The display name of the target's connection.
     static const char *const TargetConnectionName;

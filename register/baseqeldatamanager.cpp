@@ -7,12 +7,19 @@ CBaseQelDataManager::CBaseQelDataManager() = default;
 
 CBaseQelDataManager::~CBaseQelDataManager() = default;
 
-void CBaseQelDataManager::SetDatabase(CaQelDatabase *db)
+void CBaseQelDataManager::SetDatabase(std::unique_ptr<CaQelDatabase> db)
+{
+    // The controllers hold the old connection: they go before it does.
+    m_groupCtrl.reset();
+    m_personCtrl.reset();
+    m_db = std::move(db);
+    Reload();
+}
+
+void CBaseQelDataManager::Reload()
 {
     m_groupCtrl.reset();
     m_personCtrl.reset();
-    if (db != m_db.get())
-        m_db.reset(db);
     GroupList.clear();
     m_groupCursor = GroupList.end();
     if (m_db) {

@@ -22,14 +22,16 @@ public:
 
     // Removes every test of the person; false when it refuses or fails.
     virtual bool RemovePersonTests(CQelPerson &person) = 0;
-    // Runs after every SetDatabase.
+    // Runs after every SetDatabase and Reload.
     virtual void Load() = 0;
     virtual int CountAllTests() = 0;
 
-    // Takes ownership (the same pointer again reloads on it) and loads every
+    // Takes the connection (closing the one held before) and loads every
     // group with its persons. Every group, person or test reference held
     // before is invalid afterwards.
-    void SetDatabase(CaQelDatabase *db);
+    void SetDatabase(std::unique_ptr<CaQelDatabase> db);
+    // Loads everything again on the connection held; invalidates as SetDatabase.
+    void Reload();
     CaQelDatabase *Database() const { return m_db.get(); }
 
     std::list<CQelGroup> &Groups() { return GroupList; }

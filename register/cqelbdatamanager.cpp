@@ -20,10 +20,12 @@ CQelBDataManager &CQelBDataManager::Instance()
     return instance;
 }
 
-CQelBDataManager::CQelBDataManager(CaQelDatabase *db)
+CQelBDataManager::CQelBDataManager() = default;
+
+CQelBDataManager::CQelBDataManager(std::unique_ptr<CaQelDatabase> db)
 {
     if (db)
-        SetDatabase(db);
+        SetDatabase(std::move(db));
 }
 
 CQelBDataManager::~CQelBDataManager()
@@ -156,7 +158,16 @@ bool CQelBDataManager::RemoveAll(std::vector<T> &tests, bool (CQelBDataManager::
 
 int CQelBDataManager::CountAllTests()
 {
-    return CountAstrand() + CountManual() + CountYMCA();
+    return CountByKind().Total();
+}
+
+TestCounts CQelBDataManager::CountByKind(CQelGroup *group)
+{
+    TestCounts counts;
+    counts.Of(TestKind::Astrand) = CountAstrand(group);
+    counts.Of(TestKind::YMCA) = CountYMCA(group);
+    counts.Of(TestKind::Manual) = CountManual(group);
+    return counts;
 }
 
 template <class T, class Ctrl>
@@ -183,6 +194,30 @@ std::vector<CQelManual> &CQelBDataManager::ManualTests(CQelPerson *person)
 std::vector<CQelYMCA> &CQelBDataManager::YMCATests(CQelPerson *person)
 {
     return Tests(m_ymcaCache, m_ymcaCtrl.get(), person);
+}
+
+namespace {
+
+template <class T>
+std::vector<CQelBaseTest *> BaseRecords(std::vector<T> &tests)
+{
+    std::vector<CQelBaseTest *> records;
+    records.reserve(tests.size());
+    for (T &test : tests)
+        records.push_back(&test);
+    return records;
+}
+
+} // namespace
+
+std::vector<CQelBaseTest *> CQelBDataManager::TestsOf(TestKind kind, CQelPerson *person)
+{
+    switch (kind) {
+    case TestKind::Astrand: return BaseRecords(AstrandTests(person));
+    case TestKind::YMCA: return BaseRecords(YMCATests(person));
+    case TestKind::Manual: return BaseRecords(ManualTests(person));
+    }
+    return {};
 }
 
 template <class T, class Ctrl>

@@ -5,6 +5,7 @@
 #include "register/cqelmanual.h"
 #include "register/cqeltestdatactrl.h"
 #include "register/cqelymca.h"
+#include "register/testcounts.h"
 #include "register/testref.h"
 
 #include <memory>
@@ -26,8 +27,10 @@ public:
     // The process-wide instance, created empty on first use.
     static CQelBDataManager &Instance();
 
-    // Takes ownership; as SetDatabase.
-    explicit CQelBDataManager(CaQelDatabase *db = nullptr);
+    // Without a connection the manager is empty until SetDatabase.
+    CQelBDataManager();
+    // Takes the connection; as SetDatabase.
+    explicit CQelBDataManager(std::unique_ptr<CaQelDatabase> db);
     ~CQelBDataManager() override;
 
     bool RemovePersonTests(CQelPerson &person) override;
@@ -39,6 +42,9 @@ public:
     std::vector<CQelAstrand> &AstrandTests(CQelPerson *person);
     std::vector<CQelManual> &ManualTests(CQelPerson *person);
     std::vector<CQelYMCA> &YMCATests(CQelPerson *person);
+
+    // The same tests of one kind as base records, in the cache's order.
+    std::vector<CQelBaseTest *> TestsOf(TestKind kind, CQelPerson *person);
 
     // Stores the test and appends a copy to its person's cache.
     bool AddAstrand(CQelAstrand &test, bool reverse);
@@ -63,6 +69,8 @@ public:
     int CountAstrand(CQelGroup *group = nullptr);
     int CountManual(CQelGroup *group = nullptr);
     int CountYMCA(CQelGroup *group = nullptr);
+    // The three counts at once, as above.
+    TestCounts CountByKind(CQelGroup *group = nullptr);
 
     bool LoadTags(std::vector<TestTag> &dest, double created);
     bool LoadAllTags(std::vector<TestTag> &dest);

@@ -1,5 +1,6 @@
 #include "register/cqeldatabase.h"
 
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
 
 #include <sqlite3.h>
@@ -18,8 +19,9 @@ constexpr int BusyRetries = 120000;
 
 bool IsCountedTable(const char *table)
 {
-    static const char *const counted[] = {"Groups", "Persons", "Veltra653AstrandTests",
-                                          "Veltra653ManualTests", "Veltra653YMCATests"};
+    static const char *const counted[] = {RegisterNames::GroupTable, RegisterNames::PersonTable,
+                                          RegisterNames::AstrandTable, RegisterNames::ManualTable,
+                                          RegisterNames::YMCATable};
     for (const char *name : counted) {
         if (sqlite3_stricmp(name, table) == 0)
             return true;
@@ -200,40 +202,4 @@ bool CQelDatabase_BDE::IsUnchanged()
 QString CQelDatabase_BDE::EngineVersion() const
 {
     return m_db ? QStringLiteral("3.5.6") : QString();
-}
-
-bool CQelDatabase_BDE::IntegrityCheck(QString &report)
-{
-    SqlStatement query(m_db, QByteArrayLiteral("PRAGMA integrity_check;"));
-    if (!query.Prepared())
-        return false;
-    report.clear();
-    while (query.StepRow())
-        report += query.ColumnText(0) + QLatin1Char('\n');
-    return true;
-}
-
-bool CQelDatabase_BDE::Vacuum()
-{
-    return m_db && Exec(m_db, "VACUUM;");
-}
-
-QString CQelDatabase_BDE::UserVersion()
-{
-    SqlStatement query(m_db, QByteArrayLiteral("PRAGMA user_version;"));
-    if (!query.Prepared() || !query.StepRow())
-        return QString();
-    return query.ColumnText(0);
-}
-
-bool CQelDatabase_BDE::Attach(const QString &path, const QString &alias)
-{
-    SqlStatement attach(m_db, "ATTACH DATABASE ? AS " + QuoteIdentifier(alias));
-    return attach.Prepared() && attach.Bind(1, path) && attach.Step() == SQLITE_DONE;
-}
-
-bool CQelDatabase_BDE::Detach(const QString &alias)
-{
-    SqlStatement detach(m_db, "DETACH DATABASE " + QuoteIdentifier(alias));
-    return detach.Prepared() && detach.Step() == SQLITE_DONE;
 }

@@ -31,11 +31,6 @@ public:
     // False once after another connection changed the counted tables.
     virtual bool IsUnchanged() { return false; }
     virtual QString EngineVersion() const { return QString(); }
-    virtual bool IntegrityCheck(QString &) { return false; }
-    virtual bool Vacuum() { return false; }
-    virtual QString UserVersion() { return QString(); }
-    virtual bool Attach(const QString &, const QString &) { return false; }
-    virtual bool Detach(const QString &) { return false; }
     // A statement of the insert path kept prepared for reuse on this
     // connection (bulk transfers insert thousands of rows); nullptr when the
     // connection keeps none, and the caller then prepares its own.
@@ -73,11 +68,6 @@ public:
     void ReadChangeCounter(int &n) override;
     bool IsUnchanged() override;
     QString EngineVersion() const override;
-    bool IntegrityCheck(QString &report) override;
-    bool Vacuum() override;
-    QString UserVersion() override;
-    bool Attach(const QString &path, const QString &alias) override;
-    bool Detach(const QString &alias) override;
     sqlite3_stmt *ReusableStatement(const QByteArray &sql) override;
 
     // Changes this process made to the counted tables since the last Open

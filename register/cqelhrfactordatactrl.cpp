@@ -1,7 +1,9 @@
 #include "register/cqelhrfactordatactrl.h"
 
 #include "register/dbtransaction.h"
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
+#include "register/tablecolumns.h"
 
 #include <iterator>
 
@@ -21,13 +23,18 @@ const double DefaultFactors[] = {
 constexpr int FirstMaxHr = 141;
 static_assert(std::size(DefaultFactors) == 81);
 
+const TableColumns &HrFactorColumns()
+{
+    static const TableColumns columns(RegisterNames::HrFactorTable, {"MaxHR", "Age", "Factor"});
+    return columns;
+}
+
 } // namespace
 
 CQelHrFactorDataCtrl::CQelHrFactorDataCtrl(CaQelDatabase *db) : m_db(db)
 {
-    if (!CreateTableIfMissing(m_db, "Veltra653HrFactor",
-                              "CREATE TABLE Veltra653HrFactor ( MaxHR integer, Age integer, Factor "
-                              "double);"))
+    static const QByteArray create = HrFactorColumns().Create("( MaxHR integer, Age integer, Factor double);");
+    if (!CreateTableIfMissing(m_db, RegisterNames::HrFactorTable, create.constData()))
         return;
     DBTransaction transaction(m_db);
     for (int i = 0; i < int(std::size(DefaultFactors)); ++i) {
@@ -39,7 +46,8 @@ CQelHrFactorDataCtrl::CQelHrFactorDataCtrl(CaQelDatabase *db) : m_db(db)
 
 bool CQelHrFactorDataCtrl::Insert(int maxHr, int age, double factor)
 {
-    return ExecuteChange(m_db, "INSERT INTO Veltra653HrFactor (MaxHR, Age, Factor) values (?, ?, ?)",
+    static const QByteArray insert = HrFactorColumns().Insert();
+    return ExecuteChange(m_db, insert.constData(),
                          [=](SqlStatement &s) {
                              return s.Bind(1, int32_t(maxHr)) && s.Bind(2, int32_t(age))
                                     && s.Bind(3, factor);
@@ -50,7 +58,8 @@ bool CQelHrFactorDataCtrl::Lookup(int &maxHr, int &age, double &factor)
 {
     age = -1;
     factor = -1.0;
-    SqlStatement query(m_db, "SELECT * FROM Veltra653HrFactor WHERE MaxHR = ?");
+    static const QByteArray select = HrFactorColumns().Select("WHERE MaxHR = ?");
+    SqlStatement query(m_db, select);
     if (!query.Prepared() || !query.Bind(1, int32_t(maxHr)))
         return false;
     while (query.StepRow()) {

@@ -1,6 +1,8 @@
 #include "register/cqeltagdatactrl.h"
 
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
+#include "register/tablecolumns.h"
 
 namespace {
 
@@ -17,61 +19,65 @@ bool ReadTags(SqlStatement &query, std::vector<TestTag> &dest)
     return true;
 }
 
+const TableColumns &TagColumns()
+{
+    static const TableColumns columns(RegisterNames::TagTable, {"ID", "TestCreated", "TableName", "Seconds", "Info"});
+    return columns;
+}
+
 } // namespace
 
 CQelTagDataCtrl::CQelTagDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
 {
-    CreateTableIfMissing(m_db, "Veltra653TestTags",
-                         "CREATE TABLE Veltra653TestTags ( ID integer primary key not null, "
-                         "TestCreated double, TableName varchar(50), Seconds integer, Info "
-                         "varchar(250) );");
+    static const QByteArray create = TagColumns().Create(
+        "( ID integer primary key not null, TestCreated double, TableName varchar(50), Seconds integer, Info "
+        "varchar(250) );");
+    CreateTableIfMissing(m_db, RegisterNames::TagTable, create.constData());
 }
 
 bool CQelTagDataCtrl::LoadForTest(std::vector<TestTag> &dest, double testCreated)
 {
-    SqlStatement query(
-        m_db, "Select * FROM Veltra653TestTags WHERE TestCreated = ? ORDER BY TableName ASC");
+    static const QByteArray select = TagColumns().Select("WHERE TestCreated = ? ORDER BY TableName ASC");
+    SqlStatement query(m_db, select);
     return PreparedOrReport(query) && query.Bind(1, testCreated) && ReadTags(query, dest);
 }
 
 bool CQelTagDataCtrl::LoadAll(std::vector<TestTag> &dest)
 {
-    SqlStatement query(m_db, "Select * FROM Veltra653TestTags ORDER BY TableName ASC");
+    static const QByteArray select = TagColumns().Select("ORDER BY TableName ASC");
+    SqlStatement query(m_db, select);
     return PreparedOrReport(query) && ReadTags(query, dest);
 }
 
 bool CQelTagDataCtrl::Insert(TestTag &tag)
 {
-    return InsertRow(m_db, "Veltra653TestTags",
-                     "INSERT INTO Veltra653TestTags (ID, TestCreated, TableName, Seconds, Info) "
-                     "VALUES (?, ?, ?, ?, ?)",
-                     [&tag](SqlStatement &s, int32_t id) {
-                         tag.ID = id;
-                         return s.Bind(1, tag.ID) && s.Bind(2, tag.TestCreated)
-                                && s.Bind(3, tag.TableName) && s.Bind(4, tag.Seconds)
-                                && s.Bind(5, tag.Info);
-                     });
+    static const QByteArray insert = TagColumns().Insert();
+    return InsertRow(m_db, RegisterNames::TagTable, insert.constData(), [&tag](SqlStatement &s, int32_t id) {
+        tag.ID = id;
+        return s.Bind(1, tag.ID) && s.Bind(2, tag.TestCreated) && s.Bind(3, tag.TableName) && s.Bind(4, tag.Seconds)
+               && s.Bind(5, tag.Info);
+    });
 }
 
 bool CQelTagDataCtrl::Remove(TestTag &tag)
 {
-    return ExecuteChange(m_db, "DELETE FROM Veltra653TestTags WHERE ID = ?",
-                         [&tag](SqlStatement &s) { return s.Bind(1, tag.ID); });
+    static const QByteArray remove = TagColumns().DeleteById();
+    return ExecuteChange(m_db, remove.constData(), [&tag](SqlStatement &s) { return s.Bind(1, tag.ID); });
 }
 
+// A tag moves in time or changes its text; it stays with its test.
 bool CQelTagDataCtrl::Update(TestTag &tag)
 {
-    return ExecuteChange(m_db, "UPDATE Veltra653TestTags SET Seconds = ?, Info = ? WHERE ID = ?",
-                         [&tag](SqlStatement &s) {
-                             return s.Bind(1, tag.Seconds) && s.Bind(2, tag.Info)
-                                    && s.Bind(3, tag.ID);
-                         });
+    static const QByteArray update = TagColumns().UpdateById({"TestCreated", "TableName"});
+    return ExecuteChange(m_db, update.constData(), [&tag](SqlStatement &s) {
+        return s.Bind(1, tag.Seconds) && s.Bind(2, tag.Info) && s.Bind(3, tag.ID);
+    });
 }
 
 bool CQelTagDataCtrl::ExistsLike(const TestTag &tag)
 {
-    SqlStatement query(m_db, "Select * FROM Veltra653TestTags WHERE TestCreated = ? AND TableName "
-                             "= ? AND Seconds = ? AND Info = ?");
+    static const QByteArray select = TagColumns().Select("WHERE TestCreated = ? AND TableName = ? AND Seconds = ? AND Info = ?");
+    SqlStatement query(m_db, select);
     return PreparedOrReport(query) && query.Bind(1, tag.TestCreated) && query.Bind(2, tag.TableName)
            && query.Bind(3, tag.Seconds) && query.Bind(4, tag.Info) && query.StepRow();
 }

@@ -14,7 +14,7 @@ public:
     // Every tag whose TestCreated equals the time, whatever its TableName.
     bool LoadForTest(std::vector<TestTag> &dest, double testCreated);
     bool LoadAll(std::vector<TestTag> &dest);
-    bool Insert(TestTag &tag) override;
+    bool Insert(TestTag &tag);
     bool Remove(TestTag &tag) override;
     // Rewrites Seconds and Info of the tag's row.
     bool Update(TestTag &tag) override;

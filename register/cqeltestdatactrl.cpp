@@ -3,6 +3,8 @@
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
 #include "register/sqlstatement.h"
+#include "register/tablecolumns.h"
+#include "register/testref.h"
 #include "register/testblobs.h"
 
 #include <type_traits>
@@ -42,28 +44,32 @@ void ReadBorg(const SqlStatement &s, int borgOnColumn, int borgColumn, CQelBaseT
         t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(borgColumn));
 }
 
+// Columns 0-7 of every test table, then the kind's own.
+std::vector<const char *> TestColumns(std::initializer_list<const char *> own)
+{
+    std::vector<const char *> columns{"ID",           "PersonID",       "Created",      "Name",
+                                      "Supervisor",   "AdditionalInfo", "PersonWeight", "MaxHeartRate"};
+    columns.insert(columns.end(), own);
+    return columns;
+}
+
 } // namespace
 
 template <>
 struct TestTable<CQelAstrand>
 {
-    static constexpr const char *Name = "Veltra653AstrandTests";
-    static constexpr const char *Create =
-        "CREATE TABLE Veltra653AstrandTests ( ID integer primary key not null, PersonID integer, "
+    static const TableColumns &Columns()
+    {
+        static const TableColumns columns(TestKinds::TableName(TestKind::Astrand),
+                                          TestColumns({"Workload", "AcceptedHr", "Misc", "BorgOn",
+                                           "WorkloadInfo", "BorgScale", "Data"}));
+        return columns;
+    }
+    static constexpr const char *Definition =
+        "( ID integer primary key not null, PersonID integer, "
         "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
         "PersonWeight double, MaxHeartRate integer, Workload integer, AcceptedHr integer, Misc "
         "integer, BorgOn boolean, WorkloadInfo blob, BorgScale blob, Data blob );";
-    static constexpr const char *Select =
-        "Select * FROM Veltra653AstrandTests WHERE PersonID = ? ORDER BY Name ASC";
-    static constexpr const char *Insert =
-        "INSERT INTO Veltra653AstrandTests (ID, PersonID, Created, Name, Supervisor, "
-        "AdditionalInfo, PersonWeight, MaxHeartRate, Workload, AcceptedHr, Misc, BorgOn, "
-        "WorkloadInfo, BorgScale, Data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    static constexpr const char *Delete = "DELETE FROM Veltra653AstrandTests WHERE ID = ?";
-    static constexpr const char *Count = "SELECT COUNT(*) as 'Amount' FROM Veltra653AstrandTests";
-    static constexpr const char *Exists =
-        "Select * FROM Veltra653AstrandTests WHERE PersonID = ? AND Created = ? AND Supervisor = "
-        "? AND AdditionalInfo = ?";
 
     static bool Bind(SqlStatement &s, const CQelAstrand &t)
     {
@@ -87,24 +93,19 @@ struct TestTable<CQelAstrand>
 template <>
 struct TestTable<CQelYMCA>
 {
-    static constexpr const char *Name = "Veltra653YMCATests";
-    static constexpr const char *Create =
-        "CREATE TABLE Veltra653YMCATests ( ID integer primary key not null, PersonID integer, "
+    static const TableColumns &Columns()
+    {
+        static const TableColumns columns(TestKinds::TableName(TestKind::YMCA),
+                                          TestColumns({"Passed3", "Workload2", "Workload3", "Rate1",
+                                           "Rate2", "Rate3", "Misc", "BorgOn", "BorgScale", "Data"}));
+        return columns;
+    }
+    static constexpr const char *Definition =
+        "( ID integer primary key not null, PersonID integer, "
         "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
         "PersonWeight double, MaxHeartRate integer, Passed3 boolean, Workload2 integer, Workload3 "
         "integer, Rate1 integer, Rate2 integer, Rate3 integer, Misc integer, BorgOn boolean, "
         "BorgScale blob, Data blob );";
-    static constexpr const char *Select =
-        "Select * FROM Veltra653YMCATests WHERE PersonID = ? ORDER BY Name ASC";
-    static constexpr const char *Insert =
-        "INSERT INTO Veltra653YMCATests (ID, PersonID, Created, Name, Supervisor, AdditionalInfo, "
-        "PersonWeight, MaxHeartRate, Passed3, Workload2, Workload3, Rate1, Rate2, Rate3, Misc, "
-        "BorgOn, BorgScale, Data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    static constexpr const char *Delete = "DELETE FROM Veltra653YMCATests WHERE ID = ?";
-    static constexpr const char *Count = "SELECT COUNT(*) as 'Amount' FROM Veltra653YMCATests";
-    static constexpr const char *Exists =
-        "Select * FROM Veltra653YMCATests WHERE PersonID = ? AND Created = ? AND Supervisor = ? "
-        "AND AdditionalInfo = ?";
 
     static bool Bind(SqlStatement &s, const CQelYMCA &t)
     {
@@ -131,23 +132,18 @@ struct TestTable<CQelYMCA>
 template <>
 struct TestTable<CQelManual>
 {
-    static constexpr const char *Name = "Veltra653ManualTests";
-    static constexpr const char *Create =
-        "CREATE TABLE Veltra653ManualTests ( ID integer primary key not null, PersonID integer, "
+    static const TableColumns &Columns()
+    {
+        static const TableColumns columns(TestKinds::TableName(TestKind::Manual),
+                                          TestColumns({"Distance", "KCal", "Mode", "Misc", "BorgOn",
+                                           "WorkloadInfo", "BorgScale", "Data"}));
+        return columns;
+    }
+    static constexpr const char *Definition =
+        "( ID integer primary key not null, PersonID integer, "
         "Created double, Name varchar(50), Supervisor varchar(50), AdditionalInfo text, "
         "PersonWeight double, MaxHeartRate integer, Distance integer, KCal integer, Mode integer, "
         "Misc integer, BorgOn integer, WorkloadInfo blob, BorgScale blob, Data blob );";
-    static constexpr const char *Select =
-        "Select * FROM Veltra653ManualTests WHERE PersonID = ? ORDER BY Name ASC";
-    static constexpr const char *Insert =
-        "INSERT INTO Veltra653ManualTests (ID, PersonID, Created, Name, Supervisor, "
-        "AdditionalInfo, PersonWeight, MaxHeartRate, Distance, KCal, Mode, Misc, BorgOn, "
-        "WorkloadInfo, BorgScale, Data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    static constexpr const char *Delete = "DELETE FROM Veltra653ManualTests WHERE ID = ?";
-    static constexpr const char *Count = "SELECT COUNT(*) as 'Amount' FROM Veltra653ManualTests";
-    static constexpr const char *Exists =
-        "Select * FROM Veltra653ManualTests WHERE PersonID = ? AND Created = ? AND Supervisor = ? "
-        "AND AdditionalInfo = ?";
 
     static bool Bind(SqlStatement &s, const CQelManual &t)
     {
@@ -172,19 +168,21 @@ struct TestTable<CQelManual>
 template <class T>
 CQelTestDataCtrl<T>::CQelTestDataCtrl(CaQelDatabase *db) : CaQelDataCtrl<T>(db)
 {
-    PrepareCountedTable(this->m_db, TestTable<T>::Name, TestTable<T>::Create);
+    static const QByteArray create = TestTable<T>::Columns().Create(TestTable<T>::Definition);
+    PrepareCountedTable(this->m_db, TableName(), create.constData());
 }
 
 template <class T>
 const char *CQelTestDataCtrl<T>::TableName()
 {
-    return TestTable<T>::Name;
+    return TestTable<T>::Columns().Table();
 }
 
 template <class T>
 bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest)
 {
-    SqlStatement query(this->m_db, TestTable<T>::Select);
+    static const QByteArray select = TestTable<T>::Columns().Select("WHERE PersonID = ? ORDER BY Name ASC");
+    SqlStatement query(this->m_db, select);
     if (!PreparedOrReport(query) || !query.Bind(1, person ? person->ID : 0))
         return false;
     std::vector<T> tests;
@@ -201,7 +199,8 @@ bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest)
 template <class T>
 bool CQelTestDataCtrl<T>::InsertWithOrder(T &test, bool reverse)
 {
-    return InsertRow(this->m_db, TestTable<T>::Name, TestTable<T>::Insert,
+    static const QByteArray insert = TestTable<T>::Columns().Insert();
+    return InsertRow(this->m_db, TableName(), insert.constData(),
                      [&test, reverse](SqlStatement &s, int32_t id) {
                          if (reverse)
                              test.Data = TestBlobs::StoredOrder(test.Data);
@@ -215,7 +214,8 @@ bool CQelTestDataCtrl<T>::InsertWithOrder(T &test, bool reverse)
 template <class T>
 bool CQelTestDataCtrl<T>::Remove(T &test)
 {
-    return ExecuteChange(this->m_db, TestTable<T>::Delete,
+    static const QByteArray remove = TestTable<T>::Columns().DeleteById();
+    return ExecuteChange(this->m_db, remove.constData(),
                          [&test](SqlStatement &s) { return s.Bind(1, test.ID); });
 }
 
@@ -223,7 +223,9 @@ template <class T>
 bool CQelTestDataCtrl<T>::Update(T &test)
 {
     if constexpr (std::is_same_v<T, CQelManual>) {
-        return ExecuteChange(this->m_db, "UPDATE Veltra653ManualTests SET WorkloadInfo = ? WHERE ID = ?",
+        static const QByteArray update = "UPDATE " + QuoteIdentifier(QString::fromLatin1(TableName()))
+                                         + " SET WorkloadInfo = ? WHERE ID = ?";
+        return ExecuteChange(this->m_db, update.constData(),
                              [&test](SqlStatement &s) {
                                  return s.BindBlob(1, TestBlobs::EncodeInts(test.WorkloadInfo))
                                         && s.Bind(2, test.ID);
@@ -237,7 +239,8 @@ bool CQelTestDataCtrl<T>::Update(T &test)
 template <class T>
 int CQelTestDataCtrl<T>::Count()
 {
-    SqlStatement query(this->m_db, TestTable<T>::Count);
+    static const QByteArray sql = TestTable<T>::Columns().Count();
+    SqlStatement query(this->m_db, sql);
     if (!PreparedOrReport(query))
         return 0;
     int count = 0;
@@ -249,7 +252,9 @@ int CQelTestDataCtrl<T>::Count()
 template <class T>
 bool CQelTestDataCtrl<T>::ExistsLike(const T &test, int32_t personId)
 {
-    SqlStatement query(this->m_db, TestTable<T>::Exists);
+    static const QByteArray exists = TestTable<T>::Columns().Select(
+        "WHERE PersonID = ? AND Created = ? AND Supervisor = ? AND AdditionalInfo = ?");
+    SqlStatement query(this->m_db, exists);
     if (!PreparedOrReport(query))
         return false;
     return query.Bind(1, personId) && query.Bind(2, test.Created) && query.Bind(3, test.Supervisor)

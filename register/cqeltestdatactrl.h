@@ -36,8 +36,6 @@ public:
     // by the stored order first (newest first, the first sample dropped).
     // Sets ID (highest + 1) and, when it is 0, Created (now).
     bool InsertWithOrder(T &test, bool reverse);
-    // Unused: tests are stored with InsertWithOrder.
-    bool Insert(T &) override { return false; }
     bool Remove(T &test) override;
     // Stored tests are not rewritten, except the workload of manual tests.
     bool Update(T &test) override;

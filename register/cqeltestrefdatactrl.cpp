@@ -4,20 +4,31 @@
 #include "register/cqelperson.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
+#include "register/tablecolumns.h"
 
 #include <algorithm>
 
+namespace {
+
+const TableColumns &TestrefColumns()
+{
+    static const TableColumns columns(RegisterNames::TestrefTable, {"ID", "Created", "Software", "TableName"});
+    return columns;
+}
+
+} // namespace
+
 CQelTestrefDataCtrl::CQelTestrefDataCtrl(CaQelDatabase *db) : m_db(db)
 {
-    CreateTableIfMissing(m_db, "TestReferences",
-                         "CREATE TABLE TestReferences ( ID integer primary key not null, Created "
-                         "double, Software varchar(100), TableName varchar(100));");
+    static const QByteArray create = TestrefColumns().Create(
+        "( ID integer primary key not null, Created double, Software varchar(100), TableName varchar(100));");
+    CreateTableIfMissing(m_db, RegisterNames::TestrefTable, create.constData());
 }
 
 bool CQelTestrefDataCtrl::Insert(CQelTestref &ref)
 {
-    return InsertRow(m_db, "TestReferences",
-                     "INSERT INTO TestReferences (ID, Created, Software, TableName) values (?, ?, ?, ?)",
+    static const QByteArray insert = TestrefColumns().Insert();
+    return InsertRow(m_db, RegisterNames::TestrefTable, insert.constData(),
                      [&ref](SqlStatement &s, int32_t id) {
                          ref.ID = id;
                          if (ref.Created == 0)
@@ -29,13 +40,15 @@ bool CQelTestrefDataCtrl::Insert(CQelTestref &ref)
 
 bool CQelTestrefDataCtrl::Remove(CQelTestref &ref)
 {
-    return ExecuteChange(m_db, "DELETE FROM TestReferences WHERE ID = ?",
+    static const QByteArray remove = TestrefColumns().DeleteById();
+    return ExecuteChange(m_db, remove.constData(),
                          [&ref](SqlStatement &s) { return s.Bind(1, ref.ID); });
 }
 
 bool CQelTestrefDataCtrl::LoadAll(std::vector<CQelTestref> &dest)
 {
-    SqlStatement query(m_db, "SELECT * FROM TestReferences");
+    static const QByteArray select = TestrefColumns().Select("");
+    SqlStatement query(m_db, select);
     if (!query.Prepared())
         return false;
     while (query.StepRow()) {

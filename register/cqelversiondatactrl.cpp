@@ -3,17 +3,29 @@
 #include "base/qeldate.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
+#include "register/tablecolumns.h"
+
+namespace {
+
+const TableColumns &VersionColumns()
+{
+    static const TableColumns columns(RegisterNames::VersionTable, {"Software", "Version", "Created", "LastChange"});
+    return columns;
+}
+
+} // namespace
 
 CQelVersionDataCtrl::CQelVersionDataCtrl(CaQelDatabase *db) : m_db(db)
 {
-    CreateTableIfMissing(m_db, "SoftwareVersion",
-                         "CREATE TABLE SoftwareVersion ( Software varchar(100), Version "
-                         "varchar(50), Created double, LastChange double);");
+    static const QByteArray create =
+        VersionColumns().Create("( Software varchar(100), Version varchar(50), Created double, LastChange double);");
+    CreateTableIfMissing(m_db, RegisterNames::VersionTable, create.constData());
 }
 
 bool CQelVersionDataCtrl::GetVersion(const QString &software, QString &version)
 {
-    SqlStatement query(m_db, "SELECT * FROM SoftwareVersion WHERE Software = ?");
+    static const QByteArray select = VersionColumns().Select("WHERE Software = ?");
+    SqlStatement query(m_db, select);
     if (!query.Prepared() || !query.Bind(1, software))
         return false;
     while (query.StepRow())
@@ -24,9 +36,8 @@ bool CQelVersionDataCtrl::GetVersion(const QString &software, QString &version)
 bool CQelVersionDataCtrl::InsertVersion(const QString &software, const QString &version)
 {
     const double now = QelDate::Now();
-    return ExecuteChange(m_db,
-                         "INSERT INTO SoftwareVersion (Software, Version, Created, LastChange) "
-                         "values (?, ?, ?, ?)",
+    static const QByteArray insert = VersionColumns().Insert();
+    return ExecuteChange(m_db, insert.constData(),
                          [&](SqlStatement &s) {
                              return s.Bind(1, software) && s.Bind(2, version) && s.Bind(3, now)
                                     && s.Bind(4, now);
@@ -35,7 +46,9 @@ bool CQelVersionDataCtrl::InsertVersion(const QString &software, const QString &
 
 bool CQelVersionDataCtrl::UpdateVersion(const QString &software, const QString &version)
 {
-    return ExecuteChange(m_db, "UPDATE SoftwareVersion SET Version = ?, LastChange = ? WHERE Software = ?",
+    static const QByteArray update = "UPDATE " + QuoteIdentifier(QString::fromLatin1(RegisterNames::VersionTable))
+                                     + " SET Version = ?, LastChange = ? WHERE Software = ?";
+    return ExecuteChange(m_db, update.constData(),
                          [&](SqlStatement &s) {
                              return s.Bind(1, version) && s.Bind(2, QelDate::Now())
                                     && s.Bind(3, software);

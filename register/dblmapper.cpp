@@ -1,11 +1,11 @@
 #include "register/dblmapper.h"
 
 #include "base/stringtable.h"
+#include "register/registerstrings.h"
 
 namespace {
 
 constexpr int CountryCount = 238;
-constexpr int FirstCountryString = 50001;
 
 QString Lookup(const QStringList &from, const QStringList &to, const QString &name)
 {
@@ -24,8 +24,8 @@ const DBLMapper &DBLMapper::Instance()
 DBLMapper::DBLMapper()
 {
     for (int n = 0; n < CountryCount; ++n) {
-        m_stored << LoadStr(FirstCountryString + 2 * n);
-        m_display << LoadStr(FirstCountryString + 1 + 2 * n);
+        m_stored << LoadStr(RegisterStrings::FirstCountry + 2 * n);
+        m_display << LoadStr(RegisterStrings::FirstCountry + 1 + 2 * n);
     }
 }
 

@@ -1,36 +1,67 @@
 #include "register/qeldatactrls.h"
 
 #include "base/qeldate.h"
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
+#include "register/tablecolumns.h"
 
 namespace {
 
-const char *const CreateGroups =
-    "CREATE TABLE Groups ( ID integer primary key not null, Name varchar(50), ContactLastName "
-    "varchar(50), ContactFirstName varchar(25), ContactPhone varchar(20), ContactEmail varchar(50), "
-    "Created double, AdditionalInfo text );";
+const TableColumns &GroupColumns()
+{
+    static const TableColumns columns(RegisterNames::GroupTable,
+                                      {"ID", "Name", "ContactLastName", "ContactFirstName", "ContactPhone",
+                                       "ContactEmail", "Created", "AdditionalInfo"});
+    return columns;
+}
 
-const char *const CreatePersons =
-    "CREATE TABLE Persons ( ID integer primary key not null, LastName varchar(75), FirstName "
-    "varchar(50), StreetAddress varchar(50), PostCode varchar(50), Town varchar(50), Country "
-    "varchar(50), Phone varchar(50), EMail varchar(50), GroupID integer, Sex varchar(1), "
-    "DateOfBirth double, Height integer, Weight integer, Created double, AdditionalInfo text);";
+const TableColumns &PersonColumns()
+{
+    static const TableColumns columns(RegisterNames::PersonTable,
+                                      {"ID", "LastName", "FirstName", "StreetAddress", "PostCode", "Town",
+                                       "Country", "Phone", "EMail", "GroupID", "Sex", "DateOfBirth", "Height",
+                                       "Weight", "Created", "AdditionalInfo"});
+    return columns;
+}
 
 int32_t GroupId(const CQelPerson &person)
 {
     return person.Group ? person.Group->ID : 0;
 }
 
+// Columns 1-7 of a group row (ID excluded), from the first parameter on.
+bool BindGroup(SqlStatement &s, int first, const CQelGroup &g)
+{
+    return s.Bind(first, g.Name) && s.Bind(first + 1, g.ContactLastName) && s.Bind(first + 2, g.ContactFirstName)
+           && s.Bind(first + 3, g.ContactPhone) && s.Bind(first + 4, g.ContactEmail) && s.Bind(first + 5, g.Created)
+           && s.Bind(first + 6, g.AdditionalInfo);
+}
+
+// Columns 1-13 of a person row (up to Weight), from the first parameter on.
+bool BindPerson(SqlStatement &s, int first, const CQelPerson &p)
+{
+    return s.Bind(first, p.LastName) && s.Bind(first + 1, p.FirstName) && s.Bind(first + 2, p.StreetAddress)
+           && s.Bind(first + 3, p.PostCode) && s.Bind(first + 4, p.Town) && s.Bind(first + 5, p.Country)
+           && s.Bind(first + 6, p.Phone) && s.Bind(first + 7, p.EMail) && s.Bind(first + 8, GroupId(p))
+           && s.Bind(first + 9, p.Sex) && s.Bind(first + 10, p.DateOfBirth) && s.Bind(first + 11, p.Height)
+           && s.Bind(first + 12, p.Weight);
+}
+
 } // namespace
 
 CGroupQelDataCtrl::CGroupQelDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
 {
-    PrepareCountedTable(m_db, "Groups", CreateGroups);
+    static const QByteArray create = GroupColumns().Create(
+        "( ID integer primary key not null, Name varchar(50), ContactLastName "
+        "varchar(50), ContactFirstName varchar(25), ContactPhone varchar(20), ContactEmail varchar(50), "
+        "Created double, AdditionalInfo text );");
+    PrepareCountedTable(m_db, RegisterNames::GroupTable, create.constData());
 }
 
 bool CGroupQelDataCtrl::LoadAll(std::list<CQelGroup> &dest)
 {
-    SqlStatement query(m_db, "Select * FROM GROUPS ORDER BY Name ASC");
+    static const QByteArray select = GroupColumns().Select("ORDER BY Name ASC");
+    SqlStatement query(m_db, select);
     if (!PreparedOrReport(query))
         return false;
     while (query.StepRow()) {
@@ -49,49 +80,41 @@ bool CGroupQelDataCtrl::LoadAll(std::list<CQelGroup> &dest)
 
 bool CGroupQelDataCtrl::Insert(CQelGroup &group)
 {
-    return InsertRow(m_db, "GROUPS",
-                     "INSERT INTO Groups (ID, Name, ContactLastName, ContactFirstName, ContactPhone, "
-                     "ContactEmail, Created, AdditionalInfo) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                     [&group](SqlStatement &s, int32_t id) {
-                         group.ID = id;
-                         group.Created = QelDate::Now();
-                         return s.Bind(1, group.ID) && s.Bind(2, group.Name)
-                                && s.Bind(3, group.ContactLastName)
-                                && s.Bind(4, group.ContactFirstName) && s.Bind(5, group.ContactPhone)
-                                && s.Bind(6, group.ContactEmail) && s.Bind(7, group.Created)
-                                && s.Bind(8, group.AdditionalInfo);
-                     });
+    static const QByteArray insert = GroupColumns().Insert();
+    return InsertRow(m_db, RegisterNames::GroupTable, insert.constData(), [&group](SqlStatement &s, int32_t id) {
+        group.ID = id;
+        group.Created = QelDate::Now();
+        return s.Bind(1, group.ID) && BindGroup(s, 2, group);
+    });
 }
 
 bool CGroupQelDataCtrl::Remove(int32_t &id)
 {
-    return ExecuteChange(m_db, "DELETE FROM Groups WHERE ID = ?",
-                         [id](SqlStatement &s) { return s.Bind(1, id); });
+    static const QByteArray remove = GroupColumns().DeleteById();
+    return ExecuteChange(m_db, remove.constData(), [id](SqlStatement &s) { return s.Bind(1, id); });
 }
 
 bool CGroupQelDataCtrl::Update(CQelGroup &group)
 {
-    return ExecuteChange(m_db,
-                         "UPDATE Groups SET Name = ?, ContactLastName = ?, ContactFirstName = ?, "
-                         "ContactPhone = ?, ContactEmail = ?, AdditionalInfo = ?, Created = ? "
-                         "WHERE ID = ?",
-                         [&group](SqlStatement &s) {
-                             return s.Bind(1, group.Name) && s.Bind(2, group.ContactLastName)
-                                    && s.Bind(3, group.ContactFirstName)
-                                    && s.Bind(4, group.ContactPhone) && s.Bind(5, group.ContactEmail)
-                                    && s.Bind(6, group.AdditionalInfo) && s.Bind(7, group.Created)
-                                    && s.Bind(8, group.ID);
-                         });
+    static const QByteArray update = GroupColumns().UpdateById();
+    return ExecuteChange(m_db, update.constData(),
+                         [&group](SqlStatement &s) { return BindGroup(s, 1, group) && s.Bind(8, group.ID); });
 }
 
 CPersonQelDataCtrl::CPersonQelDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
 {
-    PrepareCountedTable(m_db, "Persons", CreatePersons);
+    static const QByteArray create = PersonColumns().Create(
+        "( ID integer primary key not null, LastName varchar(75), FirstName "
+        "varchar(50), StreetAddress varchar(50), PostCode varchar(50), Town varchar(50), Country "
+        "varchar(50), Phone varchar(50), EMail varchar(50), GroupID integer, Sex varchar(1), "
+        "DateOfBirth double, Height integer, Weight integer, Created double, AdditionalInfo text);");
+    PrepareCountedTable(m_db, RegisterNames::PersonTable, create.constData());
 }
 
 bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
 {
-    SqlStatement query(m_db, "SELECT * FROM PERSONS WHERE (GroupID = ?) ORDER BY LastName ASC");
+    static const QByteArray select = PersonColumns().Select("WHERE (GroupID = ?) ORDER BY LastName ASC");
+    SqlStatement query(m_db, select);
     if (!PreparedOrReport(query) || !query.Bind(1, group.ID))
         return false;
     while (query.StepRow()) {
@@ -116,44 +139,25 @@ bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
 
 bool CPersonQelDataCtrl::Insert(CQelPerson &person)
 {
-    return InsertRow(
-        m_db, "PERSONS",
-        "INSERT INTO Persons (ID, LastName, FirstName, StreetAddress, PostCode, Town, Country, "
-        "Phone, Email, GroupID, Sex, DateOfBirth, Height, Weight, AdditionalInfo, Created) VALUES "
-        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        [&person](SqlStatement &s, int32_t id) {
-            person.Created = QelDate::Now();
-            person.ID = id;
-            return s.Bind(1, person.ID) && s.Bind(2, person.LastName) && s.Bind(3, person.FirstName)
-                   && s.Bind(4, person.StreetAddress) && s.Bind(5, person.PostCode)
-                   && s.Bind(6, person.Town) && s.Bind(7, person.Country) && s.Bind(8, person.Phone)
-                   && s.Bind(9, person.EMail) && s.Bind(10, GroupId(person)) && s.Bind(11, person.Sex)
-                   && s.Bind(12, person.DateOfBirth) && s.Bind(13, person.Height)
-                   && s.Bind(14, person.Weight) && s.Bind(15, person.AdditionalInfo)
-                   && s.Bind(16, person.Created);
-        });
+    static const QByteArray insert = PersonColumns().Insert();
+    return InsertRow(m_db, RegisterNames::PersonTable, insert.constData(), [&person](SqlStatement &s, int32_t id) {
+        person.Created = QelDate::Now();
+        person.ID = id;
+        return s.Bind(1, person.ID) && BindPerson(s, 2, person) && s.Bind(15, person.Created)
+               && s.Bind(16, person.AdditionalInfo);
+    });
 }
 
 bool CPersonQelDataCtrl::Remove(CQelPerson &person)
 {
-    return ExecuteChange(m_db, "DELETE FROM Persons WHERE ID = ?",
-                         [&person](SqlStatement &s) { return s.Bind(1, person.ID); });
+    static const QByteArray remove = PersonColumns().DeleteById();
+    return ExecuteChange(m_db, remove.constData(), [&person](SqlStatement &s) { return s.Bind(1, person.ID); });
 }
 
 bool CPersonQelDataCtrl::Update(CQelPerson &person)
 {
-    return ExecuteChange(
-        m_db,
-        "UPDATE Persons SET LastName = ?, FirstName = ?, StreetAddress = ?, PostCode = ?, Town = ?, "
-        "Country = ?, Phone = ?, Email = ?, GroupID = ?, Sex = ?, DateOfBirth = ?, Height = ?, "
-        "Weight = ?, AdditionalInfo = ? WHERE ID = ?",
-        [&person](SqlStatement &s) {
-            return s.Bind(1, person.LastName) && s.Bind(2, person.FirstName)
-                   && s.Bind(3, person.StreetAddress) && s.Bind(4, person.PostCode)
-                   && s.Bind(5, person.Town) && s.Bind(6, person.Country) && s.Bind(7, person.Phone)
-                   && s.Bind(8, person.EMail) && s.Bind(9, GroupId(person)) && s.Bind(10, person.Sex)
-                   && s.Bind(11, person.DateOfBirth) && s.Bind(12, person.Height)
-                   && s.Bind(13, person.Weight) && s.Bind(14, person.AdditionalInfo)
-                   && s.Bind(15, person.ID);
-        });
+    static const QByteArray update = PersonColumns().UpdateById({"Created"});
+    return ExecuteChange(m_db, update.constData(), [&person](SqlStatement &s) {
+        return BindPerson(s, 1, person) && s.Bind(14, person.AdditionalInfo) && s.Bind(15, person.ID);
+    });
 }

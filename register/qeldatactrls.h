@@ -8,8 +8,9 @@
 #include <list>
 
 // The shape of every table controller: it holds the connection, makes sure
-// its table exists when constructed, and stores, removes and rewrites rows.
-// Controllers are deleted through their concrete type.
+// its table exists when constructed, and removes and rewrites rows; each
+// stores new rows in its own way. Controllers are deleted through their
+// concrete type.
 template <class T, class Key = T>
 class CaQelDataCtrl
 {
@@ -18,8 +19,6 @@ public:
     CaQelDataCtrl(const CaQelDataCtrl &) = delete;
     CaQelDataCtrl &operator=(const CaQelDataCtrl &) = delete;
 
-    // Stores a new row and gives the record its new ID.
-    virtual bool Insert(T &record) = 0;
     virtual bool Remove(Key &key) = 0;
     // Rewrites the row of the record's ID.
     virtual bool Update(T &record) = 0;
@@ -40,7 +39,7 @@ public:
     // All groups by name (byte-wise). False only when the query cannot be prepared.
     bool LoadAll(std::list<CQelGroup> &dest);
     // Sets ID (highest + 1) and Created (now) before storing.
-    bool Insert(CQelGroup &group) override;
+    bool Insert(CQelGroup &group);
     bool Remove(int32_t &id) override;
     bool Update(CQelGroup &group) override;
 };
@@ -53,7 +52,7 @@ public:
     // Appends the group's persons by last name (byte-wise).
     bool LoadForGroup(CQelGroup &group);
     // Sets Created (now) and ID (highest + 1) before storing.
-    bool Insert(CQelPerson &person) override;
+    bool Insert(CQelPerson &person);
     bool Remove(CQelPerson &person) override;
     // Created is not written; GroupID follows the person's Group.
     bool Update(CQelPerson &person) override;

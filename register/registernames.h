@@ -14,5 +14,10 @@ inline constexpr const char *AstrandTable = "Veltra653AstrandTests";
 inline constexpr const char *YMCATable = "Veltra653YMCATests";
 inline constexpr const char *ManualTable = "Veltra653ManualTests";
 inline constexpr const char *TagTable = "Veltra653TestTags";
+inline constexpr const char *HrFactorTable = "Veltra653HrFactor";
+inline constexpr const char *GroupTable = "Groups";
+inline constexpr const char *PersonTable = "Persons";
+inline constexpr const char *VersionTable = "SoftwareVersion";
+inline constexpr const char *TestrefTable = "TestReferences";
 
 } // namespace RegisterNames

@@ -183,6 +183,6 @@ bool GenerateRegister(CQelBDataManager &manager, int groups, int personsPerGroup
         ok = ok && transaction.Commit();
     }
     if (!ok)
-        manager.SetDatabase(db); // memory must show what the file holds after the rollback
+        manager.Reload(); // memory must show what the file holds after the rollback
     return ok;
 }

@@ -4,6 +4,7 @@
 #include "register/cqelbasetest.h"
 #include "register/cqelperson.h"
 #include "register/registernames.h"
+#include "register/registerstrings.h"
 
 namespace TestKinds {
 
@@ -41,7 +42,7 @@ QString DisplayName(TestKind kind)
     switch (kind) {
     case TestKind::Astrand: return QStringLiteral("Astrand");
     case TestKind::YMCA: return QStringLiteral("YMCA");
-    case TestKind::Manual: return LoadStr(9195);
+    case TestKind::Manual: return LoadStr(RegisterStrings::ManualKind);
     }
     return QString();
 }

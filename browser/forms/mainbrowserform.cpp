@@ -694,7 +694,7 @@ void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 {
     ClearContents();
     emit SelectionChanged(nullptr, nullptr);
-    m_manager.SetDatabase(m_manager.Database());
+    m_manager.Reload();
     ResetTree(groupId, personId);
 }
 
@@ -739,7 +739,7 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         ReselectionIds(groupId, personId);
         ClearContents();
         emit SelectionChanged(nullptr, nullptr);
-        m_manager.SetDatabase(db.release());
+        m_manager.SetDatabase(std::move(db));
         ResetTree(groupId, personId);
         Settings::Instance().SetOptionalPath(path);
         Settings::Instance().Save();

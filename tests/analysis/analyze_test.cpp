@@ -35,21 +35,6 @@ protected:
 
 } // namespace
 
-TEST(AgeAtTest, TwoDigitYearOfTheDayDifference)
-{
-    const double born = Day(1970, 6, 15);
-    const std::pair<double, int> cases[] = {
-        {Day(2010, 6, 15) + 0.75, 39}, // on the birthday: one year less
-        {Day(2010, 6, 16), 40},        {Day(2010, 6, 14), 39},
-        {born + 0.4, 99},              // the day of birth
-        // 366 days lie before 1.1.1901: the first birthday counts a day late
-        {Day(1971, 6, 16), 0},         {Day(1971, 6, 17), 1},
-        {Day(2075, 6, 20), 5}, // wraps at 100
-    };
-    for (const auto &[created, age] : cases)
-        EXPECT_EQ(BaseAnalyze::AgeAtTest(created, born), age) << QelDate::ToDate(created).toString().toStdString();
-}
-
 TEST_F(Analyze, AstrandTestEndToEnd)
 {
     const double created = Day(2010, 6, 16) + 0.5;

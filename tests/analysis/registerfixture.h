@@ -18,9 +18,9 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        auto *db = new CQelDatabase_BDE(QStringLiteral("test register"));
+        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("test register"));
         ASSERT_TRUE(db->Open(TempPath(QStringLiteral("qel.s3db"))));
-        manager = std::make_unique<CQelBDataManager>(db);
+        manager = std::make_unique<CQelBDataManager>(std::move(db));
         CQelGroup group;
         group.Name = QStringLiteral("Runners");
         this->group = manager->AddGroup(group);

@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(group->Name, QStringLiteral("Cyclists"));
         QCOMPARE(form.GroupText(), QStringLiteral("Cyclists"));
         // Stored, not only shown.
-        dm.SetDatabase(dm.Database());
+        dm.Reload();
         QCOMPARE(dm.Groups().front().Name, QStringLiteral("Cyclists"));
     }
 
@@ -347,9 +347,9 @@ private slots:
     {
         const QString path = TempPath(QStringLiteral("qel.s3db"));
         {
-            auto *db = new CQelDatabase_BDE(QStringLiteral("setup"));
+            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("setup"));
             QVERIFY(db->Open(path));
-            CQelBDataManager setup(db);
+            CQelBDataManager setup(std::move(db));
             CQelGroup group;
             group.Name = QStringLiteral("Runners");
             CQelGroup *stored = setup.AddGroup(group);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,23 @@ TEST(QelDate, ValuesFormatAsDayCountsSinceTheEpoch)
     };
     for (const Case &c : cases)
         EXPECT_EQ(QelDate::Format(QString::fromLatin1(c.pattern), c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(QelDate, AgeIsTheTwoDigitYearOfTheDayDifference)
+{
+    const double born = QelDate::Encode(1970, 6, 15);
+    const std::pair<double, int> cases[] = {
+        {QelDate::Encode(2010, 6, 15, 18), 39}, // on the birthday: one year less
+        {QelDate::Encode(2010, 6, 16), 40},
+        {QelDate::Encode(2010, 6, 14), 39},
+        {born + 0.4, 99}, // the day of birth
+        // 366 days lie before 1.1.1901: the first birthday counts a day late
+        {QelDate::Encode(1971, 6, 16), 0},
+        {QelDate::Encode(1971, 6, 17), 1},
+        {QelDate::Encode(2075, 6, 20), 5}, // wraps at 100
+    };
+    for (const auto &[day, age] : cases)
+        EXPECT_EQ(QelDate::AgeYears(day, born), age) << QelDate::ToDate(day).toString().toStdString();
 }
 
 TEST(QelDate, EncodeAndDecodeAgree)

@@ -20,18 +20,18 @@ T MakeTest(CQelPerson &person, int day, const QString &supervisor)
 
 std::unique_ptr<CQelBDataManager> BrowserTestRegister::Create(const QString &path)
 {
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     if (!db->Open(path))
         throw std::runtime_error(db->LastError().toStdString());
-    return std::make_unique<CQelBDataManager>(db);
+    return std::make_unique<CQelBDataManager>(std::move(db));
 }
 
 void BrowserTestRegister::OpenInstance(const QString &path)
 {
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     if (!db->Open(path))
         throw std::runtime_error(db->LastError().toStdString());
-    CQelBDataManager::Instance().SetDatabase(db);
+    CQelBDataManager::Instance().SetDatabase(std::move(db));
 }
 
 CQelGroup &BrowserTestRegister::AddGroup(CQelBDataManager &m, const QString &name)

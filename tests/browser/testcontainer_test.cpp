@@ -87,7 +87,7 @@ TEST_F(TestContainerTest, EntriesFollowTheirTestsWhenTheRegisterChanges)
     EXPECT_EQ(Days(), (QList<int>{4, 2, 1}));
     EXPECT_EQ(container.Count(), 3);
 
-    manager->SetDatabase(manager->Database());
+    manager->Reload();
     EXPECT_EQ(Days(), (QList<int>{4, 2, 1}));
 
     CQelPerson *reloaded = &manager->Groups().front().PersonList.front();

@@ -27,9 +27,9 @@ protected:
     void SetUp() override
     {
         CliTest::SetUp();
-        auto *db = new CQelDatabase_BDE(QStringLiteral("fixture"));
+        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("fixture"));
         ASSERT_TRUE(db->Open(Path(QStringLiteral("qel.s3db"))));
-        CQelBDataManager manager(db);
+        CQelBDataManager manager(std::move(db));
         CQelGroup g;
         g.Name = QStringLiteral("Runners");
         CQelGroup *group = manager.AddGroup(g);

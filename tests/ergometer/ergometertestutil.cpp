@@ -68,9 +68,9 @@ bool RecordingView::AskTestInfo(QString &supervisor, QString &additionalInfo)
 void ErgometerRegisterTest::SetUp()
 {
     TestEnvironment::SetUp();
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database"));
     ASSERT_TRUE(db->Open(TempPath(QStringLiteral("qel.s3db"))));
-    Manager().SetDatabase(db);
+    Manager().SetDatabase(std::move(db));
     CQelGroup group;
     group.Name = QStringLiteral("Cyclists");
     CQelGroup *stored = Manager().AddGroup(group);

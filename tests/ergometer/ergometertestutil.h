@@ -106,12 +106,15 @@ public:
     int failures = 0;
 };
 
-// A fresh register with one person, as the process-wide data manager's.
+// A fresh register with one person, in a data manager of the test's own.
 class ErgometerRegisterTest : public TestEnvironment
 {
 protected:
     void SetUp() override;
-    CQelBDataManager &Manager() { return CQelBDataManager::Instance(); }
+    CQelBDataManager &Manager() { return m_manager; }
 
     CQelPerson *person = nullptr;
+
+private:
+    CQelBDataManager m_manager;
 };

@@ -267,9 +267,12 @@ TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
 {
     AstrandTest test(true, 36);
     StepThrough(test, 3, 400, [](int t) { return 130 + (t % 2); }, [](int t) { return t < 100 ? 300 : 450; });
-    ASSERT_EQ(test.Save(*person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A")), 1);
+    const std::optional<TestRef> ref =
+        test.Save(Manager(), *person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A"));
+    ASSERT_TRUE(ref);
     ASSERT_EQ(ui.analyses.size(), 1);
-    EXPECT_EQ(ui.analyses[0].Kind, TestKind::Astrand);
+    EXPECT_EQ(ui.analyses[0], *ref);
+    EXPECT_EQ(ref->Kind, TestKind::Astrand);
 
     const std::vector<CQelAstrand> &stored = Manager().AstrandTests(person);
     ASSERT_EQ(stored.size(), 1u);
@@ -294,7 +297,7 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
 {
     YMCATest test(true);
     StepThrough(test, 0, 600, [](int t) { return t <= 180 ? 111 : 125; }, Constant(0));
-    ASSERT_EQ(test.Save(*person, 184, 0, QString(), QString()), 1);
+    ASSERT_TRUE(test.Save(Manager(), *person, 184, 0, QString(), QString()));
     const CQelYMCA &t = Manager().YMCATests(person).back();
     EXPECT_FALSE(t.Passed3);
     EXPECT_EQ(t.Rate1, 111);
@@ -304,7 +307,7 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
 
     YMCATest full(true);
     StepThrough(full, 0, 539, Constant(100), Constant(0));
-    ASSERT_EQ(full.Save(*person, 184, 0, QString(), QString()), 1);
+    ASSERT_TRUE(full.Save(Manager(), *person, 184, 0, QString(), QString()));
     EXPECT_TRUE(Manager().YMCATests(person).back().Passed3);
 }
 
@@ -312,7 +315,7 @@ TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
 {
     ManualTest test(true);
     StepThrough(test, 3, 70, Constant(110), [](int t) { return t < 30 ? 75 : 100; }, false);
-    ASSERT_EQ(test.Save(*person, 184, 57.9f, QString(), QString()), 1);
+    ASSERT_TRUE(test.Save(Manager(), *person, 184, 57.9f, QString(), QString()));
     const CQelManual &t = Manager().ManualTests(person).back();
     EXPECT_EQ(t.KCal, 57);
     EXPECT_EQ(t.Misc2, 0);

@@ -27,7 +27,7 @@ protected:
         state->present = present;
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*person, std::move(l), view);
+        session = std::make_unique<TestSession>(Manager(), *person, std::move(l), view);
         session->Start();
     }
 
@@ -70,14 +70,6 @@ TEST(TestSessionRules, ProgressionTimes)
     };
     for (const auto &[seconds, text] : cases)
         EXPECT_EQ(TestSession::ProgressionTime(seconds), QString::fromLatin1(text)) << seconds;
-}
-
-TEST(TestSessionRules, AgeIsTheTwoDigitYearOfTheDayDifference)
-{
-    const double born = QelDate::Encode(1970, 6, 15);
-    EXPECT_EQ(TestSession::CalcAgeYears(QelDate::Encode(2010, 6, 15, 12), born), 39);
-    EXPECT_EQ(TestSession::CalcAgeYears(QelDate::Encode(2010, 6, 16), born), 40);
-    EXPECT_EQ(TestSession::CalcAgeYears(born + 0.5, born), 99);
 }
 
 TEST_F(SessionTest, RetriesUntilTheErgometerIsConnected)
@@ -149,6 +141,8 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     const auto &tests = Manager().AstrandTests(person);
     ASSERT_EQ(tests.size(), 1u);
     const CQelAstrand &t = tests.front();
+    ASSERT_TRUE(session->StoredTest());
+    EXPECT_EQ(Manager().Resolve(*session->StoredTest()), &t);
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);

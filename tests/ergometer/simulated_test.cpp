@@ -29,7 +29,7 @@ protected:
         EXPECT_NE(device, nullptr) << error.toStdString();
         if (!device)
             return false;
-        TestSession session(*person, std::make_unique<W375_Ctrl>(std::move(device)), view);
+        TestSession session(Manager(), *person, std::make_unique<W375_Ctrl>(std::move(device)), view);
         EXPECT_EQ(session.AgeYears(), 36);
         QEventLoop loop;
         view.onEnd = [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); };

@@ -169,12 +169,12 @@ protected:
     void Reopen()
     {
         manager.reset();
-        auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
         ASSERT_TRUE(db->Open(registerPath));
-        manager = std::make_unique<CQelBDataManager>(db);
+        manager = std::make_unique<CQelBDataManager>(std::move(db));
         // A second load installs the change counter, as every start after
         // the first does, so that a reload by the import changes nothing.
-        manager->SetDatabase(db);
+        manager->Reload();
     }
 
     bool Import(bool tests = true)
@@ -275,15 +275,15 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.MessageTexts().join('\n').toStdString();
     EXPECT_EQ(added.groups, 2);
     EXPECT_EQ(added.persons, 3);
-    EXPECT_EQ(added.astrand, 2);
-    EXPECT_EQ(added.ymca, 2);
-    EXPECT_EQ(added.manual, 1);
+    EXPECT_EQ(added.tests.Of(TestKind::Astrand), 2);
+    EXPECT_EQ(added.tests.Of(TestKind::YMCA), 2);
+    EXPECT_EQ(added.tests.Of(TestKind::Manual), 1);
     EXPECT_EQ(added.tags, 3);
     // The bar shows each group's position as its persons are stored, then
     // the running count of persons whose tests are read.
     EXPECT_EQ(labels, QStringList({"Groups", "Persons", "0/2", "Persons", "1/2", "Tests", "1/3", "2/3", "3/3"}));
 
-    manager->SetDatabase(manager->Database());
+    manager->Reload();
     CQelPerson *person = Person(QString::fromUtf8("Müller"));
     ASSERT_NE(person, nullptr);
     const CQelGroup &group = *person->Group;
@@ -359,7 +359,7 @@ TEST_F(OldRegisterImportTest, ImportingTwiceMatchesGroupsAndPersonsButStoresTest
     ASSERT_TRUE(Import());
     EXPECT_EQ(added.groups, 0);
     EXPECT_EQ(added.persons, 0);
-    EXPECT_EQ(added.astrand, 2);
+    EXPECT_EQ(added.tests.Of(TestKind::Astrand), 2);
     EXPECT_EQ(added.tags, 3);
     EXPECT_EQ(Count("Groups"), "2");
     EXPECT_EQ(Count("Persons"), "3");
@@ -526,9 +526,9 @@ TEST_F(OldRegisterImportTest, DamagedTestTablesAndBlobsAreSkippedWithAMessage)
         EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString(QLatin1String(c.file)).section('.', 0, 0)));
         EXPECT_EQ(added.persons, 3);
-        EXPECT_EQ(added.astrand, c.astrand);
-        EXPECT_EQ(added.ymca, c.ymca);
-        EXPECT_EQ(added.manual, c.manual);
+        EXPECT_EQ(added.tests.Of(TestKind::Astrand), c.astrand);
+        EXPECT_EQ(added.tests.Of(TestKind::YMCA), c.ymca);
+        EXPECT_EQ(added.tests.Of(TestKind::Manual), c.manual);
     }
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     db->Open(path);
-    return std::make_unique<CQelBDataManager>(db);
+    return std::make_unique<CQelBDataManager>(std::move(db));
 }
 
 CQelGroup *AddGroup(CQelBDataManager &m, const QString &name, const QString &phone = QString())
@@ -161,7 +161,7 @@ TEST_F(RegisterSyncTest, AnExactCopyAddsNothing)
 
     ASSERT_TRUE(sync->Import());
     const CRegisterSync::Summary &added = sync->AddedToCurrent();
-    EXPECT_EQ(added.groups + added.persons + added.astrand + added.ymca + added.manual + added.tags, 0);
+    EXPECT_EQ(added.groups + added.persons + added.tests.Total() + added.tags, 0);
     EXPECT_EQ(DumpRegister(currentPath), before);
     EXPECT_EQ(progress.first(), QStringLiteral("Protocols"));
     EXPECT_TRUE(progress.contains(QStringLiteral("Groups 2/2, Persons 3/3")));
@@ -194,7 +194,7 @@ TEST_F(RegisterSyncTest, MatchesGroupsPersonsTestsAndTagsByContent)
     const CRegisterSync::Summary &added = sync->AddedToCurrent();
     EXPECT_EQ(added.groups, 1);
     EXPECT_EQ(added.persons, 1);
-    EXPECT_EQ(added.astrand, 2);
+    EXPECT_EQ(added.tests.Of(TestKind::Astrand), 2);
     EXPECT_EQ(added.tags, 1);
     EXPECT_EQ(TestsByOwner(currentPath), QStringLiteral("Runners|111|Berg|Holm|45352.4166666667\n"
                                                         "Runners|111|Berg|Holm|45353.4166666667\n"
@@ -262,7 +262,7 @@ TEST_F(RegisterSyncTest, SynchronizeKeepsEachFilesTestsOnItsOwnPersonRows)
     EXPECT_EQ(TestsByOwner(targetPath), expected);
     EXPECT_EQ(sync->AddedToCurrent().persons, 1);
     EXPECT_EQ(sync->AddedToTarget().persons, 1);
-    EXPECT_EQ(sync->AddedToTarget().astrand, 2);
+    EXPECT_EQ(sync->AddedToTarget().tests.Of(TestKind::Astrand), 2);
 }
 
 TEST_F(RegisterSyncTest, ATargetWithAnotherTableLayoutIsReadFromTheFile)
@@ -278,7 +278,7 @@ TEST_F(RegisterSyncTest, ATargetWithAnotherTableLayoutIsReadFromTheFile)
     EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
     EXPECT_EQ(QueryRows(currentPath, "SELECT COUNT(*) FROM Veltra653YMCATests"),
               QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
-    EXPECT_GT(sync->AddedToCurrent().ymca, 0);
+    EXPECT_GT(sync->AddedToCurrent().tests.Of(TestKind::YMCA), 0);
 }
 
 TEST_F(RegisterSyncTest, ATestTableThatCannotBeIndexedIsReadThroughTheControllers)
@@ -293,7 +293,7 @@ TEST_F(RegisterSyncTest, ATestTableThatCannotBeIndexedIsReadThroughTheController
 
     ASSERT_TRUE(sync->Import());
     EXPECT_FALSE(ui.messages.isEmpty()); // the controller's message for its failing query
-    EXPECT_EQ(sync->AddedToCurrent().manual, 0);
+    EXPECT_EQ(sync->AddedToCurrent().tests.Of(TestKind::Manual), 0);
     EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
     EXPECT_EQ(QueryRows(currentPath, "SELECT COUNT(*) FROM Veltra653YMCATests"),
               QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
@@ -314,7 +314,7 @@ TEST_F(RegisterSyncTest, ADestinationTestTableThatCannotBeReadStillTakesEverythi
     ASSERT_TRUE(sync->Import());
     EXPECT_FALSE(ui.messages.isEmpty()); // the controllers' messages for the failing statements
     EXPECT_EQ(sync->AddedToCurrent().persons, 2);
-    EXPECT_EQ(sync->AddedToCurrent().manual, 0);
+    EXPECT_EQ(sync->AddedToCurrent().tests.Of(TestKind::Manual), 0);
     EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
     EXPECT_EQ(QueryRows(currentPath, "SELECT COUNT(*) FROM Veltra653YMCATests"),
               QueryRows(targetPath, "SELECT COUNT(*) FROM Veltra653YMCATests"));
@@ -356,8 +356,8 @@ TEST_F(RegisterSyncTest, GivesTheSameRowsAsThePlainAlgorithm)
     {
         auto c = OpenManager(plainCurrent), t = OpenManager(plainTarget);
         PlainTransfer(*t, *c);
-        c->SetDatabase(c->Database());
-        t->SetDatabase(t->Database());
+        c->Reload();
+        t->Reload();
         PlainTransfer(*c, *t);
     }
     // Rows added now carry the time of their insert.
@@ -394,7 +394,7 @@ TEST_F(RegisterSyncTest, AKilledTransferLeavesTheDestinationAsItWas)
     {
         auto target = OpenManager(targetPath);
         AddAstrand(*target, AddPerson(*target, AddGroup(*target, "Kept"), "Berg"), 45000.25, "Holm");
-        target->SetDatabase(target->Database());
+        target->Reload();
     }
     const QString before = DumpRegister(targetPath);
 

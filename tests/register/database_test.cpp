@@ -153,9 +153,9 @@ TEST_F(DatabaseTest, FilesThatAreNoUsableRegisterAreRefused)
     EXPECT_FALSE(QFile::exists(missingFolder));
 
     // A manager given such a connection stays empty and does not crash.
-    auto *db = new CQelDatabase_BDE(QStringLiteral("x"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("x"));
     db->Open(text);
-    CQelBDataManager empty(db);
+    CQelBDataManager empty(std::move(db));
     EXPECT_TRUE(empty.Groups().empty());
     EXPECT_EQ(empty.CountAllTests(), 0);
 }

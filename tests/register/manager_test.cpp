@@ -67,7 +67,7 @@ TEST_F(ManagerTest, EmptyFileGetsReferencesFactorsAndVersion)
 TEST_F(ManagerTest, TestsOfAPersonAreQueriedOnce)
 {
     CQelPerson *p = AddPerson();
-    StatementCounter queries(manager->Database()->Handle(), "FROM Veltra653AstrandTests WHERE PersonID");
+    StatementCounter queries(manager->Database()->Handle(), "FROM \"Veltra653AstrandTests\" WHERE PersonID");
     EXPECT_TRUE(manager->AstrandTests(p).empty());
     EXPECT_TRUE(manager->AstrandTests(p).empty());
     EXPECT_EQ(queries.count, 1);
@@ -286,6 +286,50 @@ TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
     EXPECT_EQ(manager->CountManual(), 0);
     EXPECT_EQ(manager->CountAllTests(), 4);
     EXPECT_EQ(manager->CountPersons(), 2);
+
+    const TestCounts ofG2 = manager->CountByKind(g2);
+    EXPECT_EQ(ofG2.Of(TestKind::Astrand), 1);
+    EXPECT_EQ(ofG2.Of(TestKind::YMCA), 1);
+    EXPECT_EQ(ofG2.Of(TestKind::Manual), 0);
+    EXPECT_EQ(manager->CountByKind().Total(), 4);
+
+    // The kind-free view holds the cached records themselves, in their order.
+    CQelPerson *reloadedA = &g1->PersonList.front();
+    const std::vector<CQelBaseTest *> ofA = manager->TestsOf(TestKind::Astrand, reloadedA);
+    ASSERT_EQ(ofA.size(), 2u);
+    EXPECT_EQ(ofA[1], &manager->AstrandTests(reloadedA)[1]);
+    EXPECT_TRUE(manager->TestsOf(TestKind::Manual, reloadedA).empty());
+}
+
+TEST_F(ManagerTest, SetDatabaseTakesTheConnectionAndEndsTheOneBefore)
+{
+    // Tells when the manager lets go of it.
+    struct Connection : CQelDatabase_BDE
+    {
+        explicit Connection(bool &gone) : CQelDatabase_BDE(QStringLiteral("tracked")), gone(gone) {}
+        ~Connection() override { gone = true; }
+        bool &gone;
+    };
+    AddPerson(QStringLiteral("A"), QStringLiteral("First"));
+    {
+        CQelBDataManager other(Connect(TempPath(QStringLiteral("other.s3db"))));
+        CQelGroup group;
+        group.Name = QStringLiteral("Second");
+        ASSERT_NE(other.AddGroup(group), nullptr);
+    }
+    bool gone = false;
+    auto first = std::make_unique<Connection>(gone);
+    ASSERT_TRUE(first->Open(RegisterPath()));
+    manager->SetDatabase(std::move(first));
+    ASSERT_EQ(manager->Groups().size(), 1u);
+    EXPECT_EQ(manager->Groups().front().Name, QStringLiteral("First"));
+
+    manager->Reload();
+    EXPECT_FALSE(gone) << "a reload keeps the connection";
+    manager->SetDatabase(Connect(TempPath(QStringLiteral("other.s3db"))));
+    EXPECT_TRUE(gone);
+    ASSERT_EQ(manager->Groups().size(), 1u);
+    EXPECT_EQ(manager->Groups().front().Name, QStringLiteral("Second"));
 }
 
 TEST_F(ManagerTest, TransactionServesInsideAnOuterOneAndRollsBack)

@@ -39,9 +39,9 @@ int RawRegister::Int(const QString &sql)
     return Text(sql).toInt();
 }
 
-CQelDatabase_BDE *RegisterTest::Connect(const QString &path)
+std::unique_ptr<CQelDatabase_BDE> RegisterTest::Connect(const QString &path)
 {
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     EXPECT_TRUE(db->Open(path.isEmpty() ? RegisterPath() : path)) << db->LastError().toStdString();
     return db;
 }

@@ -37,11 +37,11 @@ class RegisterTest : public TestEnvironment
 protected:
     QString RegisterPath() const { return TempPath(QStringLiteral("qel.s3db")); }
     // A new connection on the register (fails the test when it does not open).
-    CQelDatabase_BDE *Connect(const QString &path = QString());
+    std::unique_ptr<CQelDatabase_BDE> Connect(const QString &path = QString());
     // Connects the manager (again) on a new connection.
     CQelBDataManager &Manager();
     // Reloads the manager on its own connection, as after an external change.
-    void Reload() { manager->SetDatabase(manager->Database()); }
+    void Reload() { manager->Reload(); }
 
     // A stored group with one stored person; returns the person.
     CQelPerson *AddPerson(const QString &lastName = QStringLiteral("Virtanen"),

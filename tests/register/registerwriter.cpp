@@ -10,12 +10,12 @@ int main(int argc, char **argv)
 {
     if (argc != 4)
         return 2;
-    auto *db = new CQelDatabase_BDE(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
     if (!db->Open(argv[1])) {
         std::fprintf(stderr, "%s\n", qPrintable(db->LastError()));
         return 1;
     }
-    CQelBDataManager manager(db);
+    CQelBDataManager manager(std::move(db));
     CQelGroup group;
     group.Name = QString::fromLocal8Bit(argv[2]);
     CQelGroup *stored = manager.AddGroup(group);
