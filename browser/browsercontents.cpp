@@ -78,9 +78,7 @@ void CBrowserContents::ShowDatabase()
 {
     Reset(blDatabase);
     m_counts.Groups = static_cast<int>(m_manager.Groups().size());
-    m_counts.Astrand = m_manager.CountAstrand();
-    m_counts.YMCA = m_manager.CountYMCA();
-    m_counts.Manual = m_manager.CountManual();
+    m_counts.Tests = m_manager.CountByKind();
     m_counts.Persons = m_manager.CountPersons();
     m_title = LoadStr(9209);
     Guarded([this] {
@@ -94,9 +92,7 @@ void CBrowserContents::ShowGroup(CQelGroup &group)
     Reset(blGroup);
     m_shownGroup = &group;
     m_counts.Persons = static_cast<int>(group.PersonList.size());
-    m_counts.Astrand = m_manager.CountAstrand(&group);
-    m_counts.YMCA = m_manager.CountYMCA(&group);
-    m_counts.Manual = m_manager.CountManual(&group);
+    m_counts.Tests = m_manager.CountByKind(&group);
     m_title = group.Name;
     Guarded([this, &group] {
         for (CQelPerson &person : group.PersonList)
@@ -119,19 +115,19 @@ void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
         auto &astrand = m_manager.AstrandTests(&person);
         auto &ymca = m_manager.YMCATests(&person);
         auto &manual = m_manager.ManualTests(&person);
-        m_counts.Astrand = static_cast<int>(astrand.size());
-        m_counts.YMCA = static_cast<int>(ymca.size());
-        m_counts.Manual = static_cast<int>(manual.size());
+        m_counts.Tests.Of(TestKind::Astrand) = static_cast<int>(astrand.size());
+        m_counts.Tests.Of(TestKind::YMCA) = static_cast<int>(ymca.size());
+        m_counts.Tests.Of(TestKind::Manual) = static_cast<int>(manual.size());
 
         // Header rows exist for every kind with tests, whatever the filter.
         m_rows.reserve(3);
         TBrowserRow *astrandHeader = nullptr, *ymcaHeader = nullptr, *manualHeader = nullptr;
-        if (m_counts.Astrand > 0)
-            astrandHeader = &AddHeader(nkAstrandHeader, WithCount(KindCaption(nkAstrandHeader), m_counts.Astrand));
-        if (m_counts.YMCA > 0)
-            ymcaHeader = &AddHeader(nkYMCAHeader, WithCount(KindCaption(nkYMCAHeader), m_counts.YMCA));
-        if (m_counts.Manual > 0)
-            manualHeader = &AddHeader(nkManualHeader, WithCount(KindCaption(nkManualHeader), m_counts.Manual));
+        if (m_counts.Tests.Of(TestKind::Astrand) > 0)
+            astrandHeader = &AddHeader(nkAstrandHeader, WithCount(KindCaption(nkAstrandHeader), m_counts.Tests.Of(TestKind::Astrand)));
+        if (m_counts.Tests.Of(TestKind::YMCA) > 0)
+            ymcaHeader = &AddHeader(nkYMCAHeader, WithCount(KindCaption(nkYMCAHeader), m_counts.Tests.Of(TestKind::YMCA)));
+        if (m_counts.Tests.Of(TestKind::Manual) > 0)
+            manualHeader = &AddHeader(nkManualHeader, WithCount(KindCaption(nkManualHeader), m_counts.Tests.Of(TestKind::Manual)));
 
         if (filter == 0 || filter == 2)
             AddTestRows(ymcaHeader, ymca, nkYMCATest);
@@ -158,27 +154,19 @@ void CBrowserContents::ShowContainer(const QList<TestRef> &entries, int filter)
         CQelBaseTest *test = m_manager.Resolve(entry);
         if (!test)
             continue;
+        ++m_counts.Tests.Of(entry.Kind);
         TBrowserRow *header = nullptr;
         switch (entry.Kind) {
-        case TestKind::Astrand:
-            ++m_counts.Astrand;
-            header = filter == 0 || filter == 1 ? &astrandHeader : nullptr;
-            break;
-        case TestKind::YMCA:
-            ++m_counts.YMCA;
-            header = filter == 0 || filter == 2 ? &ymcaHeader : nullptr;
-            break;
-        case TestKind::Manual:
-            ++m_counts.Manual;
-            header = filter == 0 || filter == 3 ? &manualHeader : nullptr;
-            break;
+        case TestKind::Astrand: header = filter == 0 || filter == 1 ? &astrandHeader : nullptr; break;
+        case TestKind::YMCA: header = filter == 0 || filter == 2 ? &ymcaHeader : nullptr; break;
+        case TestKind::Manual: header = filter == 0 || filter == 3 ? &manualHeader : nullptr; break;
         }
         if (header)
             header->Children.push_back({{TestNodeKind(entry.Kind), nullptr, nullptr, test, QString()}, {}});
     }
-    astrandHeader.Data.Text += QString::number(m_counts.Astrand);
-    ymcaHeader.Data.Text += QString::number(m_counts.YMCA);
-    manualHeader.Data.Text += QString::number(m_counts.Manual);
+    astrandHeader.Data.Text += QString::number(m_counts.Tests.Of(TestKind::Astrand));
+    ymcaHeader.Data.Text += QString::number(m_counts.Tests.Of(TestKind::YMCA));
+    manualHeader.Data.Text += QString::number(m_counts.Tests.Of(TestKind::Manual));
     m_sortDescending = false;
     HeaderClick(0);
 }
@@ -186,10 +174,10 @@ void CBrowserContents::ShowContainer(const QList<TestRef> &entries, int filter)
 QStringList CBrowserContents::FilterItems() const
 {
     const QString manual = LoadStr(9215) + QLatin1Char(' ') + LoadStr(9158);
-    return {WithCount(LoadStr(9213), m_counts.Tests()),
-            WithCount(KindCaption(nkAstrandTest), m_counts.Astrand),
-            WithCount(KindCaption(nkYMCATest), m_counts.YMCA),
-            WithCount(manual, m_counts.Manual)};
+    return {WithCount(LoadStr(9213), m_counts.Tests.Total()),
+            WithCount(KindCaption(nkAstrandTest), m_counts.Tests.Of(TestKind::Astrand)),
+            WithCount(KindCaption(nkYMCATest), m_counts.Tests.Of(TestKind::YMCA)),
+            WithCount(manual, m_counts.Tests.Of(TestKind::Manual))};
 }
 
 QStringList CBrowserContents::ColumnCaptions() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/browsernode.h"
+#include "register/testcounts.h"
 #include "register/testref.h"
 
 #include <QList>
@@ -29,10 +30,7 @@ public:
     {
         int Groups = 0;
         int Persons = 0;
-        int Astrand = 0;
-        int YMCA = 0;
-        int Manual = 0;
-        int Tests() const { return Astrand + YMCA + Manual; }
+        TestCounts Tests;
     };
 
     // Main-window tool buttons enabled on entering a level.

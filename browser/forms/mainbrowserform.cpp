@@ -342,16 +342,16 @@ void TMainBrowserForm::ShowLevel()
     if (level == blDatabase) {
         setCount("GroupCountLabel", counts.Groups);
         setCount("PersonCountLabel", counts.Persons);
-        setCount("TestCountLabel", counts.Tests());
-        setCount("AstrandTestsLabel", counts.Astrand);
-        setCount("YMCATestsLabel", counts.YMCA);
-        setCount("ManualTestsLabel", counts.Manual);
+        setCount("TestCountLabel", counts.Tests.Total());
+        setCount("AstrandTestsLabel", counts.Tests.Of(TestKind::Astrand));
+        setCount("YMCATestsLabel", counts.Tests.Of(TestKind::YMCA));
+        setCount("ManualTestsLabel", counts.Tests.Of(TestKind::Manual));
     } else if (level == blGroup) {
         setCount("GPersonsCountLabel", counts.Persons);
-        setCount("GTestsCountLabel", counts.Tests());
-        setCount("GAstrandTestsLabel", counts.Astrand);
-        setCount("GYMCATestsLabel", counts.YMCA);
-        setCount("GManualTestsLabel", counts.Manual);
+        setCount("GTestsCountLabel", counts.Tests.Total());
+        setCount("GAstrandTestsLabel", counts.Tests.Of(TestKind::Astrand));
+        setCount("GYMCATestsLabel", counts.Tests.Of(TestKind::YMCA));
+        setCount("GManualTestsLabel", counts.Tests.Of(TestKind::Manual));
     } else {
         const QStringList items = m_contentsData->FilterItems();
         for (int i = 0; i < items.size(); ++i)

@@ -44,7 +44,7 @@ TEST_F(BrowserContentsTest, EmptyRegisterShowsNoRowsAndZeroCounts)
     contents->ShowDatabase();
     EXPECT_TRUE(contents->Rows().empty());
     const auto &c = contents->LevelCounts();
-    EXPECT_EQ(c.Groups + c.Persons + c.Tests(), 0);
+    EXPECT_EQ(c.Groups + c.Persons + c.Tests.Total(), 0);
     EXPECT_EQ(contents->Title(), QStringLiteral("Database"));
     EXPECT_FALSE(CBrowserContents::LevelToolButtons(blDatabase).Compare);
 }
@@ -68,10 +68,10 @@ TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
     auto c = contents->LevelCounts();
     EXPECT_EQ(c.Groups, 2);
     EXPECT_EQ(c.Persons, 3);
-    EXPECT_EQ(c.Astrand, 2);
-    EXPECT_EQ(c.YMCA, 1);
-    EXPECT_EQ(c.Manual, 1);
-    EXPECT_EQ(c.Tests(), 4);
+    EXPECT_EQ(c.Tests.Of(TestKind::Astrand), 2);
+    EXPECT_EQ(c.Tests.Of(TestKind::YMCA), 1);
+    EXPECT_EQ(c.Tests.Of(TestKind::Manual), 1);
+    EXPECT_EQ(c.Tests.Total(), 4);
 
     contents->ShowGroup(runners);
     EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Berg Anna"), QStringLiteral("Aho Mika")}));
@@ -79,9 +79,9 @@ TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
     EXPECT_EQ(TopTexts(2).first(), QStringLiteral("Person"));
     c = contents->LevelCounts();
     EXPECT_EQ(c.Persons, 2);
-    EXPECT_EQ(c.Astrand, 2);
-    EXPECT_EQ(c.YMCA, 1);
-    EXPECT_EQ(c.Manual, 0);
+    EXPECT_EQ(c.Tests.Of(TestKind::Astrand), 2);
+    EXPECT_EQ(c.Tests.Of(TestKind::YMCA), 1);
+    EXPECT_EQ(c.Tests.Of(TestKind::Manual), 0);
     EXPECT_EQ(contents->Title(), QStringLiteral("Runners"));
 }
 

@@ -430,7 +430,7 @@ void BrowserWindowsTest::movePersonByDragAndDrop()
                                         "WHERE p.LastName = 'Berg'")),
              QStringList{QStringLiteral("Rowers")});
     // Her tests and the container's entries still name her.
-    QCOMPARE(Browser()->Contents().LevelCounts().Tests(), 3);
+    QCOMPARE(Browser()->Contents().LevelCounts().Tests.Total(), 3);
     Select(Tree()->ContainerNode());
     QCOMPARE(Browser()->Level(), blContainer);
     const auto &rows = Browser()->Contents().Rows();
