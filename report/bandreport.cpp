@@ -23,6 +23,52 @@ public:
     void Place(const TReportBand &band)
     {
         const TReportBand::Laid laid = band.Layout(m_canvas);
+        if (m_headerPending) {
+            // The column header goes with the table's first band.
+            m_headerPending = false;
+            const TReportBand::Laid header = m_columnHeader->Layout(m_canvas);
+            if (m_yMm + header.heightMm + laid.heightMm > m_pageHeightMm && !PageIsEmpty())
+                NewPage();
+            else
+                Place(header);
+        }
+        Place(laid);
+    }
+
+    // The band printed over the next band and at the top of every page until EndTable.
+    void BeginTable(const TReportBand &columnHeader)
+    {
+        EndTable();
+        m_columnHeader = &columnHeader;
+        m_headerPending = true;
+    }
+
+    void EndTable()
+    {
+        const TReportBand *header = m_columnHeader;
+        m_columnHeader = nullptr;
+        // A column header with no table after it is printed once.
+        if (m_headerPending) {
+            m_headerPending = false;
+            Place(*header);
+        }
+    }
+
+    // The footer at the bottom of the last page.
+    void PlaceAtBottom(const TReportBand &band)
+    {
+        const TReportBand::Laid laid = band.Layout(m_canvas);
+        if (m_yMm + laid.heightMm > m_pageHeightMm)
+            NewPage();
+        for (const TReportPiece &piece : laid.pieces)
+            Draw(piece, m_pageHeightMm - laid.heightMm);
+    }
+
+private:
+    bool PageIsEmpty() const { return m_yMm <= m_freshTopMm; }
+
+    void Place(const TReportBand::Laid &laid)
+    {
         if (m_yMm + laid.heightMm > m_pageHeightMm && !PageIsEmpty()
             && m_freshTopMm + laid.heightMm <= m_pageHeightMm)
             NewPage();
@@ -57,22 +103,6 @@ public:
         }
     }
 
-    // The footer at the bottom of the last page.
-    void PlaceAtBottom(const TReportBand &band)
-    {
-        const TReportBand::Laid laid = band.Layout(m_canvas);
-        if (m_yMm + laid.heightMm > m_pageHeightMm)
-            NewPage();
-        for (const TReportPiece &piece : laid.pieces)
-            Draw(piece, m_pageHeightMm - laid.heightMm);
-    }
-
-    // While set, the band is repeated at the top of each new page.
-    void SetColumnHeader(const TReportBand *band) { m_columnHeader = band; }
-
-private:
-    bool PageIsEmpty() const { return m_yMm <= m_freshTopMm; }
-
     void NewPage()
     {
         m_device.newPage();
@@ -81,7 +111,7 @@ private:
         if (m_columnHeader) {
             const TReportBand *header = m_columnHeader;
             m_columnHeader = nullptr;  // a header taller than a page must not recurse
-            Place(*header);
+            Place(header->Layout(m_canvas));
             m_columnHeader = header;
             m_freshTopMm = m_yMm;
         }
@@ -101,6 +131,7 @@ private:
     double m_yMm = 0;
     double m_freshTopMm = 0;  // below the repeated column header
     const TReportBand *m_columnHeader = nullptr;
+    bool m_headerPending = false;
 };
 
 } // namespace
@@ -235,14 +266,19 @@ bool TBandReport::Render(QPagedPaintDevice &device) const
     }
     for (const auto &section : sections) {
         const TReportBand &lead = *section.front();
+        // A column header stays with the table in the section after it.
+        if (lead.Kind() == BandKind::ColumnHeader) {
+            flow.BeginTable(lead);
+            continue;
+        }
         for (int row = 0; row < lead.RowCount(); ++row) {
             lead.FillRow(row);
             for (const TReportBand *band : section)
                 flow.Place(*band);
         }
-        // A column header stays with the table in the section after it.
-        flow.SetColumnHeader(lead.Kind() == BandKind::ColumnHeader ? &lead : nullptr);
+        flow.EndTable();
     }
+    flow.EndTable();
 
     for (const TReportBand *footer : bandsOf(BandKind::PageFooter))
         flow.PlaceAtBottom(*footer);

@@ -32,8 +32,10 @@ class QPagedPaintDevice;
 // The other bands follow one another in the order they were added:
 // - a Child band belongs to the band before it and is printed after each of
 //   its rows;
-// - a ColumnHeader band is printed again at the top of every page its table
-//   (the band after it, with that band's rows and children) continues on;
+// - a ColumnHeader band goes with its table (the band after it, with that
+//   band's rows and children): it moves to the next page with the table's
+//   first band and is printed again at the top of every page the table
+//   continues on;
 // - Title, Detail and SubDetail bands are printed once, or once a row when
 //   given rows.
 // A band that does not fit the rest of the page goes to the next one; a band

@@ -95,6 +95,22 @@ TEST_F(BandReportTest, TableRowsFlowOverPagesWithHeaderFirstFooterLastAndColumnH
     EXPECT_EQ(all.count("Row "), rows);
 }
 
+TEST_F(BandReportTest, ColumnHeaderWithNoRoomForARowBelowItMovesToTheNextPage)
+{
+    TBandReport report;
+    report.AddBand(BandKind::Title, 262).AddLabel(0, 0, "Tall title");
+    report.AddBand(BandKind::ColumnHeader, 6).AddLabel(0, 0, "Column caption");
+    TReportBand &detail = report.AddBand(BandKind::Detail, 6);
+    TReportLabel &row = detail.AddLabel(0, 0, {});
+    detail.SetRows(2, [&](int i) { row.SetText(Numbered("Row ", i + 1)); });
+
+    const QStringList pages = PdfProbe::Pages(Pdf(report));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_FALSE(pages[0].contains("Column caption"));
+    ExpectInOrder(pages[1], {"Column caption", "Row 001", "Row 002"});
+    EXPECT_EQ(pages[1].count("Column caption"), 1);
+}
+
 TEST_F(BandReportTest, MemoLongerThanAPageContinuesOnTheNextAndStretchesItsBand)
 {
     QStringList lines;
