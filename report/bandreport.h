@@ -28,7 +28,8 @@ class QPagedPaintDevice;
 //
 // Positions and sizes are in millimetres from the band's top left; a band is
 // as wide as the page between the margins. The page header is printed at
-// the top of the first page and the page footer at the bottom of the last.
+// the top of the first page and the page footer at the bottom of the last
+// (a report has at most one of each).
 // The other bands follow one another in the order they were added:
 // - a Child band belongs to the band before it and is printed after each of
 //   its rows;
