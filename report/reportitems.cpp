@@ -1,0 +1,219 @@
+#include "report/reportitems.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QTextLayout>
+
+#include <qcustomplot.h>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+QRectF FitInto(const QSizeF &natural, const QRectF &target)
+{
+    if (natural.isEmpty())
+        return target;
+    return QRectF(target.topLeft(), natural.scaled(target.size(), Qt::KeepAspectRatio));
+}
+
+QString WithoutTrailingSpace(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+TReportCanvas::TReportCanvas(QPaintDevice &device, const QFont &defaultFont, double bodyWidthMm)
+    : m_device(device), m_defaultFont(defaultFont), m_bodyWidthMm(bodyWidthMm),
+      m_pxPerMm(device.logicalDpiX() / MmPerInch)
+{
+}
+
+QRectF TReportCanvas::ToDevice(const QRectF &mm) const
+{
+    return QRectF(Px(mm.x()), Px(mm.y()), Px(mm.width()), Px(mm.height()));
+}
+
+QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
+{
+    const QRectF rect = Rect();
+    if (!AutoSize())
+        return rect;
+    const QFontMetricsF metrics(Font(canvas), &canvas.Device());
+    const QSizeF size(canvas.Mm(metrics.horizontalAdvance(PrintedText())), canvas.Mm(metrics.height()));
+    QRectF printed(rect.topLeft(), size);
+    if (Alignment() & Qt::AlignRight)
+        printed.moveRight(rect.right());
+    else if (Alignment() & Qt::AlignHCenter)
+        printed.moveLeft(rect.center().x() - size.width() / 2);
+    return printed;
+}
+
+void TReportLabel::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
+{
+    const QFont font = Font(canvas);
+    const QString text = PrintedText();
+    const QColor color = Color();
+    const int flags = int(Alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
+    pieces.push_back({PrintedRect(canvas), [font, text, color, flags](QPainter &painter, const QRectF &rect) {
+                          painter.setFont(font);
+                          painter.setPen(color);
+                          painter.drawText(rect, flags, text);
+                      }});
+}
+
+TReportDateTimeLabel::TReportDateTimeLabel(const QRectF &rect, const QString &format)
+    : TReportLabel(rect), m_format(format)
+{
+}
+
+QString TReportDateTimeLabel::PrintedText() const
+{
+    return QDateTime::currentDateTime().toString(m_format);
+}
+
+void TReportMemo::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
+{
+    const QRectF rect = Rect();
+    const QFont font = Font(canvas);
+    const QColor color = Color();
+    const Qt::Alignment horizontal = Alignment() & Qt::AlignHorizontal_Mask;
+    QString text = Text();
+    // QTextLayout breaks lines only at the Unicode line separator.
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    QTextLayout layout(text, font, &canvas.Device());
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(canvas.Px(rect.width()));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        const QString lineText = WithoutTrailingSpace(text.mid(line.textStart(), line.textLength()));
+        const QRectF lineRect(rect.x(), rect.y() + canvas.Mm(line.y()), rect.width(), canvas.Mm(line.height()));
+        pieces.push_back({lineRect, [font, color, horizontal, lineText](QPainter &painter, const QRectF &r) {
+                              painter.setFont(font);
+                              painter.setPen(color);
+                              painter.drawText(r, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine
+                                                      | Qt::TextDontClip, lineText);
+                          }});
+    }
+    layout.endLayout();
+}
+
+void TReportShape::SetPen(const QColor &color, double widthMm)
+{
+    m_penColor = color;
+    m_penWidthMm = widthMm;
+}
+
+void TReportShape::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
+{
+    QPen pen(m_penColor, canvas.Px(m_penWidthMm));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QBrush brush = m_brush ? QBrush(*m_brush) : QBrush(Qt::NoBrush);
+    const Kind kind = m_kind;
+    pieces.push_back({Rect(), [pen, brush, kind](QPainter &painter, const QRectF &r) {
+                          painter.setPen(pen);
+                          painter.setBrush(brush);
+                          switch (kind) {
+                          case Kind::HorizontalLine:
+                              painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+                              break;
+                          case Kind::VerticalLine:
+                              painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+                              break;
+                          case Kind::Rectangle: {
+                              // The frame's outer edge is the rectangle's.
+                              const double inset = pen.widthF() / 2;
+                              painter.drawRect(r.adjusted(inset, inset, -inset, -inset));
+                              break;
+                          }
+                          }
+                      }});
+}
+
+TReportPicture::TReportPicture(const QRectF &rect) : TReportItem(rect) {}
+
+TReportPicture::~TReportPicture() = default;
+
+void TReportPicture::SetImage(const QImage &image)
+{
+    m_svg.reset();
+    m_image = image;
+}
+
+void TReportPicture::SetPixmap(const QPixmap &pixmap)
+{
+    SetImage(pixmap.toImage());
+}
+
+bool TReportPicture::SetSvg(const QByteArray &svg)
+{
+    m_image = QImage();
+    m_svg = std::make_unique<QSvgRenderer>(svg);
+    if (!m_svg->isValid())
+        m_svg.reset();
+    return m_svg != nullptr;
+}
+
+bool TReportPicture::IsEmpty() const
+{
+    return !m_svg && m_image.isNull();
+}
+
+void TReportPicture::Layout(const TReportCanvas &, std::vector<TReportPiece> &pieces) const
+{
+    if (IsEmpty())
+        return;
+    pieces.push_back({Rect(), [this](QPainter &painter, const QRectF &r) {
+                          if (m_svg)
+                              m_svg->render(&painter, FitInto(m_svg->viewBoxF().size(), r));
+                          else
+                              painter.drawImage(FitInto(m_image.size(), r), m_image);
+                      }});
+}
+
+TReportChart::TReportChart(const QRectF &rect) : TReportItem(rect), m_plot(std::make_unique<QCustomPlot>()) {}
+
+TReportChart::~TReportChart() = default;
+
+void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &pieces) const
+{
+    pieces.push_back({Rect(), [this](QPainter &painter, const QRectF &r) {
+                          // Drawn straight onto a printer, the plot's point-sized
+                          // fonts would be sized for the printer's resolution and then
+                          // scaled again with the rest of the plot. Recorded as SVG at
+                          // the plot's own resolution, every part keeps its
+                          // proportions, and the drawing stays vector.
+                          const double dpi = m_plot->logicalDpiX();
+                          const QSize size(qRound(Rect().width() / MmPerInch * dpi),
+                                           qRound(Rect().height() / MmPerInch * dpi));
+                          QBuffer svg;
+                          svg.open(QIODevice::WriteOnly);
+                          QSvgGenerator generator;
+                          generator.setOutputDevice(&svg);
+                          generator.setResolution(qRound(dpi));
+                          generator.setSize(size);
+                          generator.setViewBox(QRect(QPoint(0, 0), size));
+                          {
+                              QCPPainter plotPainter(&generator);
+                              plotPainter.setMode(QCPPainter::pmVectorized);
+                              plotPainter.setMode(QCPPainter::pmNonCosmetic);
+                              m_plot->toPainter(&plotPainter, size.width(), size.height());
+                          }
+                          QSvgRenderer(svg.data()).render(&painter, r);
+                      }});
+}
