@@ -37,6 +37,8 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     }
     AnalyzeChart = new QCustomPlot(AnalyzeTabSheet);
     auto *row = new QHBoxLayout;
+    // The table keeps its captions whole; the chart takes the rest.
+    ParamsGroupBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
     row->addWidget(ParamsGroupBox, 0, Qt::AlignTop);
     row->addWidget(AnalyzeChart, 1);
     AnalyzeLayout->addLayout(row, 1);
