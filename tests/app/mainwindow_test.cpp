@@ -218,9 +218,12 @@ private slots:
         QVERIFY(form.AddGroupToolButton->isEnabled());
         QCOMPARE(form.TestItem->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
+        // Analyze waits for a selected test row.
+        QVERIFY(!form.AnalyseToolButton->isEnabled());
+        QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // Commands whose windows come later are there, disabled, and say so.
         for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1, form.AnalyseToolButton, form.CompareToolButton}) {
+                           form.ImportOldParadoxDatabase1, form.CompareToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
