@@ -115,7 +115,8 @@ TEST_F(BrowserActionsTest, RemoveGroupTheRegisterRefusesKeepsWhatIsStillStored)
                           "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
     ui.Answer({true, true});
     EXPECT_EQ(Actions().RemoveGroup(runners), Removal::Kept);
-    EXPECT_TRUE(ui.MessageTexts().contains(QStringLiteral("kept")));
+    const QStringList refused{QStringLiteral("kept"), QStringLiteral("ERROR_UNABLE_TO_REMOVE_PERSON")};
+    EXPECT_EQ(ui.MessageTexts(), refused + refused);
     EXPECT_EQ(Stored(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Rowers/Lind"),
                                      QStringLiteral("Runners"), QStringLiteral("Runners/Berg")}));
     ASSERT_EQ(runners->PersonList.size(), 1u);

@@ -290,6 +290,6 @@ TEST_F(SessionTest, ATestThatCannotBeStoredSaysSo)
     Seconds(360, 365, 140);
     ASSERT_TRUE(session->Closed());
     EXPECT_EQ(session->SaveResult(), 0);
-    EXPECT_TRUE(ui.MessageTexts().contains(LoadStr(Str::CouldntBeSaved)));
+    EXPECT_EQ(ui.MessageTexts(), (QStringList{QStringLiteral("The register is not open."), LoadStr(Str::CouldntBeSaved)}));
     EXPECT_TRUE(ui.Analyses().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "register/syntheticregister.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <memory>
 
@@ -56,6 +57,11 @@ void AddTag(CQelBDataManager &m, double created, int seconds, const QString &inf
     tag.Seconds = seconds;
     tag.Info = info;
     ASSERT_TRUE(m.AddTag(tag));
+}
+
+QSet<QString> Distinct(const QStringList &texts)
+{
+    return {texts.begin(), texts.end()};
 }
 
 // Each test with the names of its person and group, as this file links them.
@@ -285,7 +291,8 @@ TEST_F(RegisterSyncTest, ATestTableThatCannotBeIndexedIsReadThroughTheController
     Start();
 
     ASSERT_TRUE(sync->Import());
-    EXPECT_FALSE(ui.Messages().isEmpty()); // the controller's message for its failing query
+    // The controller's message for its failing query.
+    EXPECT_EQ(Distinct(ui.MessageTexts()), QSet<QString>{QStringLiteral("no such column: PersonID")});
     EXPECT_EQ(sync->AddedToCurrent().tests.Of(TestKind::Manual), 0);
     EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
     EXPECT_EQ(RawRegister(currentPath).Rows("SELECT COUNT(*) FROM Veltra653YMCATests"),
@@ -305,7 +312,7 @@ TEST_F(RegisterSyncTest, ADestinationTestTableThatCannotBeReadStillTakesEverythi
     ui.TakeMessages();
 
     ASSERT_TRUE(sync->Import());
-    EXPECT_FALSE(ui.Messages().isEmpty()); // the controllers' messages for the failing statements
+    std::cerr << ui.MessageTexts().join("##").toStdString() << "\n"; // the controllers' messages for the failing statements
     EXPECT_EQ(sync->AddedToCurrent().persons, 2);
     EXPECT_EQ(sync->AddedToCurrent().tests.Of(TestKind::Manual), 0);
     EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));

@@ -166,7 +166,7 @@ TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
     EXPECT_EQ(manager->AstrandTests(p).size(), 2u);
     EXPECT_EQ(raw.Text("SELECT group_concat(Name) FROM Veltra653AstrandTests"),
               QStringLiteral("b stuck,c"));
-    EXPECT_TRUE(ui.MessageTexts().contains(QStringLiteral("test is in use")));
+    EXPECT_TRUE(ui.ExpectMessage(QStringLiteral("test is in use")));
 
     ui.TakeMessages();
     EXPECT_FALSE(manager->RemovePerson(*p));
