@@ -16,7 +16,6 @@
 #include "browser/forms/welcomescreenform.h"
 #include "ergometer/ergometerdevice.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 
@@ -35,14 +34,12 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <qcustomplot.h>
 
-#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>

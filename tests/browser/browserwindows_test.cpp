@@ -2,10 +2,8 @@
 // through the real widgets of the main window.
 
 #include "app/forms/veltramainform.h"
-#include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
-#include "base/userinterface.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
@@ -31,12 +29,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
-#include <functional>
 
 namespace {
 
@@ -303,7 +298,8 @@ void BrowserWindowsTest::removeGroupAsksTwiceAndRefusesFromTheGroupLevel()
     Select(Tree()->DatabaseNode()->child(1));
     SelectRow(0);
     Browser()->GroupPopupMenu()->actions().at(1)->trigger();
-    QVERIFY(m_ui.MessageTexts().last().startsWith(QStringLiteral("Removing aborted, because the group contains persons.")));
+    QVERIFY(m_ui.MessageTexts().last().startsWith(
+        QStringLiteral("Removing aborted, because the group contains persons.")));
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 2);
 
     // From the database level the row's group goes, after two questions.
@@ -332,7 +328,8 @@ void BrowserWindowsTest::removeTestOnAHeaderRemovesNothing()
     SelectRow(0, 0);  // the newest Astrand test
     m_ui.Answer({true});
     m_main->RemoveToolButton->trigger();
-    QCOMPARE(StoredNames(QStringLiteral("SELECT Supervisor FROM Veltra653AstrandTests")), QStringList{QStringLiteral("Kim")});
+    QCOMPARE(StoredNames(QStringLiteral("SELECT Supervisor FROM Veltra653AstrandTests")),
+             QStringList{QStringLiteral("Kim")});
     QCOMPARE(Browser()->Contents().Rows().at(0).Data.Text, QStringLiteral("Astrand Tests - 1"));
 }
 
@@ -680,7 +677,9 @@ void BrowserWindowsTest::unopenableDatabaseKeepsTheTree()
     file.close();
 
     QVERIFY(!Browser()->OpenDatabaseFile(junk));
-    QVERIFY(!m_ui.MessageTexts().isEmpty());
+    const QStringList said = m_ui.MessageTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(junk), qPrintable(said[0]));
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 2);
     // The register in use still works.
     Select(Tree()->DatabaseNode()->child(0));

@@ -276,13 +276,13 @@ TEST_F(ControllerTest, StatementFailuresAreShownAndReported)
     CQelYMCA test(p);
     EXPECT_FALSE(manager->AddYMCA(test, false));
     EXPECT_TRUE(manager->YMCATests(p).empty());
-    ASSERT_FALSE(ui.Messages().isEmpty());
-    EXPECT_EQ(ui.Messages().last().text, QStringLiteral("no more tests"));
+    using Message = RecordingUserInterface::Message;
+    EXPECT_EQ(ui.TakeMessages(), (QList<Message>{{QStringLiteral("no more tests"), UserInterface::Icon::Error}}));
 
     CQelGroup group;
     EXPECT_EQ(manager->AddGroup(group), nullptr);
     EXPECT_EQ(manager->Groups().size(), 1u);
-    EXPECT_EQ(ui.Messages().last().text, QStringLiteral("no more groups"));
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("no more groups")});
 
     CQelManualDataCtrl manual(manager->Database());
     ASSERT_EQ(sqlite3_exec(manager->Database()->Handle(), "DROP TABLE Veltra653ManualTests",

@@ -247,9 +247,9 @@ TEST_F(DatabaseTest, LockedRegisterMakesAWriteFailVisibly)
     group.Name = QStringLiteral("Locked");
     EXPECT_EQ(m.AddGroup(group), nullptr);
     EXPECT_TRUE(m.Groups().empty());
-    ASSERT_FALSE(ui.Messages().isEmpty());
-    EXPECT_TRUE(ui.Messages().last().text.contains(QStringLiteral("locked")))
-        << ui.Messages().last().text.toStdString();
+    const QStringList said = ui.MessageTexts();
+    ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("locked"))) << said[0].toStdString();
     raw.Exec("ROLLBACK");
 }
 
