@@ -56,6 +56,18 @@ QString DataFile(const QString &name)
     return QDir(DataDir()).filePath(name);
 }
 
+QString ShippedFile(const QString &relative, const QString &programDir)
+{
+    const QDir beside(programDir);
+    for (const QString &dir : {beside.path(), beside.filePath(QStringLiteral("../share/veltra417en")),
+                               QStringLiteral(VELTRA_SHARE_DIR)}) {
+        const QString path = QDir(dir).filePath(relative);
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return QString();
+}
+
 QString ProgramFilesDir()
 {
     QString dir = qEnvironmentVariable("PROGRAMFILES");

@@ -19,6 +19,10 @@ void SetSettingsOverride(const QString &file);
 QString DataDir();
 // Full path of a shipped data file ("menAstrand.bin", "Male_class.num", ...).
 QString DataFile(const QString &name);
+// A file shipped with the program at a path relative to its folder
+// ("Manual/526EManual.pdf"): beside the program in programDir, else in the
+// install's share folder; empty when neither holds it.
+QString ShippedFile(const QString &relative, const QString &programDir);
 
 QString ProgramFilesDir();
 // <program files>/Common Files/QelDB30/qel.s3db

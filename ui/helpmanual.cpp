@@ -1,23 +1,20 @@
 #include "ui/helpmanual.h"
 
-#include "base/paths.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
-QString ManualPath()
+QString ManualPath(const QString &programDir)
 {
-    return QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"));
+    return Paths::ShippedFile(QStringLiteral("Manual/526EManual.pdf"), programDir);
 }
 
-void OpenManual()
+void OpenManual(const QString &programDir)
 {
-    const QString path = ManualPath();
-    if (!QFileInfo::exists(path)) {
+    const QString path = ManualPath(programDir);
+    if (path.isEmpty()) {
         UI().ShowMessage(LoadStr(9034));
         return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/paths.h"
+
 #include <QString>
 
-// The manual, "Manual/526EManual.pdf" in the program's folder.
-QString ManualPath();
+// The manual, "Manual/526EManual.pdf" beside the program or in the install's
+// share folder; empty when neither holds it.
+QString ManualPath(const QString &programDir = Paths::ProgramDir());
 // Opens the manual with the desktop's viewer; shows "526EManual.pdf not
-// found!" when the file is not there.
-void OpenManual();
+// found!" when there is none.
+void OpenManual(const QString &programDir = Paths::ProgramDir());

@@ -1,0 +1,339 @@
+// manual_render: the user manual's Markdown chapters to one A4 PDF with a
+// contents page, a running header and page numbers.
+//
+//   manual_render --out FILE.pdf --images DIR --title TEXT CHAPTER.md...
+//
+// Chapters are laid out in the order given, each from a new page. An image
+// is looked up in DIR by its name in the Markdown; a missing image fails the
+// build, so the manual never ships with a hole where a window should be.
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Dpi = 300;
+constexpr qreal MarginMm = 20;
+constexpr qreal HeaderMm = 10;
+// Screenshots are shown a little smaller than on screen so that their
+// captions come out near the size of the body text.
+constexpr qreal ScreenshotScale = 0.8;
+
+struct Heading
+{
+    int level;
+    QString text;
+    QTextBlock block;
+};
+
+struct Page
+{
+    QSizeF body;   // the text area, device pixels
+    qreal margin;  // device pixels
+    qreal header;  // device pixels
+};
+
+int Fail(const QString &message)
+{
+    std::fprintf(stderr, "manual_render: %s\n", qPrintable(message));
+    return 1;
+}
+
+qreal MmToPx(qreal mm)
+{
+    return mm / 25.4 * Dpi;
+}
+
+// Lengths in points. The layout takes margins, padding and borders in
+// units of a 96 dpi screen and scales them to the PDF.
+qreal Pt(qreal points)
+{
+    return points * 96 / 72;
+}
+
+QFont BodyFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(10);
+    return font;
+}
+
+// Pages of laid-out text; the document's page size is the body area.
+void SetUpDocument(QTextDocument &doc, QPdfWriter &writer, const Page &page)
+{
+    doc.documentLayout()->setPaintDevice(&writer);
+    doc.setDefaultFont(BodyFont());
+    doc.setPageSize(page.body);
+    doc.setDocumentMargin(0);
+}
+
+// Markdown tables get padding and a thin grid; images are loaded from the
+// image folder and fitted to the text width.
+bool StyleChapter(QTextDocument &doc, QTextDocument &target, const QString &imageDir, qreal textWidthCssPx,
+                  QString &error)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        if (QTextTable *table = cursor.currentTable()) {
+            QTextTableFormat format = table->format();
+            format.setCellPadding(Pt(3));
+            format.setCellSpacing(0);
+            format.setBorder(Pt(0.5));
+            format.setBorderBrush(Qt::gray);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setBorderCollapse(true);
+            table->setFormat(format);
+        }
+        if (const int level = block.blockFormat().headingLevel()) {
+            QTextBlockFormat spaced = block.blockFormat();
+            spaced.setTopMargin(Pt(level == 1 ? 0 : 12));
+            spaced.setBottomMargin(Pt(4));
+            cursor.setBlockFormat(spaced);
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            if (!image.isValid())
+                continue;
+            const QString file = QFileInfo(imageDir + QLatin1Char('/') + image.name()).absoluteFilePath();
+            QImage picture(file);
+            if (picture.isNull()) {
+                error = QStringLiteral("image %1 not found").arg(file);
+                return false;
+            }
+            const QUrl url = QUrl::fromLocalFile(file);
+            target.addResource(QTextDocument::ImageResource, url, picture);
+            const qreal width = qMin(picture.width() * ScreenshotScale, textWidthCssPx);
+            image.setName(url.toString());
+            image.setWidth(width);
+            image.setHeight(width * picture.height() / picture.width());
+            QTextCursor select(&doc);
+            select.setPosition(fragment.position());
+            select.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            select.setCharFormat(image);
+        }
+    }
+    return true;
+}
+
+// Appends one chapter from a new page and collects its headings.
+bool AppendChapter(QTextDocument &doc, const QString &file, const QString &imageDir, qreal textWidthCssPx,
+                   QString &error)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot read %1").arg(file);
+        return false;
+    }
+    QTextDocument chapter;
+    chapter.setMarkdown(QString::fromUtf8(source.readAll()), QTextDocument::MarkdownDialectGitHub);
+    if (!StyleChapter(chapter, doc, imageDir, textWidthCssPx, error))
+        return false;
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    const bool first = doc.isEmpty();
+    if (!first)
+        end.insertBlock();
+    const int start = end.position();
+    end.insertFragment(QTextDocumentFragment(&chapter));
+    // The chapter's first block joins the block inserted for it, which
+    // takes its format (the heading level) from the chapter.
+    QTextCursor at(doc.findBlock(start));
+    QTextBlockFormat format = chapter.begin().blockFormat();
+    format.setPageBreakPolicy(first ? QTextFormat::PageBreak_Auto : QTextFormat::PageBreak_AlwaysBefore);
+    at.setBlockFormat(format);
+    return true;
+}
+
+std::vector<Heading> Headings(const QTextDocument &doc)
+{
+    std::vector<Heading> headings;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 1 || level == 2)
+            headings.push_back({level, block.text(), block});
+    }
+    return headings;
+}
+
+int PageOf(const QTextDocument &doc, const QTextBlock &block)
+{
+    return int(doc.documentLayout()->blockBoundingRect(block).top() / doc.pageSize().height());
+}
+
+// The contents: the title, then one row per chapter and section with its
+// page number at the right margin.
+void BuildContents(QTextDocument &contents, const QString &title, const std::vector<Heading> &headings,
+                   const std::vector<int> &pages)
+{
+    QTextCursor cursor(&contents);
+    QTextCharFormat titleFormat;
+    titleFormat.setFont(BodyFont());
+    titleFormat.setFontPointSize(22);
+    titleFormat.setFontWeight(QFont::Bold);
+    cursor.insertText(title, titleFormat);
+    QTextBlockFormat spaced;
+    spaced.setTopMargin(Pt(18));
+    spaced.setBottomMargin(Pt(10));
+    QTextCharFormat sectionFormat = titleFormat;
+    sectionFormat.setFontPointSize(14);
+    cursor.insertBlock(spaced);
+    cursor.insertText(QStringLiteral("Contents"), sectionFormat);
+
+    QTextTableFormat tableFormat;
+    tableFormat.setBorder(0);
+    tableFormat.setCellPadding(Pt(1.5));
+    tableFormat.setCellSpacing(0);
+    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 92),
+                                           QTextLength(QTextLength::PercentageLength, 8)});
+    QTextTable *table = cursor.insertTable(int(headings.size()), 2, tableFormat);
+    for (size_t i = 0; i < headings.size(); ++i) {
+        const bool chapter = headings[i].level == 1;
+        QTextCharFormat text;
+        text.setFont(BodyFont());
+        text.setFontWeight(chapter ? QFont::Bold : QFont::Normal);
+        QTextBlockFormat left;
+        left.setLeftMargin(chapter ? 0 : Pt(14));
+        left.setTopMargin(chapter ? Pt(5) : 0);
+        QTextCursor name = table->cellAt(int(i), 0).firstCursorPosition();
+        name.setBlockFormat(left);
+        name.insertText(headings[i].text, text);
+        QTextBlockFormat right;
+        right.setAlignment(Qt::AlignRight);
+        right.setTopMargin(left.topMargin());
+        QTextCursor number = table->cellAt(int(i), 1).firstCursorPosition();
+        number.setBlockFormat(right);
+        number.insertText(QString::number(pages[i]), text);
+    }
+}
+
+// The chapter a page belongs to: the last one that starts on it or before.
+QString ChapterOf(const std::vector<Heading> &headings, const std::vector<int> &pages, int page)
+{
+    QString chapter;
+    for (size_t i = 0; i < headings.size(); ++i) {
+        if (headings[i].level == 1 && pages[i] <= page)
+            chapter = headings[i].text;
+    }
+    return chapter;
+}
+
+void PaintPage(QPainter &painter, QTextDocument &doc, int index, const Page &page, const QString &left,
+               const QString &right, int number)
+{
+    QFont small = BodyFont();
+    small.setPointSizeF(8);
+    painter.setFont(small);
+    painter.setPen(Qt::darkGray);
+    const qreal top = page.margin;
+    const qreal width = page.body.width();
+    const QRectF headerRect(page.margin, top, width, page.header * 0.6);
+    painter.drawText(headerRect, Qt::AlignLeft | Qt::AlignBottom, left);
+    painter.drawText(headerRect, Qt::AlignRight | Qt::AlignBottom, right);
+    painter.drawLine(QPointF(page.margin, top + page.header * 0.7), QPointF(page.margin + width, top + page.header * 0.7));
+    const qreal bodyTop = top + page.header;
+    const QRectF footerRect(page.margin, bodyTop + page.body.height(), width, page.header);
+    painter.drawText(footerRect, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Page %1").arg(number));
+
+    painter.save();
+    painter.translate(page.margin, bodyTop - index * page.body.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, index * page.body.height(), width, page.body.height());
+    painter.setClipRect(context.clip);
+    doc.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString out, imageDir, title;
+    QStringList chapters;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if ((arg == QLatin1String("--out") || arg == QLatin1String("--images") || arg == QLatin1String("--title"))
+            && i + 1 < args.size()) {
+            const QString value = args[++i];
+            (arg == QLatin1String("--out") ? out : arg == QLatin1String("--images") ? imageDir : title) = value;
+        } else {
+            chapters << arg;
+        }
+    }
+    if (out.isEmpty() || chapters.isEmpty())
+        return Fail(QStringLiteral("usage: manual_render --out FILE.pdf --images DIR --title TEXT CHAPTER.md..."));
+
+    QPdfWriter writer(out + QStringLiteral(".part"));
+    writer.setResolution(Dpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(title);
+    writer.setCreator(title);
+    const qreal margin = MmToPx(MarginMm);
+    const qreal header = MmToPx(HeaderMm);
+    const Page page{QSizeF(writer.width() - 2 * margin, writer.height() - 2 * margin - 2 * header), margin, header};
+    // Image sizes are given in units of a 96 dpi screen, scaled to the PDF.
+    const qreal textWidthCssPx = page.body.width() * 96 / Dpi;
+
+    QTextDocument doc;
+    SetUpDocument(doc, writer, page);
+    QString error;
+    for (const QString &chapter : chapters) {
+        if (!AppendChapter(doc, chapter, imageDir, textWidthCssPx, error))
+            return Fail(error);
+    }
+    const std::vector<Heading> headings = Headings(doc);
+    std::vector<int> chapterPages;
+    for (const Heading &h : headings)
+        chapterPages.push_back(PageOf(doc, h.block));
+
+    // The contents come first; their own length shifts every number, so
+    // they are laid out once to count their pages and then numbered.
+    QTextDocument contents;
+    SetUpDocument(contents, writer, page);
+    BuildContents(contents, title, headings, chapterPages);
+    const int contentsPages = contents.pageCount();
+    std::vector<int> printed;
+    for (int p : chapterPages)
+        printed.push_back(p + contentsPages + 1);
+    contents.clear();
+    BuildContents(contents, title, headings, printed);
+
+    QPainter painter(&writer);
+    int number = 0;
+    for (int i = 0; i < contents.pageCount(); ++i) {
+        if (number++ > 0)
+            writer.newPage();
+        PaintPage(painter, contents, i, page, title, QStringLiteral("Contents"), number);
+    }
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        writer.newPage();
+        ++number;
+        PaintPage(painter, doc, i, page, title, ChapterOf(headings, chapterPages, i), number);
+    }
+    if (!painter.end())
+        return Fail(QStringLiteral("cannot write %1").arg(out));
+    QFile::remove(out);
+    if (!QFile::rename(out + QStringLiteral(".part"), out))
+        return Fail(QStringLiteral("cannot write %1").arg(out));
+    return 0;
+}

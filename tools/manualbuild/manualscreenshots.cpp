@@ -1,0 +1,285 @@
+// manual_screenshots: the windows of the program as built, for the manual.
+//
+//   manual_screenshots --out DIR
+//
+// Makes a demo register in DIR, starts the main window on it offscreen, opens
+// each window the way a user does (a menu command, a toolbar button, a
+// double-click's equivalent) and saves it with QWidget::grab as DIR/NAME.png.
+// DIR/windows.txt lists every picture with the window's caption up to its
+// " - " (the part that names the window, not the person), so the manual's
+// test can check that the manual names each window it shows.
+#include "analysis/astrandanalyze.h"
+#include "analysis/ymcaanalyze.h"
+#include "app/forms/veltraapplication.h"
+#include "app/forms/veltramainform.h"
+#include "base/paths.h"
+#include "base/settings.h"
+#include "base/userinterface.h"
+#include "browser/forms/mainbrowserform.h"
+#include "browser/forms/welcomescreenform.h"
+#include "register/cqelbdatamanager.h"
+#include "register/syntheticregister.h"
+#include "register/testref.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+// The demo register: the same seed gives the same pictures.
+constexpr int DemoGroups = 3;
+constexpr int DemoPersons = 6;
+constexpr int DemoTests = 3;
+constexpr int DemoSamples = 600;
+constexpr uint32_t DemoSeed = 17;
+
+// Nothing may ask or complain while the pictures are taken: a message means
+// the demo did not go as a user's session would, so the tool fails.
+class ScreenshotUserInterface : public UserInterface
+{
+public:
+    void ShowMessage(const QString &text, Icon, const QString &) override { Unexpected(text); }
+    bool AskYesNo(const QString &text, bool defaultYes, const QString &) override
+    {
+        Unexpected(text);
+        return defaultYes;
+    }
+    void SetBusy(bool) override {}
+    void Beep() override {}
+    void OpenAnalysis(const TestRef &test) override
+    {
+        if (mainForm)
+            mainForm->OpenAnalysis(test);
+    }
+
+    TVeltraMainForm *mainForm = nullptr;
+    QStringList messages;
+
+private:
+    void Unexpected(const QString &text)
+    {
+        messages << text;
+        std::fprintf(stderr, "manual_screenshots: unexpected message: %s\n", qPrintable(text));
+    }
+};
+
+class Shots
+{
+public:
+    explicit Shots(const QString &dir)
+        : m_dir(dir)
+    {
+    }
+
+    bool Save(const QString &name, QWidget *window)
+    {
+        QApplication::processEvents();
+        if (!window->grab().save(m_dir.filePath(name + QStringLiteral(".png")))) {
+            std::fprintf(stderr, "manual_screenshots: cannot write %s.png\n", qPrintable(name));
+            m_failed = true;
+            return false;
+        }
+        m_list << name + QLatin1Char('\t') + window->windowTitle().section(QStringLiteral(" - "), 0, 0);
+        return true;
+    }
+
+    // Runs open, which shows a modal dialog; the dialog is grabbed once it is
+    // up (after prepare, if given) and closed.
+    void Modal(const QString &name, const std::function<void()> &open,
+               const std::function<void(QWidget *)> &prepare = {})
+    {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            if (prepare)
+                prepare(dialog);
+            Save(name, dialog);
+            if (auto *d = qobject_cast<QDialog *>(dialog))
+                d->reject();
+            else
+                dialog->close();
+        });
+        poll.start();
+        open();
+        if (!seen) {
+            std::fprintf(stderr, "manual_screenshots: %s did not open\n", qPrintable(name));
+            m_failed = true;
+        }
+    }
+
+    // Runs open, which shows a window of its own, and grabs that window.
+    void Modeless(const QString &name, const std::function<void()> &open)
+    {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        const std::set<QWidget *> old(before.begin(), before.end());
+        open();
+        QApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!old.count(w) && w->isVisible()) {
+                Save(name, w);
+                w->close();
+                return;
+            }
+        }
+        std::fprintf(stderr, "manual_screenshots: %s did not open\n", qPrintable(name));
+        m_failed = true;
+    }
+
+    bool Finish()
+    {
+        QFile list(m_dir.filePath(QStringLiteral("windows.txt")));
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            std::fprintf(stderr, "manual_screenshots: cannot write windows.txt\n");
+            return false;
+        }
+        list.write((m_list.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return !m_failed;
+    }
+
+private:
+    QDir m_dir;
+    QStringList m_list;
+    bool m_failed = false;
+};
+
+// A demo test to show, with its person.
+struct DemoTestOf
+{
+    CQelPerson *person = nullptr;
+    TestRef ref;
+};
+
+// Generated recordings do not all land inside the tables; a test the
+// analysis finds a VO2 max for shows the windows as a supervisor mostly sees them.
+bool Estimated(TestKind kind, CQelBaseTest &test, CQelBDataManager &manager)
+{
+    std::unique_ptr<BaseAnalyze> analysis;
+    switch (kind) {
+    case TestKind::Astrand: analysis = std::make_unique<AstrandAnalyze>(static_cast<CQelAstrand &>(test), manager); break;
+    case TestKind::YMCA: analysis = std::make_unique<YmcaAnalyze>(static_cast<CQelYMCA &>(test), manager); break;
+    case TestKind::Manual: return true;
+    }
+    analysis->Calculate();
+    return analysis->VO2 > 0;
+}
+
+DemoTestOf FirstEstimatedTest(CQelBDataManager &manager, TestKind kind)
+{
+    for (CQelGroup &group : manager.Groups()) {
+        for (CQelPerson &person : group.PersonList) {
+            for (CQelBaseTest *test : manager.TestsOf(kind, &person)) {
+                if (Estimated(kind, *test, manager))
+                    return {&person, TestRef::Of(kind, *test)};
+            }
+        }
+    }
+    return {};
+}
+
+void ShowPage(QWidget *dialog, int page)
+{
+    if (auto *tabs = dialog->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(page);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TVeltraApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int outAt = args.indexOf(QStringLiteral("--out"));
+    if (outAt < 0 || outAt + 1 >= args.size()) {
+        std::fprintf(stderr, "usage: manual_screenshots --out DIR\n");
+        return 2;
+    }
+    const QDir out(args[outAt + 1]);
+    if (!out.mkpath(QStringLiteral("demo"))) {
+        std::fprintf(stderr, "manual_screenshots: cannot make %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    // A fresh register and settings every time, and no older register
+    // nearby to offer for import.
+    const QString demo = out.filePath(QStringLiteral("demo"));
+    for (const QString &file : QDir(demo).entryList(QDir::Files))
+        QFile::remove(QDir(demo).filePath(file));
+    qputenv("PROGRAMFILES", demo.toLocal8Bit());
+    Paths::SetRegisterOverride(QDir(demo).filePath(QStringLiteral("demo.s3db")));
+    Paths::SetSettingsOverride(QDir(demo).filePath(QStringLiteral("settings.ini")));
+    Settings::Open(Paths::SettingsFile());
+    Settings &settings = Settings::Instance();
+    settings.SetUserName(QStringLiteral("City Fitness Centre"));
+    settings.SetSupervisorName(QStringLiteral("J. Laine"));
+    settings.SetWelcomingScreen(false);
+    settings.Save();
+
+    ScreenshotUserInterface ui;
+    SetUserInterface(&ui);
+    TVeltraMainForm main;
+    ui.mainForm = &main;
+    if (!main.StartedUp())
+        return 1;
+    CQelBDataManager &manager = CQelBDataManager::Instance();
+    if (!GenerateRegister(manager, DemoGroups, DemoPersons, DemoTests, DemoSamples, DemoSeed))
+        return 1;
+    main.resize(1100, 760);
+    main.show();
+    TMainBrowserForm *browser = main.Browser();
+    browser->ReloadRegister(-1, -1);
+
+    Shots shots(out.path());
+    shots.Save(QStringLiteral("main-database"), &main);
+    const DemoTestOf astrand = FirstEstimatedTest(manager, TestKind::Astrand);
+    if (!astrand.person)
+        return 1;
+    browser->BuildTree(astrand.person->Group->ID, -1);
+    shots.Save(QStringLiteral("main-group"), &main);
+    shots.Modal(QStringLiteral("group"), [&] { main.EditGroupToolButton->trigger(); });
+    browser->BuildTree(astrand.person->Group->ID, astrand.person->ID);
+    shots.Save(QStringLiteral("main-person"), &main);
+    shots.Modal(QStringLiteral("person"), [&] { main.EditPersonToolButton->trigger(); });
+
+    shots.Modal(QStringLiteral("settings-user"), [&] { main.FileSettingsItem->trigger(); });
+    shots.Modal(QStringLiteral("settings-maxhr"), [&] { main.FileSettingsItem->trigger(); },
+                [](QWidget *dialog) { ShowPage(dialog, 1); });
+    shots.Modal(QStringLiteral("settings-misc"), [&] { main.FileSettingsItem->trigger(); },
+                [](QWidget *dialog) { ShowPage(dialog, 2); });
+    shots.Modal(QStringLiteral("about"), [&] { main.HelpAboutItem->trigger(); });
+    shots.Modeless(QStringLiteral("welcome"), [] { (new TWelcomeScreenForm)->show(); });
+
+    const std::pair<const char *, TestKind> analyses[] = {
+        {"analysis-astrand", TestKind::Astrand}, {"analysis-ymca", TestKind::YMCA},
+        {"analysis-manual", TestKind::Manual}};
+    for (const auto &[name, kind] : analyses) {
+        const DemoTestOf test = FirstEstimatedTest(manager, kind);
+        if (!test.person)
+            return 1;
+        shots.Modeless(QString::fromLatin1(name), [&] { main.OpenAnalysis(test.ref); });
+    }
+    // Export of an Astrand test asks where to.
+    shots.Modal(QStringLiteral("export"), [&] {
+        main.OpenAnalysis(astrand.ref);
+        QApplication::processEvents();
+        main.ExportToolButton->trigger();
+    });
+
+    const bool written = shots.Finish();
+    SetUserInterface(nullptr);
+    return written && ui.messages.isEmpty() ? 0 : 1;
+}
