@@ -13,6 +13,8 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
+#include "comparison/forms/compareform.h"
+#include "comparison/forms/comparisonwindows.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QActionGroup>
@@ -149,7 +151,7 @@ void TVeltraMainForm::CreateActions()
     SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
     SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
     SetNotAvailable(AnalyseToolButton, QStringLiteral("Analyze selected test"));
-    SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
+    SetHint(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
     NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
     FlatButtonsItem = NewAction(this, QStringLiteral("&Flat Buttons"));
@@ -264,6 +266,7 @@ bool TVeltraMainForm::RunStartup()
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
@@ -277,7 +280,6 @@ void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *pers
     CurrentPerson = person;
 }
 
-// Compare stays disabled until its windows are available.
 void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on)
 {
     AddGroupToolButton->setEnabled(on.AddGroup);
@@ -286,6 +288,28 @@ void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButton
     EditPersonToolButton->setEnabled(on.EditPerson);
     RemoveToolButton->setEnabled(on.Remove);
     AnalyseToolButton->setEnabled(on.Analyse);
+    CompareToolButton->setEnabled(on.Compare);
+}
+
+void TVeltraMainForm::OpenComparison(const CompareRequest &request)
+{
+    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    if (!form)
+        return;
+    // Print prints the comparison window that was active last; closing it
+    // takes Print back.
+    connect(form, &TCompareForm::PrintTargetActivated, this, [this](TCompareForm *active) {
+        const QPointer<TCompareForm> target(active);
+        m_printTarget = active;
+        SetPrintExportHandlers([target](QObject *) { if (target) target->PrintComparison(); }, {});
+        EnablePrintExport(true, false);
+    });
+    connect(form, &QObject::destroyed, this, [this](QObject *gone) {
+        if (m_printTarget && m_printTarget != gone)
+            return;
+        SetPrintExportHandlers({}, {});
+        EnablePrintExport(false, false);
+    });
 }
 
 void TVeltraMainForm::SetGroupText(const QString &text)

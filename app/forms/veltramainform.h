@@ -21,6 +21,7 @@ class QTimer;
 class QToolBar;
 class TMainBrowserForm;
 class TSelectionPanel;
+struct CompareRequest;
 
 // The program's main window. Its construction is the start-up: it opens the
 // register, shows the settings dialog on a first run and ends by starting the
@@ -141,6 +142,7 @@ private:
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
+    void OpenComparison(const CompareRequest &request);
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;
@@ -151,5 +153,7 @@ private:
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
     QPointer<QWidget> m_welcome;
+    // The comparison window Print prints, while it is open.
+    QPointer<QObject> m_printTarget;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -217,10 +217,14 @@ private slots:
         QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
         // Commands whose windows come later are there, disabled, and say so.
         for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1, form.AnalyseToolButton, form.CompareToolButton}) {
+                           form.ImportOldParadoxDatabase1, form.AnalyseToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
+        // Compare waits for a group, a person or the container.
+        QVERIFY(!form.CompareToolButton->isEnabled());
+        QCOMPARE(form.CompareToolButton->toolTip(),
+                 QStringLiteral("Compare tests available from current selected object"));
     }
 
     void printAndExportFollowTheActiveWindow()
