@@ -79,6 +79,8 @@ TVeltraMainForm::TVeltraMainForm(QWidget *parent)
 
 TVeltraMainForm::~TVeltraMainForm()
 {
+    // Open comparisons take Print back as they go; the actions must still be there.
+    qDeleteAll(findChildren<TCompareForm *>(Qt::FindDirectChildrenOnly));
     // The browser holds records of the data manager; it goes first.
     delete m_browser;
 }

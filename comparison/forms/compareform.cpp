@@ -19,9 +19,9 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -32,6 +32,9 @@
 namespace {
 
 constexpr int DesignedWidth = 663;
+constexpr int DesignedColumnWidths[] = {46, 267, 123, 95, 90};
+// The widest date the grid and the statistics show.
+const QString WidestDate = QStringLiteral("28.12.2088  23:58:58");
 
 const char *const LegendNames[LegendEntries] = {
     "VeryPoorLabel", "PoorLabel", "FairLabel", "AverageLabel", "GoodLabel", "VeryGoodLabel", "ExcellentLabel",
@@ -134,13 +137,13 @@ void TCompareForm::CreateControls()
     InfoStringGrid->horizontalHeader()->setHighlightSections(false);
     InfoStringGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     InfoStringGrid->setWordWrap(false);
-    const int widths[] = {46, 267, 123, 95, 90};
     for (int c = 0; c < 5; ++c)
-        InfoStringGrid->setColumnWidth(c, widths[c]);
+        InfoStringGrid->setColumnWidth(c, DesignedColumnWidths[c]);
     connect(InfoStringGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (m_data.Count() > 0)
             DrawChart();
     });
+    InfoStringGrid->viewport()->installEventFilter(this);
     layout->addWidget(InfoStringGrid, 1);
 
     GridPopupMenu = new QMenu(this);
@@ -210,6 +213,11 @@ QWidget *TCompareForm::CreateStatisticsTab()
         resultsGrid->addWidget(number, row, 5);
         ++row;
     }
+    const int dateWidth = fontMetrics().horizontalAdvance(WidestDate) + 16;
+    for (QLineEdit *date : {DateBestEdit, DateWorstEdit, TestsDoneToEdit, TestsDoneFromEdit})
+        date->setMinimumWidth(dateWidth);
+    for (QLineEdit *number : {BestNumberEdit, WorstNumberEdit})
+        number->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88888")) + 16);
     resultsGrid->setColumnStretch(3, 1);
 
     grid->addWidget(general, 0, 0);
@@ -367,15 +375,27 @@ void TCompareForm::DrawChart()
 
 void TCompareForm::FitNameColumn()
 {
-    // Fewer than five rows leave no room for the scroll bar's width.
-    const int w0 = m_data.Count() < 5 ? 293 : 277;
-    InfoStringGrid->setColumnWidth(1, w0 + std::max(width(), DesignedWidth) - DesignedWidth);
+    // The other columns as wide as their texts (at least as designed); the
+    // name column takes the rest of the grid's width.
+    const QFontMetrics metrics = InfoStringGrid->fontMetrics();
+    const int padding = 2 * InfoStringGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    int others = 0;
+    for (int c : {0, 2, 3, 4}) {
+        const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString widest = c == 2 ? WidestDate : c == 0 ? QString::number(m_data.Count()) : QStringLiteral("888.88");
+        const int w = std::max({DesignedColumnWidths[c], metrics.horizontalAdvance(caption) + padding,
+                                metrics.horizontalAdvance(widest) + padding});
+        InfoStringGrid->setColumnWidth(c, w);
+        others += w;
+    }
+    InfoStringGrid->setColumnWidth(1, std::max(DesignedColumnWidths[1] / 2, InfoStringGrid->viewport()->width() - others));
 }
 
-void TCompareForm::resizeEvent(QResizeEvent *event)
+bool TCompareForm::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    FitNameColumn();
+    if (watched == InfoStringGrid->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCompareForm::RemoveSelectedEntry()

@@ -105,7 +105,7 @@ protected:
     ComparisonReportView ReportView() const;
 
     bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
