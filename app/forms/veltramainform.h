@@ -22,6 +22,7 @@ class QToolBar;
 class TMainBrowserForm;
 class TSelectionPanel;
 struct CompareRequest;
+struct TestRef;
 
 // The program's main window. Its construction is the start-up: it opens the
 // register, shows the settings dialog on a first run and ends by starting the
@@ -58,6 +59,9 @@ public:
     // what "Print" and "Export" do; an empty export handler means none.
     void SetPrintExportHandlers(std::function<void(QObject *sender)> print,
                                 std::function<bool()> exportFn);
+    // Opens the analysis window of a stored test; the most recently
+    // activated analysis window owns Print and Export.
+    void OpenAnalysis(const TestRef &test);
     // Enables the "Print" menu item with PrintToolButton and the "Export"
     // menu item with ExportToolButton.
     void EnablePrintExport(bool print, bool exportOn);
@@ -153,7 +157,8 @@ private:
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
     QPointer<QWidget> m_welcome;
-    // The comparison window Print prints, while it is open.
-    QPointer<QObject> m_printTarget;
+    // The comparison window whose Print is in force, only to be told apart
+    // when a window goes; never used as a pointer.
+    const QObject *m_printTarget = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -79,7 +79,7 @@ public:
     void ShowContainer();
 
     void RemoveSelected();
-    // Not available yet: the analysis windows come later.
+    // The analysis window of the first selected test row.
     void AnalyzeSelected();
     // Fill ComparePopupMenu with what the tree's selected person, its
     // selected group or the container offers to compare, and pop it up just
@@ -136,6 +136,7 @@ public:
     QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
+    void OpenAnalysis(const TBrowserNodeData &row);
 
 signals:
     // The tree's selection: a group (person none), a person with its group,

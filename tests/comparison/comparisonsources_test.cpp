@@ -1,5 +1,7 @@
 // The compare menus, what their items open, and entries whose test went.
-#include "analysis/registerfixture.h"
+#include "support/registertest.h"
+
+#include "base/qeldate.h"
 
 #include "analysis/classification.h"
 #include "comparison/comparemenu.h"
@@ -39,12 +41,12 @@ void ExpectMenu(const std::vector<CompareMenuItem> &items, const std::vector<Lin
     }
 }
 
-class CompareSources : public RegisterFixture
+class CompareSources : public ResultsRegisterTest
 {
 protected:
     void SetUp() override
     {
-        RegisterFixture::SetUp();
+        ResultsRegisterTest::SetUp();
         anna = &AddPerson(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("F"), Day(1980, 3, 1));
         bo = &AddPerson(QStringLiteral("Bo"), QStringLiteral("Ek"), QStringLiteral("M"), Day(1975, 5, 5));
     }

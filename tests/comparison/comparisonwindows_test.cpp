@@ -15,6 +15,8 @@
 #include "register/cqelgroup.h"
 #include "report/bandreport.h"
 #include "report/pdfprobe.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -33,43 +35,10 @@
 
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
-#include <sqlite3.h>
 
 #include <functional>
 
 namespace {
-
-class ScriptedUi : public UserInterface
-{
-public:
-    void ShowMessage(const QString &text, Icon, const QString &) override { messages << text; }
-    bool AskYesNo(const QString &text, bool, const QString &) override
-    {
-        unexpected << text;
-        return false;
-    }
-    void SetBusy(bool) override {}
-    void Beep() override {}
-    void OpenAnalysis(const TestRef &) override {}
-
-    QStringList messages, unexpected;
-};
-
-// Runs act on the modal dialog of type Form once it is open.
-template <class Form>
-void WhenShown(std::function<void(Form *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        if (!form) {
-            ADD_FAILURE() << "the expected dialog is not open";
-            if (QWidget *other = QApplication::activeModalWidget())
-                other->close();
-            return;
-        }
-        act(form);
-    });
-}
 
 double Day(int year, int month, int day)
 {
@@ -80,23 +49,13 @@ double Day(int year, int month, int day)
 // 600 -> 2.3, 900 -> 3.2, 1200 -> 4.3 l/min.
 void Astrand(CQelBDataManager &m, CQelPerson &person, double created, double weight, int workload)
 {
-    CQelAstrand test(&person);
-    test.Created = created;
-    test.PersonWeight = weight;
-    test.MaxHeartRate = 195;
-    test.Workload = workload;
-    test.AcceptedHr = 150;
-    ASSERT_TRUE(m.AddAstrand(test, false));
+    TestRegister::AddAstrand(m, person, {created, weight, 195, workload, 150});
 }
 
 CQelPerson &Man(CQelBDataManager &m, CQelGroup &group, const char *first, const char *last, int born)
 {
-    CQelPerson person(&group);
-    person.FirstName = QString::fromLatin1(first);
-    person.LastName = QString::fromLatin1(last);
-    person.Sex = QStringLiteral("M");
-    person.DateOfBirth = Day(born, 6, 15);
-    return *m.AddPerson(person);
+    return TestRegister::AddPerson(m, group, {QString::fromLatin1(first), QString::fromLatin1(last),
+                                              QStringLiteral("M"), Day(born, 6, 15)});
 }
 
 QString PdfText(const QString &path)
@@ -109,12 +68,7 @@ class ComparisonWindows : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetUserInterface(&ui);
-        ASSERT_TRUE(dir.isValid());
-        const QString settings = dir.filePath(QStringLiteral("settings.ini"));
-        Paths::SetSettingsOverride(settings);
-        Paths::SetRegisterOverride(RegisterPath());
-        Settings::Open(settings);
+        ASSERT_TRUE(env.Start());
         Settings::Instance().SetWelcomingScreen(false);
         Settings::Instance().SetUserName(QStringLiteral("Fit Lab"));
         Settings::Instance().SetUserPhone(QStringLiteral("555 12"));
@@ -124,26 +78,20 @@ protected:
     void TearDown() override
     {
         main.reset();
-        EXPECT_TRUE(ui.unexpected.isEmpty()) << ui.unexpected.join(QLatin1Char('|')).toStdString();
-        SetUserInterface(nullptr);
-        Paths::SetSettingsOverride(QString());
-        Paths::SetRegisterOverride(QString());
+        const QStringList unheeded = env.Finish();
+        EXPECT_TRUE(unheeded.isEmpty()) << unheeded.join(QLatin1Char('|')).toStdString();
     }
 
-    QString RegisterPath() const { return dir.filePath(QStringLiteral("qel.s3db")); }
-    QString Pdf(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString RegisterPath() const { return env.RegisterPath(); }
+    QString Pdf(const char *name) const { return env.TempPath(QString::fromLatin1(name)); }
 
     // Runners: Erik Berg (three Astrand tests), Bo Ek (one); Rowers: Eva Lind (one).
     void FillRegister(int extraTests = 0)
     {
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("test"));
-        ASSERT_TRUE(db->Open(RegisterPath()));
-        CQelBDataManager m(std::move(db));
-        CQelGroup g;
-        g.Name = QStringLiteral("Runners");
-        CQelGroup &runners = *m.AddGroup(g);
-        g.Name = QStringLiteral("Rowers");
-        CQelGroup &rowers = *m.AddGroup(g);
+        const auto manager = TestRegister::Create(RegisterPath());
+        CQelBDataManager &m = *manager;
+        CQelGroup &runners = TestRegister::AddGroup(m, QStringLiteral("Runners"));
+        CQelGroup &rowers = TestRegister::AddGroup(m, QStringLiteral("Rowers"));
         CQelPerson &erik = Man(m, runners, "Erik", "Berg", 1970);
         CQelPerson &bo = Man(m, runners, "Bo", "Ek", 1980);
         CQelPerson &eva = Man(m, rowers, "Eva", "Lind", 1985);
@@ -211,8 +159,7 @@ protected:
         return texts;
     }
 
-    QTemporaryDir dir;
-    ScriptedUi ui;
+    WindowTestEnvironment env;
     std::unique_ptr<TVeltraMainForm> main;
 };
 
@@ -301,9 +248,11 @@ TEST_F(ComparisonWindows, RemovingEntriesStopsAtTheLastOne)
     EXPECT_EQ(Column(form, 4), (QStringList{"28.75"}));
     EXPECT_EQ(form->BestNumberEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(form->WorstNumberEdit->text(), QStringLiteral("1"));
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(env.ui.MessageTexts().isEmpty());
     form->RemoveItem->trigger();
-    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("You  can't remove all tests from the list.")});
+    EXPECT_EQ(env.ui.TakeMessages(), (QList<RecordingUserInterface::Message>{
+                                         {QStringLiteral("You  can't remove all tests from the list."),
+                                          UserInterface::Icon::Error}}));
     EXPECT_EQ(Column(form, 4), (QStringList{"28.75"}));
 }
 
@@ -412,13 +361,9 @@ TEST_F(ComparisonWindows, TestRemovedByAnotherProgramDropsOut)
     StartMainWindow();
     TCompareForm *form = OpenFromMenu(Tree()->GroupNode(1), QStringLiteral("Astrand Tests - 4"));
     ASSERT_TRUE(form);
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(RegisterPath().toUtf8().constData(), &db), SQLITE_OK);
     // The other program's change counter counts the removal.
-    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM Veltra653AstrandTests WHERE ID = 2; UPDATE counter_table SET n = n + 1",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    RawRegister(RegisterPath()).Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests WHERE ID = 2;"
+                                                    "UPDATE counter_table SET n = n + 1"));
     main->TriggerTimerTimer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -456,7 +401,7 @@ TEST_F(ComparisonWindows, CliWritesTheSameReport)
     FillRegister();
     QProcess cli;
     cli.start(QStringLiteral(VELTRA_CLI), {QStringLiteral("--register"), RegisterPath(), QStringLiteral("--settings"),
-                                           dir.filePath(QStringLiteral("settings.ini")), QStringLiteral("compare"),
+                                           env.SettingsPath(), QStringLiteral("compare"),
                                            QStringLiteral("--kind"), QStringLiteral("astrand"),
                                            QStringLiteral("--person"), QStringLiteral("1"), QStringLiteral("--pdf"),
                                            Pdf("cli.pdf")});
@@ -471,7 +416,7 @@ TEST_F(ComparisonWindows, CliWritesTheSameReport)
     cli.start(QStringLiteral(VELTRA_CLI), {QStringLiteral("--register"), RegisterPath(), QStringLiteral("compare"),
                                            QStringLiteral("--kind"), QStringLiteral("astrand"),
                                            QStringLiteral("--group"), QStringLiteral("1"), QStringLiteral("--pdf"),
-                                           dir.filePath(QStringLiteral("missing/folder/x.pdf"))});
+                                           env.TempPath(QStringLiteral("missing/folder/x.pdf"))});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 1);
 }
