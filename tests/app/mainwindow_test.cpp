@@ -2,6 +2,7 @@
 // the settings dialog, the about and welcome windows and the
 // application-wide exception handling.
 #include "ui/cursors.h"
+#include "ui/helpmanual.h"
 #include "analysis/forms/baseanalyzeform.h"
 #include "app/forms/programoptions.h"
 #include "app/forms/selectionpanel.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -76,6 +78,19 @@ void EnterFormulas(TSettingsForm &form, const QStringList &rows)
 }
 
 } // namespace
+
+// Stands in for the desktop's viewer: QDesktopServices hands it the URLs it
+// would open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
 
 class TestUiMain : public QObject
 {
@@ -353,20 +368,38 @@ private slots:
         QCOMPARE(dm.Groups().front().Name, QStringLiteral("Cyclists"));
     }
 
-    void helpContentsWithoutManualSaysSo()
+    void helpContentsOpensTheManualInTheDesktopViewer()
     {
         WriteSettings();
         TVeltraMainForm form;
-        QVERIFY(!QFile::exists(QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"))));
+        // The build puts the manual beside the program.
+        const QString manual = ManualPath();
+        QCOMPARE(manual, QDir::cleanPath(QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"))));
+        QVERIFY(QFile::exists(manual));
+        UrlRecorder viewer;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "Open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
         form.HelpContentsItem->trigger();
-        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("526EManual.pdf not found!")});
         // The welcome window's "software manual" link opens the same file.
         TWelcomeScreenForm welcome;
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(welcome.ManualLabel, &release);
-        QCOMPARE(m_ui.MessageTexts().size(), 2);
-        QCOMPARE(m_ui.MessageTexts().last(), QStringLiteral("526EManual.pdf not found!"));
+        QCOMPARE(viewer.urls, (QList<QUrl>{QUrl::fromLocalFile(manual), QUrl::fromLocalFile(manual)}));
+        QVERIFY(m_ui.MessageTexts().isEmpty());
+    }
+
+    void helpContentsWithoutManualSaysSo()
+    {
+        if (QFile::exists(QStringLiteral(VELTRA_SHARE_DIR "/Manual/526EManual.pdf")))
+            QSKIP("an installed manual on this machine is found instead");
+        UrlRecorder viewer;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "Open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        // A program folder with no manual beside it or in a share folder.
+        OpenManual(TempPath(QStringLiteral("bin")));
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("526EManual.pdf not found!")});
+        QVERIFY(viewer.urls.isEmpty());
     }
 
     void refreshFollowsAnotherConnection()

@@ -95,7 +95,7 @@ bool StyleChapter(QTextDocument &doc, QTextDocument &target, const QString &imag
             format.setBorder(Pt(0.5));
             format.setBorderBrush(Qt::gray);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            format.setBorderCollapse(true);
+            format.setBorderCollapse(false);
             table->setFormat(format);
         }
         if (const int level = block.blockFormat().headingLevel()) {
@@ -172,7 +172,9 @@ std::vector<Heading> Headings(const QTextDocument &doc)
 
 int PageOf(const QTextDocument &doc, const QTextBlock &block)
 {
-    return int(doc.documentLayout()->blockBoundingRect(block).top() / doc.pageSize().height());
+    // A block moved to a new page may land a hair above its top edge.
+    const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+    return int(top / doc.pageSize().height() + 0.01);
 }
 
 // The contents: the title, then one row per chapter and section with its

@@ -23,6 +23,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QTabWidget>
 #include <QTimer>
@@ -139,6 +140,31 @@ public:
         m_failed = true;
     }
 
+    // Runs open, which pops up a menu, grabs the menu and triggers its item
+    // whose text starts with item; returns that it was there.
+    bool Popup(const QString &name, const std::function<void()> &open, const QString &item)
+    {
+        open();
+        QApplication::processEvents();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            std::fprintf(stderr, "manual_screenshots: %s did not open\n", qPrintable(name));
+            m_failed = true;
+            return false;
+        }
+        Save(name, menu);
+        menu->close();
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(item)) {
+                action->trigger();
+                return true;
+            }
+        }
+        std::fprintf(stderr, "manual_screenshots: %s has no item %s\n", qPrintable(name), qPrintable(item));
+        m_failed = true;
+        return false;
+    }
+
     bool Finish()
     {
         QFile list(m_dir.filePath(QStringLiteral("windows.txt")));
@@ -238,7 +264,7 @@ int main(int argc, char **argv)
     CQelBDataManager &manager = CQelBDataManager::Instance();
     if (!GenerateRegister(manager, DemoGroups, DemoPersons, DemoTests, DemoSamples, DemoSeed))
         return 1;
-    main.resize(1100, 760);
+    main.resize(920, 680);
     main.show();
     TMainBrowserForm *browser = main.Browser();
     browser->ReloadRegister(-1, -1);
@@ -251,6 +277,10 @@ int main(int argc, char **argv)
     browser->BuildTree(astrand.person->Group->ID, -1);
     shots.Save(QStringLiteral("main-group"), &main);
     shots.Modal(QStringLiteral("group"), [&] { main.EditGroupToolButton->trigger(); });
+    shots.Modeless(QStringLiteral("compare-group"), [&] {
+        shots.Popup(QStringLiteral("compare-menu"), [&] { main.CompareToolButton->trigger(); },
+                    QStringLiteral("Astrand"));
+    });
     browser->BuildTree(astrand.person->Group->ID, astrand.person->ID);
     shots.Save(QStringLiteral("main-person"), &main);
     shots.Modal(QStringLiteral("person"), [&] { main.EditPersonToolButton->trigger(); });
