@@ -128,7 +128,8 @@ TEST_F(CliTest, UnusableRegisterExitsWithOneAndSaysWhy)
     junk.close();
     r = Cli(Words("info"), junk.fileName());
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("is not valid!"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(junk.fileName()) && r.err.contains(QStringLiteral("not a database")))
+        << r.err.toStdString();
 
     // Records that are not there.
     ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 5")).exitCode, 0);
