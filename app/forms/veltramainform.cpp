@@ -264,6 +264,8 @@ bool TVeltraMainForm::RunStartup()
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
+            [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
