@@ -33,6 +33,11 @@ bool CliRegister::Open()
 {
     StartupSpine::FixFormats();
     m_path = StartupSpine::ResolveRegisterPath(Settings::Instance(), false);
+    const QString refused = CQelDatabase_BDE::RefusedPath(m_path);
+    if (!refused.isEmpty()) {
+        CliError(CliFailure, refused);
+        return false;
+    }
     const QString dir = QFileInfo(m_path).absolutePath();
     if (!QDir(dir).exists()) {
         CliError(CliFailure,

@@ -5,10 +5,8 @@
 
 #include <sqlite3.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <chrono>
@@ -83,15 +81,18 @@ QString CQelDatabase_BDE::RefusedPath(const QString &path)
     const QString quoted = QLatin1Char('\'') + path + QLatin1Char('\'');
     if (path.isEmpty())
         return QStringLiteral("no register path is given");
-    // SQLite reads these as an in-memory or temporary database or as a URI;
-    // a register is always a file.
-    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QStringLiteral("%1 is not a register file path").arg(quoted);
     // A path of the older Windows program's settings: on this system it would
     // name a file of that odd name in the working folder.
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    static const QRegularExpression drive(QStringLiteral("(^|/)[A-Za-z]:($|/)"));
     if (path.contains(QLatin1Char('\\')) || drive.match(path).hasMatch())
         return QStringLiteral("%1 is a Windows path; give the register's path on this system").arg(quoted);
+    // SQLite reads these as an in-memory or temporary database or as a URI; a
+    // register is always a file. The command line makes a given path
+    // absolute, so every part of the path is looked at.
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        if (part.startsWith(QLatin1Char(':')) || part.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            return QStringLiteral("%1 is not a register file path").arg(quoted);
+    }
     struct stat status;
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &status) == 0) {
@@ -99,9 +100,6 @@ QString CQelDatabase_BDE::RefusedPath(const QString &path)
             return QStringLiteral("%1 is not a regular file").arg(quoted);
         return QString();
     }
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        return QStringLiteral("the folder of %1 does not exist").arg(quoted);
     return QString();
 }
 

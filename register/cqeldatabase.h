@@ -82,8 +82,7 @@ public:
     sqlite3_stmt *ReusableStatement(const QByteArray &sql) override;
 
     // Why a path is not one a register may be opened at (a device, a
-    // folder, ":memory:", a URI, a Windows path, a missing folder); empty
-    // when it is.
+    // folder, ":memory:", a URI, a Windows path); empty when it is.
     static QString RefusedPath(const QString &path);
 
 private:

@@ -4,6 +4,8 @@
 #include "register/sqlstatement.h"
 #include "register/tablecolumns.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ReadTags(SqlStatement &query, CaQelDatabase *db, std::vector<TestTag> &dest)
@@ -76,8 +78,11 @@ bool CQelTagDataCtrl::Update(TestTag &tag)
 
 bool CQelTagDataCtrl::ExistsLike(const TestTag &tag)
 {
-    static const QByteArray select = TagColumns().Select("WHERE TestCreated = ? AND TableName = ? AND Seconds = ? AND Info = ?");
-    SqlStatement query(m_db, select);
-    return PreparedOrReport(query) && query.Bind(1, tag.TestCreated) && query.Bind(2, tag.TableName)
-           && query.Bind(3, tag.Seconds) && query.Bind(4, tag.Info) && query.StepRow();
+    // Texts compared as read, as the tests' ExistsLike does.
+    std::vector<TestTag> tags;
+    if (!LoadForTest(tags, tag.TestCreated))
+        return false;
+    return std::any_of(tags.begin(), tags.end(), [&tag](const TestTag &t) {
+        return t.TableName == tag.TableName && t.Seconds == tag.Seconds && t.Info == tag.Info;
+    });
 }

@@ -271,13 +271,20 @@ int CQelTestDataCtrl<T>::CountForGroup(int64_t groupId)
 template <class T>
 bool CQelTestDataCtrl<T>::ExistsLike(const T &test, int64_t personId)
 {
-    static const QByteArray exists = TestTable<T>::Columns().Select(
-        "WHERE PersonID = ? AND Created = ? AND Supervisor = ? AND AdditionalInfo = ?");
+    // The texts are compared as read, so that a text stored by the older
+    // program in its code page matches the same text in UTF-8.
+    static const QByteArray exists = "SELECT \"Supervisor\", \"AdditionalInfo\" FROM "
+                                     + QuoteIdentifier(QString::fromLatin1(TableName()))
+                                     + " WHERE \"PersonID\" = ? AND \"Created\" = ?";
     SqlStatement query(this->m_db, exists);
-    if (!PreparedOrReport(query))
+    if (!PreparedOrReport(query) || !query.Bind(1, personId) || !query.Bind(2, test.Created))
         return false;
-    return query.Bind(1, personId) && query.Bind(2, test.Created) && query.Bind(3, test.Supervisor)
-           && query.Bind(4, test.AdditionalInfo) && query.StepRow();
+    while (query.StepRow()) {
+        if (query.ColumnText(0) == test.Supervisor && query.ColumnText(1) == test.AdditionalInfo)
+            return true;
+    }
+    RowsComplete(query, this->m_db, TableName());
+    return false;
 }
 
 template class CQelTestDataCtrl<CQelAstrand>;

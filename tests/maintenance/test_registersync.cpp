@@ -168,6 +168,40 @@ TEST_F(RegisterSyncTest, AnExactCopyAddsNothing)
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// A register written by the older Windows program holds its texts in its
+// code page; an exact copy of it, or a copy where the program has since
+// written the same texts in UTF-8, adds nothing either way.
+TEST_F(RegisterSyncTest, AnExactCopyWithWindows1252TextsAddsNothingEitherWay)
+{
+    const double created = QelDate::Encode(2009, 6, 1, 9, 0, 0);
+    CQelPerson *p = AddPerson(*current, AddGroup(*current, "Runners"), "Berg");
+    AddAstrand(*current, p, created, "Pirjo");
+    AddTag(*current, created, 30, QStringLiteral("tv"));
+    current.reset();
+    // "Pirjo Mäkelä", "två" and "Åstrand" in Windows-1252, as the older program stored them.
+    QueryRows(currentPath, "UPDATE Veltra653AstrandTests SET Supervisor = CAST(X'5069726A6F204DE46B656CE4' AS TEXT),"
+                           " AdditionalInfo = CAST(X'C57374726E64' AS TEXT)");
+    QueryRows(currentPath, "UPDATE Veltra653TestTags SET Info = CAST(X'7476E5' AS TEXT)");
+    QueryRows(currentPath, "UPDATE Persons SET LastName = CAST(X'4DE46B656CE4' AS TEXT)");
+    for (const bool targetInUtf8 : {false, true}) {
+        QFile::remove(targetPath);
+        ASSERT_TRUE(QFile::copy(currentPath, targetPath));
+        if (targetInUtf8) {
+            QueryRows(targetPath, "UPDATE Veltra653AstrandTests SET Supervisor = 'Pirjo Mäkelä', AdditionalInfo = 'Åstrnd'");
+            QueryRows(targetPath, "UPDATE Veltra653TestTags SET Info = 'två'");
+            QueryRows(targetPath, "UPDATE Persons SET LastName = 'Mäkelä'");
+        }
+        Start();
+        const QString currentBefore = DumpRegister(currentPath), targetBefore = DumpRegister(targetPath);
+        ASSERT_TRUE(sync->Synchronize());
+        for (const CRegisterSync::Summary *added : {&sync->AddedToCurrent(), &sync->AddedToTarget()})
+            EXPECT_EQ(added->groups + added->persons + added->tests.Total() + added->tags, 0) << targetInUtf8;
+        EXPECT_EQ(DumpRegister(currentPath), currentBefore);
+        EXPECT_EQ(DumpRegister(targetPath), targetBefore);
+        sync.reset();
+    }
+}
+
 TEST_F(RegisterSyncTest, MatchesGroupsPersonsTestsAndTagsByContent)
 {
     const double t1 = QelDate::Encode(2024, 3, 1, 10, 0, 0), t2 = QelDate::Encode(2024, 3, 2, 10, 0, 0);
