@@ -707,12 +707,15 @@ void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
     QCOMPARE(Browser()->Container().Count(), 3);
     QCOMPARE(Browser()->Level(), blContainer);
 
-    const QString text = m_dir->filePath(QStringLiteral("notes.txt"));
+    const QString text = m_env.TempPath(QStringLiteral("notes.txt"));
     QFile file(text);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
     QVERIFY(!Browser()->OpenDatabaseFile(text));
+    const QStringList said = m_ui.MessageTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(text), qPrintable(said[0]));
     QCOMPARE(Browser()->Container().Count(), 3);
     const QELDBTreeView *before = Tree();
     m_main->TriggerTimerTimer(); // the failed open is no change of the register

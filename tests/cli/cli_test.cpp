@@ -183,12 +183,14 @@ TEST_F(CliTest, OddRegisterPathsAreRefused)
                              QStringLiteral("file:") + Path(QStringLiteral("uri.s3db")),
                              Path(QStringLiteral("afolder"))};
     for (const QString &path : paths) {
+        // Left there by something else, the journal proves nothing.
+        const bool journalBefore = QFile::exists(path + QStringLiteral("-journal"));
         const Run r = Cli(Words("generate --groups 1 --persons 1 --tests 1"), path);
         EXPECT_EQ(r.exitCode, 1) << path.toStdString();
         // The command line makes the path absolute; its own part is named.
         EXPECT_TRUE(r.err.contains(path.startsWith(QLatin1Char('/')) ? path : QDir::current().absoluteFilePath(path)))
             << r.err.toStdString();
-        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal"))) << path.toStdString();
+        EXPECT_EQ(QFile::exists(path + QStringLiteral("-journal")), journalBefore) << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("C:\\Program Files\\Common Files\\QelDB30\\qel.s3db")));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("uri.s3db"))));

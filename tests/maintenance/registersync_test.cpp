@@ -178,25 +178,25 @@ TEST_F(RegisterSyncTest, AnExactCopyWithWindows1252TextsAddsNothingEitherWay)
     AddTag(*current, created, 30, QStringLiteral("tv"));
     current.reset();
     // "Pirjo Mäkelä", "två" and "Åstrand" in Windows-1252, as the older program stored them.
-    QueryRows(currentPath, "UPDATE Veltra653AstrandTests SET Supervisor = CAST(X'5069726A6F204DE46B656CE4' AS TEXT),"
+    RawRegister(currentPath).Exec("UPDATE Veltra653AstrandTests SET Supervisor = CAST(X'5069726A6F204DE46B656CE4' AS TEXT),"
                            " AdditionalInfo = CAST(X'C57374726E64' AS TEXT)");
-    QueryRows(currentPath, "UPDATE Veltra653TestTags SET Info = CAST(X'7476E5' AS TEXT)");
-    QueryRows(currentPath, "UPDATE Persons SET LastName = CAST(X'4DE46B656CE4' AS TEXT)");
+    RawRegister(currentPath).Exec("UPDATE Veltra653TestTags SET Info = CAST(X'7476E5' AS TEXT)");
+    RawRegister(currentPath).Exec("UPDATE Persons SET LastName = CAST(X'4DE46B656CE4' AS TEXT)");
     for (const bool targetInUtf8 : {false, true}) {
         QFile::remove(targetPath);
         ASSERT_TRUE(QFile::copy(currentPath, targetPath));
         if (targetInUtf8) {
-            QueryRows(targetPath, "UPDATE Veltra653AstrandTests SET Supervisor = 'Pirjo Mäkelä', AdditionalInfo = 'Åstrnd'");
-            QueryRows(targetPath, "UPDATE Veltra653TestTags SET Info = 'två'");
-            QueryRows(targetPath, "UPDATE Persons SET LastName = 'Mäkelä'");
+            RawRegister(targetPath).Exec("UPDATE Veltra653AstrandTests SET Supervisor = 'Pirjo Mäkelä', AdditionalInfo = 'Åstrnd'");
+            RawRegister(targetPath).Exec("UPDATE Veltra653TestTags SET Info = 'två'");
+            RawRegister(targetPath).Exec("UPDATE Persons SET LastName = 'Mäkelä'");
         }
         Start();
-        const QString currentBefore = DumpRegister(currentPath), targetBefore = DumpRegister(targetPath);
+        const QString currentBefore = RawRegister(currentPath).Dump(), targetBefore = RawRegister(targetPath).Dump();
         ASSERT_TRUE(sync->Synchronize());
         for (const CRegisterSync::Summary *added : {&sync->AddedToCurrent(), &sync->AddedToTarget()})
             EXPECT_EQ(added->groups + added->persons + added->tests.Total() + added->tags, 0) << targetInUtf8;
-        EXPECT_EQ(DumpRegister(currentPath), currentBefore);
-        EXPECT_EQ(DumpRegister(targetPath), targetBefore);
+        EXPECT_EQ(RawRegister(currentPath).Dump(), currentBefore);
+        EXPECT_EQ(RawRegister(targetPath).Dump(), targetBefore);
         sync.reset();
     }
 }

@@ -352,10 +352,8 @@ TEST_F(ManagerTest, AnEmptyHrFactorTableIsFilledAtOpen)
     // Emptied while open: the look-up says so instead of passing for a
     // missing row.
     raw.Exec(QStringLiteral("DELETE FROM Veltra653HrFactor"));
-    ui.Clear();
     EXPECT_FALSE(m.LookupHrFactor(maxHr, age, factor));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages.first().text.contains(QStringLiteral("HR factor table"))) << ui.messages.first().text.toStdString();
+    EXPECT_TRUE(ui.ExpectMessage(QStringLiteral("The HR factor table of the register '%1' is empty.").arg(RegisterPath())));
 }
 
 // A process killed between the HR factor table's creation and its rows
