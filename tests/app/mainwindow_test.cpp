@@ -195,10 +195,14 @@ private slots:
         QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // Commands whose windows come later are there, disabled, and say so.
         for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1, form.CompareToolButton}) {
+                           form.ImportOldParadoxDatabase1}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
+        // Compare waits for a group, a person or the container.
+        QVERIFY(!form.CompareToolButton->isEnabled());
+        QCOMPARE(form.CompareToolButton->toolTip(),
+                 QStringLiteral("Compare tests available from current selected object"));
     }
 
     void printAndExportFollowTheActiveWindow()
