@@ -3,11 +3,13 @@
 
 #include "base/paths.h"
 #include "base/settings.h"
+#include "report/reportapplication.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -25,8 +27,11 @@ void PrintUsage()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList words = app.arguments().mid(1);
+    // The application object follows the command: only a command that
+    // prints needs Qt's painting classes.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
     bool json = false;
     QString command;
     QStringList rest;
@@ -63,6 +68,8 @@ int main(int argc, char **argv)
     for (const CliCommand &c : CliRegistry::All()) {
         if (c.name != command)
             continue;
+        const std::unique_ptr<QCoreApplication> app =
+            c.paints ? MakeReportApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
         CliArgs args(rest, json);
         const int code = c.run(args);
         // A command that did not check its words itself.

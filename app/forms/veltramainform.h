@@ -2,6 +2,7 @@
 
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
+#include "report/reportoutput.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,7 +16,6 @@ class CQelPerson;
 class QAction;
 class QLabel;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -155,5 +155,5 @@ private:
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
     QPointer<QWidget> m_welcome;
-    std::unique_ptr<QPrinter> m_printer;
+    TReportOutput m_reportOutput; // the session's printer and page settings
 };
