@@ -74,15 +74,15 @@ public:
     // The recorded-data chart, never shown: the source of the printed test graph.
     QCustomPlot *TestChart = nullptr;
 
-    // The reports this window printed last; nothing before its first Print.
-    const TestReports *PrintedReports() const { return m_reports.get(); }
-
-public slots:
     // Prints the test's report, followed by the test graph of a recording
     // when the settings ask for it, from the register's test in the units
     // and with the company of the settings; tells the user when the report
     // cannot be made.
     void Print(TReportOutput &output);
+    // The reports this window printed last; nothing before its first Print.
+    const TestReports *PrintedReports() const { return m_reports.get(); }
+
+public slots:
     // Exports the window's data; true when something was exported.
     virtual bool Export() = 0;
 
