@@ -6,7 +6,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
-#include "report/reportapplication.h"
+#include "ui/printingapplication.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -103,7 +103,7 @@ BENCHMARK(BM_ReportAndTestGraphPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    const std::unique_ptr<QCoreApplication> app = MakeReportApplication(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakePrintingApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -64,7 +64,6 @@ struct CliCommand
     QString name;
     QString usage;
     std::function<int(CliArgs &)> run;
-    bool paints = false; // draws printed reports
 };
 
 // Commands register themselves from their own files:
@@ -78,6 +77,3 @@ public:
 
 #define VELTRA_CLI_COMMAND(id, name, usage, fn) \
     static const bool veltraCli_##id = CliRegistry::Add({QStringLiteral(name), QStringLiteral(usage), fn})
-// A command that draws printed reports, run with a painting application object.
-#define VELTRA_CLI_PAINTING_COMMAND(id, name, usage, fn) \
-    static const bool veltraCli_##id = CliRegistry::Add({QStringLiteral(name), QStringLiteral(usage), fn, true})

@@ -41,7 +41,7 @@ int RunReport(CliArgs &args)
 
 } // namespace
 
-VELTRA_CLI_PAINTING_COMMAND(report, "report",
-                            "report --kind astrand|ymca|manual --id ID --pdf FILE [--graph]"
-                            "   the test's printed report as a PDF; --graph adds the test graph of a recorded test",
-                            RunReport);
+VELTRA_CLI_COMMAND(report, "report",
+                   "report --kind astrand|ymca|manual --id ID --pdf FILE [--graph]"
+                   "   the test's printed report as a PDF; --graph adds the test graph of a recorded test",
+                   RunReport);

@@ -3,12 +3,13 @@
 
 #include "base/paths.h"
 #include "base/settings.h"
-#include "report/reportapplication.h"
+#include "ui/printingapplication.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -27,11 +28,11 @@ void PrintUsage()
 
 int main(int argc, char **argv)
 {
-    // The application object follows the command: only a command that
-    // prints needs Qt's painting classes.
-    QStringList words;
-    for (int i = 1; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
+    // A command that writes a PDF paints its charts, which takes a GUI application.
+    const bool paints = std::any_of(argv + 1, argv + argc, [](const char *w) { return std::strcmp(w, "--pdf") == 0; });
+    const std::unique_ptr<QCoreApplication> app =
+        paints ? MakePrintingApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList words = app->arguments().mid(1);
     bool json = false;
     QString command;
     QStringList rest;
@@ -68,8 +69,6 @@ int main(int argc, char **argv)
     for (const CliCommand &c : CliRegistry::All()) {
         if (c.name != command)
             continue;
-        const std::unique_ptr<QCoreApplication> app =
-            c.paints ? MakeReportApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
         CliArgs args(rest, json);
         const int code = c.run(args);
         // A command that did not check its words itself.

@@ -1,6 +1,6 @@
 // The printed test reports, written as PDF and read back with the poppler
 // tools, and the analysis windows' Print on the way to a preview or a file.
-#include "registerfixture.h"
+#include "support/registertest.h"
 
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
@@ -9,6 +9,7 @@
 #include "analysis/reports/testreports.h"
 #include "analysis/ymcaanalyze.h"
 #include "pdfprobe.h"
+#include "base/qeldate.h"
 #include "base/settings.h"
 #include "report/reportoutput.h"
 
@@ -68,57 +69,71 @@ double Ink(const QString &pdf, int page)
     return double(ink) / (image.width() * image.height());
 }
 
-class TestReportsTest : public RegisterFixture
+class TestReportsTest : public RegisterTest
 {
 protected:
     void SetUp() override
     {
-        RegisterFixture::SetUp();
-        CQelPerson erik(group);
-        erik.FirstName = QStringLiteral("Erik");
-        erik.LastName = QStringLiteral("Berg");
-        erik.Sex = QStringLiteral("M");
-        erik.DateOfBirth = QelDate::Encode(1970, 6, 15);
-        erik.StreetAddress = QStringLiteral("Kirkkokatu 4");
-        erik.PostCode = QStringLiteral("00170");
-        erik.Town = QStringLiteral("Helsinki");
-        erik.Country = QStringLiteral("Finland");
-        erik.Phone = QStringLiteral("040 555 1234");
-        erik.Height = 180;
-        erik.Weight = 80000;
-        person = manager->AddPerson(erik);
-        ASSERT_NE(person, nullptr);
+        RegisterTest::SetUp();
+        Manager();
+        CQelGroup &group = TestRegister::AddGroup(*manager, QStringLiteral("Runners"));
+        person = &TestRegister::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                                          [](CQelPerson &p) {
+                                              p.Sex = QStringLiteral("M");
+                                              p.DateOfBirth = QelDate::Encode(1970, 6, 15);
+                                              p.StreetAddress = QStringLiteral("Kirkkokatu 4");
+                                              p.PostCode = QStringLiteral("00170");
+                                              p.Town = QStringLiteral("Helsinki");
+                                              p.Country = QStringLiteral("Finland");
+                                              p.Phone = QStringLiteral("040 555 1234");
+                                              p.Height = 180;
+                                              p.Weight = 80000;
+                                          });
         Settings::Instance().SetUserName(QStringLiteral("Kuntotalo Oy"));
         Settings::Instance().SetUserPhone(QStringLiteral("09 123 456"));
     }
 
     CQelAstrand &Astrand(int misc, std::vector<TestData> data, const QString &info = QStringLiteral("Steady."))
     {
-        CQelAstrand test(person);
-        test.Created = QelDate::Encode(2024, 3, 5, 9, 7, 2);
-        test.PersonWeight = 80;
-        test.MaxHeartRate = 185;
-        test.Workload = 900;
-        test.AcceptedHr = 140;
-        test.Misc = misc;
-        test.Supervisor = QStringLiteral("J. Laine");
-        test.AdditionalInfo = info;
-        test.WorkloadInfo.assign(data.size(), 900);
-        test.Data = std::move(data);
-        EXPECT_TRUE(manager->AddAstrand(test, false));
-        return manager->AstrandTests(person).back();
+        return TestRegister::AddAstrand(*manager, *person, [&](CQelAstrand &test) {
+            test.Created = QelDate::Encode(2024, 3, 5, 9, 7, 2);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 185;
+            test.Workload = 900;
+            test.AcceptedHr = 140;
+            test.Misc = misc;
+            test.Supervisor = QStringLiteral("J. Laine");
+            test.AdditionalInfo = info;
+            test.WorkloadInfo.assign(data.size(), 900);
+            test.Data = std::move(data);
+        });
+    }
+
+    CQelYMCA &Ymca(bool passed3)
+    {
+        return TestRegister::AddYMCA(*manager, *person, [&](CQelYMCA &test) {
+            test.Created = QelDate::Encode(2024, 3, 6, 10, 0, 0);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 185;
+            test.Passed3 = passed3;
+            test.Workload2 = 450;
+            test.Workload3 = 600;
+            test.Rate1 = 105;
+            test.Rate2 = 120;
+            test.Rate3 = 135;
+            test.Misc = 1;
+        });
     }
 
     CQelManual &Manual(std::vector<TestData> data)
     {
-        CQelManual test(person);
-        test.Created = QelDate::Encode(2024, 4, 1, 8, 0, 0);
-        test.PersonWeight = 80;
-        test.MaxHeartRate = 180;
-        test.Data = std::move(data);
-        test.WorkloadInfo.assign(test.Data.size(), 120);
-        EXPECT_TRUE(manager->AddManual(test, false));
-        return manager->ManualTests(person).back();
+        return TestRegister::AddManual(*manager, *person, [&](CQelManual &test) {
+            test.Created = QelDate::Encode(2024, 4, 1, 8, 0, 0);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 180;
+            test.WorkloadInfo.assign(data.size(), 120);
+            test.Data = std::move(data);
+        });
     }
 
     ReportOptions Options(bool metric = true, bool graph = false) const
@@ -237,8 +252,7 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
 TEST_F(TestReportsTest, YmcaReportPrintsTheLevelsPassedAndEveryStageRow)
 {
     for (const bool passed3 : {false, true}) {
-        const CQelYMCA &test = AddYMCA(*person, QelDate::Encode(2024, 3, 6, 10, 0, 0), 80, 185,
-                                       {passed3, 450, 600, 105, 120, 135});
+        const CQelYMCA &test = Ymca(passed3);
         const QString page = PdfProbe::Pages(Pdf(test, TestKind::YMCA, Options())).value(0);
         EXPECT_EQ(ValueAfter(page, QStringLiteral("Test Type:")), QStringLiteral("YMCA"));
         EXPECT_EQ(ValueAfter(page, QStringLiteral("Number of levels passed:")),
@@ -357,7 +371,7 @@ TEST_F(WindowPrintTest, PrintPreviewsTheReportAndThenTheTestGraphAsTwoJobs)
         EXPECT_EQ(ValueAfter(previewed[0].text, QStringLiteral("First Name:")), QStringLiteral("Erik"));
     }
     EXPECT_EQ(asked, 0);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.MessageTexts().isEmpty());
 }
 
 TEST_F(WindowPrintTest, WithoutAPrinterTheReportGoesToTheChosenPdfFile)
@@ -370,7 +384,7 @@ TEST_F(WindowPrintTest, WithoutAPrinterTheReportGoesToTheChosenPdfFile)
     TReportOutput output = Output(false);
     w->Print(output);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.MessageTexts().isEmpty());
 
     pdfPath = TempPath(QStringLiteral("chosen.pdf"));
     w->Print(output);

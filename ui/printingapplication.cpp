@@ -1,10 +1,10 @@
-#include "report/reportapplication.h"
+#include "ui/printingapplication.h"
 
 #include "ui/fonts.h"
 
 #include <QApplication>
 
-std::unique_ptr<QCoreApplication> MakeReportApplication(int &argc, char **argv)
+std::unique_ptr<QCoreApplication> MakePrintingApplication(int &argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
