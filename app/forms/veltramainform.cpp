@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -346,9 +345,9 @@ void TVeltraMainForm::OpenAnalysis(const TestRef &test)
     const QPointer<TBaseAnalyzeForm> window(form);
     connect(form, &TBaseAnalyzeForm::activatedForPrintExport, this, [this, window](bool printOn, bool exportOn) {
         SetPrintExportHandlers(
-            [window](QObject *) {
+            [this, window](QObject *) {
                 if (window)
-                    window->Print();
+                    window->Print(m_reportOutput);
             },
             [window] { return window && window->Export(); });
         EnablePrintExport(printOn, exportOn);
@@ -384,10 +383,7 @@ void TVeltraMainForm::FileSettingsItemClick()
 void TVeltraMainForm::FilePrintSetupItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        // Made on first use: looking the printers up takes a moment.
-        if (!m_printer)
-            m_printer = std::make_unique<QPrinter>();
-        QPageSetupDialog dialog(m_printer.get(), this);
+        QPageSetupDialog dialog(&m_reportOutput.Printer(), this);
         dialog.exec();
     });
 }
