@@ -9,6 +9,7 @@
 // " - " (the part that names the window, not the person), so the manual's
 // test can check that the manual names each window it shows.
 #include "analysis/astrandanalyze.h"
+#include "analysis/forms/baseanalyzeform.h"
 #include "analysis/ymcaanalyze.h"
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
@@ -20,6 +21,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/syntheticregister.h"
 #include "register/testref.h"
+#include "report/reportoutput.h"
 
 #include <QDialog>
 #include <QDir>
@@ -122,8 +124,10 @@ public:
         }
     }
 
-    // Runs open, which shows a window of its own, and grabs that window.
-    void Modeless(const QString &name, const std::function<void()> &open)
+    // Runs open, which shows a window of its own, grabs that window and
+    // gives it to then (if given) before closing it.
+    void Modeless(const QString &name, const std::function<void()> &open,
+                  const std::function<void(QWidget *)> &then = {})
     {
         const QWidgetList before = QApplication::topLevelWidgets();
         const std::set<QWidget *> old(before.begin(), before.end());
@@ -132,6 +136,8 @@ public:
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (!old.count(w) && w->isVisible()) {
                 Save(name, w);
+                if (then)
+                    then(w);
                 w->close();
                 return;
             }
@@ -251,6 +257,7 @@ int main(int argc, char **argv)
     Settings::Open(Paths::SettingsFile());
     Settings &settings = Settings::Instance();
     settings.SetUserName(QStringLiteral("City Fitness Centre"));
+    settings.SetUserPhone(QStringLiteral("+358 9 555 0100"));
     settings.SetSupervisorName(QStringLiteral("J. Laine"));
     settings.SetWelcomingScreen(false);
     settings.Save();
@@ -296,11 +303,19 @@ int main(int argc, char **argv)
     const std::pair<const char *, TestKind> analyses[] = {
         {"analysis-astrand", TestKind::Astrand}, {"analysis-ymca", TestKind::YMCA},
         {"analysis-manual", TestKind::Manual}};
+    // The report preview as a machine with a printer shows it.
+    TReportOutput output([](QWidget *) { return QString(); }, [] { return true; });
     for (const auto &[name, kind] : analyses) {
         const DemoTestOf test = FirstEstimatedTest(manager, kind);
         if (!test.person)
             return 1;
-        shots.Modeless(QString::fromLatin1(name), [&] { main.OpenAnalysis(test.ref); });
+        const bool astrand = kind == TestKind::Astrand;
+        shots.Modeless(QString::fromLatin1(name), [&] { main.OpenAnalysis(test.ref); }, [&](QWidget *window) {
+            auto *analysis = qobject_cast<TBaseAnalyzeForm *>(window);
+            if (astrand && analysis)
+                shots.Modal(QStringLiteral("report-preview"), [&] { analysis->Print(output); },
+                            [](QWidget *preview) { preview->resize(760, 900); });
+        });
     }
     // Export of an Astrand test asks where to.
     shots.Modal(QStringLiteral("export"), [&] {
