@@ -120,7 +120,7 @@ void TVeltraMainForm::CreateActions()
 
     ChangeDatabase1 = NewAction(this, QStringLiteral("&Change"));
     connect(ChangeDatabase1, &QAction::triggered, this, &TVeltraMainForm::ChangeDatabase1Click);
-    Sychronize1 = NewAction(this, QStringLiteral("&Sychronize"));
+    Sychronize1 = NewAction(this, QStringLiteral("&Synchronize"));
     ImportOldParadoxDatabase1 = NewAction(this, QStringLiteral("&Import Old Paradox Database"));
     FilePrintSetupItem = NewAction(this, QStringLiteral("P&rint Setup..."));
     connect(FilePrintSetupItem, &QAction::triggered, this, &TVeltraMainForm::FilePrintSetupItemClick);

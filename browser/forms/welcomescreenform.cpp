@@ -70,7 +70,7 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     };
     for (const char *text : {"- Close the welcome screen", "- Create a group",
                              "- Select the new group and create a person", "- Select the new person",
-                             "- Click \"Connect to V526E\"-button to proceed to testing"})
+                             "- Click \"Connect to 526E\"-button to proceed to testing"})
         addStep(QString::fromLatin1(text));
     steps->addSpacing(16);
     addStep(QStringLiteral("Important!"), true);

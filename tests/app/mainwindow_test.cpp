@@ -12,6 +12,7 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "browser/forms/aboutboxform.h"
+#include "browser/forms/editfindgrouppersonctrls.h"
 #include "browser/forms/editgroupform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(!form.StartedUp());
         QCOMPARE(m_ui.Questions.size(), 1);
         QVERIFY(m_ui.Questions[0].startsWith(QStringLiteral("Directory: \n") + dir));
-        QVERIFY(m_ui.Questions[0].endsWith(QStringLiteral("Doesn't exists! Would you like to create this directory?")));
+        QVERIFY(m_ui.Questions[0].endsWith(QStringLiteral("doesn't exist! Would you like to create this directory?")));
         QVERIFY(!QDir(TempPath(QStringLiteral("missing"))).exists());
         QVERIFY(form.Browser() == nullptr);
         QVERIFY(!form.TriggerTimer->isActive());
@@ -649,6 +650,45 @@ private slots:
         QVERIFY(!Settings::PreferredSI());
     }
 
+    // A refused OK followed by Cancel leaves the settings as they were: the
+    // next save (Change Database) writes none of the typed values.
+    void settingsCancelAfterARefusedOkKeepsEverything()
+    {
+        Settings::Instance().SetUserName(QStringLiteral("Before"));
+        TSettingsForm form;
+        form.UserEdit->setText(QStringLiteral("Typed"));
+        form.USRadioButton->setChecked(true);
+        EnterFormulas(form, {"0-40", "", "40-H"});
+        form.OKBitBtn->click();
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Ranges given overlap.")});
+        form.CancelBitBtn->click();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(Settings::Instance().Save());
+        Settings reread(SettingsPath());
+        QCOMPARE(reread.UserName(), QStringLiteral("Before"));
+        QCOMPARE(reread.SI(), 1);
+        QVERIFY(reread.SIUnits());
+        QCOMPARE(reread.Ranges(), Settings::FormulaRanges{});
+    }
+
+    // The units chosen in the dialog reach the "SI" key that the person
+    // dialog and the analysis windows read, at once and after a restart.
+    void settingsUnitsReachThePersonDialog()
+    {
+        for (const bool metric : {false, true}) {
+            TSettingsForm form;
+            (metric ? form.MetricRadioButton : form.USRadioButton)->setChecked(true);
+            form.OKBitBtn->click();
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QCOMPARE(CQelEditPersonCtrl().MetricPreferred(), metric);
+            QCOMPARE(Settings::PreferredSI(), metric);
+            Settings::Open(SettingsPath());
+            QCOMPARE(Settings::Instance().SI(), metric ? 1 : 2);
+            QCOMPARE(Settings::Instance().SIUnits(), metric);
+            QCOMPARE(CQelEditPersonCtrl().MetricPreferred(), metric);
+        }
+    }
+
     void settingsEnterIsSwallowedInTextFields()
     {
         TSettingsForm form;
@@ -674,6 +714,8 @@ private slots:
                                       << QList<int>{0, 39, -1, -1, 40, 999};
         QTest::newRow("formula 2 alone") << QStringList{"", "0-H", ""} << QStringList{}
                                          << QList<int>{-1, -1, 0, 999, -1, -1};
+        QTest::newRow("lower-case h") << QStringList{"0-39", "", "40-h"} << QStringList{}
+                                      << QList<int>{0, 39, -1, -1, 40, 999};
         QTest::newRow("overlap") << QStringList{"0-40", "", "40-H"}
                                  << QStringList{QStringLiteral("Ranges given overlap.")} << unchanged;
         QTest::newRow("gap") << QStringList{"0-38", "", "40-H"} << QStringList{cover} << unchanged;
@@ -704,9 +746,9 @@ private slots:
         const bool valid = messages.isEmpty();
         QCOMPARE(form.result(), int(valid ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(Settings::Instance().Ranges(), stored.isEmpty() ? defaults : RangesOf(stored));
-        // The other values are taken even when the ranges are refused; only a
-        // valid OK writes the file.
-        QCOMPARE(Settings::Instance().UserName(), QStringLiteral("Lab"));
+        // Nothing is taken while the ranges are refused; only a valid OK
+        // stores the values and writes the file.
+        QCOMPARE(Settings::Instance().UserName(), valid ? QStringLiteral("Lab") : QString());
         QCOMPARE(QFile::exists(SettingsPath()), valid);
         if (valid) {
             Settings reread(SettingsPath());

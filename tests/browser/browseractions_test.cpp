@@ -76,7 +76,7 @@ protected:
 
 const QString GroupQuestion = QStringLiteral("Remove group 'Runners' from the database?");
 const QString SureQuestion =
-    QStringLiteral("Are you sure?\nThis deletes all persons included in the qroup and their tests.");
+    QStringLiteral("Are you sure?\nThis deletes all persons included in the group and their tests.");
 
 TEST_F(BrowserActionsTest, RemoveGroupAsksTwiceAndStopsAtTheFirstNo)
 {

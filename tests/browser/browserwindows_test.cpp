@@ -20,7 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
@@ -137,6 +138,7 @@ private slots:
     void unopenableDatabaseKeepsTheTree();
     void personDialogUnits_data();
     void personDialogUnits();
+    void personDialogTakesTypedValues();
     void personDialogSexAndCountry();
 };
 
@@ -234,7 +236,8 @@ void BrowserWindowsTest::addGroupAndPersonThroughTheDialogs()
              QStringList{QStringLiteral("O'Neil; drop")});
 
     for (const char *last : {"Nyman", "Ek"}) {
-        int height = 0, weight = 0;
+        int height = 0;
+        double weight = 0;
         QDate born;
         WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
             height = form->HeightUpDown->value();
@@ -272,16 +275,18 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
         form->FirstNameEdit->setText(QStringLiteral("Ida"));
         ClickOk(form->OKBitBtn);
+        // A name made only of spaces is no name either.
+        form->LastNameEdit->setText(QStringLiteral("  "));
+        ClickOk(form->OKBitBtn);
         seen = m_ui.messages;
         stayedOpen = form->isVisible();
-        // A name made of spaces counts as entered.
-        form->LastNameEdit->setText(QStringLiteral(" "));
+        form->LastNameEdit->setText(QStringLiteral("Ek"));
         ClickOk(form->OKBitBtn);
     });
     QVERIFY(Tree()->EditPerson(true));
-    QCOMPARE(seen, QStringList{QStringLiteral("Please enter both first and last name.")});
+    QCOMPARE(seen, QStringList(2, QStringLiteral("Please enter both first and last name.")));
     QVERIFY(stayedOpen);
-    QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = ' '")),
+    QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = 'Ek'")),
              QStringList{QStringLiteral("Ida")});
 
     // Cancel stores nothing.
@@ -757,18 +762,21 @@ void BrowserWindowsTest::personDialogUnits_data()
     QTest::addColumn<int>("si");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("weight");
-    QTest::addColumn<QList<int>>("shown");   // height (cm or feet), inches, weight
-    QTest::addColumn<QList<int>>("entered"); // the same, -1 for unchanged
+    QTest::addColumn<QList<double>>("shown");   // height (cm or feet), inches, weight
+    QTest::addColumn<QList<double>>("entered"); // the same; empty: OK without a change
     QTest::addColumn<int>("storedHeight");
     QTest::addColumn<int>("storedWeight");
-    QTest::newRow("metric, weight truncated") << 1 << 176 << 70500 << QList<int>{176, 0, 70}
-                                              << QList<int>{-1, -1, -1} << 176 << 70000;
-    QTest::newRow("182 cm carries into 6 ft") << 2 << 182 << 70000 << QList<int>{6, 0, 154}
-                                              << QList<int>{-1, -1, -1} << 183 << 70000;
-    QTest::newRow("183 cm is 6 ft too") << 2 << 183 << 70000 << QList<int>{6, 0, 154}
-                                        << QList<int>{-1, -1, -1} << 183 << 70000;
-    QTest::newRow("5 ft 11 in, 155 lb") << 2 << 175 << 70000 << QList<int>{5, 9, 154}
-                                        << QList<int>{5, 11, 155} << 180 << 70500;
+    const QList<double> unchanged;
+    QTest::newRow("metric, OK without a change") << 1 << 176 << 80016 << QList<double>{176, 0, 80.0}
+                                                 << unchanged << 176 << 80016;
+    QTest::newRow("metric, a tenth of a kilogram") << 1 << 176 << 80016 << QList<double>{176, 0, 80.0}
+                                                   << QList<double>{177, 0, 80.5} << 177 << 80500;
+    QTest::newRow("imperial, OK without a change") << 2 << 182 << 80016 << QList<double>{6, 0, 176.2}
+                                                   << unchanged << 182 << 80016;
+    QTest::newRow("183 cm is 6 ft too") << 2 << 183 << 70000 << QList<double>{6, 0, 154.2} << unchanged
+                                        << 183 << 70000;
+    QTest::newRow("5 ft 11 in, 155 lb") << 2 << 175 << 70000 << QList<double>{5, 9, 154.2}
+                                        << QList<double>{5, 11, 155} << 180 << 70370;
 }
 
 void BrowserWindowsTest::personDialogUnits()
@@ -776,8 +784,8 @@ void BrowserWindowsTest::personDialogUnits()
     QFETCH(int, si);
     QFETCH(int, height);
     QFETCH(int, weight);
-    QFETCH(QList<int>, shown);
-    QFETCH(QList<int>, entered);
+    QFETCH(QList<double>, shown);
+    QFETCH(QList<double>, entered);
     QFETCH(int, storedHeight);
     QFETCH(int, storedWeight);
     Settings::Instance().SetSI(si);
@@ -787,15 +795,17 @@ void BrowserWindowsTest::personDialogUnits()
     person.LastName = QStringLiteral("Ek");
     person.Height = height;
     person.Weight = weight;
+    person.DateOfBirth = QelDate::Encode(1980, 5, 4) + 0.25;
     CQelEditPersonCtrl controller;
-    QList<int> seen;
+    QList<double> seen;
     QString heightLabel;
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
-        seen = {form->HeightUpDown->value(), form->InchUpDown->value(), form->WeightUpDown->value()};
+        seen = {double(form->HeightUpDown->value()), double(form->InchUpDown->value()),
+                form->WeightUpDown->value()};
         heightLabel = form->HeightLabel->text();
-        if (entered[0] >= 0) {
-            form->HeightUpDown->setValue(entered[0]);
-            form->InchUpDown->setValue(entered[1]);
+        if (!entered.isEmpty()) {
+            form->HeightUpDown->setValue(int(entered[0]));
+            form->InchUpDown->setValue(int(entered[1]));
             form->WeightUpDown->setValue(entered[2]);
         }
         ClickOk(form->OKBitBtn);
@@ -808,6 +818,53 @@ void BrowserWindowsTest::personDialogUnits()
     QCOMPARE(heightLabel, si == 1 ? QStringLiteral("Height [cm]") : QStringLiteral("Height [ft, in]"));
     QCOMPARE(person.Height, storedHeight);
     QCOMPARE(person.Weight, storedWeight);
+    // The birth date was not touched: its stored value stays to the last bit.
+    QCOMPARE(person.DateOfBirth, QelDate::Encode(1980, 5, 4) + 0.25);
+}
+
+// A whole date typed over the selected field is the date stored; a date in
+// the future or before 1900 is refused and the dialog stays open. Height
+// and weight take typing too.
+void BrowserWindowsTest::personDialogTakesTypedValues()
+{
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("d.M.yyyy"));
+    const struct
+    {
+        QString typed;
+        QDate stored; // invalid: refused
+    } cases[] = {{QStringLiteral("22.7.1979"), QDate(1979, 7, 22)}, {QStringLiteral("03.04.1962"), QDate(1962, 4, 3)},
+                 {QStringLiteral("15/3/1985"), QDate(1985, 3, 15)}, {QStringLiteral("1-12-2000"), QDate(2000, 12, 1)},
+                 {tomorrow, QDate()}, {QStringLiteral("31.12.1899"), QDate()}, {QStringLiteral("31.4.1980"), QDate()}};
+    for (const auto &c : cases) {
+        m_ui.messages.clear();
+        CQelPerson person;
+        person.FirstName = QStringLiteral("Ida");
+        person.LastName = QStringLiteral("Ek");
+        CQelEditPersonCtrl controller;
+        bool refusedAndOpen = false;
+        WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
+            QLineEdit *date = form->DateTimePicker->lineEdit();
+            date->selectAll();
+            QTest::keyClicks(date, c.typed);
+            for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{form->HeightUpDown, form->WeightUpDown}) {
+                box->selectAll();
+                QTest::keyClicks(box, box == form->HeightUpDown ? QStringLiteral("181") : QStringLiteral("80.5"));
+            }
+            ClickOk(form->OKBitBtn);
+            refusedAndOpen = form->isVisible() && m_ui.messages.size() == 1;
+            if (form->isVisible())
+                QTest::mouseClick(form->CancelBitBtn, Qt::LeftButton);
+        });
+        const bool stored = controller.Edit(person, true);
+        QCOMPARE(stored, c.stored.isValid());
+        if (!stored) {
+            QVERIFY2(refusedAndOpen, qPrintable(c.typed));
+            continue;
+        }
+        QCOMPARE(QelDate::ToDate(person.DateOfBirth), c.stored);
+        QCOMPARE(person.Height, 181);
+        QCOMPARE(person.Weight, 80500);
+    }
 }
 
 void BrowserWindowsTest::personDialogSexAndCountry()
