@@ -19,8 +19,8 @@ cmake_minimum_required(VERSION 3.25)
 include(${GRAPH})
 
 # System headers and the library that must be declared to include them.
-set(SYSTEM_HEADERS "sqlite3.h" "paradox.h" "libusb.h")
-set(SYSTEM_LIBS "SQLite::SQLite3" "PkgConfig::PXLIB" "PkgConfig::LIBUSB")
+set(SYSTEM_HEADERS "sqlite3.h" "paradox.h" "libusb.h" "xlsxwriter.h")
+set(SYSTEM_LIBS "SQLite::SQLite3" "PkgConfig::PXLIB" "PkgConfig::LIBUSB" "PkgConfig::XLSXWRITER")
 
 set(errors "")
 macro(refuse file message)

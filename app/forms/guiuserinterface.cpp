@@ -1,5 +1,7 @@
 #include "app/forms/guiuserinterface.h"
 
+#include "app/forms/veltramainform.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -52,6 +54,8 @@ void TGuiUserInterface::Beep()
     QApplication::beep();
 }
 
-void TGuiUserInterface::OpenAnalysis(const TestRef &)
+void TGuiUserInterface::OpenAnalysis(const TestRef &test)
 {
+    if (m_mainForm)
+        m_mainForm->OpenAnalysis(test);
 }

@@ -9,7 +9,9 @@
 #include "app/startup.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "analysis/forms/analysiswindows.h"
 #include "browser/forms/aboutboxform.h"
+#include "browser/forms/dataexportform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
@@ -148,7 +150,7 @@ void TVeltraMainForm::CreateActions()
     SetNotAvailable(TestItem, QStringLiteral("Perform a test on the 526E"));
     SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
     SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
-    SetNotAvailable(AnalyseToolButton, QStringLiteral("Analyze selected test"));
+    SetHint(AnalyseToolButton, QStringLiteral("Analyze selected test"));
     SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
     NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
@@ -305,6 +307,23 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 {
     m_print = std::move(print);
     m_export = std::move(exportFn);
+}
+
+void TVeltraMainForm::OpenAnalysis(const TestRef &test)
+{
+    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test, this, &TExportForm::Choose);
+    if (!form)
+        return;
+    const QPointer<TBaseAnalyzeForm> window(form);
+    connect(form, &TBaseAnalyzeForm::activatedForPrintExport, this, [this, window](bool printOn, bool exportOn) {
+        SetPrintExportHandlers(
+            [window](QObject *) {
+                if (window)
+                    window->Print();
+            },
+            [window] { return window && window->Export(); });
+        EnablePrintExport(printOn, exportOn);
+    });
 }
 
 void TVeltraMainForm::EnablePrintExport(bool print, bool exportOn)

@@ -21,6 +21,7 @@ class QTimer;
 class QToolBar;
 class TMainBrowserForm;
 class TSelectionPanel;
+struct TestRef;
 
 // The program's main window. Its construction is the start-up: it opens the
 // register, shows the settings dialog on a first run and ends by starting the
@@ -57,6 +58,9 @@ public:
     // what "Print" and "Export" do; an empty export handler means none.
     void SetPrintExportHandlers(std::function<void(QObject *sender)> print,
                                 std::function<bool()> exportFn);
+    // Opens the analysis window of a stored test; the most recently
+    // activated analysis window owns Print and Export.
+    void OpenAnalysis(const TestRef &test);
     // Enables the "Print" menu item with PrintToolButton and the "Export"
     // menu item with ExportToolButton.
     void EnablePrintExport(bool print, bool exportOn);

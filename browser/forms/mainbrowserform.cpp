@@ -470,13 +470,20 @@ void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
         m_tree->SelectChildGroup(*row.Group);
     } else if (row.Kind == nkPerson) {
         m_tree->SelectChildPerson(*row.Person);
-    } else if (IsTestKind(row.Kind)) {
-        UI().OpenAnalysis(RowTestRef(row));
-        CBrowserContents::ToolButtons buttons = m_toolButtons;
-        buttons.Analyse = false;
-        SetToolButtons(buttons);
+    } else {
+        OpenAnalysis(row);
     }
     m_contents->clearSelection();
+}
+
+void TMainBrowserForm::OpenAnalysis(const TBrowserNodeData &row)
+{
+    if (!IsTestKind(row.Kind))
+        return;
+    UI().OpenAnalysis(RowTestRef(row));
+    CBrowserContents::ToolButtons buttons = m_toolButtons;
+    buttons.Analyse = false;
+    SetToolButtons(buttons);
 }
 
 QMenu *TMainBrowserForm::PopupMenuFor(const TBrowserNodeData *row) const
@@ -554,6 +561,8 @@ void TMainBrowserForm::RemoveSelected()
 
 void TMainBrowserForm::AnalyzeSelected()
 {
+    if (const TBrowserNodeData *row = FirstSelectedRow())
+        OpenAnalysis(*row);
 }
 
 void TMainBrowserForm::ShowPersonCompareMenu(QWidget *)

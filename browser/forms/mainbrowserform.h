@@ -75,7 +75,7 @@ public:
     void ShowContainer();
 
     void RemoveSelected();
-    // Not available yet: the analysis windows come later.
+    // The analysis window of the first selected test row.
     void AnalyzeSelected();
     // Not available yet: the comparison windows come later.
     void ShowPersonCompareMenu(QWidget *button);
@@ -127,6 +127,7 @@ public:
     QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
+    void OpenAnalysis(const TBrowserNodeData &row);
 
 signals:
     // The tree's selection: a group (person none), a person with its group,

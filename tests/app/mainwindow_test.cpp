@@ -4,6 +4,7 @@
 #include "scriptedui.h"
 
 #include "ui/cursors.h"
+#include "analysis/forms/baseanalyzeform.h"
 #include "app/forms/programoptions.h"
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
@@ -20,6 +21,8 @@
 #include "ergometer/ergometerdevice.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/testref.h"
+#include "base/qeldate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -216,9 +219,12 @@ private slots:
         QVERIFY(form.AddGroupToolButton->isEnabled());
         QCOMPARE(form.TestItem->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
+        // Analyze waits for a selected test row.
+        QVERIFY(!form.AnalyseToolButton->isEnabled());
+        QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // Commands whose windows come later are there, disabled, and say so.
         for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1, form.AnalyseToolButton, form.CompareToolButton}) {
+                           form.ImportOldParadoxDatabase1, form.CompareToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
@@ -253,6 +259,63 @@ private slots:
         form.EnablePrintExport(false, false); // the window closed
         QVERIFY(!form.PrintItem->isEnabled() && !form.PrintToolButton->isEnabled());
         QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
+    }
+
+    // The analysis window of a stored test opens over the main window and,
+    // once active, owns Export (Print waits for the printed reports); a test
+    // that is gone opens nothing.
+    void analysisWindowOwnsExportWhileOpen()
+    {
+        const QString path = TempPath(QStringLiteral("qel.s3db"));
+        TestRef ref;
+        {
+            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("setup"));
+            QVERIFY(db->Open(path));
+            CQelBDataManager setup(std::move(db));
+            CQelGroup group;
+            group.Name = QStringLiteral("Runners");
+            CQelPerson person(setup.AddGroup(group));
+            person.LastName = QStringLiteral("Virtanen");
+            person.Sex = QStringLiteral("F");
+            person.DateOfBirth = QelDate::Encode(1980, 5, 1);
+            CQelPerson *stored = setup.AddPerson(person);
+            QVERIFY(stored);
+            CQelAstrand test(stored);
+            test.Created = QelDate::Encode(2024, 1, 10);
+            test.PersonWeight = 62;
+            test.MaxHeartRate = 180;
+            test.Workload = 600;
+            test.AcceptedHr = 140;
+            test.Misc = 1;
+            QVERIFY(setup.AddAstrand(test, false));
+            ref = TestRef::Of(TestKind::Astrand, setup.AstrandTests(stored).back());
+        }
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        form.show();
+
+        form.OpenAnalysis(ref);
+        TBaseAnalyzeForm *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            window = window ? window : qobject_cast<TBaseAnalyzeForm *>(w);
+        QVERIFY(window);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(form.ExportToolButton->isEnabled());
+        QVERIFY(form.ExportItem->isEnabled());
+        QVERIFY(!form.PrintToolButton->isEnabled());
+
+        const QPointer<TBaseAnalyzeForm> guard(window);
+        window->close();
+        QTRY_VERIFY(!guard);
+        QVERIFY(!form.ExportToolButton->isEnabled());
+
+        form.OpenAnalysis({TestKind::Astrand, ref.PersonId, ref.TestId + 1});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TBaseAnalyzeForm *>(w) || !w->isVisible());
+        QCOMPARE(m_ui.Messages.size(), 1);
+        m_ui.Clear();
     }
 
     // At the smallest window the toolbar keeps every caption whole: what
