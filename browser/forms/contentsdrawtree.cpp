@@ -80,7 +80,7 @@ int TBrowserContentsModel::rowCount(const QModelIndex &parent) const
 
 int TBrowserContentsModel::columnCount(const QModelIndex &) const
 {
-    return 4;
+    return m_contents.ColumnCount();
 }
 
 QVariant TBrowserContentsModel::data(const QModelIndex &index, int role) const
@@ -152,7 +152,8 @@ TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *paren
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At the smallest window not every column fits; each stays in reach.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setItemsExpandable(false);  // header rows refuse to collapse
     setAllColumnsShowFocus(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -161,6 +162,8 @@ TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *paren
     head->setSortIndicatorShown(true);
     head->setSortIndicator(0, Qt::AscendingOrder);
     head->setSectionResizeMode(QHeaderView::Interactive);
+    // A stretched last column would put its sort arrow far from its caption.
+    head->setStretchLastSection(false);
     head->setMinimumHeight(24);
     QFont headerFont = head->font();
     headerFont.setBold(true);

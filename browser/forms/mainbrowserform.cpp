@@ -372,14 +372,17 @@ void TMainBrowserForm::ShowLevel()
     m_contents->expandAll();
     // The designed width of the first column, or more where the dates with
     // the indent of test rows need it. Names keep the designed width (a long
-    // one is cut): the list has no horizontal scroll bar, and a wider first
-    // column would push the others out of reach.
+    // one is cut), so that a wide name does not push the other columns away.
     int width = 190;
     if (level == blPerson || level == blContainer) {
         m_contents->resizeColumnToContents(0);
         width = std::max(width, m_contents->columnWidth(0));
     }
     m_contents->setColumnWidth(0, width);
+    // The added columns are as wide as their captions (measuring the rows
+    // would read every row of a large group).
+    for (int column = 4; column < m_contentsData->ColumnCount(); ++column)
+        m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
 }
 
 void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)

@@ -6,6 +6,7 @@
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
+#include "browser/nameorder.h"
 #include "browser/refreshpause.h"
 #include "browser/testcontainer.h"
 #include "register/cqelbdatamanager.h"
@@ -23,8 +24,7 @@ constexpr int kRecordRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 const QString kNoSelection = QStringLiteral(" - - - ");
 
-// Nodes sort by their text as the desktop lists names: letters case-blind
-// first, then by case.
+// Nodes sort by their text in the order of names everywhere in the browser.
 class TTreeNode : public QTreeWidgetItem
 {
 public:
@@ -32,9 +32,7 @@ public:
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
-        const QString a = text(0), b = other.text(0);
-        const int blind = QString::compare(a, b, Qt::CaseInsensitive);
-        return blind != 0 ? blind < 0 : a < b;
+        return CNameOrder::ForUser()(text(0), other.text(0));
     }
 };
 

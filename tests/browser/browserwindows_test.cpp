@@ -556,15 +556,16 @@ void BrowserWindowsTest::sortingClicksAtPersonLevel()
     QCOMPARE(astrandDays(), (QStringList{QStringLiteral("08"), QStringLiteral("03")}));
     QCOMPARE(header->sortIndicatorSection(), 3);
 
-    // Back to the person: oldest first after another column was sorted,
-    // newest first the time after.
+    // Back to the person through its group, which lists its persons by name
+    // again: newest first, whatever was sorted before.
     QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(1);
-    Select(runners);
-    Select(Tree()->PersonNode(1));
-    QCOMPARE(astrandDays(), (QStringList{QStringLiteral("03"), QStringLiteral("08")}));
-    Select(runners);
-    Select(Tree()->PersonNode(1));
-    QCOMPARE(astrandDays(), (QStringList{QStringLiteral("08"), QStringLiteral("03")}));
+    for (int time = 0; time < 2; ++time) {
+        Select(runners);
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        Select(Tree()->PersonNode(1));
+        QCOMPARE(astrandDays(), (QStringList{QStringLiteral("08"), QStringLiteral("03")}));
+    }
 }
 
 void BrowserWindowsTest::levelsSetTheCountsAndToolButtons()
