@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <unordered_set>
+
 namespace {
 
 constexpr int kRecordRole = Qt::UserRole;
@@ -196,10 +198,63 @@ void QELDBTreeView::LoadTree(int groupId, int personId)
     root->setExpanded(true);
 }
 
+// Every change of the nodes comes here: the filter folds the names again
+// and hides what does not match.
 void QELDBTreeView::SortAndRepaint()
 {
     sortItems(0, Qt::AscendingOrder);
+    Refilter();
     viewport()->update();
+}
+
+void QELDBTreeView::Refilter()
+{
+    m_filter.Rebuild(m_manager.Groups());
+    ApplyFilter(m_filterText);
+}
+
+void QELDBTreeView::ApplyFilter(const QString &text)
+{
+    m_filterText = text;
+    m_matches = m_filter.Find(text);
+    const bool filtering = !text.trimmed().isEmpty();
+    QTreeWidgetItem *root = DatabaseNode();
+    setUpdatesEnabled(false);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QTreeWidgetItem *groupNode = root->child(i);
+        groupNode->setHidden(!m_matches.ShownGroups.count(NodeGroup(groupNode)));
+        for (int j = 0; j < groupNode->childCount(); ++j) {
+            QTreeWidgetItem *personNode = groupNode->child(j);
+            personNode->setHidden(!m_matches.ShownPersons.count(NodePerson(personNode)));
+        }
+        // The persons found are in sight.
+        if (filtering && !groupNode->isHidden())
+            groupNode->setExpanded(true);
+    }
+    setUpdatesEnabled(true);
+}
+
+bool QELDBTreeView::OpenFirstMatch()
+{
+    const std::unordered_set<const CQelGroup *> groups(m_matches.MatchingGroups.begin(),
+                                                      m_matches.MatchingGroups.end());
+    const std::unordered_set<const CQelPerson *> persons(m_matches.MatchingPersons.begin(),
+                                                        m_matches.MatchingPersons.end());
+    QTreeWidgetItem *root = DatabaseNode();
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QTreeWidgetItem *groupNode = root->child(i);
+        if (groups.count(NodeGroup(groupNode))) {
+            setCurrentItem(groupNode);
+            return true;
+        }
+        for (int j = 0; j < groupNode->childCount(); ++j) {
+            if (persons.count(NodePerson(groupNode->child(j)))) {
+                setCurrentItem(groupNode->child(j));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 CQelPerson *QELDBTreeView::SelectedPerson() const
@@ -304,6 +359,7 @@ void QELDBTreeView::RemovePersonNode()
         // nothing refers to the removed person any more.
         setCurrentItem(node->parent());
         delete node;
+        Refilter();
         break;
     case CBrowserActions::Removal::Kept: emit Selected(node); break;
     }
@@ -319,6 +375,7 @@ void QELDBTreeView::RemoveGroupNode()
     case CBrowserActions::Removal::Removed:
         setCurrentItem(node->parent());
         delete node;
+        Refilter();
         break;
     case CBrowserActions::Removal::Kept:
         // The group stays with the persons that could not be removed.

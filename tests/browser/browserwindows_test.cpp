@@ -139,6 +139,10 @@ private slots:
     void personDialogUnits_data();
     void personDialogUnits();
     void personDialogTakesTypedValues();
+    void findFieldFiltersTheTreeAndEnterOpensTheFirstMatch();
+    void treeSortsNamesAsPeopleDo();
+    void keysWorkOnTheTreeAndTheList();
+    void treeHasTheListsCommands();
     void personDialogSexAndCountry();
 };
 
@@ -894,6 +898,166 @@ void BrowserWindowsTest::personDialogSexAndCountry()
         QCOMPARE(person.Sex, QString::fromLatin1(c.storedSex));
         QCOMPARE(person.Country, QString::fromLatin1(c.storedCountry));
     }
+}
+
+// Typing into the find field (Ctrl+F) hides the groups and persons that do
+// not match, blind to case and accents; Enter opens the first match.
+void BrowserWindowsTest::findFieldFiltersTheTreeAndEnterOpensTheFirstMatch()
+{
+    {
+        auto m = R::Create(RegisterPath());
+        CQelGroup &runners = R::AddGroup(*m, QStringLiteral("Runners"));
+        R::AddPerson(*m, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
+        R::AddPerson(*m, runners, QStringLiteral("Åhman"), QStringLiteral("Mika"));
+        CQelGroup &rowers = R::AddGroup(*m, QStringLiteral("Rowers"));
+        R::AddPerson(*m, rowers, QStringLiteral("Ahola"), QStringLiteral("Eva"));
+    }
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    const auto visible = [this] {
+        QStringList names;
+        QTreeWidgetItem *root = Tree()->DatabaseNode();
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->isHidden())
+                continue;
+            names << root->child(i)->text(0);
+            for (int j = 0; j < root->child(i)->childCount(); ++j) {
+                if (!root->child(i)->child(j)->isHidden())
+                    names << root->child(i)->child(j)->text(0);
+            }
+        }
+        return names;
+    };
+    Tree()->setFocus();
+    QTest::keySequence(m_main.get(), QKeySequence::Find);
+    QLineEdit *find = Browser()->FindEdit();
+    QVERIFY(find->hasFocus());
+    QTest::keyClicks(find, QStringLiteral("AH"));
+    QCOMPARE(visible(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Ahola Eva"), QStringLiteral("Runners"),
+                                     QStringLiteral("Åhman Mika")}));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(Browser()->Level(), blPerson);
+    QCOMPARE(m_main->CurrentPerson->LastName, QStringLiteral("Ahola"));
+
+    // The filter holds through a refresh; clearing it shows everything.
+    Browser()->Refresh();
+    QCOMPARE(visible().size(), 4);
+    find->clear();
+    QCOMPARE(visible().size(), 5);
+}
+
+// Names from a register of the older program sort case-blind, numbers by
+// value, in the tree as in the list.
+void BrowserWindowsTest::treeSortsNamesAsPeopleDo()
+{
+    {
+        auto m = R::Create(RegisterPath());
+        for (const char *name : {"alpha", "Cycling Team 101", "Alpha", "beta", "Cycling Team 16"})
+            R::AddGroup(*m, QString::fromLatin1(name));
+    }
+    StartMainWindow();
+    const QStringList expected{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta"),
+                               QStringLiteral("Cycling Team 16"), QStringLiteral("Cycling Team 101")};
+    QCOMPARE(ChildTexts(Tree()->DatabaseNode()), expected);
+    QStringList listed;
+    for (const TBrowserRow &row : Browser()->Contents().Rows())
+        listed << row.Data.Text;
+    QCOMPARE(listed, expected);
+}
+
+// Del removes (with its questions), Insert adds, F2 and Enter edit, F5
+// reloads; on the tree and on the list.
+void BrowserWindowsTest::keysWorkOnTheTreeAndTheList()
+{
+    FillRegister();
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    // Insert at database level: a group.
+    Select(Tree()->DatabaseNode());
+    Tree()->setFocus();
+    WhenShown<TEditGroupForm>([](TEditGroupForm *form) {
+        form->NameEdit->setText(QStringLiteral("Cyclists"));
+        ClickOk(form->OKBitBtn);
+    });
+    QTest::keyClick(Tree(), Qt::Key_Insert);
+    QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 3);
+
+    // F2 on a person of the list edits that person.
+    QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(2);
+    QCOMPARE(runners->text(0), QStringLiteral("Runners"));
+    Select(runners);
+    QTreeView *list = Browser()->ContentsDrawTree();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+    SelectRow(0); // Aho Mika
+    WhenShown<TEditPersonForm>([](TEditPersonForm *form) {
+        form->FirstNameEdit->setText(QStringLiteral("Mikael"));
+        ClickOk(form->OKBitBtn);
+    });
+    QTest::keyClick(list, Qt::Key_F2);
+    QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = 'Aho'")),
+             QStringList{QStringLiteral("Mikael")});
+
+    // Del on the tree's person asks and removes.
+    QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Aho Mikael"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    Tree()->setFocus();
+    m_ui.answers = {true};
+    QTest::keyClick(Tree(), Qt::Key_Delete);
+    QVERIFY(m_ui.questions.last().startsWith(QStringLiteral("Remove person 'Aho Mikael' from the database?")));
+    QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Persons WHERE LastName = 'Aho'")).isEmpty());
+
+    // Del in the find field deletes text, nothing else.
+    QLineEdit *find = Browser()->FindEdit();
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("xy"));
+    find->setCursorPosition(0);
+    const int questions = m_ui.questions.size();
+    QTest::keyClick(find, Qt::Key_Delete);
+    QCOMPARE(find->text(), QStringLiteral("y"));
+    QCOMPARE(m_ui.questions.size(), questions);
+    find->clear();
+
+    // F5 shows what another program stored meanwhile.
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Uusi")}),
+             0);
+    QTest::keyClick(Tree(), Qt::Key_F5);
+    QVERIFY(ChildTexts(Tree()->DatabaseNode()->child(2)).contains(QStringLiteral("Uusi Tove")));
+}
+
+void BrowserWindowsTest::treeHasTheListsCommands()
+{
+    FillRegister();
+    StartMainWindow();
+    const auto texts = [](const QMenu &menu) {
+        QStringList t;
+        for (QAction *a : menu.actions())
+            t << a->text();
+        return t;
+    };
+    QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(1);
+    Select(runners);
+    std::unique_ptr<QMenu> menu = Browser()->TreePopupMenu(runners);
+    QCOMPARE(texts(*menu), (QStringList{QStringLiteral("Add Group"), QStringLiteral("Edit Group"),
+                                        QStringLiteral("Remove Group"), QStringLiteral("Add Person"),
+                                        QStringLiteral("Add Group's Tests to Container")}));
+    menu->actions().last()->trigger();
+    QCOMPARE(Browser()->Container().Count(), 3);
+
+    QTreeWidgetItem *berg = Tree()->PersonNode(QELDBTreeView::NodePerson(runners->child(1))->ID);
+    Select(berg);
+    menu = Browser()->TreePopupMenu(berg);
+    QCOMPARE(texts(*menu).first(), QStringLiteral("Edit Person"));
+    m_ui.answers = {false};
+    menu->actions().at(1)->trigger(); // Remove Person, answered No
+    QVERIFY(m_ui.questions.last().startsWith(QStringLiteral("Remove person 'Berg Anna'")));
+    QCOMPARE(ChildTexts(runners).size(), 2);
 }
 
 // "--add-person REGISTER LASTNAME" and "--remove-person REGISTER LASTNAME"
