@@ -580,7 +580,7 @@ void TMainBrowserForm::RemoveTest()
         return;
     const TBrowserNodeData row = *selected;
     const CRefreshPause::Hold pause(m_refreshPause);
-    if (!CBrowserActions(m_manager, m_container).RemoveTest(row, [this] { ClearContents(); }))
+    if (!CBrowserActions(m_manager, m_container).RemoveTest(row, [this] { ClearContents(); }, Level() == blContainer))
         return;
     // At the container level the tree has no person selected; the
     // container is shown again without the removed test.

@@ -347,7 +347,7 @@ void BrowserWindowsTest::removePersonAsksAndHonoursTheAnswer()
     m_ui.answers = {false};
     m_main->RemoveToolButton->trigger();
     QCOMPARE(m_ui.questions.last(),
-             QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted."));
+             QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted (3 tests)."));
     QCOMPARE(ChildTexts(runners).size(), 2);
 
     Select(runners);
