@@ -25,6 +25,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -251,6 +252,20 @@ void TVeltraMainForm::CreateStatusBar()
     SelectionPanel = new TSelectionPanel(MainStatusBar);
     SelectionPanel->SetTexts(m_groupText, m_personText);
     MainStatusBar->addWidget(SelectionPanel, 1);
+    HintLabel = new QLabel(MainStatusBar);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    MainStatusBar->addWidget(HintLabel, 1);
+}
+
+// A hint goes to its own label: the status bar's message would hide the
+// database selection panel while it shows.
+bool TVeltraMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        HintLabel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool TVeltraMainForm::RunStartup()
@@ -347,7 +362,9 @@ void TVeltraMainForm::TriggerTimerTimer()
 void TVeltraMainForm::FileSettingsItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        TSettingsForm form(this);
+        // At the first start the window is not shown yet: the dialog is
+        // centred on the screen, not on where the window will be.
+        TSettingsForm form(isVisible() ? this : nullptr);
         form.exec();
     });
 }

@@ -298,7 +298,7 @@ bool QELDBTreeView::EditGroup(bool add)
         return false;
     const CRefreshPause::Hold pause(m_refreshPause);
     CBrowserActions actions(m_manager, m_container);
-    CQelEditGroupCtrl controller;
+    CQelEditGroupCtrl controller(window());
     const auto edit = [&controller](CQelGroup &group) { return controller.Edit(group); };
     if (add) {
         stored = actions.AddGroup(edit);
@@ -325,7 +325,7 @@ bool QELDBTreeView::EditPerson(bool add)
         return false;
     const CRefreshPause::Hold pause(m_refreshPause);
     CBrowserActions actions(m_manager, m_container);
-    CQelEditPersonCtrl controller;
+    CQelEditPersonCtrl controller(window());
     const auto edit = [&controller, add](CQelPerson &person) { return controller.Edit(person, add); };
     if (add) {
         stored = actions.AddPerson(*group, edit);

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -114,8 +117,11 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     layout->addLayout(how);
     layout->addLayout(body, 1);
     layout->addWidget(bottomPanel);
-    setMinimumSize(692, 415);
-    resize(692, 415);
+    // A single border: the designed size, or what the texts need in the
+    // fonts of this machine; centred on the screen.
+    setFixedSize(QSize(692, 415).expandedTo(layout->totalMinimumSize()));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 void TWelcomeScreenForm::StartSpeedButtonClick()

@@ -37,6 +37,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusTipEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -192,17 +194,52 @@ private slots:
         QVERIFY(!QFile::exists(SettingsPath()));
         bool shown = false;
         bool mainVisible = true;
+        QPoint centre;
         OnNextModal<TSettingsForm>([&](TSettingsForm *dialog) {
             shown = true;
             mainVisible = false;
             for (QWidget *w : QApplication::topLevelWidgets())
                 mainVisible = mainVisible || (qobject_cast<TVeltraMainForm *>(w) && w->isVisible());
+            centre = dialog->geometry().center();
             dialog->reject();
         });
         TVeltraMainForm form;
         QVERIFY(form.StartedUp());
         QVERIFY(shown);
         QVERIFY(!mainVisible);
+        // Centred on the screen: the window it belongs to is not shown yet.
+        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((centre - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // The welcome window has a single border and opens in the middle of the
+    // screen.
+    void welcomeScreenIsCentredAndFixed()
+    {
+        TWelcomeScreenForm welcome;
+        welcome.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        QCOMPARE(welcome.minimumSize(), welcome.maximumSize());
+        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((welcome.geometry().center() - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3,%4").arg(welcome.geometry().x()).arg(welcome.geometry().y()).arg(screen.x()).arg(screen.y())));
+    }
+
+    // A hint of a toolbar button goes to its own place; the database
+    // selection panel stays in sight.
+    void hintsLeaveTheSelectionPanel()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStatusTipEvent tip(QStringLiteral("Add new group"));
+        QApplication::sendEvent(form.MainToolBar, &tip);
+        QCOMPARE(form.HintLabel->text(), QStringLiteral("Add new group"));
+        QVERIFY(form.SelectionPanel->isVisible());
+        QVERIFY(form.MainStatusBar->currentMessage().isEmpty());
     }
 
     // ---- main window ----

@@ -122,6 +122,7 @@ private slots:
 
     void addGroupAndPersonThroughTheDialogs();
     void personDialogNeedsBothNames();
+    void groupDialogNeedsAName();
     void editingResortsTheTree();
     void removePersonAsksAndHonoursTheAnswer();
     void removeGroupAsksTwiceAndRefusesFromTheGroupLevel();
@@ -301,6 +302,27 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     });
     QVERIFY(!Tree()->EditPerson(true));
     QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Persons WHERE FirstName = 'Cancelled'")).isEmpty());
+}
+
+// An empty group name, or one of spaces, is refused; the dialog stays open.
+void BrowserWindowsTest::groupDialogNeedsAName()
+{
+    StartMainWindow();
+    QStringList seen;
+    bool stayedOpen = false;
+    WhenShown<TEditGroupForm>([&](TEditGroupForm *form) {
+        ClickOk(form->OKBitBtn);
+        form->NameEdit->setText(QStringLiteral("   "));
+        ClickOk(form->OKBitBtn);
+        seen = m_ui.messages;
+        stayedOpen = form->isVisible();
+        form->NameEdit->setText(QStringLiteral("Cyclists"));
+        ClickOk(form->OKBitBtn);
+    });
+    QVERIFY(Tree()->EditGroup(true));
+    QCOMPARE(seen, QStringList(2, QStringLiteral("Please enter a name for the group.")));
+    QVERIFY(stayedOpen);
+    QCOMPARE(StoredNames(QStringLiteral("SELECT Name FROM Groups")), QStringList{QStringLiteral("Cyclists")});
 }
 
 void BrowserWindowsTest::editingResortsTheTree()
@@ -977,12 +999,16 @@ void BrowserWindowsTest::keysWorkOnTheTreeAndTheList()
     // Insert at database level: a group.
     Select(Tree()->DatabaseNode());
     Tree()->setFocus();
-    WhenShown<TEditGroupForm>([](TEditGroupForm *form) {
+    QPoint dialogCentre;
+    WhenShown<TEditGroupForm>([&dialogCentre](TEditGroupForm *form) {
+        dialogCentre = form->geometry().center();
         form->NameEdit->setText(QStringLiteral("Cyclists"));
         ClickOk(form->OKBitBtn);
     });
     QTest::keyClick(Tree(), Qt::Key_Insert);
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 3);
+    // The dialog opened in the middle of the window.
+    QVERIFY((dialogCentre - m_main->geometry().center()).manhattanLength() <= 40);
 
     // F2 on a person of the list edits that person.
     QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(2);
