@@ -251,10 +251,12 @@ void TVeltraMainForm::CreateStatusBar()
     MainStatusBar->addWidget(caption);
     SelectionPanel = new TSelectionPanel(MainStatusBar);
     SelectionPanel->SetTexts(m_groupText, m_personText);
-    MainStatusBar->addWidget(SelectionPanel, 1);
+    MainStatusBar->addWidget(SelectionPanel, 3);
     HintLabel = new QLabel(MainStatusBar);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
-    MainStatusBar->addWidget(HintLabel, 1);
+    // A long hint never takes room from the panel.
+    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    MainStatusBar->addWidget(HintLabel, 2);
 }
 
 // A hint goes to its own label: the status bar's message would hide the

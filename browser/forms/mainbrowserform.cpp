@@ -417,6 +417,11 @@ void TMainBrowserForm::ShowLevel()
         width = std::max(width, m_contents->columnWidth(0));
     }
     m_contents->setColumnWidth(0, width);
+    // The dates of groups and persons whole, whatever the font.
+    if (level == blDatabase || level == blGroup) {
+        const int date = m_contents->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000  00:00:00")) + 16;
+        m_contents->setColumnWidth(3, std::max(130, date));
+    }
     // The added columns are as wide as their captions (measuring the rows
     // would read every row of a large group).
     for (int column = 4; column < m_contentsData->ColumnCount(); ++column)
