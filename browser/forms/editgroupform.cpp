@@ -76,8 +76,9 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     setTabOrder(EMailEdit, OKBitBtn);
     setTabOrder(OKBitBtn, CancelBitBtn);
 
-    setMinimumSize(364, 344);
-    resize(364, 344);
+    // The designed size, or what the texts need in this machine's fonts.
+    setMinimumSize(QSize(364, 344).expandedTo(layout->totalMinimumSize()));
+    resize(minimumSize());
 }
 
 // A group needs a name; one made only of spaces is none.

@@ -109,6 +109,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     CountryComboBox = new QComboBox(GroupBox1);
     CountryComboBox->setObjectName(QStringLiteral("CountryComboBox"));
     CountryComboBox->setMaxVisibleItems(10);
+    // Styles that open the list as a menu over the field show every entry;
+    // a plain list honours the 10 rows.
+    CountryComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     PhoneEdit = NamedEdit("PhoneEdit", GroupBox1);
     EmailEdit = NamedEdit("EmailEdit", GroupBox1);
     MailBitBtn = new QToolButton(GroupBox1);
@@ -198,8 +201,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     else
         ShowImperialUnits();
 
-    setMinimumSize(384, 514);
-    resize(384, 514);
+    // The designed size, or what the texts need in this machine's fonts.
+    setMinimumSize(QSize(384, 514).expandedTo(layout->totalMinimumSize()));
+    resize(minimumSize());
 }
 
 void TEditPersonForm::ShowMetricUnits()

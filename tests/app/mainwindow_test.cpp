@@ -15,6 +15,7 @@
 #include "browser/forms/aboutboxform.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
 #include "browser/forms/editgroupform.h"
+#include "browser/forms/editpersonform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
@@ -587,7 +588,8 @@ private slots:
     }
 
     // Whichever of the substitutes is the default font, every text of the
-    // two windows is whole: single lines get their full size, wrapped ones
+    // welcome and about windows, the settings dialog and the group and person
+    // dialogs at their smallest is whole: single lines get their full size, wrapped ones
     // the height their width needs, nothing reaches past the window or into
     // another text, and the welcome window keeps its designed size.
     void welcomeAndAboutFitInEveryFont_data()
@@ -608,7 +610,19 @@ private slots:
 
         TWelcomeScreenForm welcome;
         TAboutBoxForm about;
-        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about)}) {
+        // The group and person dialogs at their smallest, in both units.
+        CQelEditGroupCtrl group;
+        Settings::Instance().SetSI(2);
+        CQelEditPersonCtrl imperial;
+        Settings::Instance().SetSI(1);
+        CQelEditPersonCtrl metric;
+        TSettingsForm settings;
+        for (QWidget *dialog : {static_cast<QWidget *>(group.Form()), static_cast<QWidget *>(imperial.Form()),
+                                static_cast<QWidget *>(metric.Form())})
+            dialog->resize(dialog->minimumSize());
+        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about),
+                                static_cast<QWidget *>(group.Form()), static_cast<QWidget *>(imperial.Form()),
+                                static_cast<QWidget *>(metric.Form()), static_cast<QWidget *>(&settings)}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QList<QRect> placed;
@@ -622,7 +636,8 @@ private slots:
                     QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(text));
                 else
                     QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
-                             qPrintable(text));
+                             qPrintable(QStringLiteral("%1 %2x%3 < %4x%5").arg(text).arg(w->width()).arg(w->height())
+                                            .arg(w->sizeHint().width()).arg(w->sizeHint().height())));
                 const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
                 QVERIFY2(window->rect().contains(rect), qPrintable(text));
                 for (const QRect &other : std::as_const(placed))

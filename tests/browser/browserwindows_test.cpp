@@ -897,6 +897,18 @@ void BrowserWindowsTest::personDialogTakesTypedValues()
 void BrowserWindowsTest::personDialogSexAndCountry()
 {
     CQelEditPersonCtrl controller;
+    // The country list opens with 10 rows in sight.
+    controller.Form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.Form()));
+    QComboBox *countries = controller.Form()->CountryComboBox;
+    countries->showPopup();
+    QAbstractItemView *list = countries->view();
+    QTRY_VERIFY(list->isVisible());
+    const int rowHeight = list->sizeHintForRow(0);
+    QVERIFY2(list->viewport()->height() >= 10 * rowHeight && list->viewport()->height() < 11 * rowHeight,
+             qPrintable(QStringLiteral("%1 / %2").arg(list->viewport()->height()).arg(rowHeight)));
+    countries->hidePopup();
+    controller.Form()->hide();
     QCOMPARE(controller.CountryNames().size(), 238);
     QCOMPARE(controller.CountryNames().last(), QStringLiteral("Sokoja"));
 
