@@ -15,6 +15,8 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
+#include "comparison/forms/compareform.h"
+#include "comparison/forms/comparisonwindows.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QActionGroup>
@@ -80,6 +82,8 @@ TVeltraMainForm::TVeltraMainForm(QWidget *parent)
 
 TVeltraMainForm::~TVeltraMainForm()
 {
+    // Open comparisons take Print back as they go; the actions must still be there.
+    qDeleteAll(findChildren<TCompareForm *>(Qt::FindDirectChildrenOnly));
     // The browser holds records of the data manager; it goes first.
     delete m_browser;
 }
@@ -152,7 +156,7 @@ void TVeltraMainForm::CreateActions()
     SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
     SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
     SetHint(AnalyseToolButton, QStringLiteral("Analyze selected test"));
-    SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
+    SetHint(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
     NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
     FlatButtonsItem = NewAction(this, QStringLiteral("&Flat Buttons"));
@@ -283,6 +287,7 @@ bool TVeltraMainForm::RunStartup()
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
@@ -296,7 +301,6 @@ void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *pers
     CurrentPerson = person;
 }
 
-// Compare stays disabled until its windows are available.
 void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on)
 {
     AddGroupToolButton->setEnabled(on.AddGroup);
@@ -305,6 +309,28 @@ void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButton
     EditPersonToolButton->setEnabled(on.EditPerson);
     RemoveToolButton->setEnabled(on.Remove);
     AnalyseToolButton->setEnabled(on.Analyse);
+    CompareToolButton->setEnabled(on.Compare);
+}
+
+void TVeltraMainForm::OpenComparison(const CompareRequest &request)
+{
+    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    if (!form)
+        return;
+    // Print prints the comparison window that was active last; closing it
+    // takes Print back.
+    connect(form, &TCompareForm::PrintTargetActivated, this, [this](TCompareForm *active) {
+        const QPointer<TCompareForm> target(active);
+        SetPrintExportHandlers([target](QObject *) { if (target) target->PrintComparison(); }, {});
+        m_printTarget = active;
+        EnablePrintExport(true, false);
+    });
+    connect(form, &QObject::destroyed, this, [this](QObject *gone) {
+        if (m_printTarget != gone)
+            return;
+        SetPrintExportHandlers({}, {});
+        EnablePrintExport(false, false);
+    });
 }
 
 void TVeltraMainForm::SetGroupText(const QString &text)
@@ -324,6 +350,7 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 {
     m_print = std::move(print);
     m_export = std::move(exportFn);
+    m_printTarget = nullptr;
 }
 
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)

@@ -21,6 +21,7 @@ class QTimer;
 class QToolBar;
 class TMainBrowserForm;
 class TSelectionPanel;
+struct CompareRequest;
 struct TestRef;
 
 // The program's main window. Its construction is the start-up: it opens the
@@ -148,6 +149,7 @@ private:
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
+    void OpenComparison(const CompareRequest &request);
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;
@@ -158,5 +160,8 @@ private:
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
     QPointer<QWidget> m_welcome;
+    // The comparison window whose Print is in force, only to be told apart
+    // when a window goes; never used as a pointer.
+    const QObject *m_printTarget = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };

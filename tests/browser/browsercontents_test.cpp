@@ -1,8 +1,8 @@
 #include "browser/browsercontents.h"
 
 #include "base/qeldate.h"
-
-#include "browsertestregister.h"
+#include "januarytests.h"
+#include "support/testregister.h"
 #include "support/testenv.h"
 
 #include <QDate>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using R = BrowserTestRegister;
+namespace R = TestRegister;
 
 class BrowserContentsTest : public TestEnvironment
 {
@@ -61,10 +61,10 @@ TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
     CQelPerson &anna = R::AddPerson(*manager, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
     R::AddPerson(*manager, runners, QStringLiteral("Aho"), QStringLiteral("Mika"));
     CQelPerson &eva = R::AddPerson(*manager, rowers, QStringLiteral("Lind"), QStringLiteral("Eva"));
-    R::AddAstrand(*manager, anna, 1);
-    R::AddAstrand(*manager, anna, 2);
-    R::AddYMCA(*manager, anna, 3);
-    R::AddManual(*manager, eva, 4);
+    R::AddAstrand(*manager, anna, January(1));
+    R::AddAstrand(*manager, anna, January(2));
+    R::AddYMCA(*manager, anna, January(3));
+    R::AddManual(*manager, eva, January(4));
 
     contents->ShowDatabase();
     EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Runners")}));
@@ -119,17 +119,12 @@ TEST_F(BrowserContentsTest, AddedColumnsShowAndSortByValue)
         person->DateOfBirth = born.isValid() ? QelDate::FromDate(born) : 0;
         ASSERT_TRUE(manager->UpdatePerson(*person));
     }
-    R::AddYMCA(*manager, anna, 3);
-    R::AddManual(*manager, anna, 9);
-    CQelAstrand astrand(&erik);
-    astrand.Created = QelDate::Encode(2010, 6, 16, 12);
-    astrand.PersonWeight = 80;
-    astrand.MaxHeartRate = 195;
-    astrand.Workload = 1200;
-    astrand.AcceptedHr = 150;
-    astrand.Misc = 1;
-    ASSERT_TRUE(manager->AddAstrand(astrand, false));
-    R::AddManual(*manager, erik, 2);
+    R::AddYMCA(*manager, anna, January(3));
+    R::AddManual(*manager, anna, January(9));
+    R::AddAstrand(*manager, erik,
+                  R::AstrandFigures{.created = QelDate::Encode(2010, 6, 16, 12), .weight = 80, .maxHr = 195,
+                                    .workload = 1200, .acceptedHr = 150});
+    R::AddManual(*manager, erik, January(2));
 
     contents->ShowGroup(group);
     EXPECT_EQ(contents->ColumnCount(), 8);
@@ -163,9 +158,9 @@ TEST_F(BrowserContentsTest, FilterHidesTestRowsButKeepsEveryHeader)
 {
     CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
     CQelPerson &person = R::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Anna"));
-    R::AddAstrand(*manager, person, 1, QStringLiteral("Kim"));
-    R::AddAstrand(*manager, person, 2);
-    R::AddYMCA(*manager, person, 3);
+    R::AddAstrand(*manager, person, January(1, QStringLiteral("Kim")));
+    R::AddAstrand(*manager, person, January(2));
+    R::AddYMCA(*manager, person, January(3));
 
     contents->ShowPerson(person, 2);
     ASSERT_EQ(contents->Rows().size(), 2u);
@@ -189,9 +184,9 @@ TEST_F(BrowserContentsTest, PersonLevelDateSortingAndItsDirectionQuirk)
 {
     CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
     CQelPerson &person = R::AddPerson(*manager, group, QStringLiteral("Berg"));
-    R::AddAstrand(*manager, person, 5, QStringLiteral("bo"));
-    R::AddAstrand(*manager, person, 9, QStringLiteral("Al"));
-    R::AddAstrand(*manager, person, 7, QStringLiteral("Cy"));
+    R::AddAstrand(*manager, person, January(5, QStringLiteral("bo")));
+    R::AddAstrand(*manager, person, January(9, QStringLiteral("Al")));
+    R::AddAstrand(*manager, person, January(7, QStringLiteral("Cy")));
     const QStringList newestFirst{QStringLiteral("09.01.2024  12:00:00"), QStringLiteral("07.01.2024  12:00:00"),
                                   QStringLiteral("05.01.2024  12:00:00")};
     QStringList oldestFirst = newestFirst;
