@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -582,9 +583,22 @@ void BrowserWindowsTest::longNamesLeaveTheOtherColumnsInReach()
     StartMainWindow();
     QTreeView *list = Browser()->ContentsDrawTree();
     QCOMPARE(list->columnWidth(0), 190);
+    // Opening a group shows the busy cursor while it lasts.
+    const int busy = m_ui.BusyCount();
     Select(Tree()->DatabaseNode()->child(0));
     QCOMPARE(Browser()->Level(), blGroup);
     QCOMPARE(list->columnWidth(0), 190);
+    QVERIFY(m_ui.BusyCount() > busy);
+    QCOMPARE(m_ui.BusyDepth(), 0);
+    // At the smallest window the columns that do not fit are a scroll away.
+    m_main->resize(m_main->minimumSize());
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QScrollBar *scroll = list->horizontalScrollBar();
+    QVERIFY(scroll->isVisible());
+    scroll->setValue(scroll->maximum());
+    const int last = Browser()->Contents().ColumnCount() - 1;
+    QVERIFY(list->header()->sectionViewportPosition(last) + list->columnWidth(last) <= list->viewport()->width());
     Select(Tree()->PersonNode(1));
     QCOMPARE(Browser()->Level(), blPerson);
     QVERIFY(list->columnWidth(0) >= 190);
