@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -287,6 +286,8 @@ bool TVeltraMainForm::RunStartup()
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
+            [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
     connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
@@ -361,9 +362,9 @@ void TVeltraMainForm::OpenAnalysis(const TestRef &test)
     const QPointer<TBaseAnalyzeForm> window(form);
     connect(form, &TBaseAnalyzeForm::activatedForPrintExport, this, [this, window](bool printOn, bool exportOn) {
         SetPrintExportHandlers(
-            [window](QObject *) {
+            [this, window](QObject *) {
                 if (window)
-                    window->Print();
+                    window->Print(m_reportOutput);
             },
             [window] { return window && window->Export(); });
         EnablePrintExport(printOn, exportOn);
@@ -401,10 +402,7 @@ void TVeltraMainForm::FileSettingsItemClick()
 void TVeltraMainForm::FilePrintSetupItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        // Made on first use: looking the printers up takes a moment.
-        if (!m_printer)
-            m_printer = std::make_unique<QPrinter>();
-        QPageSetupDialog dialog(m_printer.get(), this);
+        QPageSetupDialog dialog(&m_reportOutput.Printer(), this);
         dialog.exec();
     });
 }

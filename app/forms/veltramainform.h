@@ -2,6 +2,7 @@
 
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
+#include "report/reportoutput.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,7 +16,6 @@ class CQelPerson;
 class QAction;
 class QLabel;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -163,5 +163,5 @@ private:
     // The comparison window whose Print is in force, only to be told apart
     // when a window goes; never used as a pointer.
     const QObject *m_printTarget = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
+    TReportOutput m_reportOutput; // the session's printer and page settings
 };

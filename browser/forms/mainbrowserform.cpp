@@ -895,10 +895,15 @@ void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 
 void TMainBrowserForm::Refresh()
 {
-    ClearContainer();
     int groupId, personId;
     ReselectionIds(groupId, personId);
+    const bool containerShown = Level() == blContainer;
     ReloadRegister(groupId, personId);
+    const qsizetype dropped = m_container.DropGone(m_manager);
+    if (containerShown)
+        m_tree->setCurrentItem(m_tree->ContainerNode());
+    if (dropped > 0)
+        emit StatusMessage(QStringLiteral("%1 test(s) no longer in the register left the container").arg(dropped));
 }
 
 void TMainBrowserForm::ChangeDatabase()
@@ -919,7 +924,6 @@ void TMainBrowserForm::ChangeDatabase()
 // does not open leaves the register in use open and its tree as it was.
 bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
 {
-    ClearContainer();
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     {
         BusyCursor busy;
@@ -932,6 +936,8 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         BusyCursor busy;
         int groupId, personId;
         ReselectionIds(groupId, personId);
+        // The container's tests belong to the register being left.
+        ClearContainer();
         ClearContents();
         emit SelectionChanged(nullptr, nullptr);
         m_manager.SetDatabase(std::move(db));

@@ -66,8 +66,10 @@ public:
     // The ids to reselect after a reload: the tree's selected person, else
     // its selected group (the other id -1), else both -1.
     void ReselectionIds(int &groupId, int &personId) const;
-    // Empties the container, reloads the register from the open database and
-    // rebuilds the tree with the same selection.
+    // Reloads the register from the open database (another program, a sync
+    // or an import changed it) and rebuilds the tree with the same selection
+    // and level; the container keeps the entries whose test still exists, and
+    // the status bar says how many were dropped.
     void Refresh();
     // Reloads the register from the open database and rebuilds the tree with
     // that selection; the container keeps its entries.
@@ -150,6 +152,8 @@ signals:
     // next reload.
     void SelectionChanged(CQelGroup *group, CQelPerson *person);
     void ToolButtonsChanged(const CBrowserContents::ToolButtons &buttons);
+    // A passing note for the status bar.
+    void StatusMessage(const QString &text);
     // A compare menu item was chosen.
     void CompareRequested(const CompareRequest &request);
 

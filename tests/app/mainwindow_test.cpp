@@ -276,7 +276,7 @@ private slots:
     }
 
     // The analysis window of a stored test opens over the main window and,
-    // once active, owns Export (Print waits for the printed reports); a test
+    // once active, owns Print and Export; a test
     // that is gone opens nothing.
     void analysisWindowOwnsExportWhileOpen()
     {
@@ -306,12 +306,13 @@ private slots:
         QApplication::setActiveWindow(window);
         QTRY_VERIFY(form.ExportToolButton->isEnabled());
         QVERIFY(form.ExportItem->isEnabled());
-        QVERIFY(!form.PrintToolButton->isEnabled());
+        QVERIFY(form.PrintToolButton->isEnabled() && form.PrintItem->isEnabled());
 
         const QPointer<TBaseAnalyzeForm> guard(window);
         window->close();
         QTRY_VERIFY(!guard);
         QVERIFY(!form.ExportToolButton->isEnabled());
+        QVERIFY(!form.PrintToolButton->isEnabled());
 
         form.OpenAnalysis({TestKind::Astrand, ref.PersonId, ref.TestId + 1});
         for (QWidget *w : QApplication::topLevelWidgets())
