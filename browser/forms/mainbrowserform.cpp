@@ -296,7 +296,7 @@ void TMainBrowserForm::CreatePopupMenus()
     m_personPopupMenu = new QMenu(this);
     m_personPopupMenu->setObjectName(QStringLiteral("PersonPopupMenu"));
     m_personPopupMenu->setToolTipsVisible(true);
-    Unavailable(m_personPopupMenu, QStringLiteral("Analyze Test"));
+    m_personPopupMenu->addAction(QStringLiteral("Analyze Test"), this, &TMainBrowserForm::AnalyzeSelected);
     m_personPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
     m_personPopupMenu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
     m_personPopupMenu->addAction(QStringLiteral("Remove Person"), this, &TMainBrowserForm::RemovePerson);
@@ -307,7 +307,7 @@ void TMainBrowserForm::CreatePopupMenus()
     m_containerPopupMenu = new QMenu(this);
     m_containerPopupMenu->setObjectName(QStringLiteral("ContainerPopupMenu"));
     m_containerPopupMenu->setToolTipsVisible(true);
-    Unavailable(m_containerPopupMenu, QStringLiteral("Analyze Test"));
+    m_containerPopupMenu->addAction(QStringLiteral("Analyze Test"), this, &TMainBrowserForm::AnalyzeSelected);
     m_containerPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
     m_containerPopupMenu->addAction(QStringLiteral("Remove Test from Container"), this,
                                     &TMainBrowserForm::RemoveTestFromContainer);

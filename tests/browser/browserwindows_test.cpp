@@ -640,6 +640,17 @@ void BrowserWindowsTest::doubleClickAndPopupMenusFollowTheRow()
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(header)), Browser()->PersonPopupMenu());
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0, header))), Browser()->PersonPopupMenu());
     QCOMPARE(Browser()->PopupMenuFor(nullptr), nullptr);
+
+    // A test row opens its analysis, by double-click and by "Analyze Test".
+    const QModelIndex test = model->index(0, 0, header);
+    const TestRef ref = RowTestRef(*model->RowData(test));
+    doubleClick(test);
+    SelectRow(0, 0);
+    QAction *analyze = Browser()->PersonPopupMenu()->actions().at(0);
+    QCOMPARE(analyze->text(), QStringLiteral("Analyze Test"));
+    analyze->trigger();
+    QCOMPARE(m_ui.Analyses(), (QList<TestRef>{ref, ref}));
+
     Select(Tree()->ContainerNode());
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0))), Browser()->ContainerPopupMenu());
 }
