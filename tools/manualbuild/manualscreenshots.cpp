@@ -271,7 +271,7 @@ int main(int argc, char **argv)
     CQelBDataManager &manager = CQelBDataManager::Instance();
     if (!GenerateRegister(manager, DemoGroups, DemoPersons, DemoTests, DemoSamples, DemoSeed))
         return 1;
-    main.resize(920, 680);
+    main.resize(1120, 700);
     main.show();
     TMainBrowserForm *browser = main.Browser();
     browser->ReloadRegister(-1, -1);
