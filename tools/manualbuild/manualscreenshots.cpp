@@ -14,6 +14,7 @@
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
 #include "base/paths.h"
+#include "base/qeldate.h"
 #include "base/settings.h"
 #include "base/userinterface.h"
 #include "browser/forms/mainbrowserform.h"
@@ -24,6 +25,9 @@
 #include "report/reportoutput.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QDir>
 #include <QMenu>
 #include <QFile>
@@ -82,7 +86,9 @@ public:
     {
     }
 
-    bool Save(const QString &name, QWidget *window)
+    // windowName: what the manual calls the window, when its caption names
+    // a person or a test rather than the window.
+    bool Save(const QString &name, QWidget *window, const QString &windowName = QString())
     {
         QApplication::processEvents();
         if (!window->grab().save(m_dir.filePath(name + QStringLiteral(".png")))) {
@@ -90,14 +96,15 @@ public:
             m_failed = true;
             return false;
         }
-        m_list << name + QLatin1Char('\t') + window->windowTitle().section(QStringLiteral(" - "), 0, 0);
+        m_list << name + QLatin1Char('\t')
+                      + (windowName.isEmpty() ? window->windowTitle().section(QStringLiteral(" - "), 0, 0) : windowName);
         return true;
     }
 
     // Runs open, which shows a modal dialog; the dialog is grabbed once it is
     // up (after prepare, if given) and closed.
     void Modal(const QString &name, const std::function<void()> &open,
-               const std::function<void(QWidget *)> &prepare = {})
+               const std::function<void(QWidget *)> &prepare = {}, const QString &windowName = QString())
     {
         bool seen = false;
         QTimer poll;
@@ -110,7 +117,7 @@ public:
             seen = true;
             if (prepare)
                 prepare(dialog);
-            Save(name, dialog);
+            Save(name, dialog, windowName);
             if (auto *d = qobject_cast<QDialog *>(dialog))
                 d->reject();
             else
@@ -144,6 +151,51 @@ public:
         }
         std::fprintf(stderr, "manual_screenshots: %s did not open\n", qPrintable(name));
         m_failed = true;
+    }
+
+    // One modal dialog of a Script: when it is up (a dialog of the class)
+    // and ready, it is grabbed and act runs on it.
+    struct Step
+    {
+        QString name;
+        const char *className;
+        std::function<bool(QWidget *)> ready;
+        std::function<void(QWidget *)> act;
+    };
+
+    // Runs open, which shows modal dialogs one after another (a test session
+    // and its end-of-test dialog), and takes the steps in order. Should they
+    // not all be taken within the time, every dialog is closed.
+    void Script(const std::function<void()> &open, const std::vector<Step> &steps, int timeoutMs)
+    {
+        size_t next = 0;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (clock.elapsed() > timeoutMs) {
+                poll.stop();
+                while (QWidget *open = QApplication::activeModalWidget()) {
+                    open->close();
+                    QApplication::processEvents();
+                }
+                return;
+            }
+            if (next >= steps.size() || !dialog || !dialog->isVisible() || !dialog->inherits(steps[next].className)
+                || !steps[next].ready(dialog))
+                return;
+            const Step &step = steps[next++];
+            Save(step.name, dialog);
+            step.act(dialog);
+        });
+        poll.start();
+        open();
+        for (; next < steps.size(); ++next) {
+            std::fprintf(stderr, "manual_screenshots: %s did not come\n", qPrintable(steps[next].name));
+            m_failed = true;
+        }
     }
 
     // Runs open, which pops up a menu, grabs the menu and triggers its item
@@ -220,6 +272,32 @@ DemoTestOf FirstEstimatedTest(CQelBDataManager &manager, TestKind kind)
         }
     }
     return {};
+}
+
+// The test time a session window shows ("04:30"), in seconds; -1 before
+// a test has started.
+int SessionSeconds(QWidget *session)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d\\d):(\\d\\d)$"));
+    if (session->windowTitle().isEmpty())
+        return -1;
+    for (QLabel *label : session->findChildren<QLabel *>()) {
+        const QRegularExpressionMatch m = time.match(label->text());
+        if (m.hasMatch())
+            return m.captured(1).toInt() * 60 + m.captured(2).toInt();
+    }
+    return -1;
+}
+
+// A simulated ergometer whose rider is the person, at the highest speed.
+QByteArray SimulatedRider(const CQelPerson &person, const QString &protocol)
+{
+    const int age = QelDate::ToDate(person.DateOfBirth).daysTo(QDate::currentDate()) / 365;
+    return QStringLiteral("simulated:protocol=%1,sex=%2,age=%3,weight=%4,vo2max=42,speed=200")
+        .arg(protocol, person.Sex == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("F"))
+        .arg(age)
+        .arg(person.Weight / 1000)
+        .toLatin1();
 }
 
 void ShowPage(QWidget *dialog, int page)
@@ -323,6 +401,29 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         main.ExportToolButton->trigger();
     });
+
+    // The windows of the test commands, the synchronisation and the import,
+    // where this build has them.
+    browser->BuildTree(astrand.person->Group->ID, astrand.person->ID);
+    if (main.TestItem->isEnabled()) {
+        // A whole Åstrand test on the simulated ergometer: the session in its
+        // steady phase, then the end-of-test dialog; storing the test opens
+        // its analysis window, which closes with the others at the end.
+        qputenv("VELTRA_ERGOMETER", SimulatedRider(*astrand.person, QStringLiteral("astrand")));
+        shots.Script([&] { main.TestItem->trigger(); },
+                     {{QStringLiteral("session"), "QDialog", [](QWidget *w) { return SessionSeconds(w) >= 280; },
+                       [](QWidget *) {}},
+                      {QStringLiteral("testinfo"), "QDialog", [](QWidget *w) { return SessionSeconds(w) < 0; },
+                       [](QWidget *w) { static_cast<QDialog *>(w)->accept(); }}},
+                     30000);
+    }
+    if (main.TestAddManualylItem->isEnabled())
+        shots.Modal(QStringLiteral("addtest"), [&] { main.TestAddManualylItem->trigger(); }, {},
+                    QStringLiteral("Add Manually Test for"));
+    if (main.Sychronize1->isEnabled())
+        shots.Modal(QStringLiteral("sync"), [&] { main.Sychronize1->trigger(); });
+    if (main.ImportOldParadoxDatabase1->isEnabled())
+        shots.Modal(QStringLiteral("import"), [&] { main.ImportOldParadoxDatabase1->trigger(); });
 
     const bool written = shots.Finish();
     SetUserInterface(nullptr);
