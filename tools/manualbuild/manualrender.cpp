@@ -98,6 +98,14 @@ bool StyleChapter(QTextDocument &doc, QTextDocument &target, const QString &imag
             format.setBorderCollapse(false);
             table->setFormat(format);
         }
+        if (block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) {
+            // Commands to type stand out from the text around them; a line
+            // too long for the page wraps rather than running off it.
+            QTextBlockFormat code = block.blockFormat();
+            code.setBackground(QColor(0xf0, 0xf0, 0xf0));
+            code.setNonBreakableLines(false);
+            cursor.setBlockFormat(code);
+        }
         if (const int level = block.blockFormat().headingLevel()) {
             QTextBlockFormat spaced = block.blockFormat();
             spaced.setTopMargin(Pt(level == 1 ? 0 : 12));
