@@ -208,8 +208,8 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
                     personCount += static_cast<int>(group.persons.size());
                 ImportOldTests(folder, groups, personCount);
             }
-            stored = transaction.Commit();
-            if (!stored)
+            stored = !Lost() && transaction.Commit();
+            if (!stored && m_error.isEmpty())
                 m_error = LoadStr(TransferNotStored);
         }
     }
@@ -225,6 +225,10 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
 // committed on its own.
 bool COldRegisterImport::Lost()
 {
+    if (m_cancel && m_cancel()) {
+        m_error = LoadStr(TransferCancelled);
+        return true;
+    }
     if (TransactionInForce(m_manager.Database()))
         return false;
     m_error = LoadStr(TransferNotStored);

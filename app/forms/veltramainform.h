@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 class CQelGroup;
 class CQelPerson;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -120,6 +122,8 @@ public slots:
     void HelpContentsItemClick();
     void HelpAboutItemClick();
     void ChangeDatabase1Click();
+    void Sychronize1Click();
+    void ImportOldParadoxDatabase1Click();
     void AddGroupToolButtonClick();
     void EditGroupToolButtonClick();
     void AddPersonToolButtonClick();
@@ -145,6 +149,10 @@ private:
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
+    // Runs the synchronisation or import window with the refresh stopped;
+    // when it changed the register, the browser shows it again with its
+    // selection and the status bar names the backups made.
+    void RunMaintenanceWindow(QDialog &form, const std::function<QStringList()> &backups);
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;

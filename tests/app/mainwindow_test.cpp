@@ -222,11 +222,12 @@ private slots:
         QVERIFY(!form.AnalyseToolButton->isEnabled());
         QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1, form.CompareToolButton}) {
+        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.CompareToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
+        QVERIFY(form.Sychronize1->isEnabled());
+        QVERIFY(form.ImportOldParadoxDatabase1->isEnabled());
     }
 
     void printAndExportFollowTheActiveWindow()
