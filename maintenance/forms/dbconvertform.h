@@ -29,6 +29,8 @@ public:
     TDBConvertForm(const QString &registerPath, const QString &folder, QWidget *parent = nullptr);
 
     bool Importing() const { return m_worker.IsRunning(); }
+    // Runs the transfers; its signals carry their progress.
+    CMaintenanceWorker &Worker() { return m_worker; }
     QStringList BackupsMade() const { return m_backups; }
     // What the import added, or why it stored nothing.
     QString ResultText() const { return m_result; }
@@ -51,11 +53,12 @@ public slots:
     void CancelButtonClick();
     void SetProgressLabel(const QString &text);
     void SetProgressBar(int position, int maximum);
+    // Refused while a transfer runs.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     bool RunImport(const QString &folder, bool importTests);

@@ -276,7 +276,6 @@ bool TSyncForm::RunTransfer(Direction direction)
         if (backup.made)
             m_backups << backup.path;
     }
-    m_worker.ReportLabel(LoadStr(SyncProtocols));
     switch (direction) {
     case Direction::Import: return m_sync.Import();
     case Direction::Export: return m_sync.Export();

@@ -40,6 +40,8 @@ public:
     bool StartTransfer(Direction direction);
     bool Transferring() const { return m_worker.IsRunning(); }
 
+    // Runs the transfers; its signals carry their progress.
+    CMaintenanceWorker &Worker() { return m_worker; }
     // The backups the transfers of this window made.
     QStringList BackupsMade() const { return m_backups; }
     // What the last transfer added, or why it stored nothing.
@@ -68,10 +70,11 @@ public slots:
     void BrowseButtonClick();
     void CancelButtonClick();
     void CloseSpeedButtonClick();
+    // Refused while a transfer runs.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     QWidget *CreateTargetBox();
