@@ -3,6 +3,7 @@
 #include "base/userinterface.h"
 #include "register/testref.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 
@@ -56,45 +57,69 @@ private:
     QObject *m_main;
 };
 
+// The thread the jobs run on and an object living there to run them.
+QObject *JobContext()
+{
+    static QThread *thread = nullptr;
+    static QObject *context = nullptr;
+    if (!context) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("maintenance"));
+        thread->start();
+        context = new QObject;
+        context->moveToThread(thread);
+        qAddPostRoutine([] {
+            thread->quit();
+            thread->wait();
+            delete context;
+            delete thread;
+        });
+    }
+    return context;
+}
+
 } // namespace
 
 CMaintenanceWorker::CMaintenanceWorker(QObject *parent) : QObject(parent) {}
 
 CMaintenanceWorker::~CMaintenanceWorker()
 {
-    if (!m_thread)
-        return;
     // The job's calls to the main thread cannot be answered any more once
-    // this waits; the window refuses to close while a job runs.
-    m_thread->wait();
+    // this waits; the windows refuse to close while a job runs.
+    while (m_executing)
+        QThread::msleep(1);
     JobEnded();
 }
 
 bool CMaintenanceWorker::Start(Job job)
 {
-    if (m_thread)
+    if (m_running)
         return false;
+    m_running = true;
+    m_executing = true;
     m_cancel = false;
     m_ok = false;
     m_previousUi = &UI();
     m_forwarding = std::make_unique<MainThreadUserInterface>(*m_previousUi, this);
     SetUserInterface(m_forwarding.get());
-    m_thread = QThread::create([this, job = std::move(job)] { m_ok = job(); });
-    connect(m_thread, &QThread::finished, this, [this] {
-        JobEnded();
-        emit Finished(m_ok, m_cancel);
-    });
-    m_thread->start();
+    QMetaObject::invokeMethod(JobContext(), [this, job = std::move(job)] {
+        const bool ok = job();
+        // Dropped when this object is gone by then.
+        QMetaObject::invokeMethod(this, [this, ok] {
+            m_ok = ok;
+            JobEnded();
+            emit Finished(m_ok, m_cancel);
+        }, Qt::QueuedConnection);
+        m_executing = false;
+    }, Qt::QueuedConnection);
     return true;
 }
 
 void CMaintenanceWorker::JobEnded()
 {
-    if (!m_thread)
+    if (!m_running)
         return;
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_running = false;
     if (&UI() == m_forwarding.get())
         SetUserInterface(m_previousUi);
     m_forwarding.reset();

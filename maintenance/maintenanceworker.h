@@ -7,11 +7,12 @@
 #include <functional>
 #include <memory>
 
-class QThread;
 class UserInterface;
 
-// Runs a synchronisation or an import on a thread of its own, so that the
-// window that started it stays responsive. The engines' progress reaches the
+// Runs a synchronisation or an import off the main thread, so that the
+// window that started it stays responsive. Jobs run one after another on one
+// thread kept for the whole run: a new thread per job would start each
+// transfer on a cold heap of its own, a tenth slower. The engines' progress reaches the
 // window as queued signals; what the engines say to or ask of the user
 // reaches the main thread's user interface and the worker waits for the
 // answer. The job must use only registers (connections and data managers)
@@ -29,7 +30,7 @@ public:
 
     // False (and nothing started) while a job runs.
     bool Start(Job job);
-    bool IsRunning() const { return m_thread != nullptr; }
+    bool IsRunning() const { return m_running; }
 
     // Asks the running job to stop; the engines then store nothing. Safe
     // from any thread.
@@ -43,13 +44,14 @@ public:
 signals:
     void Label(const QString &text);
     void Bar(int position, int maximum);
-    // On the main thread once the job has returned (and its thread ended).
+    // On the main thread once the job has returned.
     void Finished(bool ok, bool cancelled);
 
 private:
     void JobEnded();
 
-    QThread *m_thread = nullptr;
+    bool m_running = false;
+    std::atomic<bool> m_executing{false};
     UserInterface *m_previousUi = nullptr;
     std::unique_ptr<UserInterface> m_forwarding;
     std::atomic<bool> m_cancel{false};

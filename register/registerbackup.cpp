@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 enum : int {
@@ -42,12 +44,25 @@ QString BackupName(const QString &registerPath, const QString &stamp, int n)
     return name + QStringLiteral(".s3db");
 }
 
+QString Flush(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+        return file.errorString();
+    return QString();
+}
+
 QString CopyPages(sqlite3 *source, const QString &path)
 {
     sqlite3 *copy = nullptr;
     QString error;
     if (sqlite3_open_v2(path.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(copy));
+    } else if (sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)
+               != SQLITE_OK) {
+        // A new file that is removed when the copy fails needs no journal;
+        // it is flushed to the disk once, at the end.
         error = QString::fromUtf8(sqlite3_errmsg(copy));
     } else if (sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main")) {
         // One step: the source is read under one lock, so the copy is of one
@@ -62,6 +77,8 @@ QString CopyPages(sqlite3 *source, const QString &path)
         error = QString::fromUtf8(sqlite3_errmsg(copy));
     }
     sqlite3_close(copy);
+    if (error.isEmpty())
+        error = Flush(path);
     return error;
 }
 
