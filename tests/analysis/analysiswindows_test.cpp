@@ -14,6 +14,8 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,8 +31,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -40,18 +40,6 @@
 namespace {
 
 using TestParams::TestData;
-
-class MessageRecorder : public UserInterface
-{
-public:
-    void ShowMessage(const QString &text, Icon, const QString &) override { messages << text; }
-    bool AskYesNo(const QString &, bool defaultYes, const QString &) override { return defaultYes; }
-    void SetBusy(bool) override {}
-    void Beep() override {}
-    void OpenAnalysis(const TestRef &) override {}
-
-    QStringList messages;
-};
 
 // A recording of `samples` seconds, newest first, falling by a beat a second.
 std::vector<TestData> Recording(int samples)
@@ -72,20 +60,6 @@ int SampleLines(const QString &text, const QString &unitsLine)
 {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return int(lines.size() - lines.indexOf(unitsLine) - 1);
-}
-
-// Runs act on the modal dialog of type Form once it is open.
-template <class Form>
-void WhenModal(std::function<void(Form *)> act, int tries = 200)
-{
-    QTimer::singleShot(10, [act, tries] {
-        if (auto *form = qobject_cast<Form *>(QApplication::activeModalWidget()))
-            act(form);
-        else if (tries > 0)
-            WhenModal<Form>(act, tries - 1);
-        else
-            QFAIL("the expected dialog did not open");
-    });
 }
 
 } // namespace
@@ -135,10 +109,10 @@ private:
         return m_manager->YMCATests(m_person).back();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    WindowTestEnvironment m_env;
+    RecordingUserInterface &m_ui = m_env.ui;
     std::unique_ptr<CQelBDataManager> m_manager;
     CQelPerson *m_person = nullptr;
-    MessageRecorder m_ui;
     QList<QPointer<TBaseAnalyzeForm>> m_windows; // closed with the test's register
 
 private slots:
@@ -158,27 +132,16 @@ private slots:
 
 void AnalysisWindowsTest::init()
 {
-    m_ui = MessageRecorder();
-    SetUserInterface(&m_ui);
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    Settings::Open(m_dir->filePath(QStringLiteral("settings.ini")));
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("test register"));
-    QVERIFY(db->Open(m_dir->filePath(QStringLiteral("qel.s3db"))));
-    m_manager = std::make_unique<CQelBDataManager>(std::move(db));
-    CQelGroup group;
-    group.Name = QStringLiteral("Runners");
-    CQelGroup *stored = m_manager->AddGroup(group);
-    QVERIFY(stored);
-    CQelPerson person(stored);
-    person.FirstName = QStringLiteral("Erik");
-    person.LastName = QStringLiteral("Berg");
-    person.Sex = QStringLiteral("M");
-    person.DateOfBirth = QelDate::Encode(1970, 6, 15);
-    person.Height = 180;
-    person.Weight = 80000;
-    m_person = m_manager->AddPerson(person);
-    QVERIFY(m_person);
+    QVERIFY(m_env.Start());
+    m_manager = TestRegister::Create(m_env.RegisterPath());
+    CQelGroup &group = TestRegister::AddGroup(*m_manager, QStringLiteral("Runners"));
+    m_person = &TestRegister::AddPerson(*m_manager, group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                                        [](CQelPerson &p) {
+                                            p.Sex = QStringLiteral("M");
+                                            p.DateOfBirth = QelDate::Encode(1970, 6, 15);
+                                            p.Height = 180;
+                                            p.Weight = 80000;
+                                        });
 }
 
 void AnalysisWindowsTest::cleanup()
@@ -186,7 +149,8 @@ void AnalysisWindowsTest::cleanup()
     qDeleteAll(m_windows);
     m_windows.clear();
     m_manager.reset();
-    SetUserInterface(nullptr);
+    const QStringList unheeded = m_env.Finish();
+    QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
 }
 
 void AnalysisWindowsTest::astrandWindowShowsTheAnalysis()
@@ -263,7 +227,7 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
 
     choice.period = ExportChoice::WholeTest;
     choice.destination = ExportDestination::TextFile;
-    choice.fileName = m_dir->filePath(QStringLiteral("export.txt"));
+    choice.fileName = m_env.TempPath(QStringLiteral("export.txt"));
     QVERIFY(w->Export());
     QFile text(choice.fileName);
     QVERIFY(text.open(QIODevice::ReadOnly));
@@ -273,7 +237,7 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
     QVERIFY(written.contains(QStringLiteral("\n699\t101\t\n"))); // past the workload entries
 
     choice.destination = ExportDestination::ExcelFile;
-    choice.fileName = m_dir->filePath(QStringLiteral("export.xlsx"));
+    choice.fileName = m_env.TempPath(QStringLiteral("export.xlsx"));
     QVERIFY(w->Export());
     QFile workbook(choice.fileName);
     QVERIFY(workbook.open(QIODevice::ReadOnly));
@@ -285,22 +249,22 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
     auto *cancelled = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand, [](QWidget *) { return std::nullopt; });
     QVERIFY(!cancelled->Export());
     delete cancelled;
-    QVERIFY(m_ui.messages.isEmpty());
+    QVERIFY(m_ui.Messages().isEmpty());
 }
 
 void AnalysisWindowsTest::exportDialogRunsTheFileDialog()
 {
-    const QString path = m_dir->filePath(QStringLiteral("chosen"));
+    const QString path = m_env.TempPath(QStringLiteral("chosen"));
     QString seenFilter;
     // The dialog: "Excel File" and a custom period; then the file dialog.
-    WhenModal<TExportForm>([&](TExportForm *form) {
+    WhenShown<TExportForm>([&](TExportForm *form) {
         QCOMPARE(form->windowTitle(), QStringLiteral("Select Destination"));
         QCOMPARE(form->MaxUpDown->value(), 360);
         form->exportButtons->button(2)->click();
         form->timeButtons->button(2)->click();
         form->MinUpDown->stepUp();
         QVERIFY(form->MinUpDown->findChild<QLineEdit *>()->isReadOnly());
-        WhenModal<QFileDialog>([&](QFileDialog *save) {
+        WhenShown<QFileDialog>([&](QFileDialog *save) {
             seenFilter = save->nameFilters().join(QLatin1Char(';'));
             auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
@@ -319,16 +283,16 @@ void AnalysisWindowsTest::exportDialogRunsTheFileDialog()
     QCOMPARE(choice->last, 360);
 
     // A cancelled file dialog still closes the dialog with OK, without a file name.
-    WhenModal<TExportForm>([](TExportForm *form) {
+    WhenShown<TExportForm>([](TExportForm *form) {
         form->exportButtons->button(1)->click();
-        WhenModal<QFileDialog>([](QFileDialog *save) { save->reject(); });
+        WhenShown<QFileDialog>([](QFileDialog *save) { save->reject(); });
         form->BitBtn1->click();
     });
     const std::optional<ExportChoice> cancelled = TExportForm::Choose(nullptr);
     QVERIFY(cancelled);
     QVERIFY(!cancelled->Wanted());
 
-    WhenModal<TExportForm>([](TExportForm *form) { form->CancelBitBtn->click(); });
+    WhenShown<TExportForm>([](TExportForm *form) { form->CancelBitBtn->click(); });
     QVERIFY(!TExportForm::Choose(nullptr));
 }
 
@@ -436,7 +400,7 @@ void AnalysisWindowsTest::goneTestClosesTheWindowOnActivation()
     QCOMPARE(w->VO2Edit->text().isEmpty(), false); // the window still shows its copy
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(w, &activate);
-    QCOMPARE(m_ui.messages, QStringList{QStringLiteral(
+    QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral(
                                 "This test is no longer in the database. Its analysis window will be closed.")});
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{false, false}));

@@ -1,6 +1,8 @@
 // The export of a test's data (text, ranges, workbook, writing) and what
 // the analysis windows' fields show.
-#include "registerfixture.h"
+#include "support/registertest.h"
+
+#include "base/qeldate.h"
 
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
@@ -33,12 +35,12 @@ int SampleLines(const QString &text, const QString &unitsLine)
     return int(lines.size() - lines.indexOf(unitsLine) - 1);
 }
 
-class Export : public RegisterFixture
+class Export : public ResultsRegisterTest
 {
 protected:
     void SetUp() override
     {
-        RegisterFixture::SetUp();
+        ResultsRegisterTest::SetUp();
         person = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"),
                             QelDate::Encode(1970, 6, 15));
     }
@@ -221,7 +223,7 @@ TEST_F(Export, WorkbookHoldsTheSheetAsCells)
     EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A1\" t=\"s\"><v>0</v></c>")));
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>Åstrand test done by Erik Berg</t>"))) << strings.toStdString();
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>Corresponding heart rate</t>")));
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(Export, TextFileIsUtf8AndReplacesTheOldOneWhole)
@@ -249,10 +251,10 @@ TEST_F(Export, AFileThatCannotBeWrittenIsReportedWithItsPath)
     ExportSheet sheet;
     sheet.rows = {{1}};
     for (ExportFormat format : {ExportFormat::Text, ExportFormat::Xlsx}) {
-        ui.Clear();
         EXPECT_FALSE(WriteExport(sheet, path, format));
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].text.contains(QDir::toNativeSeparators(path))) << ui.messages[0].text.toStdString();
+        const QList<RecordingUserInterface::Message> messages = ui.TakeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(path))) << messages[0].text.toStdString();
     }
 }
 

@@ -2,7 +2,7 @@
 // and refuse to go on without a backup unless told to.
 #include "clitest.h"
 
-#include "maintenance/oldregisterwriter.h"
+#include "support/oldregisterwriter.h"
 #include "register/registerbackup.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Window tests of the synchronisation and old-register import windows and
 // of the main window's start-up offer to import: QtTest, offscreen.
-#include "app/scriptedui.h"
-#include "maintenance/oldregisterwriter.h"
-#include "maintenance/registerdump.h"
+#include "support/oldregisterwriter.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
 
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
@@ -41,9 +41,7 @@ using Row = OldRegisterWriter::Row;
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
-    db->Open(path);
-    return std::make_unique<CQelBDataManager>(std::move(db));
+    return TestRegister::Create(path);
 }
 
 void Generate(const QString &path, int groups, int persons, int tests, int seed)
@@ -84,7 +82,7 @@ void WriteOldRegister(const QString &folder)
 
 int Count(const QString &path, const char *table)
 {
-    return QueryRows(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).trimmed().toInt();
+    return RawRegister(path).Int(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
 }
 
 } // namespace
@@ -94,37 +92,29 @@ class TestMaintenanceWindows : public QObject
     Q_OBJECT
 
 private:
-    QString TempPath(const QString &name) const { return m_dir->filePath(name); }
-    QString RegisterPath() const { return TempPath(QStringLiteral("qel.s3db")); }
+    QString TempPath(const QString &name) const { return m_env.TempPath(name); }
+    QString RegisterPath() const { return m_env.RegisterPath(); }
 
     // Waits for the window's transfer to end.
     static bool WaitForEnd(QSignalSpy &ended) { return !ended.isEmpty() || ended.wait(60000); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedUserInterface m_ui;
+    WindowTestEnvironment m_env;
+    RecordingUserInterface &m_ui = m_env.ui;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        Paths::SetSettingsOverride(TempPath(QStringLiteral("settings.ini")));
-        Settings::Open(TempPath(QStringLiteral("settings.ini")));
+        QVERIFY(m_env.Start());
         Settings::Instance().SetWelcomingScreen(false);
         QVERIFY(Settings::Instance().Save());
-        Paths::SetRegisterOverride(RegisterPath());
         qputenv("PROGRAMFILES", TempPath(QStringLiteral("programs")).toUtf8());
-        m_ui.Clear();
-        SetUserInterface(&m_ui);
     }
 
     void cleanup()
     {
-        SetUserInterface(nullptr);
-        Paths::SetRegisterOverride(QString());
-        Paths::SetSettingsOverride(QString());
         qunsetenv("PROGRAMFILES");
-        QVERIFY2(m_ui.Unexpected.isEmpty(), qPrintable(m_ui.Unexpected.join(QLatin1Char('\n'))));
+        const QStringList unheeded = m_env.Finish();
+        QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
     }
 
     void recentTargetsAreRememberedFiveAtMost()
@@ -252,15 +242,15 @@ private slots:
                 }
             },
             Qt::DirectConnection);
-        m_ui.Answers << true;
+        m_ui.Answer(true);
         QSignalSpy ended(&form, &TSyncForm::TransferEnded);
         QVERIFY(form.StartTransfer(TSyncForm::Direction::Both));
         QVERIFY(WaitForEnd(ended));
         QVERIFY(clicked);
-        QCOMPARE(m_ui.Questions, QStringList{QStringLiteral("Cancel? Nothing of this transfer will be stored.")});
+        QCOMPARE(m_ui.Questions(), QStringList{QStringLiteral("Cancel? Nothing of this transfer will be stored.")});
         QCOMPARE(ended.first().first().toBool(), false);
         QCOMPARE(form.ResultText(), QStringLiteral("The transfer was cancelled; nothing of it was stored."));
-        QVERIFY(m_ui.Messages.isEmpty());
+        QVERIFY(m_ui.Messages().isEmpty());
         QVERIFY(Bytes(RegisterPath()) == current);
         QVERIFY(Bytes(target) == other);
     }
@@ -303,8 +293,9 @@ private slots:
         QSignalSpy finished(&form, &QDialog::finished);
         form.ConvertButton->click();
         QVERIFY(WaitForEnd(ended));
-        QCOMPARE(m_ui.Messages.size(), 1);
-        QVERIFY(m_ui.Messages[0].text.startsWith(QStringLiteral("Some of the old database table files are missing!")));
+        const QStringList messages = m_ui.MessageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith(QStringLiteral("Some of the old database table files are missing!")));
         QCOMPARE(finished.size(), 0);
         QVERIFY(form.ConvertButton->isEnabled());
         QCOMPARE(Count(RegisterPath(), "Groups"), 1);
@@ -323,7 +314,7 @@ private slots:
         WriteOldRegister(Paths::OldRegisterDir());
         Settings::Instance().SetParadoxImported(false);
         QVERIFY(Settings::Instance().Save());
-        m_ui.Answers << yes;
+        m_ui.Answer(yes);
         bool converted = false;
         if (yes) {
             // Convert is pressed in the window as soon as it is up.
@@ -342,7 +333,7 @@ private slots:
         }
         TVeltraMainForm main;
         QVERIFY(main.StartedUp());
-        QCOMPARE(m_ui.Questions, QStringList{QStringLiteral("Would you like to import an older database?")});
+        QCOMPARE(m_ui.Questions(), QStringList{QStringLiteral("Would you like to import an older database?")});
         QCOMPARE(converted, yes);
         const int groups = int(CQelBDataManager::Instance().Groups().size());
         QCOMPARE(groups, yes ? 2 : 0);

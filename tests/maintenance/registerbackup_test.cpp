@@ -1,5 +1,5 @@
-#include "registerdump.h"
 #include "support/testenv.h"
+#include "support/testregister.h"
 
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -7,8 +7,6 @@
 #include "register/syntheticregister.h"
 
 #include <QFileInfo>
-
-#include <sqlite3.h>
 
 #include <csignal>
 #include <memory>
@@ -18,9 +16,17 @@ namespace {
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
-    db->Open(path);
-    return std::make_unique<CQelBDataManager>(std::move(db));
+    return TestRegister::Create(path);
+}
+
+QString DumpRegister(const QString &path)
+{
+    return RawRegister(path).Dump();
+}
+
+void MakeEarlyVersion(const QString &path)
+{
+    RawRegister(path).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.1.0'"));
 }
 
 // Files may grow only to a few pages while it lives: the copy of a register
@@ -69,7 +75,7 @@ TEST_F(RegisterBackupTest, CopyBesideTheRegisterHoldsTheSameRows)
     ASSERT_TRUE(made.made) << made.error.toStdString();
     EXPECT_EQ(made.path, TempPath(QStringLiteral("qel-backup-20260304-050607.s3db")));
     EXPECT_EQ(DumpRegister(made.path), DumpRegister(path));
-    EXPECT_EQ(IntegrityCheck(made.path), QStringLiteral("ok"));
+    EXPECT_EQ(RawRegister(made.path).IntegrityCheck(), QStringLiteral("ok"));
 
     // A second copy within the same second gets a name of its own, and
     // sorts after the first.
@@ -110,7 +116,6 @@ TEST_F(RegisterBackupTest, WithoutRoomTheUserDecides)
     };
     for (const Case &c : {Case{RegisterBackup::WithoutCopy::Ask, 1, true}, Case{RegisterBackup::WithoutCopy::Ask, 0, false},
                           Case{RegisterBackup::WithoutCopy::Refuse, -1, false}}) {
-        ui.Clear();
         if (c.answer >= 0)
             ui.Answer(c.answer == 1);
         RegisterBackup::Result result;
@@ -122,7 +127,7 @@ TEST_F(RegisterBackupTest, WithoutRoomTheUserDecides)
         EXPECT_EQ(goOn, c.goOn);
         EXPECT_FALSE(result.made);
         EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
-        EXPECT_EQ(ui.questions.size(), c.answer >= 0 ? 1 : 0);
+        EXPECT_EQ(ui.TakeQuestions().size(), c.answer >= 0 ? 1 : 0);
         // The half-written copy is gone.
         EXPECT_TRUE(RegisterBackup::Backups(path).isEmpty());
     }
@@ -131,12 +136,7 @@ TEST_F(RegisterBackupTest, WithoutRoomTheUserDecides)
 TEST_F(RegisterBackupTest, TheOneTimeConversionIsPrecededByACopyOfTheOldState)
 {
     manager.reset();
-    {
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("raw"));
-        ASSERT_TRUE(db->Open(path));
-        ASSERT_EQ(sqlite3_exec(db->Handle(), "UPDATE SoftwareVersion SET Version = '1.0.1.0'", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-    }
+    MakeEarlyVersion(path);
     const QString before = DumpRegister(path);
     manager = OpenManager(path);
     const QStringList backups = RegisterBackup::Backups(path);
@@ -154,19 +154,14 @@ TEST_F(RegisterBackupTest, TheOneTimeConversionIsPrecededByACopyOfTheOldState)
 TEST_F(RegisterBackupTest, AConversionWithoutACopyWaitsWhenTheUserSaysNo)
 {
     manager.reset();
-    {
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("raw"));
-        ASSERT_TRUE(db->Open(path));
-        ASSERT_EQ(sqlite3_exec(db->Handle(), "UPDATE SoftwareVersion SET Version = '1.0.1.0'", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-    }
+    MakeEarlyVersion(path);
     const QString before = DumpRegister(path);
     ui.Answer(false);
     {
         FileSizeLimit limit(8192);
         manager = OpenManager(path);
     }
-    EXPECT_EQ(ui.questions.size(), 1);
+    EXPECT_EQ(ui.TakeQuestions().size(), 1);
     EXPECT_EQ(DumpRegister(path), before);
     manager.reset();
     // With room again, the next open copies and converts.
