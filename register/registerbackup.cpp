@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <unistd.h>
 
@@ -27,6 +29,9 @@ enum : int {
 };
 
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
+
+QMutex madeMutex;
+QStringList made;
 
 // <name>-backup-<stamp>.s3db, or <name>-backup-<stamp>-<n>.s3db for the
 // second and later copy made within one second.
@@ -150,6 +155,10 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
     }
     result.made = true;
     result.path = path;
+    {
+        const QMutexLocker lock(&madeMutex);
+        made << path;
+    }
     RemoveOldest(registerPath);
     return result;
 }
@@ -162,6 +171,12 @@ bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result)
         return true;
     result.error = LoadStr(BackupImpossible).arg(QDir::toNativeSeparators(path), result.error);
     return without == WithoutCopy::Ask && UI().AskYesNo(result.error + QStringLiteral("\n\n") + LoadStr(GoOnWithout));
+}
+
+QStringList TakeMade()
+{
+    const QMutexLocker lock(&madeMutex);
+    return std::exchange(made, QStringList());
 }
 
 QString MadeText(const QString &backupPath)

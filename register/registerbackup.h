@@ -41,6 +41,11 @@ enum class WithoutCopy {
 // caller refuses); result tells what was made or why not.
 bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result);
 
+// The backups made in this process since the last call, oldest first: the
+// main window names them in its status bar, whichever bulk change made them
+// (a conversion at start-up included). Safe from any thread.
+QStringList TakeMade();
+
 // "Backup of the register: <path>", for the status bar and the CLI.
 QString MadeText(const QString &backupPath);
 

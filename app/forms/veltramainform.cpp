@@ -268,6 +268,7 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
+    ShowBackupsMade(); // the one-time conversion's
     if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
         ImportOldParadoxDatabase1Click();
     TriggerTimer->start();
@@ -408,16 +409,16 @@ void TVeltraMainForm::ChangeDatabase1Click()
 void TVeltraMainForm::Sychronize1Click()
 {
     TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), this);
-    RunMaintenanceWindow(form, [&form] { return form.BackupsMade(); });
+    RunMaintenanceWindow(form);
 }
 
 void TVeltraMainForm::ImportOldParadoxDatabase1Click()
 {
     TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
-    RunMaintenanceWindow(form, [&form] { return form.BackupsMade(); });
+    RunMaintenanceWindow(form);
 }
 
-void TVeltraMainForm::RunMaintenanceWindow(QDialog &form, const std::function<QStringList()> &backups)
+void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
 {
     const bool timerWasOn = TriggerTimer->isActive();
     TriggerTimer->stop();
@@ -434,13 +435,18 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form, const std::function<QS
         else
             manager.Reload(); // at start-up, before the browser exists
     }
-    QStringList made;
-    for (const QString &path : backups())
-        made << RegisterBackup::MadeText(path);
-    if (!made.isEmpty())
-        MainStatusBar->showMessage(made.join(QStringLiteral("; ")));
+    ShowBackupsMade();
     if (timerWasOn)
         TriggerTimer->start();
+}
+
+void TVeltraMainForm::ShowBackupsMade()
+{
+    QStringList texts;
+    for (const QString &path : RegisterBackup::TakeMade())
+        texts << RegisterBackup::MadeText(path);
+    if (!texts.isEmpty())
+        MainStatusBar->showMessage(texts.join(QStringLiteral("; ")));
 }
 
 void TVeltraMainForm::AddGroupToolButtonClick()

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -151,8 +150,10 @@ private:
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
     // Runs the synchronisation or import window with the refresh stopped;
     // when it changed the register, the browser shows it again with its
-    // selection and the status bar names the backups made.
-    void RunMaintenanceWindow(QDialog &form, const std::function<QStringList()> &backups);
+    // selection.
+    void RunMaintenanceWindow(QDialog &form);
+    // Names the backups made since the last call in the status bar.
+    void ShowBackupsMade();
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;

@@ -108,6 +108,7 @@ private slots:
         Settings::Instance().SetWelcomingScreen(false);
         QVERIFY(Settings::Instance().Save());
         qputenv("PROGRAMFILES", TempPath(QStringLiteral("programs")).toUtf8());
+        RegisterBackup::TakeMade(); // those of earlier tests
     }
 
     void cleanup()
@@ -299,6 +300,17 @@ private slots:
         QCOMPARE(finished.size(), 0);
         QVERIFY(form.ConvertButton->isEnabled());
         QCOMPARE(Count(RegisterPath(), "Groups"), 1);
+    }
+
+    void startupConversionNamesItsBackup()
+    {
+        Generate(RegisterPath(), 1, 1, 1, 3);
+        RawRegister(RegisterPath()).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.2.0'"));
+        TVeltraMainForm main;
+        QVERIFY(main.StartedUp());
+        const QStringList backups = RegisterBackup::Backups(RegisterPath());
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(main.MainStatusBar->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
     }
 
     void startupOfferToImport_data()
