@@ -1,13 +1,17 @@
 // veltra-cli: the register and the program's core for scripts.
 #include "cli/clicommand.h"
+#include "cli/cliregister.h"
 
 #include "base/paths.h"
 #include "base/settings.h"
+#include "ui/printingapplication.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -25,8 +29,11 @@ void PrintUsage()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList words = app.arguments().mid(1);
+    // A command that writes a PDF paints its charts, which takes a GUI application.
+    const bool paints = std::any_of(argv + 1, argv + argc, [](const char *w) { return std::strcmp(w, "--pdf") == 0; });
+    const std::unique_ptr<QCoreApplication> app =
+        paints ? MakePrintingApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList words = app->arguments().mid(1);
     bool json = false;
     QString command;
     QStringList rest;
@@ -68,6 +75,9 @@ int main(int argc, char **argv)
         // A command that did not check its words itself.
         if (code == CliOk && !args.Finish())
             return CliUsage;
+        // What was printed came from a register read only in part.
+        if (code == CliOk && CliRegister::ReadFailed())
+            return CliError(CliFailure, QStringLiteral("the register could not be read completely; the output is not"));
         return code;
     }
     return CliError(CliUsage, QStringLiteral("unknown command '%1' (see --help)").arg(command));

@@ -92,7 +92,7 @@ private:
     bool Store(CQelManual &test);
     void ReportUnreadable(const ParadoxTable &table);
     void ReportPerson(const CQelPerson &person, const QString &table, const QString &detail);
-    CQelGroup *StoredGroup(int32_t id);
+    CQelGroup *StoredGroup(int64_t id);
     bool Lost();
     void Label(int id);
     void Bar(int position, int maximum);

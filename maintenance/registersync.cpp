@@ -23,13 +23,14 @@ const char *const CRegisterSync::TargetConnectionName = "Temp Qel Database";
 namespace {
 
 // What makes two tests of a person the same test: the creation time, the
-// supervisor and the note, compared as the stored bytes are.
+// supervisor and the note. Texts are compared as read, so that a text the
+// older program stored in its code page matches the same text in UTF-8.
 struct TestKey
 {
-    int32_t person;
+    int64_t person;
     double created;
-    QByteArray supervisor;
-    QByteArray info;
+    QString supervisor;
+    QString info;
 
     bool operator<(const TestKey &o) const
     {
@@ -39,9 +40,17 @@ struct TestKey
 };
 
 template <class T>
-TestKey KeyOf(const T &test, int32_t personId)
+TestKey KeyOf(const T &test, int64_t personId)
 {
-    return {personId, test.Created, test.Supervisor.toUtf8(), test.AdditionalInfo.toUtf8()};
+    return {personId, test.Created, test.Supervisor, test.AdditionalInfo};
+}
+
+// What makes two tags the same tag, texts compared as read.
+using TagKey = std::tuple<double, QString, int32_t, QString>;
+
+TagKey KeyOf(const TestTag &tag)
+{
+    return {tag.TestCreated, tag.TableName, tag.Seconds, tag.Info};
 }
 
 // The tests a register already has, read once, so that a transfer does not
@@ -57,9 +66,9 @@ bool LoadKeys(CaQelDatabase *db, std::set<TestKey> &keys)
     if (!PreparedOrReport(statement))
         return false;
     while (statement.StepRow())
-        keys.insert(TestKey{statement.ColumnInt(0), statement.ColumnDouble(1), statement.ColumnBlob(2).toByteArray(),
-                     statement.ColumnBlob(3).toByteArray()});
-    return true;
+        keys.insert(TestKey{statement.ColumnInt64(0), statement.ColumnDouble(1), statement.ColumnText(2),
+                            statement.ColumnText(3)});
+    return RowsComplete(statement, db, CQelTestDataCtrl<T>::TableName());
 }
 
 } // namespace
@@ -73,6 +82,9 @@ public:
     {
     }
 
+    // Run inside the destination's write transaction, so that no other
+    // transfer into it adds the same records between this look and the
+    // commit.
     void Prepare()
     {
         m_indexed = m_index.Build(m_source.Database()->FileName());
@@ -80,6 +92,10 @@ public:
         m_astrandKeys.loaded = LoadKeys<CQelAstrand>(db, m_astrandKeys.keys);
         m_ymcaKeys.loaded = LoadKeys<CQelYMCA>(db, m_ymcaKeys.keys);
         m_manualKeys.loaded = LoadKeys<CQelManual>(db, m_manualKeys.keys);
+        std::vector<TestTag> tags;
+        m_tagsLoaded = m_destination.LoadAllTags(tags);
+        for (const TestTag &tag : tags)
+            m_tagKeys.insert(KeyOf(tag));
     }
 
     void Tags()
@@ -90,9 +106,21 @@ public:
         for (TestTag &tag : tags) {
             if (Lost())
                 return;
-            if (!m_destination.TagExists(tag) && m_destination.AddTag(tag))
+            const bool known = m_tagsLoaded ? !m_tagKeys.insert(KeyOf(tag)).second : m_destination.TagExists(tag);
+            if (!known && m_destination.AddTag(tag))
                 ++m_added.tags;
         }
+    }
+
+    // The first read error of either register during the transfer; empty
+    // when every row was read.
+    QString ReadError() const
+    {
+        for (const CaQelDatabase *db : {m_source.Database(), m_destination.Database()}) {
+            if (db && !db->ReadError().isEmpty())
+                return db->ReadError();
+        }
+        return m_index.ReadError();
     }
 
     void Groups()
@@ -236,6 +264,8 @@ private:
     KnownTests m_astrandKeys;
     KnownTests m_ymcaKeys;
     KnownTests m_manualKeys;
+    std::set<TagKey> m_tagKeys;
+    bool m_tagsLoaded = false;
 };
 
 CRegisterSync::CRegisterSync(CQelBDataManager &current) : m_current(current) {}
@@ -263,19 +293,27 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
 {
     added = Summary();
     bool stored = false;
-    {
+    QString readError = source.Database() ? source.Database()->ReadError() : QString();
+    if (readError.isEmpty()) {
         DBTransaction transaction(destination.Database());
-        Transfer transfer(source, destination, added, m_hooks);
         if (transaction.IsOpen()) {
+            // The destination's groups and persons as they are now, under the
+            // write lock: a picture read before it may miss what another
+            // transfer has just stored.
+            destination.Reload();
+            Transfer transfer(source, destination, added, m_hooks);
             transfer.Prepare();
             transfer.Tags();
             transfer.Groups();
-            stored = !m_hooks.Cancelled() && transaction.Commit();
+            readError = transfer.ReadError();
+            stored = !m_hooks.Cancelled() && readError.isEmpty() && transaction.Commit();
         }
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_error = LoadStr(m_hooks.Cancelled() ? TransferCancelled : TransferNotStored);
+        m_error = m_hooks.Cancelled()   ? LoadStr(TransferCancelled)
+                  : readError.isEmpty() ? LoadStr(TransferNotStored)
+                                        : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
         destination.Reload();
         added = Summary();
     }

@@ -15,6 +15,8 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
+#include "comparison/forms/compareform.h"
+#include "comparison/forms/comparisonwindows.h"
 #include "maintenance/forms/dbconvertform.h"
 #include "maintenance/forms/syncform.h"
 #include "base/paths.h"
@@ -28,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -84,6 +85,8 @@ TVeltraMainForm::TVeltraMainForm(QWidget *parent)
 
 TVeltraMainForm::~TVeltraMainForm()
 {
+    // Open comparisons take Print back as they go; the actions must still be there.
+    qDeleteAll(findChildren<TCompareForm *>(Qt::FindDirectChildrenOnly));
     // The browser holds records of the data manager; it goes first.
     delete m_browser;
 }
@@ -158,7 +161,7 @@ void TVeltraMainForm::CreateActions()
     SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
     SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
     SetHint(AnalyseToolButton, QStringLiteral("Analyze selected test"));
-    SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
+    SetHint(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
     NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
     FlatButtonsItem = NewAction(this, QStringLiteral("&Flat Buttons"));
@@ -275,6 +278,9 @@ bool TVeltraMainForm::RunStartup()
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
+            [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
+    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
@@ -288,7 +294,6 @@ void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *pers
     CurrentPerson = person;
 }
 
-// Compare stays disabled until its windows are available.
 void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on)
 {
     AddGroupToolButton->setEnabled(on.AddGroup);
@@ -297,6 +302,28 @@ void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButton
     EditPersonToolButton->setEnabled(on.EditPerson);
     RemoveToolButton->setEnabled(on.Remove);
     AnalyseToolButton->setEnabled(on.Analyse);
+    CompareToolButton->setEnabled(on.Compare);
+}
+
+void TVeltraMainForm::OpenComparison(const CompareRequest &request)
+{
+    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    if (!form)
+        return;
+    // Print prints the comparison window that was active last; closing it
+    // takes Print back.
+    connect(form, &TCompareForm::PrintTargetActivated, this, [this](TCompareForm *active) {
+        const QPointer<TCompareForm> target(active);
+        SetPrintExportHandlers([target](QObject *) { if (target) target->PrintComparison(); }, {});
+        m_printTarget = active;
+        EnablePrintExport(true, false);
+    });
+    connect(form, &QObject::destroyed, this, [this](QObject *gone) {
+        if (m_printTarget != gone)
+            return;
+        SetPrintExportHandlers({}, {});
+        EnablePrintExport(false, false);
+    });
 }
 
 void TVeltraMainForm::SetGroupText(const QString &text)
@@ -316,6 +343,7 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 {
     m_print = std::move(print);
     m_export = std::move(exportFn);
+    m_printTarget = nullptr;
 }
 
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
@@ -326,9 +354,9 @@ void TVeltraMainForm::OpenAnalysis(const TestRef &test)
     const QPointer<TBaseAnalyzeForm> window(form);
     connect(form, &TBaseAnalyzeForm::activatedForPrintExport, this, [this, window](bool printOn, bool exportOn) {
         SetPrintExportHandlers(
-            [window](QObject *) {
+            [this, window](QObject *) {
                 if (window)
-                    window->Print();
+                    window->Print(m_reportOutput);
             },
             [window] { return window && window->Export(); });
         EnablePrintExport(printOn, exportOn);
@@ -364,10 +392,7 @@ void TVeltraMainForm::FileSettingsItemClick()
 void TVeltraMainForm::FilePrintSetupItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        // Made on first use: looking the printers up takes a moment.
-        if (!m_printer)
-            m_printer = std::make_unique<QPrinter>();
-        QPageSetupDialog dialog(m_printer.get(), this);
+        QPageSetupDialog dialog(&m_reportOutput.Printer(), this);
         dialog.exec();
     });
 }
@@ -422,16 +447,13 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
 {
     const bool timerWasOn = TriggerTimer->isActive();
     TriggerTimer->stop();
-    int groupId = -1, personId = -1;
-    if (m_browser)
-        m_browser->ReselectionIds(groupId, personId);
     if (form.exec() == QDialog::Accepted) {
         CQelBDataManager &manager = CQelBDataManager::Instance();
         // The window wrote on a connection of its own; that change is
         // shown here, not taken for another program's at the next refresh.
         manager.Database()->IsUnchanged();
         if (m_browser)
-            m_browser->ReloadRegister(groupId, personId);
+            m_browser->Refresh(); // keeps the level, the selection and the container
         else
             manager.Reload(); // at start-up, before the browser exists
     }

@@ -2,6 +2,7 @@
 
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
+#include "report/reportoutput.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,12 +17,12 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTimer;
 class QToolBar;
 class TMainBrowserForm;
 class TSelectionPanel;
+struct CompareRequest;
 struct TestRef;
 
 // The program's main window. Its construction is the start-up: it opens the
@@ -148,6 +149,7 @@ private:
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
+    void OpenComparison(const CompareRequest &request);
     // Runs the synchronisation or import window with the refresh stopped;
     // when it changed the register, the browser shows it again with its
     // selection.
@@ -164,5 +166,8 @@ private:
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
     QPointer<QWidget> m_welcome;
-    std::unique_ptr<QPrinter> m_printer;
+    // The comparison window whose Print is in force, only to be told apart
+    // when a window goes; never used as a pointer.
+    const QObject *m_printTarget = nullptr;
+    TReportOutput m_reportOutput; // the session's printer and page settings
 };

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -565,16 +566,65 @@ void TMainBrowserForm::AnalyzeSelected()
         OpenAnalysis(*row);
 }
 
-void TMainBrowserForm::ShowPersonCompareMenu(QWidget *)
+// ---- the compare menus -------------------------------------------------------
+
+void TMainBrowserForm::ShowPersonCompareMenu(QWidget *button)
 {
+    if (CQelPerson *person = m_tree->SelectedPerson())
+        ShowCompareMenu(CompareMenu::ForPerson(m_manager, *person), button);
 }
 
-void TMainBrowserForm::ShowGroupCompareMenu(QWidget *)
+void TMainBrowserForm::ShowGroupCompareMenu(QWidget *button)
 {
+    if (CQelGroup *group = m_tree->SelectedGroup())
+        ShowCompareMenu(CompareMenu::ForGroup(m_manager, *group), button);
 }
 
-void TMainBrowserForm::ShowContainerCompareMenu(QWidget *)
+void TMainBrowserForm::ShowContainerCompareMenu(QWidget *button)
 {
+    ShowCompareMenu(CompareMenu::ForContainer(m_manager, m_container.Entries()), button);
+}
+
+void TMainBrowserForm::ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button)
+{
+    if (!m_comparePopupMenu) {
+        m_comparePopupMenu = new QMenu(this);
+        m_comparePopupMenu->setObjectName(QStringLiteral("ComparePopupMenu"));
+    }
+    m_comparePopupMenu->clear();
+    for (const CompareMenuItem &item : items) {
+        if (item.Separator) {
+            m_comparePopupMenu->addSeparator();
+            continue;
+        }
+        QAction *action = m_comparePopupMenu->addAction(item.Caption);
+        if (const std::optional<int> tag = item.Tag)
+            connect(action, &QAction::triggered, this, [this, tag] { PopupClick(*tag); });
+    }
+    const QPoint below = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+    m_comparePopupMenu->popup(below);
+}
+
+void TMainBrowserForm::PopupClick(int tag)
+{
+    const std::optional<CompareMenu::Target> target = CompareMenu::TargetOfTag(tag);
+    if (!target)
+        return;
+    CompareRequest request;
+    request.Source = target->Source;
+    request.Kind = target->Kind;
+    switch (target->Source) {
+    case CompareSource::Group:
+        if (CQelGroup *group = m_tree->SelectedGroup())
+            request.GroupId = group->ID;
+        break;
+    case CompareSource::Person:
+        if (CQelPerson *person = m_tree->SelectedPerson())
+            request.PersonId = person->ID;
+        break;
+    case CompareSource::Container: request.Container = m_container.Entries(); break;
+    }
+    emit CompareRequested(request);
 }
 
 void TMainBrowserForm::SynchronizeDatabases()
@@ -709,10 +759,15 @@ void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 
 void TMainBrowserForm::Refresh()
 {
-    ClearContainer();
     int groupId, personId;
     ReselectionIds(groupId, personId);
+    const bool containerShown = Level() == blContainer;
     ReloadRegister(groupId, personId);
+    const qsizetype dropped = m_container.DropGone(m_manager);
+    if (containerShown)
+        m_tree->setCurrentItem(m_tree->ContainerNode());
+    if (dropped > 0)
+        emit StatusMessage(QStringLiteral("%1 test(s) no longer in the register left the container").arg(dropped));
 }
 
 void TMainBrowserForm::ChangeDatabase()
@@ -733,7 +788,6 @@ void TMainBrowserForm::ChangeDatabase()
 // does not open leaves the register in use open and its tree as it was.
 bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
 {
-    ClearContainer();
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     {
         BusyCursor busy;
@@ -746,6 +800,8 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         BusyCursor busy;
         int groupId, personId;
         ReselectionIds(groupId, personId);
+        // The container's tests belong to the register being left.
+        ClearContainer();
         ClearContents();
         emit SelectionChanged(nullptr, nullptr);
         m_manager.SetDatabase(std::move(db));

@@ -15,12 +15,16 @@
 //  - ShowPerson(p) after a test was run or entered by hand;
 //  - Refresh() after the periodic refresh found the register changed;
 //  - ChangeDatabase() for File > Database > Change.
-// Entry points whose windows come later (synchronisation, analysis, the
-// compare menus) exist and do nothing yet; their commands stay disabled.
+//  - the Compare button opens ShowGroupCompareMenu / ShowPersonCompareMenu /
+//    ShowContainerCompareMenu by Level(); a chosen item emits
+//    CompareRequested, which the main window turns into a comparison window.
+// Entry points whose windows come later (synchronisation, analysis) exist
+// and do nothing yet; their commands stay disabled.
 
 #include "browser/browsercontents.h"
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
+#include "comparison/comparemenu.h"
 
 #include <QWidget>
 
@@ -62,8 +66,10 @@ public:
     // The ids to reselect after a reload: the tree's selected person, else
     // its selected group (the other id -1), else both -1.
     void ReselectionIds(int &groupId, int &personId) const;
-    // Empties the container, reloads the register from the open database and
-    // rebuilds the tree with the same selection.
+    // Reloads the register from the open database (another program, a sync
+    // or an import changed it) and rebuilds the tree with the same selection
+    // and level; the container keeps the entries whose test still exists, and
+    // the status bar says how many were dropped.
     void Refresh();
     // Reloads the register from the open database and rebuilds the tree with
     // that selection; the container keeps its entries.
@@ -77,10 +83,15 @@ public:
     void RemoveSelected();
     // The analysis window of the first selected test row.
     void AnalyzeSelected();
-    // Not available yet: the comparison windows come later.
+    // Fill ComparePopupMenu with what the tree's selected person, its
+    // selected group or the container offers to compare, and pop it up just
+    // below the button.
     void ShowPersonCompareMenu(QWidget *button);
     void ShowGroupCompareMenu(QWidget *button);
     void ShowContainerCompareMenu(QWidget *button);
+    QMenu *ComparePopupMenu() const { return m_comparePopupMenu; }
+    // A compare menu item's tag: asks for that comparison.
+    void PopupClick(int tag);
 
     // Opens another register file chosen in a file dialog; a file that does
     // not open leaves the previous tree.
@@ -136,6 +147,10 @@ signals:
     // next reload.
     void SelectionChanged(CQelGroup *group, CQelPerson *person);
     void ToolButtonsChanged(const CBrowserContents::ToolButtons &buttons);
+    // A passing note for the status bar.
+    void StatusMessage(const QString &text);
+    // A compare menu item was chosen.
+    void CompareRequested(const CompareRequest &request);
 
 private:
     void CreateControls();
@@ -162,6 +177,7 @@ private:
     void RemoveTestFromContainer();
     void RemoveAllTestsFromContainer();
     void AddPersonFromGroupMenu();
+    void ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button);
 
     CQelBDataManager &m_manager;
     CRefreshPause &m_refreshPause;
@@ -186,4 +202,5 @@ private:
     QMenu *m_groupPopupMenu = nullptr;
     QMenu *m_personPopupMenu = nullptr;
     QMenu *m_containerPopupMenu = nullptr;
+    QMenu *m_comparePopupMenu = nullptr;
 };

@@ -194,12 +194,16 @@ private slots:
         QVERIFY(!form.AnalyseToolButton->isEnabled());
         QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.CompareToolButton}) {
+        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
         QVERIFY(form.Sychronize1->isEnabled());
         QVERIFY(form.ImportOldParadoxDatabase1->isEnabled());
+        // Compare waits for a group, a person or the container.
+        QVERIFY(!form.CompareToolButton->isEnabled());
+        QCOMPARE(form.CompareToolButton->toolTip(),
+                 QStringLiteral("Compare tests available from current selected object"));
     }
 
     void printAndExportFollowTheActiveWindow()
@@ -234,7 +238,7 @@ private slots:
     }
 
     // The analysis window of a stored test opens over the main window and,
-    // once active, owns Export (Print waits for the printed reports); a test
+    // once active, owns Print and Export; a test
     // that is gone opens nothing.
     void analysisWindowOwnsExportWhileOpen()
     {
@@ -264,12 +268,13 @@ private slots:
         QApplication::setActiveWindow(window);
         QTRY_VERIFY(form.ExportToolButton->isEnabled());
         QVERIFY(form.ExportItem->isEnabled());
-        QVERIFY(!form.PrintToolButton->isEnabled());
+        QVERIFY(form.PrintToolButton->isEnabled() && form.PrintItem->isEnabled());
 
         const QPointer<TBaseAnalyzeForm> guard(window);
         window->close();
         QTRY_VERIFY(!guard);
         QVERIFY(!form.ExportToolButton->isEnabled());
+        QVERIFY(!form.PrintToolButton->isEnabled());
 
         form.OpenAnalysis({TestKind::Astrand, ref.PersonId, ref.TestId + 1});
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -92,6 +93,7 @@ private slots:
     void refreshShowsAnotherProgramsChanges();
     void tabGoesThroughTheTreeBeforeTheContents();
     void unopenableDatabaseKeepsTheTree();
+    void containerSurvivesReloadsAndAFailedChange();
     void personDialogUnits_data();
     void personDialogUnits();
     void personDialogSexAndCountry();
@@ -691,6 +693,55 @@ void BrowserWindowsTest::unopenableDatabaseKeepsTheTree()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ChildTexts(Tree()->DatabaseNode()).isEmpty());
     QCOMPARE(Settings::Instance().OptionalPath(), other);
+}
+
+// The working list and the container level outlive a failed Change
+// Database and another program's changes; only entries whose test is gone
+// leave, and the status bar says so.
+void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
+{
+    FillRegister();
+    StartMainWindow();
+    Tree()->AddPersonTestsToContainer(*Tree()->NodePerson(Tree()->PersonNode(1)));
+    Select(Tree()->ContainerNode());
+    QCOMPARE(Browser()->Container().Count(), 3);
+    QCOMPARE(Browser()->Level(), blContainer);
+
+    const QString text = m_env.TempPath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QVERIFY(!Browser()->OpenDatabaseFile(text));
+    const QStringList said = m_ui.MessageTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(text), qPrintable(said[0]));
+    QCOMPARE(Browser()->Container().Count(), 3);
+    const QELDBTreeView *before = Tree();
+    m_main->TriggerTimerTimer(); // the failed open is no change of the register
+    QCOMPARE(Tree(), before);
+    QCOMPARE(Browser()->Level(), blContainer);
+
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Ahl")}),
+             0);
+    m_main->TriggerTimerTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Tree() != before);
+    QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)).size(), 3);
+    QCOMPARE(Browser()->Level(), blContainer);
+    QCOMPARE(Browser()->Container().Count(), 3);
+    QCOMPARE(Browser()->TestFilterItems().at(0), QStringLiteral("All Tests - 3"));
+
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--remove-person"), RegisterPath(), QStringLiteral("Berg")}),
+             0);
+    m_main->TriggerTimerTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Browser()->Level(), blContainer);
+    QVERIFY(Browser()->Container().IsEmpty());
+    QVERIFY2(m_main->statusBar()->currentMessage().contains(QStringLiteral("3 test(s)")),
+             qPrintable(m_main->statusBar()->currentMessage()));
 }
 
 void BrowserWindowsTest::personDialogUnits_data()
