@@ -10,6 +10,7 @@
 #include "base/qeldate.h"
 #include "base/settings.h"
 #include "browser/forms/mainbrowserform.h"
+#include "browser/forms/qeldbtreeview.h"
 #include "maintenance/forms/dbconvertform.h"
 #include "maintenance/forms/syncform.h"
 #include "register/cqelbdatamanager.h"
@@ -300,6 +301,41 @@ private slots:
         QCOMPARE(finished.size(), 0);
         QVERIFY(form.ConvertButton->isEnabled());
         QCOMPARE(Count(RegisterPath(), "Groups"), 1);
+    }
+
+    void synchronizeFromTheMainWindowKeepsTheBrowsersSelection()
+    {
+        Generate(RegisterPath(), 2, 2, 1, 5);
+        const QString target = TempPath(QStringLiteral("laptop.s3db"));
+        Generate(target, 1, 2, 1, 9);
+        TVeltraMainForm main;
+        QVERIFY(main.StartedUp());
+        CQelGroup &second = *std::next(CQelBDataManager::Instance().Groups().begin());
+        const QString selected = second.Name;
+        main.Browser()->BuildTree(second.ID, -1);
+        QCOMPARE(main.CurrentGroup->Name, selected);
+        QVERIFY(main.TriggerTimer->isActive());
+
+        bool timerStopped = false;
+        WhenShown<TSyncForm>([&](TSyncForm *form) {
+            timerStopped = !main.TriggerTimer->isActive();
+            form->AddTarget(target);
+            QSignalSpy ended(form, &TSyncForm::TransferEnded);
+            form->ImportSpeedButton->click();
+            if (WaitForEnd(ended))
+                form->CloseSpeedButton->click();
+        });
+        main.Sychronize1->trigger();
+        QVERIFY(timerStopped);
+        QVERIFY(main.TriggerTimer->isActive());
+        // The imported group is in the tree; the same group stays selected.
+        QCOMPARE(main.Browser()->Tree()->topLevelItem(0)->childCount(), 3);
+        QVERIFY(main.CurrentGroup);
+        QCOMPARE(main.CurrentGroup->Name, selected);
+        QCOMPARE(CQelBDataManager::Instance().Groups().size(), size_t(3));
+        QVERIFY(main.MainStatusBar->currentMessage().startsWith(QStringLiteral("Backup of the register: ")));
+        // The change was the window's: the next refresh finds nothing to reload.
+        QVERIFY(CQelBDataManager::Instance().Database()->IsUnchanged());
     }
 
     void startupConversionNamesItsBackup()
