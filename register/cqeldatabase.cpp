@@ -110,7 +110,7 @@ bool CQelDatabase_BDE::Open(const QString &path)
 
 bool CQelDatabase_BDE::Fail(const QString &reason)
 {
-    m_lastError = QStringLiteral("Cannot open the register '%1': %2").arg(m_path, reason);
+    m_lastError = QStringLiteral("Cannot open the database '%1': %2").arg(m_path, reason);
     Close();
     return false;
 }

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -130,7 +131,7 @@ void TVeltraMainForm::CreateActions()
 
     ChangeDatabase1 = NewAction(this, QStringLiteral("&Change"));
     connect(ChangeDatabase1, &QAction::triggered, this, &TVeltraMainForm::ChangeDatabase1Click);
-    Sychronize1 = NewAction(this, QStringLiteral("&Sychronize"));
+    Sychronize1 = NewAction(this, QStringLiteral("&Synchronize"));
     ImportOldParadoxDatabase1 = NewAction(this, QStringLiteral("&Import Old Paradox Database"));
     connect(Sychronize1, &QAction::triggered, this, &TVeltraMainForm::Sychronize1Click);
     connect(ImportOldParadoxDatabase1, &QAction::triggered, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
@@ -260,7 +261,23 @@ void TVeltraMainForm::CreateStatusBar()
     MainStatusBar->addWidget(caption);
     SelectionPanel = new TSelectionPanel(MainStatusBar);
     SelectionPanel->SetTexts(m_groupText, m_personText);
-    MainStatusBar->addWidget(SelectionPanel, 1);
+    MainStatusBar->addWidget(SelectionPanel, 3);
+    HintLabel = new QLabel(MainStatusBar);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    // A long hint never takes room from the panel.
+    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    MainStatusBar->addWidget(HintLabel, 2);
+}
+
+// A hint goes to its own label: the status bar's message would hide the
+// database selection panel while it shows.
+bool TVeltraMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        HintLabel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool TVeltraMainForm::RunStartup()
@@ -384,7 +401,9 @@ void TVeltraMainForm::TriggerTimerTimer()
 void TVeltraMainForm::FileSettingsItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        TSettingsForm form(this);
+        // At the first start the window is not shown yet: the dialog is
+        // centred on the screen, not on where the window will be.
+        TSettingsForm form(isVisible() ? this : nullptr);
         form.exec();
     });
 }

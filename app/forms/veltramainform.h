@@ -107,6 +107,8 @@ public:
 
     QStatusBar *MainStatusBar = nullptr;
     TSelectionPanel *SelectionPanel = nullptr;
+    // Where the hints of the menus and the toolbar show, beside the panel.
+    QLabel *HintLabel = nullptr;
 
     // The welcome window shown at the first paint, while it is open.
     QWidget *WelcomeScreen() const { return m_welcome.data(); }
@@ -135,6 +137,7 @@ public slots:
     void FlatButtonsItemClick();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -138,6 +138,11 @@ public:
     QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
+    // The right-click menu of a tree node: the commands of that record's
+    // row in the list, acting on the node.
+    std::unique_ptr<QMenu> TreePopupMenu(QTreeWidgetItem *node);
+    // The find field above the tree (Ctrl+F).
+    QLineEdit *FindEdit() const { return m_findEdit; }
     void OpenAnalysis(const TBrowserNodeData &row);
 
 signals:
@@ -177,6 +182,8 @@ private:
     void RemoveTestFromContainer();
     void RemoveAllTestsFromContainer();
     void AddPersonFromGroupMenu();
+    void InsertRecord();
+    void EditSelectedRow();
     void ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button);
 
     CQelBDataManager &m_manager;
@@ -187,6 +194,7 @@ private:
 
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreSpeedButton = nullptr;
+    QLineEdit *m_findEdit = nullptr;
     QELDBTreeView *m_tree = nullptr;
     QLabel *m_typeLabel = nullptr;
     QWidget *m_databasePanel = nullptr;
