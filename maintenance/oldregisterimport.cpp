@@ -212,8 +212,8 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
                 ImportOldTests(folder, groups, personCount);
             }
             const QString readError = m_manager.Database()->ReadError();
-            stored = readError.isEmpty() && transaction.Commit();
-            if (!stored)
+            stored = !Lost() && readError.isEmpty() && transaction.Commit();
+            if (!stored && m_error.isEmpty())
                 m_error = readError.isEmpty() ? LoadStr(TransferNotStored)
                                               : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
         }
@@ -230,6 +230,10 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
 // committed on its own.
 bool COldRegisterImport::Lost()
 {
+    if (m_cancel && m_cancel()) {
+        m_error = LoadStr(TransferCancelled);
+        return true;
+    }
     if (TransactionInForce(m_manager.Database()))
         return false;
     m_error = LoadStr(TransferNotStored);

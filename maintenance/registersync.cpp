@@ -77,9 +77,8 @@ bool LoadKeys(CaQelDatabase *db, std::set<TestKey> &keys)
 class CRegisterSync::Transfer
 {
 public:
-    Transfer(CQelBDataManager &source, CQelBDataManager &destination, Summary &added,
-             const ProgressCallback &progress)
-        : m_source(source), m_destination(destination), m_added(added), m_progress(progress)
+    Transfer(CQelBDataManager &source, CQelBDataManager &destination, Summary &added, const Hooks &hooks)
+        : m_source(source), m_destination(destination), m_added(added), m_hooks(hooks)
     {
     }
 
@@ -127,6 +126,10 @@ public:
     void Groups()
     {
         const int groupCount = static_cast<int>(m_source.Groups().size());
+        int total = groupCount;
+        for (const CQelGroup &group : m_source.Groups())
+            total += static_cast<int>(group.PersonList.size());
+        int done = 0;
         int j = 0;
         for (CQelGroup &sourceGroup : m_source.Groups()) {
             if (Lost())
@@ -157,7 +160,9 @@ public:
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
                       &CQelBDataManager::ManualExists, &CQelBDataManager::AddManual, m_manualKeys,
                       m_added.tests.Of(TestKind::Manual), person);
+                Bar(++done, total);
             }
+            Bar(++done, total);
             ++j;
         }
     }
@@ -175,14 +180,20 @@ private:
     // each row would be committed on its own.
     bool Lost()
     {
-        m_lost = m_lost || !TransactionInForce(m_destination.Database());
+        m_lost = m_lost || m_hooks.Cancelled() || !TransactionInForce(m_destination.Database());
         return m_lost;
     }
 
     void Progress(const QString &text)
     {
-        if (m_progress)
-            m_progress(text);
+        if (m_hooks.progress)
+            m_hooks.progress(text);
+    }
+
+    void Bar(int done, int total)
+    {
+        if (m_hooks.bar)
+            m_hooks.bar(done, total);
     }
 
     CQelGroup *DestinationGroup(const CQelGroup &sourceGroup)
@@ -246,7 +257,7 @@ private:
     CQelBDataManager &m_source;
     CQelBDataManager &m_destination;
     Summary &m_added;
-    const ProgressCallback &m_progress;
+    const Hooks &m_hooks;
     CIndexedTests m_index;
     bool m_indexed = false;
     bool m_lost = false;
@@ -290,18 +301,19 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
             // write lock: a picture read before it may miss what another
             // transfer has just stored.
             destination.Reload();
-            Transfer transfer(source, destination, added, m_progress);
+            Transfer transfer(source, destination, added, m_hooks);
             transfer.Prepare();
             transfer.Tags();
             transfer.Groups();
             readError = transfer.ReadError();
-            stored = readError.isEmpty() && transaction.Commit();
+            stored = !m_hooks.Cancelled() && readError.isEmpty() && transaction.Commit();
         }
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_error = readError.isEmpty() ? LoadStr(TransferNotStored)
-                                      : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
+        m_error = m_hooks.Cancelled()   ? LoadStr(TransferCancelled)
+                  : readError.isEmpty() ? LoadStr(TransferNotStored)
+                                        : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
         destination.Reload();
         added = Summary();
     }
@@ -333,10 +345,24 @@ bool CRegisterSync::Synchronize()
 {
     m_error.clear();
     m_toCurrent = m_toTarget = Summary();
-    if (!HasTarget() || !Run(*m_target, m_current, m_toCurrent))
+    if (!HasTarget())
         return false;
-    // Each side's records must carry their own file's IDs before Export.
-    m_current.Reload();
-    m_target->Reload();
-    return Run(m_current, *m_target, m_toTarget);
+    bool stored = false;
+    {
+        // The Import is committed with the Export, or rolled back with it.
+        DBTransaction both(m_current.Database());
+        if (both.IsOpen() && Run(*m_target, m_current, m_toCurrent)) {
+            // Each side's records must carry their own file's IDs before Export.
+            m_current.Reload();
+            m_target->Reload();
+            stored = Run(m_current, *m_target, m_toTarget) && both.Commit();
+        }
+    }
+    if (!stored) {
+        if (m_error.isEmpty())
+            m_error = LoadStr(TransferNotStored);
+        m_current.Reload();
+        m_toCurrent = m_toTarget = Summary();
+    }
+    return stored;
 }

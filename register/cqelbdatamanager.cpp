@@ -9,6 +9,7 @@
 #include "register/cqelversiondatactrl.h"
 #include "register/cqelymcadatactrl.h"
 #include "register/dbtransaction.h"
+#include "register/registerbackup.h"
 #include "register/registernames.h"
 #include "register/registerschema.h"
 #include "register/testblobs.h"
@@ -91,7 +92,12 @@ void CQelBDataManager::Load()
         return;
 
     m_versionCtrl = std::make_unique<CQelVersionDataCtrl>(db);
-    const bool convert = m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
+    // The conversion rewrites the manual tests: the register is copied
+    // first; without a copy and the user's Yes it waits for the next open.
+    RegisterBackup::Result backup;
+    const bool postponed = m_versionCtrl->ConversionDue()
+                           && !RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup);
+    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
     m_testrefCtrl = std::make_unique<CQelTestrefDataCtrl>(db);
     m_testrefCtrl->RegisterOwnTables();
     m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);

@@ -17,6 +17,11 @@
 #include "browser/forms/welcomescreenform.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"
+#include "maintenance/forms/dbconvertform.h"
+#include "maintenance/forms/syncform.h"
+#include "base/paths.h"
+#include "register/cqeldatabase.h"
+#include "register/registerbackup.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QActionGroup>
@@ -128,6 +133,8 @@ void TVeltraMainForm::CreateActions()
     connect(ChangeDatabase1, &QAction::triggered, this, &TVeltraMainForm::ChangeDatabase1Click);
     Sychronize1 = NewAction(this, QStringLiteral("&Synchronize"));
     ImportOldParadoxDatabase1 = NewAction(this, QStringLiteral("&Import Old Paradox Database"));
+    connect(Sychronize1, &QAction::triggered, this, &TVeltraMainForm::Sychronize1Click);
+    connect(ImportOldParadoxDatabase1, &QAction::triggered, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
     FilePrintSetupItem = NewAction(this, QStringLiteral("P&rint Setup..."));
     connect(FilePrintSetupItem, &QAction::triggered, this, &TVeltraMainForm::FilePrintSetupItemClick);
     FileSettingsItem = NewAction(this, QStringLiteral("&Settings"));
@@ -149,8 +156,8 @@ void TVeltraMainForm::CreateActions()
     connect(HelpAboutItem, &QAction::triggered, this, &TVeltraMainForm::HelpAboutItemClick);
 
     // Their windows come with a later version of the program.
-    SetNotAvailable(Sychronize1, QStringLiteral("Synchronize with another database"));
-    SetNotAvailable(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
+    SetHint(Sychronize1, QStringLiteral("Synchronize with another database"));
+    SetHint(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
     SetNotAvailable(TestItem, QStringLiteral("Perform a test on the 526E"));
     SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
     SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
@@ -281,7 +288,9 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
-    // The offer to import the older register comes with the import window.
+    ShowBackupsMade(); // the one-time conversion's
+    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
+        ImportOldParadoxDatabase1Click();
     TriggerTimer->start();
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
@@ -289,6 +298,8 @@ bool TVeltraMainForm::RunStartup()
     connect(m_browser, &TMainBrowserForm::StatusMessage, this,
             [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
     connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
+    connect(m_browser, &TMainBrowserForm::SynchronizeRequested, this, &TVeltraMainForm::Sychronize1Click);
+    connect(m_browser, &TMainBrowserForm::ImportRequested, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
@@ -439,6 +450,46 @@ void TVeltraMainForm::ChangeDatabase1Click()
 {
     if (m_browser)
         m_browser->ChangeDatabase();
+}
+
+void TVeltraMainForm::Sychronize1Click()
+{
+    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), this);
+    RunMaintenanceWindow(form);
+}
+
+void TVeltraMainForm::ImportOldParadoxDatabase1Click()
+{
+    TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
+    RunMaintenanceWindow(form);
+}
+
+void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
+{
+    const bool timerWasOn = TriggerTimer->isActive();
+    TriggerTimer->stop();
+    if (form.exec() == QDialog::Accepted) {
+        CQelBDataManager &manager = CQelBDataManager::Instance();
+        // The window wrote on a connection of its own; that change is
+        // shown here, not taken for another program's at the next refresh.
+        manager.Database()->IsUnchanged();
+        if (m_browser)
+            m_browser->Refresh(); // keeps the level, the selection and the container
+        else
+            manager.Reload(); // at start-up, before the browser exists
+    }
+    ShowBackupsMade();
+    if (timerWasOn)
+        TriggerTimer->start();
+}
+
+void TVeltraMainForm::ShowBackupsMade()
+{
+    QStringList texts;
+    for (const QString &path : RegisterBackup::TakeMade())
+        texts << RegisterBackup::MadeText(path);
+    if (!texts.isEmpty())
+        MainStatusBar->showMessage(texts.join(QStringLiteral("; ")));
 }
 
 void TVeltraMainForm::AddGroupToolButtonClick()

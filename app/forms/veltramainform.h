@@ -14,6 +14,7 @@
 class CQelGroup;
 class CQelPerson;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -123,6 +124,8 @@ public slots:
     void HelpContentsItemClick();
     void HelpAboutItemClick();
     void ChangeDatabase1Click();
+    void Sychronize1Click();
+    void ImportOldParadoxDatabase1Click();
     void AddGroupToolButtonClick();
     void EditGroupToolButtonClick();
     void AddPersonToolButtonClick();
@@ -150,6 +153,12 @@ private:
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
     void OpenComparison(const CompareRequest &request);
+    // Runs the synchronisation or import window with the refresh stopped;
+    // when it changed the register, the browser shows it again with its
+    // selection.
+    void RunMaintenanceWindow(QDialog &form);
+    // Names the backups made since the last call in the status bar.
+    void ShowBackupsMade();
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;

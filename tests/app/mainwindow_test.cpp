@@ -248,11 +248,12 @@ private slots:
         QVERIFY(!form.AnalyseToolButton->isEnabled());
         QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1}) {
+        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
+        QVERIFY(form.Sychronize1->isEnabled());
+        QVERIFY(form.ImportOldParadoxDatabase1->isEnabled());
         // Compare waits for a group, a person or the container.
         QVERIFY(!form.CompareToolButton->isEnabled());
         QCOMPARE(form.CompareToolButton->toolTip(),
