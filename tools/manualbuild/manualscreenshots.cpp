@@ -20,6 +20,7 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/welcomescreenform.h"
 #include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
 #include "register/syntheticregister.h"
 #include "register/testref.h"
 #include "report/reportoutput.h"
@@ -420,8 +421,23 @@ int main(int argc, char **argv)
     if (main.TestAddManualylItem->isEnabled())
         shots.Modal(QStringLiteral("addtest"), [&] { main.TestAddManualylItem->trigger(); }, {},
                     QStringLiteral("Add Manually Test for"));
-    if (main.Sychronize1->isEnabled())
-        shots.Modal(QStringLiteral("sync"), [&] { main.Sychronize1->trigger(); });
+    if (main.Sychronize1->isEnabled()) {
+        // A laptop's register with a group of its own, remembered as the
+        // last target, so that the window shows what a target holds.
+        const QString laptop = QDir(demo).filePath(QStringLiteral("laptop.s3db"));
+        {
+            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Demo target"));
+            if (!db->Open(laptop))
+                return 1;
+            CQelBDataManager target(std::move(db));
+            if (!GenerateRegister(target, 1, 4, 2, DemoSamples, DemoSeed + 1))
+                return 1;
+        }
+        settings.SetSyncDB(0, laptop);
+        settings.SetSyncSelection(0);
+        shots.Modal(QStringLiteral("sync"), [&] { main.Sychronize1->trigger(); },
+                    [](QWidget *window) { window->resize(window->width(), 480); });
+    }
     if (main.ImportOldParadoxDatabase1->isEnabled())
         shots.Modal(QStringLiteral("import"), [&] { main.ImportOldParadoxDatabase1->trigger(); });
 
