@@ -9,6 +9,14 @@ void TestProcedure::AddEntry(const TestParams::TestData &sample)
     m_entries.push_back({sample.Time, sample.HeartRate, 0, 0, 0});
 }
 
+bool TestProcedure::Due(int &due, int time, int period)
+{
+    if (due < 0 || time < due)
+        return false;
+    due = period > 0 ? time - time % period + period : -1;
+    return true;
+}
+
 unsigned TestProcedure::SumHr(int count, int skip) const
 {
     unsigned sum = 0;

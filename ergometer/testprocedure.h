@@ -66,6 +66,10 @@ protected:
     void HandleEvents(QString &message, bool &addRow);
     // Returns the event's message (empty for none); may set addRow.
     virtual QString HandleEvent(const Event &event, bool &addRow) = 0;
+    // A decision due at second `due` is taken at the first step at or after
+    // it, so that a lost packet cannot skip it. True once per due time; `due`
+    // then moves to the next multiple of `period` after `time` (0: never again).
+    static bool Due(int &due, int time, int period);
     // Heart rates of the entries [end - count - skip, end - skip), summed.
     unsigned SumHr(int count, int skip) const;
     // The fields every recorded test shares: created now, supervisor, notes,
