@@ -47,7 +47,7 @@ void TestProcedure::HandleEvents(QString &message, bool &addRow)
 void TestProcedure::FillRecordedTest(CQelBaseTest &test, const CQelPerson &person, int maxHr,
                                      const QString &additionalInfo, const QString &supervisor) const
 {
-    test.Created = QelDate::Now();
+    test.Created = m_created.value_or(QelDate::Now());
     test.Supervisor = supervisor;
     test.AdditionalInfo = additionalInfo;
     test.MaxHeartRate = maxHr;

@@ -31,6 +31,9 @@ public:
     virtual std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
                                         const QString &additionalInfo, const QString &supervisor) = 0;
 
+    // The stored test's creation time; the clock's now unless set.
+    void SetCreated(double created) { m_created = created; }
+
     bool Failed() const { return m_failed; }
     int EntryCount() const { return static_cast<int>(m_entries.size()); }
     const std::vector<TestParams::TestData> &Entries() const { return m_entries; }
@@ -87,4 +90,5 @@ protected:
 
 private:
     std::vector<Event> m_events;
+    std::optional<double> m_created;
 };
