@@ -13,6 +13,6 @@ public:
                   const QString &caption = QString()) override;
     void SetBusy(bool busy) override;
     void Beep() override;
-    // The analysis windows come with a later version; nothing opens yet.
+    // Until the analysis windows come, the stored test's figures in a message.
     void OpenAnalysis(const TestRef &test) override;
 };

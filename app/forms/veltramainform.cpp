@@ -13,6 +13,9 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
+#include "ergometer/forms/addtestform.h"
+#include "ergometer/forms/basetestform.h"
+#include "ergometer/w375_ctrl.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QActionGroup>
@@ -20,6 +23,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStatusBar>
@@ -145,9 +150,12 @@ void TVeltraMainForm::CreateActions()
     // Their windows come with a later version of the program.
     SetNotAvailable(Sychronize1, QStringLiteral("Synchronize with another database"));
     SetNotAvailable(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
-    SetNotAvailable(TestItem, QStringLiteral("Perform a test on the 526E"));
-    SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
-    SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
+    SetHint(TestItem, QStringLiteral("Perform a test on the 526E"));
+    SetHint(TestAddManualylItem, QStringLiteral("Add a test by hand"));
+    SetHint(TestToolButton, QStringLiteral("Connect to 526E"));
+    connect(TestItem, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
+    connect(TestToolButton, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
+    connect(TestAddManualylItem, &QAction::triggered, this, &TVeltraMainForm::TestAddManualylItemClick);
     SetNotAvailable(AnalyseToolButton, QStringLiteral("Analyze selected test"));
     SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
@@ -259,6 +267,17 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
+    spine.OfferInterruptedTests([this](const QString &question) {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
+        QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(QStringLiteral("Keep as trace file"), QMessageBox::ActionRole);
+        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(store);
+        box.exec();
+        return box.clickedButton() == store  ? JournalRecovery::Choice::Store
+               : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
+                                             : JournalRecovery::Choice::Discard;
+    });
     // The offer to import the older register comes with the import window.
     TriggerTimer->start();
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
@@ -419,6 +438,49 @@ void TVeltraMainForm::CompareToolButtonClick()
     case blContainer: m_browser->ShowContainerCompareMenu(button); break;
     case blDatabase: break;
     }
+}
+
+CQelPerson *TVeltraMainForm::TestPerson()
+{
+    if (!CurrentPerson)
+        UI().ShowMessage(QStringLiteral("Please select a test person from the database first."));
+    return CurrentPerson;
+}
+
+void TVeltraMainForm::TestItemClick()
+{
+    CQelPerson *person = TestPerson();
+    if (!person)
+        return;
+    // No reload may free the person while the test runs; the refresh comes
+    // back however the window ends.
+    TriggerTimer->stop();
+    const std::unique_ptr<QTimer, void (*)(QTimer *)> restart(TriggerTimer, [](QTimer *t) { t->start(); });
+    RunOutOfMemoryGuarded([this, person] {
+        QString error;
+        std::unique_ptr<ErgometerDevice> device = CreateErgometerDevice(ErgometerChoice(), error);
+        if (!device) {
+            UI().ShowMessage(error, UserInterface::Icon::Error);
+            return;
+        }
+        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)));
+        form.exec();
+    });
+    if (m_browser)
+        m_browser->ShowPerson(person);
+}
+
+void TVeltraMainForm::TestAddManualylItemClick()
+{
+    CQelPerson *person = TestPerson();
+    if (!person)
+        return;
+    RunOutOfMemoryGuarded([this, person] {
+        TAddTestForm form(CQelBDataManager::Instance(), *person, this);
+        form.exec();
+    });
+    if (m_browser)
+        m_browser->ShowPerson(person);
 }
 
 void TVeltraMainForm::ToolBarPopupMenuPopup()

@@ -122,6 +122,8 @@ public slots:
     void EditPersonToolButtonClick();
     void RemoveToolButtonClick();
     void CompareToolButtonClick();
+    void TestItemClick();
+    void TestAddManualylItemClick();
     void ToolBarPopupMenuPopup();
     void NormalButtonsItemClick();
     void FlatButtonsItemClick();
@@ -141,6 +143,8 @@ private:
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
+    // The selected person, or none after telling the user to select one.
+    CQelPerson *TestPerson();
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;

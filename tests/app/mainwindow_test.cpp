@@ -215,9 +215,12 @@ private slots:
         QVERIFY(form.AddGroupToolButton->isEnabled());
         QCOMPARE(form.TestItem->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
+        // The test commands are always there; without a person they say so.
+        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton, form.Sychronize1,
-                           form.ImportOldParadoxDatabase1, form.AnalyseToolButton, form.CompareToolButton}) {
+        for (QAction *a : {form.Sychronize1, form.ImportOldParadoxDatabase1, form.AnalyseToolButton,
+                           form.CompareToolButton}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
