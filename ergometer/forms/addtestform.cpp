@@ -1,12 +1,12 @@
 #include "ergometer/forms/addtestform.h"
 
 #include "base/settings.h"
+#include "ergometer/forms/datepicker.h"
 #include "base/userinterface.h"
 #include "register/cqelperson.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -69,7 +69,7 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
     if (!Settings::PreferredSI())
         WeightLabel->setText(QStringLiteral("Weight [lbs]"));
     WeightCSpinEdit->setValue(m_entry.InitialWeight());
-    TestDateTimePicker->setDate(QDate::currentDate());
+    TestDateTimePicker->SetDate(QDate::currentDate());
     SetMaxHr();
     AWorkloadComboBox->addItems(m_entry.AstrandWorkloads());
     AWorkloadComboBox->setCurrentIndex(0);
@@ -83,7 +83,7 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
     connect(AWorkloadComboBox, &QComboBox::currentIndexChanged, this, recalc);
     connect(Passed3CheckBox, &QCheckBox::toggled, this, recalc);
     connect(TestTypePageControl, &QTabWidget::currentChanged, this, recalc);
-    connect(TestDateTimePicker, &QDateEdit::dateChanged, this, &TAddTestForm::TestDateTimePickerChange);
+    connect(TestDateTimePicker, &TDatePicker::DateChanged, this, &TAddTestForm::TestDateTimePickerChange);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     OnCalculateResultChange();
@@ -98,9 +98,7 @@ QWidget *TAddTestForm::CreateParameters()
     WeightLabel = new QLabel(QStringLiteral(" Weight in Test [kg]"), group);
     WeightCSpinEdit = Spin(group, 0, 999, 70);
     form->addRow(WeightLabel, WeightCSpinEdit);
-    TestDateTimePicker = new QDateEdit(group);
-    TestDateTimePicker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    TestDateTimePicker->setCalendarPopup(true);
+    TestDateTimePicker = new TDatePicker(group);
     form->addRow(QStringLiteral("Test's Date"), TestDateTimePicker);
     SupervisorEdit = new QLineEdit(group);
     form->addRow(QStringLiteral("Supervisor"), SupervisorEdit);
@@ -185,7 +183,7 @@ QWidget *TAddTestForm::CreateResults()
 
 void TAddTestForm::SetMaxHr()
 {
-    MaxHRCSpinEdit->setValue(AddTestEntry::MaxHrFor(m_entry.AgeAt(TestDateTimePicker->date())));
+    MaxHRCSpinEdit->setValue(AddTestEntry::MaxHrFor(m_entry.AgeAt(TestDateTimePicker->Date())));
 }
 
 AddTestEntry::Values TAddTestForm::CurrentValues() const
@@ -195,7 +193,7 @@ AddTestEntry::Values TAddTestForm::CurrentValues() const
                                                                                           : AddTestEntry::Kind::YMCA;
     v.maxHr = MaxHRCSpinEdit->value();
     v.weight = WeightCSpinEdit->value();
-    v.created = QDateTime(TestDateTimePicker->date(), QTime::currentTime());
+    v.created = QDateTime(TestDateTimePicker->Date(), QTime::currentTime());
     v.supervisor = SupervisorEdit->text();
     v.additionalInfo = AddInfoMemo->toPlainText();
     v.astrandWorkload = AWorkloadComboBox->currentText().toInt();

@@ -8,7 +8,6 @@ class CQelBDataManager;
 class CQelPerson;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -16,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TDatePicker;
 
 // Adds an Astrand or YMCA test measured without the computer connection.
 // The estimate and class follow the values as they change (AddTestEntry
@@ -34,7 +34,7 @@ public:
     QSpinBox *MaxHRCSpinEdit = nullptr;
     QLabel *WeightLabel = nullptr;
     QSpinBox *WeightCSpinEdit = nullptr;
-    QDateEdit *TestDateTimePicker = nullptr;
+    TDatePicker *TestDateTimePicker = nullptr;
     QLineEdit *SupervisorEdit = nullptr;
     QPlainTextEdit *AddInfoMemo = nullptr;
     QTabWidget *TestTypePageControl = nullptr;

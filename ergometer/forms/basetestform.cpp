@@ -24,37 +24,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-// Panel 1 of the status bar: the status icon and text.
-class TTestStatusPanel : public QWidget
+void TTestStatusPanel::Set(const QString &status, int icon)
 {
-public:
-    explicit TTestStatusPanel(QWidget *parent) : QWidget(parent) { setMinimumWidth(200); }
-    void Set(const QString &status, int icon)
-    {
-        m_status = status;
-        m_icon = icon;
-        update();
-    }
-    QString Status() const { return m_status; }
-    int IconIndex() const { return m_icon; }
+    m_status = status;
+    m_icon = icon;
+    update();
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        static const char *const icons[] = {"statusnotconnected", "statusready", "statusdata"};
-        QPainter p(this);
-        p.fillRect(rect(), palette().button());
-        const int y = (height() - 16) / 2;
-        p.drawPixmap(2, y, VeltraIcons::Pixmap(QString::fromLatin1(icons[m_icon]), QSize(16, 16)));
-        p.setPen(Qt::black);
-        const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, 160);
-        p.drawText(QRect(18, 0, 160, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
-    }
-
-private:
-    QString m_status;
-    int m_icon = 0;
-};
+void TTestStatusPanel::paintEvent(QPaintEvent *)
+{
+    static const char *const icons[] = {"statusnotconnected", "statusready", "statusdata"};
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    const int y = (height() - 16) / 2;
+    p.drawPixmap(2, y, VeltraIcons::Pixmap(QString::fromLatin1(icons[m_icon]), QSize(16, 16)));
+    p.setPen(Qt::black);
+    const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, 160);
+    p.drawText(QRect(18, 0, 160, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+}
 
 namespace {
 
@@ -109,6 +96,7 @@ TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std:
     m_session = std::make_unique<TestSession>(manager, person, std::move(link), *this);
     if (manager.Database() && !manager.Database()->FileName().isEmpty())
         m_session->SetJournalPath(TestJournal::PathFor(manager.Database()->FileName()));
+    ProgressionReset();
     DrawReferenceLines();
     m_session->Start();
 }
@@ -275,6 +263,9 @@ void TBaseTestForm::InfoAdded(const QString &line)
 
 void TBaseTestForm::ProgressionReset()
 {
+    // The session resets its table while it is being made, before it is ours.
+    if (!m_session)
+        return;
     const auto &rows = m_session->Progression();
     HrProgressStringGrid->setHorizontalHeaderLabels(rows.at(0));
     HrProgressStringGrid->setRowCount(static_cast<int>(rows.size()) - 1);

@@ -16,8 +16,25 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
-class TTestStatusPanel;
 class W375_Ctrl;
+
+// Panel 1 of the session window's status bar: the status icon (0 not
+// connected, 1 ready, 2 data) and the status text, cut with an ellipsis.
+class TTestStatusPanel : public QWidget
+{
+public:
+    explicit TTestStatusPanel(QWidget *parent) : QWidget(parent) { setMinimumWidth(200); }
+    void Set(const QString &status, int icon);
+    QString Status() const { return m_status; }
+    int IconIndex() const { return m_icon; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_status;
+    int m_icon = 0;
+};
 
 // The test session window: the view of a TestSession. It shows the live
 // values, the heart rate and workload curves against the person's maximum
