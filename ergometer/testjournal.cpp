@@ -119,14 +119,21 @@ bool TestJournal::Append(const QString &rawText)
     QByteArray line = QByteArray::number(msecs) + ' ' + rawText.trimmed().toLatin1() + '\n';
     // Each packet reaches the system at once; the disk at least every few seconds.
     const bool written = m_file.write(line) == line.size() && m_file.flush();
-    if (m_sinceSync.elapsed() >= SyncMsecs)
-        Sync();
+    m_unsynced = true;
+    Tick();
     return written;
+}
+
+void TestJournal::Tick()
+{
+    if (m_unsynced && m_file.isOpen() && m_sinceSync.elapsed() >= SyncMsecs)
+        Sync();
 }
 
 void TestJournal::Sync()
 {
     ::fdatasync(m_file.handle());
+    m_unsynced = false;
     m_sinceSync.start();
 }
 

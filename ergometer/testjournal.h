@@ -47,6 +47,9 @@ public:
     bool Begin(const QString &path, const Header &header, double speed, QString &error);
     // Appends one packet (its raw text). False once writing failed.
     bool Append(const QString &rawText);
+    // Called often (the session's timer): writes what is pending to the
+    // disk once it is due, also when no packet comes to do it.
+    void Tick();
     // The session ended normally: the journal is no longer needed.
     void Remove();
     bool Active() const { return m_file.isOpen(); }
@@ -60,4 +63,5 @@ private:
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceSync;
     double m_speed = 1;
+    bool m_unsynced = false;
 };

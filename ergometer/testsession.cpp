@@ -300,6 +300,7 @@ void TestSession::TestTimerTimer()
 {
     if (m_closed)
         return;
+    m_journal.Tick();
     if (m_procedure && (!m_running || m_procedure->Failed()))
         return;
     if (m_elapsedSeconds == 0) {

@@ -135,6 +135,9 @@ QWidget *TBaseTestForm::CreateChart()
     auto *l = new QVBoxLayout(group);
     TestDataChart = new QCustomPlot(group);
     TestDataChart->setMinimumHeight(200);
+    // Curves of an hour's test are redrawn with every packet: drawn as one
+    // polyline each, they stay far below a packet's time.
+    TestDataChart->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
     l->addWidget(TestDataChart);
     TestDataChart->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new MinuteTicker));
     TestDataChart->xAxis->setLabel(QStringLiteral("Time [min]"));
