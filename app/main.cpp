@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     SetUserInterface(&ui);
     try {
         TVeltraMainForm mainForm;
+        ui.SetMainForm(&mainForm);
         if (!mainForm.StartedUp())
             return 0;
         mainForm.showMaximized();

@@ -79,11 +79,6 @@ StartupSpine::Result StartupSpine::Run()
     return Result{Outcome::Opened, QString()};
 }
 
-void StartupSpine::OfferInterruptedTests(const std::function<JournalRecovery::Choice(const QString &)> &ask)
-{
-    JournalRecovery::OfferAll(m_registerPath, m_manager, ask);
-}
-
 bool StartupSpine::ShouldOfferImport() const
 {
     return !m_paradoxImported && QDir(Paths::OldRegisterDir()).exists();

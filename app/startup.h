@@ -1,10 +1,6 @@
 #pragma once
 
-#include "ergometer/journalrecovery.h"
-
 #include <QString>
-
-#include <functional>
 
 class CQelBDataManager;
 class Settings;
@@ -33,9 +29,6 @@ public:
 
     // Runs once; the program ends unless the outcome is Opened.
     Result Run();
-    // After Run opened the register: offers back each test that an
-    // interrupted session left in a journal, asking what to do with it.
-    void OfferInterruptedTests(const std::function<JournalRecovery::Choice(const QString &question)> &ask);
 
     // Whether the settings file existed before start-up (a first run when not).
     bool SettingsExisted() const { return m_settingsExisted; }

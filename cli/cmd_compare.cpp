@@ -8,6 +8,8 @@
 #include "base/stringtable.h"
 #include "comparison/comparisondata.h"
 #include "comparison/comparisonreportdata.h"
+#include "comparison/reports/comparisonreports.h"
+#include "report/bandreport.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 
@@ -121,6 +123,17 @@ std::optional<TCompareKind> CompareKind(std::optional<TestKind> kind)
     return std::nullopt;
 }
 
+// The report the comparison window prints as it opens: the first entry
+// selected, its person's results in the group report, every name shown.
+bool WritePdf(const CComparisonData &data, bool byPerson, TCompareKind kind, const QString &path)
+{
+    const ComparisonReportView view = ComparisonReportView::Of(data, byPerson && kind == cmpAstrand);
+    const std::unique_ptr<TBandReport> report =
+        byPerson ? ComparisonReports::Person(data.PersonReportRows(), data.Names().front(), view)
+                 : ComparisonReports::Group(data.ReportRows(), data.GroupName(), data.Names().front(), true, view);
+    return report->SaveToPdf(path);
+}
+
 int RunCompare(CliArgs &args)
 {
     const std::optional<TCompareKind> kind = CompareKind(TestKinds::FromCliWord(args.Value(QStringLiteral("kind"))));
@@ -137,6 +150,10 @@ int RunCompare(CliArgs &args)
     const bool worst = args.Has(QStringLiteral("worst"));
     if (best && worst)
         return CliError(CliUsage, QStringLiteral("--best and --worst exclude each other"));
+    const bool pdf = args.Has(QStringLiteral("pdf"));
+    const QString pdfPath = args.Value(QStringLiteral("pdf"));
+    if (pdf && pdfPath.isEmpty())
+        return CliError(CliUsage, QStringLiteral("--pdf needs a file"));
     if (!args.Finish())
         return CliUsage;
 
@@ -165,6 +182,9 @@ int RunCompare(CliArgs &args)
         data.KeepPersonsBest();
     else if (worst)
         data.KeepPersonsWorst();
+
+    if (pdf && !WritePdf(data, byPerson, *kind, pdfPath))
+        return CliError(CliFailure, QStringLiteral("the report could not be written to %1").arg(pdfPath));
 
     const QList<QJsonObject> entries = Entries(data);
     const QJsonObject statistics = Statistics(data);
@@ -196,5 +216,5 @@ int RunCompare(CliArgs &args)
 } // namespace
 
 VELTRA_CLI_COMMAND(compare, "compare",
-                   "compare --kind astrand|ymca (--person ID | --group ID) [--best|--worst]   entries, statistics, report figures",
+                   "compare --kind astrand|ymca (--person ID | --group ID) [--best|--worst] [--pdf FILE]   entries, statistics, report figures; the printed report",
                    RunCompare);

@@ -3,11 +3,14 @@
 
 #include "base/paths.h"
 #include "base/settings.h"
+#include "ui/printingapplication.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -25,8 +28,11 @@ void PrintUsage()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList words = app.arguments().mid(1);
+    // A command that writes a PDF paints its charts, which takes a GUI application.
+    const bool paints = std::any_of(argv + 1, argv + argc, [](const char *w) { return std::strcmp(w, "--pdf") == 0; });
+    const std::unique_ptr<QCoreApplication> app =
+        paints ? MakePrintingApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList words = app->arguments().mid(1);
     bool json = false;
     QString command;
     QStringList rest;

@@ -9,7 +9,8 @@
 #   declares in veltra_subsystem(DEPENDS) and nothing else of ours, no forms,
 #   reports or widgets; of Qt only QtCore; a system library's header only when
 #   it declares that library. Every declared dependency is used.
-# - cli/ stands on the core and app/ start-up; no forms, reports or widgets.
+# - cli/ stands on the core, app/ start-up and the printed reports (reports/,
+#   report/, ui/); no forms or widgets.
 # - A forms/ or reports/ folder includes the core, ui/, report/ and its own
 #   subsystem's forms and reports; only app/ includes other subsystems' windows.
 # - ui/ and report/ include the core and each other.
@@ -19,8 +20,8 @@ cmake_minimum_required(VERSION 3.25)
 include(${GRAPH})
 
 # System headers and the library that must be declared to include them.
-set(SYSTEM_HEADERS "sqlite3.h" "paradox.h" "libusb.h")
-set(SYSTEM_LIBS "SQLite::SQLite3" "PkgConfig::PXLIB" "PkgConfig::LIBUSB")
+set(SYSTEM_HEADERS "sqlite3.h" "paradox.h" "libusb.h" "xlsxwriter.h")
+set(SYSTEM_LIBS "SQLite::SQLite3" "PkgConfig::PXLIB" "PkgConfig::LIBUSB" "PkgConfig::XLSXWRITER")
 
 set(errors "")
 macro(refuse file message)
@@ -86,7 +87,12 @@ foreach(file ${sources})
           refuse(${file} "includes ${target}")
         endif()
       elseif(folder STREQUAL "cli")
-        if(to_window OR NOT (to_folder IN_LIST LAYERS OR to_folder STREQUAL "cli"))
+        # Reports are printed headless too: the CLI may stand on them, not on windows.
+        set(printing FALSE)
+        if(to MATCHES "/reports$" OR to MATCHES "^(ui|report)$")
+          set(printing TRUE)
+        endif()
+        if(NOT printing AND (to_window OR NOT (to_folder IN_LIST LAYERS OR to_folder STREQUAL "cli")))
           refuse(${file} "includes ${target}, which the command-line tool does not stand on")
         endif()
       else()

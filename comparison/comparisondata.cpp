@@ -1,5 +1,6 @@
 #include "comparison/comparisondata.h"
 
+#include "analysis/analysisstrings.h"
 #include "analysis/astrandcalc.h"
 #include "analysis/classification.h"
 #include "analysis/ymcacalc.h"
@@ -17,6 +18,20 @@ namespace {
 const QString RowDateFormat = QStringLiteral("dd.mm.yyyy  hh:nn:ss");
 
 } // namespace
+
+QString ComparisonDateText(double date)
+{
+    return QelDate::Format(QStringLiteral("d.m.yyyy  h:nn:ss"), date);
+}
+
+std::optional<int> LegendClass(ComparisonLegendEntry entry)
+{
+    if (entry <= leExcellent)
+        return int(entry) + 1;
+    if (entry == leCantClassify)
+        return 0;
+    return std::nullopt;
+}
 
 std::optional<TestKind> CompareTestKind(TCompareKind kind)
 {
@@ -60,7 +75,12 @@ void CComparisonData::Clear()
     m_vo2PerKg.clear();
     m_sexes.clear();
     m_ages.clear();
+    m_classes.clear();
+    m_tests.clear();
     m_groupName.clear();
+    // Read once for the whole gathering: a comparison of thousands of tests
+    // would otherwise read the files once per entry.
+    TTestClassification::LoadTables();
 }
 
 void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test)
@@ -94,6 +114,10 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
     m_vo2PerKg.push_back(test.PersonWeight == 0
                              ? 0.0
                              : static_cast<double>(static_cast<long double>(vo2) * 1000 / test.PersonWeight));
+    TTestClassification classification;
+    classification.SetPerson(age, person.Sex);
+    m_classes.push_back(classification.Classify(m_vo2PerKg.back()));
+    m_tests.push_back(TestRef::Of(kind, test));
 }
 
 void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
@@ -136,17 +160,8 @@ bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &
     return Count() > 0;
 }
 
-int CComparisonData::EntryClass(int index) const
-{
-    TTestClassification::LoadTables();
-    TTestClassification classification;
-    classification.SetPerson(m_ages[index], m_sexes[index]);
-    return classification.Classify(m_vo2PerKg[index]);
-}
-
 double CComparisonData::ClassLimit(int index, int k) const
 {
-    TTestClassification::LoadTables();
     TTestClassification classification;
     classification.SetPerson(m_ages[index], m_sexes[index]);
     return classification.GetLimit(k);
@@ -192,14 +207,27 @@ bool CComparisonData::RemoveEntry(int position)
     // A position outside the list (no grid row selected) removes nothing.
     if (position < 1 || position > Count())
         return false;
-    const auto i = position - 1;
-    m_names.erase(m_names.begin() + i);
-    m_dates.erase(m_dates.begin() + i);
-    m_vo2.erase(m_vo2.begin() + i);
-    m_vo2PerKg.erase(m_vo2PerKg.begin() + i);
-    m_sexes.erase(m_sexes.begin() + i);
-    m_ages.erase(m_ages.begin() + i);
+    std::vector<int> kept;
+    for (int i = 0; i < Count(); ++i)
+        if (i != position - 1)
+            kept.push_back(i);
+    Keep(kept);
     return true;
+}
+
+int CComparisonData::DropGone()
+{
+    std::vector<int> kept;
+    for (int i = 0; i < Count(); ++i) {
+        // The created time tells a test from a later one given the same id.
+        const CQelBaseTest *test = m_dataManager.Resolve(m_tests[i]);
+        if (test && test->Created == m_dates[i])
+            kept.push_back(i);
+    }
+    const int dropped = Count() - int(kept.size());
+    if (dropped > 0)
+        Keep(kept);
+    return dropped;
 }
 
 void CComparisonData::Keep(const std::vector<int> &indices)
@@ -217,6 +245,8 @@ void CComparisonData::Keep(const std::vector<int> &indices)
     m_vo2PerKg = pick(m_vo2PerKg);
     m_sexes = pick(m_sexes);
     m_ages = pick(m_ages);
+    m_classes = pick(m_classes);
+    m_tests = pick(m_tests);
 }
 
 void CComparisonData::KeepPerPerson(bool best)
@@ -245,6 +275,23 @@ void CComparisonData::KeepPersonsBest()
 void CComparisonData::KeepPersonsWorst()
 {
     KeepPerPerson(false);
+}
+
+std::vector<QString> CComparisonData::LegendTexts(bool classLimits) const
+{
+    std::vector<QString> texts;
+    for (int e = leVeryPoor; e <= leCantClassify; ++e)
+        texts.push_back(LoadStr(AnalysisStrings::FitnessClassNames + *LegendClass(ComparisonLegendEntry(e))));
+    texts.push_back(QStringLiteral("selected test"));
+    texts.push_back(QStringLiteral("average line"));
+    if (!classLimits || Count() == 0 || ClassLimit(0, 0) == 0)
+        return texts;
+    auto limit = [this](int k) { return QString::number(ClassLimit(0, k)); };
+    texts[leVeryPoor] += QStringLiteral(" ( - ") + limit(0) + QLatin1Char(')');
+    for (int e = lePoor; e <= leVeryGood; ++e)
+        texts[e] += QStringLiteral(" (") + limit(e - 1) + QStringLiteral(" - ") + limit(e) + QLatin1Char(')');
+    texts[leExcellent] += QStringLiteral(" (") + limit(5) + QStringLiteral(" - )");
+    return texts;
 }
 
 std::vector<PersonComparisonData> CComparisonData::PersonReportRows() const

@@ -24,6 +24,17 @@ std::optional<TestKind> CompareTestKind(TCompareKind kind);
 // have no estimate to compare.
 std::optional<TCompareKind> CompareKindOf(TestKind kind);
 
+// A date as the comparison windows show it: "d.m.yyyy  h:nn:ss".
+QString ComparisonDateText(double date);
+
+// The legend beside a comparison chart, in this order.
+enum ComparisonLegendEntry {
+    leVeryPoor, lePoor, leFair, leAverage, leGood, leVeryGood, leExcellent, leCantClassify, leSelected,
+    leAverageLine, LegendEntries
+};
+// The legend's fitness class (none for the marker and the average line).
+std::optional<int> LegendClass(ComparisonLegendEntry entry);
+
 // One row of the one-person report.
 struct PersonComparisonData
 {
@@ -80,14 +91,21 @@ public:
     const std::vector<double> &VO2PerKgValues() const { return m_vo2PerKg; }
     const std::vector<QString> &Sexes() const { return m_sexes; }
     const std::vector<int32_t> &Ages() const { return m_ages; }
+    // Which test each entry was made from.
+    const std::vector<TestRef> &Tests() const { return m_tests; }
     const QString &GroupName() const { return m_groupName; }
 
     // Completed years from birth to date.
     static int AgeAtDate(double birth, double date);
 
-    int EntryClass(int index) const;
+    // The entry's fitness class, found when it was gathered.
+    int EntryClass(int index) const { return m_classes[index]; }
     // Class limit k (0..5) for the entry's age and sex; 0 when the age cannot be classified.
     double ClassLimit(int index, int k) const;
+
+    // Removes the entries whose test the register no longer holds (another
+    // program removed it, or a new test took its id); the number removed.
+    int DropGone();
 
     ComparisonStatistics Statistics() const;
 
@@ -96,6 +114,11 @@ public:
     // Keeps one entry per run of equal names: the highest (lowest) l/min.
     void KeepPersonsBest();
     void KeepPersonsWorst();
+
+    // The legend's texts. With class limits (a person's Astrand comparison)
+    // the classes carry the limits of the first entry's age and sex, unless
+    // that age cannot be classified.
+    std::vector<QString> LegendTexts(bool classLimits) const;
 
     std::vector<PersonComparisonData> PersonReportRows() const;
     std::vector<ComparisonData> ReportRows() const;
@@ -115,5 +138,7 @@ private:
     std::vector<double> m_vo2PerKg;
     std::vector<QString> m_sexes;
     std::vector<int32_t> m_ages;
+    std::vector<int> m_classes;
+    std::vector<TestRef> m_tests;
     QString m_groupName;
 };

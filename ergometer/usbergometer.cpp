@@ -102,6 +102,7 @@ ErgometerDevice::Handle UsbErgometer::OpenDevice(uint32_t index)
         return InvalidHandle;
     const uint8_t bus = libusb_get_bus_number(device);
     const uint8_t address = libusb_get_device_address(device);
+    m_left = false;
     int rc = libusb_open(device, &m_handle);
     // A device that has just been plugged in is announced before udev has
     // granted the user access to it: give the rules a moment before failing.
@@ -153,6 +154,8 @@ void UsbErgometer::Notify(int event)
     std::lock_guard lock(m_callbackMutex);
     if (event == EventAttached)
         m_arrived = std::chrono::steady_clock::now();
+    else
+        m_left = true;
     if (m_callback)
         m_callback(event);
 }
@@ -229,7 +232,7 @@ void UsbErgometer::CloseFile(Handle)
 
 bool UsbErgometer::ReadData(Handle, uint8_t *buffer, uint32_t &length)
 {
-    if (!m_handle || !m_claimed)
+    if (!m_handle || !m_claimed || m_left)
         return false;
     int transferred = 0;
     const int rc = libusb_bulk_transfer(m_handle, BulkInEndpoint, buffer, static_cast<int>(length),
@@ -240,10 +243,21 @@ bool UsbErgometer::ReadData(Handle, uint8_t *buffer, uint32_t &length)
     return true;
 }
 
-void UsbErgometer::CloseDevice(uint32_t)
+void UsbErgometer::CloseDevice(uint32_t index)
 {
+    // When the removal reached the link before a read failed, the link saw
+    // the device come back while it still held the dead handle; closing that
+    // handle clears the link's presence, so the attach is told once more.
+    const bool back = m_handle && m_left;
     if (m_handle)
         libusb_close(m_handle);
     m_handle = nullptr;
     m_claimed = false;
+    m_left = false;
+    if (!back)
+        return;
+    if (libusb_device *device = FindDevice(index)) {
+        libusb_unref_device(device);
+        Notify(EventAttached);
+    }
 }

@@ -59,6 +59,9 @@ private:
     std::mutex m_callbackMutex;
     EventCallback m_callback;
     uint32_t m_notifyIndex = 0;
+    // The device left since it was opened: its handle is dead, even where
+    // libusb would still answer on it.
+    std::atomic<bool> m_left{false};
     std::chrono::steady_clock::time_point m_arrived; // last attach notified, under m_callbackMutex
     QList<int> m_hotplugHandles;
     std::atomic<bool> m_stop{false};

@@ -1,15 +1,9 @@
 #include "app/forms/guiuserinterface.h"
 
-#include "analysis/astrandanalyze.h"
-#include "analysis/manualanalyze.h"
-#include "analysis/ymcaanalyze.h"
-#include "register/cqelbdatamanager.h"
-#include "register/testref.h"
+#include "app/forms/veltramainform.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
-#include <memory>
 
 namespace {
 
@@ -60,20 +54,8 @@ void TGuiUserInterface::Beep()
     QApplication::beep();
 }
 
-void TGuiUserInterface::OpenAnalysis(const TestRef &ref)
+void TGuiUserInterface::OpenAnalysis(const TestRef &test)
 {
-    CQelBDataManager &manager = CQelBDataManager::Instance();
-    CQelBaseTest *test = manager.Resolve(ref);
-    if (!test)
-        return;
-    std::unique_ptr<BaseAnalyze> analysis;
-    switch (ref.Kind) {
-    case TestKind::Astrand: analysis = std::make_unique<AstrandAnalyze>(static_cast<CQelAstrand &>(*test), manager); break;
-    case TestKind::YMCA: analysis = std::make_unique<YmcaAnalyze>(static_cast<CQelYMCA &>(*test), manager); break;
-    case TestKind::Manual: analysis = std::make_unique<ManualAnalyze>(static_cast<CQelManual &>(*test), manager); break;
-    }
-    ShowMessage(QStringLiteral("%1 test stored.\nMaximal O2 Uptake: %2 l/min, %3 ml/kg/min\nClassification: %4")
-                    .arg(TestKinds::DisplayName(ref.Kind), QString::number(analysis->VO2, 'f', 2),
-                         QString::number(analysis->VO2PerKg, 'f', 2), analysis->ClassText),
-                Icon::Information);
+    if (m_mainForm)
+        m_mainForm->OpenAnalysis(test);
 }

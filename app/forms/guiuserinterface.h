@@ -2,6 +2,10 @@
 
 #include "base/userinterface.h"
 
+#include <QPointer>
+
+class TVeltraMainForm;
+
 // The seam as the program's windows implement it: message boxes over the
 // active window and the application's override cursor.
 class TGuiUserInterface : public UserInterface
@@ -13,6 +17,11 @@ public:
                   const QString &caption = QString()) override;
     void SetBusy(bool busy) override;
     void Beep() override;
-    // Until the analysis windows come, the stored test's figures in a message.
+    // Opens the test's analysis window over the main window.
     void OpenAnalysis(const TestRef &test) override;
+
+    void SetMainForm(TVeltraMainForm *mainForm) { m_mainForm = mainForm; }
+
+private:
+    QPointer<TVeltraMainForm> m_mainForm;
 };

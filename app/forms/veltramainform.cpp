@@ -9,13 +9,18 @@
 #include "app/startup.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "analysis/forms/analysiswindows.h"
 #include "browser/forms/aboutboxform.h"
+#include "browser/forms/dataexportform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
 #include "ergometer/forms/addtestform.h"
 #include "ergometer/forms/basetestform.h"
+#include "ergometer/journalrecovery.h"
 #include "ergometer/w375_ctrl.h"
+#include "comparison/forms/compareform.h"
+#include "comparison/forms/comparisonwindows.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QActionGroup>
@@ -82,6 +87,8 @@ TVeltraMainForm::TVeltraMainForm(QWidget *parent)
 
 TVeltraMainForm::~TVeltraMainForm()
 {
+    // Open comparisons take Print back as they go; the actions must still be there.
+    qDeleteAll(findChildren<TCompareForm *>(Qt::FindDirectChildrenOnly));
     // The browser holds records of the data manager; it goes first.
     delete m_browser;
 }
@@ -156,8 +163,8 @@ void TVeltraMainForm::CreateActions()
     connect(TestItem, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
     connect(TestToolButton, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
     connect(TestAddManualylItem, &QAction::triggered, this, &TVeltraMainForm::TestAddManualylItemClick);
-    SetNotAvailable(AnalyseToolButton, QStringLiteral("Analyze selected test"));
-    SetNotAvailable(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
+    SetHint(AnalyseToolButton, QStringLiteral("Analyze selected test"));
+    SetHint(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
     NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
     FlatButtonsItem = NewAction(this, QStringLiteral("&Flat Buttons"));
@@ -267,22 +274,15 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
-    spine.OfferInterruptedTests([this](const QString &question) {
-        QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
-        QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
-        QPushButton *keep = box.addButton(QStringLiteral("Keep as trace file"), QMessageBox::ActionRole);
-        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(store);
-        box.exec();
-        return box.clickedButton() == store  ? JournalRecovery::Choice::Store
-               : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
-                                             : JournalRecovery::Choice::Discard;
-    });
+    // Tests that interrupted sessions left behind are offered once the
+    // window is up, so that a stored one opens over it.
+    QTimer::singleShot(0, this, [this, path = spine.RegisterPath()] { OfferInterruptedTests(path); });
     // The offer to import the older register comes with the import window.
     TriggerTimer->start();
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;
@@ -296,7 +296,6 @@ void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *pers
     CurrentPerson = person;
 }
 
-// Compare stays disabled until its windows are available.
 void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on)
 {
     AddGroupToolButton->setEnabled(on.AddGroup);
@@ -305,6 +304,28 @@ void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButton
     EditPersonToolButton->setEnabled(on.EditPerson);
     RemoveToolButton->setEnabled(on.Remove);
     AnalyseToolButton->setEnabled(on.Analyse);
+    CompareToolButton->setEnabled(on.Compare);
+}
+
+void TVeltraMainForm::OpenComparison(const CompareRequest &request)
+{
+    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    if (!form)
+        return;
+    // Print prints the comparison window that was active last; closing it
+    // takes Print back.
+    connect(form, &TCompareForm::PrintTargetActivated, this, [this](TCompareForm *active) {
+        const QPointer<TCompareForm> target(active);
+        SetPrintExportHandlers([target](QObject *) { if (target) target->PrintComparison(); }, {});
+        m_printTarget = active;
+        EnablePrintExport(true, false);
+    });
+    connect(form, &QObject::destroyed, this, [this](QObject *gone) {
+        if (m_printTarget != gone)
+            return;
+        SetPrintExportHandlers({}, {});
+        EnablePrintExport(false, false);
+    });
 }
 
 void TVeltraMainForm::SetGroupText(const QString &text)
@@ -324,6 +345,24 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 {
     m_print = std::move(print);
     m_export = std::move(exportFn);
+    m_printTarget = nullptr;
+}
+
+void TVeltraMainForm::OpenAnalysis(const TestRef &test)
+{
+    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test, this, &TExportForm::Choose);
+    if (!form)
+        return;
+    const QPointer<TBaseAnalyzeForm> window(form);
+    connect(form, &TBaseAnalyzeForm::activatedForPrintExport, this, [this, window](bool printOn, bool exportOn) {
+        SetPrintExportHandlers(
+            [window](QObject *) {
+                if (window)
+                    window->Print();
+            },
+            [window] { return window && window->Export(); });
+        EnablePrintExport(printOn, exportOn);
+    });
 }
 
 void TVeltraMainForm::EnablePrintExport(bool print, bool exportOn)
@@ -438,6 +477,26 @@ void TVeltraMainForm::CompareToolButtonClick()
     case blContainer: m_browser->ShowContainerCompareMenu(button); break;
     case blDatabase: break;
     }
+}
+
+void TVeltraMainForm::OfferInterruptedTests(const QString &registerPath)
+{
+    bool offered = false;
+    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), [this, &offered](const QString &question) {
+        offered = true;
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
+        QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(QStringLiteral("Keep as trace file"), QMessageBox::ActionRole);
+        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(store);
+        box.exec();
+        return box.clickedButton() == store  ? JournalRecovery::Choice::Store
+               : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
+                                             : JournalRecovery::Choice::Discard;
+    });
+    // A stored test appears under its person.
+    if (offered && m_browser)
+        m_browser->Refresh();
 }
 
 CQelPerson *TVeltraMainForm::TestPerson()

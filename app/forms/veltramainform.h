@@ -21,6 +21,8 @@ class QTimer;
 class QToolBar;
 class TMainBrowserForm;
 class TSelectionPanel;
+struct CompareRequest;
+struct TestRef;
 
 // The program's main window. Its construction is the start-up: it opens the
 // register, shows the settings dialog on a first run and ends by starting the
@@ -57,6 +59,9 @@ public:
     // what "Print" and "Export" do; an empty export handler means none.
     void SetPrintExportHandlers(std::function<void(QObject *sender)> print,
                                 std::function<bool()> exportFn);
+    // Opens the analysis window of a stored test; the most recently
+    // activated analysis window owns Print and Export.
+    void OpenAnalysis(const TestRef &test);
     // Enables the "Print" menu item with PrintToolButton and the "Export"
     // menu item with ExportToolButton.
     void EnablePrintExport(bool print, bool exportOn);
@@ -145,6 +150,8 @@ private:
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
     // The selected person, or none after telling the user to select one.
     CQelPerson *TestPerson();
+    void OfferInterruptedTests(const QString &registerPath);
+    void OpenComparison(const CompareRequest &request);
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;
@@ -155,5 +162,8 @@ private:
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
     QPointer<QWidget> m_welcome;
+    // The comparison window whose Print is in force, only to be told apart
+    // when a window goes; never used as a pointer.
+    const QObject *m_printTarget = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };

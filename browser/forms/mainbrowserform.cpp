@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -470,13 +471,20 @@ void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
         m_tree->SelectChildGroup(*row.Group);
     } else if (row.Kind == nkPerson) {
         m_tree->SelectChildPerson(*row.Person);
-    } else if (IsTestKind(row.Kind)) {
-        UI().OpenAnalysis(RowTestRef(row));
-        CBrowserContents::ToolButtons buttons = m_toolButtons;
-        buttons.Analyse = false;
-        SetToolButtons(buttons);
+    } else {
+        OpenAnalysis(row);
     }
     m_contents->clearSelection();
+}
+
+void TMainBrowserForm::OpenAnalysis(const TBrowserNodeData &row)
+{
+    if (!IsTestKind(row.Kind))
+        return;
+    UI().OpenAnalysis(RowTestRef(row));
+    CBrowserContents::ToolButtons buttons = m_toolButtons;
+    buttons.Analyse = false;
+    SetToolButtons(buttons);
 }
 
 QMenu *TMainBrowserForm::PopupMenuFor(const TBrowserNodeData *row) const
@@ -554,18 +562,69 @@ void TMainBrowserForm::RemoveSelected()
 
 void TMainBrowserForm::AnalyzeSelected()
 {
+    if (const TBrowserNodeData *row = FirstSelectedRow())
+        OpenAnalysis(*row);
 }
 
-void TMainBrowserForm::ShowPersonCompareMenu(QWidget *)
+// ---- the compare menus -------------------------------------------------------
+
+void TMainBrowserForm::ShowPersonCompareMenu(QWidget *button)
 {
+    if (CQelPerson *person = m_tree->SelectedPerson())
+        ShowCompareMenu(CompareMenu::ForPerson(m_manager, *person), button);
 }
 
-void TMainBrowserForm::ShowGroupCompareMenu(QWidget *)
+void TMainBrowserForm::ShowGroupCompareMenu(QWidget *button)
 {
+    if (CQelGroup *group = m_tree->SelectedGroup())
+        ShowCompareMenu(CompareMenu::ForGroup(m_manager, *group), button);
 }
 
-void TMainBrowserForm::ShowContainerCompareMenu(QWidget *)
+void TMainBrowserForm::ShowContainerCompareMenu(QWidget *button)
 {
+    ShowCompareMenu(CompareMenu::ForContainer(m_manager, m_container.Entries()), button);
+}
+
+void TMainBrowserForm::ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button)
+{
+    if (!m_comparePopupMenu) {
+        m_comparePopupMenu = new QMenu(this);
+        m_comparePopupMenu->setObjectName(QStringLiteral("ComparePopupMenu"));
+    }
+    m_comparePopupMenu->clear();
+    for (const CompareMenuItem &item : items) {
+        if (item.Separator) {
+            m_comparePopupMenu->addSeparator();
+            continue;
+        }
+        QAction *action = m_comparePopupMenu->addAction(item.Caption);
+        if (const std::optional<int> tag = item.Tag)
+            connect(action, &QAction::triggered, this, [this, tag] { PopupClick(*tag); });
+    }
+    const QPoint below = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+    m_comparePopupMenu->popup(below);
+}
+
+void TMainBrowserForm::PopupClick(int tag)
+{
+    const std::optional<CompareMenu::Target> target = CompareMenu::TargetOfTag(tag);
+    if (!target)
+        return;
+    CompareRequest request;
+    request.Source = target->Source;
+    request.Kind = target->Kind;
+    switch (target->Source) {
+    case CompareSource::Group:
+        if (CQelGroup *group = m_tree->SelectedGroup())
+            request.GroupId = group->ID;
+        break;
+    case CompareSource::Person:
+        if (CQelPerson *person = m_tree->SelectedPerson())
+            request.PersonId = person->ID;
+        break;
+    case CompareSource::Container: request.Container = m_container.Entries(); break;
+    }
+    emit CompareRequested(request);
 }
 
 void TMainBrowserForm::SynchronizeDatabases()

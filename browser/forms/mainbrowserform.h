@@ -15,12 +15,16 @@
 //  - ShowPerson(p) after a test was run or entered by hand;
 //  - Refresh() after the periodic refresh found the register changed;
 //  - ChangeDatabase() for File > Database > Change.
-// Entry points whose windows come later (synchronisation, analysis, the
-// compare menus) exist and do nothing yet; their commands stay disabled.
+//  - the Compare button opens ShowGroupCompareMenu / ShowPersonCompareMenu /
+//    ShowContainerCompareMenu by Level(); a chosen item emits
+//    CompareRequested, which the main window turns into a comparison window.
+// Entry points whose windows come later (synchronisation, analysis) exist
+// and do nothing yet; their commands stay disabled.
 
 #include "browser/browsercontents.h"
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
+#include "comparison/comparemenu.h"
 
 #include <QWidget>
 
@@ -75,12 +79,17 @@ public:
     void ShowContainer();
 
     void RemoveSelected();
-    // Not available yet: the analysis windows come later.
+    // The analysis window of the first selected test row.
     void AnalyzeSelected();
-    // Not available yet: the comparison windows come later.
+    // Fill ComparePopupMenu with what the tree's selected person, its
+    // selected group or the container offers to compare, and pop it up just
+    // below the button.
     void ShowPersonCompareMenu(QWidget *button);
     void ShowGroupCompareMenu(QWidget *button);
     void ShowContainerCompareMenu(QWidget *button);
+    QMenu *ComparePopupMenu() const { return m_comparePopupMenu; }
+    // A compare menu item's tag: asks for that comparison.
+    void PopupClick(int tag);
 
     // Opens another register file chosen in a file dialog; a file that does
     // not open leaves the previous tree.
@@ -127,6 +136,7 @@ public:
     QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
+    void OpenAnalysis(const TBrowserNodeData &row);
 
 signals:
     // The tree's selection: a group (person none), a person with its group,
@@ -135,6 +145,8 @@ signals:
     // next reload.
     void SelectionChanged(CQelGroup *group, CQelPerson *person);
     void ToolButtonsChanged(const CBrowserContents::ToolButtons &buttons);
+    // A compare menu item was chosen.
+    void CompareRequested(const CompareRequest &request);
 
 private:
     void CreateControls();
@@ -161,6 +173,7 @@ private:
     void RemoveTestFromContainer();
     void RemoveAllTestsFromContainer();
     void AddPersonFromGroupMenu();
+    void ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button);
 
     CQelBDataManager &m_manager;
     CRefreshPause &m_refreshPause;
@@ -185,4 +198,5 @@ private:
     QMenu *m_groupPopupMenu = nullptr;
     QMenu *m_personPopupMenu = nullptr;
     QMenu *m_containerPopupMenu = nullptr;
+    QMenu *m_comparePopupMenu = nullptr;
 };

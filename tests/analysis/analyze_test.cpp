@@ -1,4 +1,6 @@
-#include "registerfixture.h"
+#include "support/registertest.h"
+
+#include "base/qeldate.h"
 
 #include "analysis/astrandanalyze.h"
 #include "analysis/manualanalyze.h"
@@ -19,12 +21,12 @@ std::vector<TestData> Recording(int secondNewest)
     return {{secondNewest + 1, 132, 200, 0, 60}, {secondNewest, 131, 200, 0, 60}, {0, 90, 200, 0, 60}};
 }
 
-class Analyze : public RegisterFixture
+class Analyze : public ResultsRegisterTest
 {
 protected:
     void SetUp() override
     {
-        RegisterFixture::SetUp();
+        ResultsRegisterTest::SetUp();
         man = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"), Day(1970, 6, 15));
         woman = &AddPerson(QStringLiteral("Anna"), QStringLiteral("Lind"), QStringLiteral("F"), Day(1980, 1, 10));
     }

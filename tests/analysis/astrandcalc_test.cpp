@@ -1,4 +1,4 @@
-#include "registerfixture.h"
+#include "support/registertest.h"
 
 #include "analysis/astrandcalc.h"
 #include "base/paths.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class AstrandCalcTest : public RegisterFixture
+class AstrandCalcTest : public ResultsRegisterTest
 {
 protected:
     // VO2 of a fresh calculator, as every caller builds one.
@@ -57,7 +57,7 @@ TEST_F(AstrandCalcTest, PublishedCellsWithFactorOne)
         EXPECT_NEAR(double(Estimate(sex, 195, workload, hr)), vo2, 1e-6) << sex << " " << workload << "/" << hr;
         EXPECT_EQ(factor, 1.0);
     }
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(AstrandCalcTest, HeartRateRowsAndTheirEnds)
@@ -116,7 +116,7 @@ TEST_F(AstrandCalcTest, MissingTableFileIsNamedAndStopsEveryEstimate)
               QStringList{QStringLiteral("'menAstrand.bin'-file doesn't exists!\nCannot calculate VO2 values!")});
 
     // Once per file and calculator: two calculations, both files missing.
-    ui.Clear();
+    ui.TakeMessages();
     const QString empty = TempPath(QStringLiteral("empty"));
     ASSERT_TRUE(QDir().mkpath(empty));
     Estimate("M", 195, 600, 150, empty);
@@ -140,5 +140,5 @@ TEST_F(AstrandCalcTest, ShortTableFileFillsOnlyItsLeadingRows)
     EXPECT_EQ(tableValue, 2.3f);
     Estimate("M", 195, 300, 119, dir);
     EXPECT_EQ(tableValue, 0);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }

@@ -1,9 +1,8 @@
 // Window tests: the main window's start-up and hooks, the selection panel,
 // the settings dialog, the about and welcome windows and the
 // application-wide exception handling.
-#include "scriptedui.h"
-
 #include "ui/cursors.h"
+#include "analysis/forms/baseanalyzeform.h"
 #include "app/forms/programoptions.h"
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
@@ -19,6 +18,10 @@
 #include "ergometer/ergometerdevice.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/testref.h"
+#include "base/qeldate.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,37 +38,17 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <qcustomplot.h>
-#include <sqlite3.h>
 
-#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
 
 namespace {
-
-// Runs action on the next modal window of type T as soon as it is up, from
-// inside its own event loop.
-template <class T>
-void OnNextModal(std::function<void(T *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (T *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
 {
@@ -99,8 +82,8 @@ class TestUiMain : public QObject
     Q_OBJECT
 
 private:
-    QString TempPath(const QString &name) const { return m_dir->filePath(name); }
-    QString SettingsPath() const { return TempPath(QStringLiteral("settings.ini")); }
+    QString TempPath(const QString &name) const { return m_env.TempPath(name); }
+    QString SettingsPath() const { return m_env.SettingsPath(); }
     // A settings file that exists (no first run) and asks for no welcome window.
     void WriteSettings()
     {
@@ -109,27 +92,19 @@ private:
     }
     void UseRegister(const QString &path) { Paths::SetRegisterOverride(path); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedUserInterface m_ui;
+    WindowTestEnvironment m_env;
+    RecordingUserInterface &m_ui = m_env.ui;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        Paths::SetSettingsOverride(SettingsPath());
-        Settings::Open(SettingsPath());
-        UseRegister(TempPath(QStringLiteral("qel.s3db")));
-        m_ui.Clear();
-        SetUserInterface(&m_ui);
+        QVERIFY(m_env.Start());
     }
 
     void cleanup()
     {
-        SetUserInterface(nullptr);
-        Paths::SetRegisterOverride(QString());
-        Paths::SetSettingsOverride(QString());
-        QVERIFY2(m_ui.Unexpected.isEmpty(), qPrintable(m_ui.Unexpected.join(QLatin1Char('\n'))));
+        const QStringList unheeded = m_env.Finish();
+        QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
     }
 
     // ---- start-up ----
@@ -139,12 +114,12 @@ private slots:
         WriteSettings();
         const QString dir = TempPath(QStringLiteral("missing/deeper"));
         UseRegister(dir + QStringLiteral("/qel.s3db"));
-        m_ui.Answers << false;
+        m_ui.Answer(false);
         TVeltraMainForm form;
         QVERIFY(!form.StartedUp());
-        QCOMPARE(m_ui.Questions.size(), 1);
-        QVERIFY(m_ui.Questions[0].startsWith(QStringLiteral("Directory: \n") + dir));
-        QVERIFY(m_ui.Questions[0].endsWith(QStringLiteral("Doesn't exists! Would you like to create this directory?")));
+        QCOMPARE(m_ui.Questions().size(), 1);
+        QVERIFY(m_ui.Questions()[0].startsWith(QStringLiteral("Directory: \n") + dir));
+        QVERIFY(m_ui.Questions()[0].endsWith(QStringLiteral("Doesn't exists! Would you like to create this directory?")));
         QVERIFY(!QDir(TempPath(QStringLiteral("missing"))).exists());
         QVERIFY(form.Browser() == nullptr);
         QVERIFY(!form.TriggerTimer->isActive());
@@ -155,7 +130,7 @@ private slots:
         WriteSettings();
         const QString path = TempPath(QStringLiteral("new/qel.s3db"));
         UseRegister(path);
-        m_ui.Answers << true;
+        m_ui.Answer(true);
         TVeltraMainForm form;
         QVERIFY(form.StartedUp());
         QVERIFY(QFile::exists(path));
@@ -180,7 +155,7 @@ private slots:
         QVERIFY(!form.StartedUp());
         QCOMPARE(m_ui.MessageTexts(),
                  QStringList{QStringLiteral("Directory: ") + path + QStringLiteral(" is not valid!")});
-        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
+        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Error);
     }
 
     void firstRunShowsSettingsDialogBeforeTheWindow()
@@ -188,7 +163,7 @@ private slots:
         QVERIFY(!QFile::exists(SettingsPath()));
         bool shown = false;
         bool mainVisible = true;
-        OnNextModal<TSettingsForm>([&](TSettingsForm *dialog) {
+        WhenShown<TSettingsForm>([&](TSettingsForm *dialog) {
             shown = true;
             mainVisible = false;
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -215,15 +190,21 @@ private slots:
         QVERIFY(form.AddGroupToolButton->isEnabled());
         QCOMPARE(form.TestItem->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
+        // Analyze waits for a selected test row.
+        QVERIFY(!form.AnalyseToolButton->isEnabled());
+        QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
         // The test commands are always there; without a person they say so.
         for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.Sychronize1, form.ImportOldParadoxDatabase1, form.AnalyseToolButton,
-                           form.CompareToolButton}) {
+        for (QAction *a : {form.Sychronize1, form.ImportOldParadoxDatabase1}) {
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
             QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
         }
+        // Compare waits for a group, a person or the container.
+        QVERIFY(!form.CompareToolButton->isEnabled());
+        QCOMPARE(form.CompareToolButton->toolTip(),
+                 QStringLiteral("Compare tests available from current selected object"));
     }
 
     void printAndExportFollowTheActiveWindow()
@@ -246,15 +227,59 @@ private slots:
         QCOMPARE(printedFor, static_cast<QObject *>(form.PrintToolButton));
         form.ExportItem->trigger();
         QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Data export completed.")});
-        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Warning);
+        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Warning);
         exportResult = false;
         form.ExportToolButton->trigger();
         QCOMPARE(exports, 2);
-        QCOMPARE(m_ui.Messages.size(), 1);
+        QCOMPARE(m_ui.Messages().size(), 1);
 
         form.EnablePrintExport(false, false); // the window closed
         QVERIFY(!form.PrintItem->isEnabled() && !form.PrintToolButton->isEnabled());
         QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
+    }
+
+    // The analysis window of a stored test opens over the main window and,
+    // once active, owns Export (Print waits for the printed reports); a test
+    // that is gone opens nothing.
+    void analysisWindowOwnsExportWhileOpen()
+    {
+        TestRef ref;
+        {
+            auto setup = TestRegister::Create(TempPath(QStringLiteral("qel.s3db")));
+            CQelGroup &group = TestRegister::AddGroup(*setup, QStringLiteral("Runners"));
+            CQelPerson &person = TestRegister::AddPerson(
+                *setup, group, {.firstName = QStringLiteral("Aino"), .lastName = QStringLiteral("Virtanen"),
+                                .sex = QStringLiteral("F"), .dateOfBirth = QelDate::Encode(1980, 5, 1)});
+            const CQelAstrand &test = TestRegister::AddAstrand(
+                *setup, person,
+                {.created = QelDate::Encode(2024, 1, 10), .weight = 62, .maxHr = 180, .workload = 600, .acceptedHr = 140});
+            ref = TestRef::Of(TestKind::Astrand, test);
+        }
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        form.show();
+
+        form.OpenAnalysis(ref);
+        TBaseAnalyzeForm *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            window = window ? window : qobject_cast<TBaseAnalyzeForm *>(w);
+        QVERIFY(window);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(form.ExportToolButton->isEnabled());
+        QVERIFY(form.ExportItem->isEnabled());
+        QVERIFY(!form.PrintToolButton->isEnabled());
+
+        const QPointer<TBaseAnalyzeForm> guard(window);
+        window->close();
+        QTRY_VERIFY(!guard);
+        QVERIFY(!form.ExportToolButton->isEnabled());
+
+        form.OpenAnalysis({TestKind::Astrand, ref.PersonId, ref.TestId + 1});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TBaseAnalyzeForm *>(w) || !w->isVisible());
+        QCOMPARE(m_ui.TakeMessages().size(), 1);
     }
 
     // At the smallest window the toolbar keeps every caption whole: what
@@ -305,7 +330,7 @@ private slots:
         WriteSettings();
         TVeltraMainForm form;
         CQelBDataManager &dm = CQelBDataManager::Instance();
-        OnNextModal<TEditGroupForm>([](TEditGroupForm *dialog) {
+        WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             dialog->NameEdit->setText(QStringLiteral("Runners"));
             dialog->OKBitBtn->click();
         });
@@ -317,7 +342,7 @@ private slots:
         QCOMPARE(form.GroupText(), QStringLiteral("Runners"));
         QVERIFY(form.EditGroupToolButton->isEnabled());
 
-        OnNextModal<TEditGroupForm>([](TEditGroupForm *dialog) {
+        WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             QCOMPARE(dialog->NameEdit->text(), QStringLiteral("Runners"));
             dialog->NameEdit->setText(QStringLiteral("Cyclists"));
             dialog->OKBitBtn->click();
@@ -350,17 +375,9 @@ private slots:
     {
         const QString path = TempPath(QStringLiteral("qel.s3db"));
         {
-            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("setup"));
-            QVERIFY(db->Open(path));
-            CQelBDataManager setup(std::move(db));
-            CQelGroup group;
-            group.Name = QStringLiteral("Runners");
-            CQelGroup *stored = setup.AddGroup(group);
-            QVERIFY(stored);
-            CQelPerson person(stored);
-            person.LastName = QStringLiteral("Virtanen");
-            person.FirstName = QStringLiteral("Aino");
-            QVERIFY(setup.AddPerson(person));
+            const auto setup = TestRegister::Create(path);
+            TestRegister::AddPerson(*setup, TestRegister::AddGroup(*setup, QStringLiteral("Runners")),
+                                    QStringLiteral("Virtanen"), QStringLiteral("Aino"));
         }
         WriteSettings();
         TVeltraMainForm form;
@@ -382,14 +399,8 @@ private slots:
 
         // Another program instance adds a group; its connection's trigger
         // counts the change.
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other,
-                              "INSERT INTO Groups (ID, Name, Created) VALUES (100, 'Cyclists', 0);"
-                              "UPDATE counter_table SET n = n + 1;",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(other);
+        RawRegister(path).Exec(QStringLiteral("INSERT INTO Groups (ID, Name, Created) VALUES (100, 'Cyclists', 0);"
+                                              "UPDATE counter_table SET n = n + 1;"));
 
         form.TriggerTimerTimer();
         QCOMPARE(dm.Groups().size(), size_t(2));
@@ -407,11 +418,9 @@ private slots:
         QVERIFY2(held, "the current person must be a record of the reloaded data manager");
 
         // The other instance removes the person shown here.
-        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
-        const QByteArray remove = "DELETE FROM Persons WHERE ID = " + QByteArray::number(ainoId)
-                                  + ";UPDATE counter_table SET n = n + 1;";
-        QCOMPARE(sqlite3_exec(other, remove.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(other);
+        RawRegister(path).Exec(QStringLiteral("DELETE FROM Persons WHERE ID = %1;"
+                                              "UPDATE counter_table SET n = n + 1;")
+                                   .arg(ainoId));
         form.TriggerTimerTimer();
         QVERIFY(form.CurrentPerson == nullptr);
         QVERIFY(form.Browser()->Tree()->PersonNode(ainoId) == nullptr);
@@ -799,8 +808,8 @@ private slots:
     {
         RunOutOfMemoryGuarded([] { throw std::bad_alloc(); });
         QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Out of memory. The application will be terminated.")});
-        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
-        m_ui.Clear();
+        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Error);
+        m_ui.TakeMessages();
 
         // The failure usually comes from an event handler of the dialog's own loop.
         RunOutOfMemoryGuarded([] {
@@ -808,11 +817,11 @@ private slots:
             QTest::qWait(50); // the dialog's own event processing
         });
         QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Out of memory. The application will be terminated.")});
-        m_ui.Clear();
+        m_ui.TakeMessages();
 
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  RunOutOfMemoryGuarded([] { throw std::runtime_error("passed on"); }));
-        QVERIFY(m_ui.Messages.isEmpty());
+        QVERIFY(m_ui.Messages().isEmpty());
 
         // An exception escaping an event handler reaches the application's handler.
         QTimer thrower;
@@ -820,7 +829,7 @@ private slots:
         connect(&thrower, &QTimer::timeout, [] { throw std::runtime_error("Something went wrong"); });
         thrower.start(0);
         QTRY_COMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Something went wrong")});
-        QCOMPARE(m_ui.Messages[0].icon, UserInterface::Icon::Error);
+        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Error);
     }
 };
 

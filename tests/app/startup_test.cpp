@@ -62,8 +62,8 @@ TEST_F(StartupTest, DecliningToCreateTheFolderCreatesNothing)
     ui.Answer(false);
     StartupSpine spine(manager);
     EXPECT_EQ(spine.Run().outcome, StartupSpine::Outcome::Cancelled);
-    EXPECT_EQ(ui.questions, QStringList{Question(dir)});
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.Questions(), QStringList{Question(dir)});
+    EXPECT_TRUE(ui.Messages().isEmpty());
     EXPECT_FALSE(QDir(TempPath(QStringLiteral("db"))).exists());
     EXPECT_EQ(manager.Database(), nullptr);
 }
@@ -78,7 +78,7 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
     ui.Answer(true);
     StartupSpine spine(manager);
     ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
-    EXPECT_EQ(ui.questions, QStringList{Question(dir)});
+    EXPECT_EQ(ui.Questions(), QStringList{Question(dir)});
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_NE(manager.Database(), nullptr);
     EXPECT_EQ(manager.Database()->FileName(), path);
@@ -92,7 +92,7 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
     // settings dialog reads the setting.
     EXPECT_TRUE(Settings::PreferredSI());
     EXPECT_FALSE(Settings::Instance().SIUnits());
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(StartupTest, EmptyPathTakesTheDefaultAndSavesItAtOnce)
@@ -160,7 +160,7 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
         {blocked + QStringLiteral("/qel.s3db"), 1, QStringLiteral("Cannot create directory: ") + blocked},
     };
     for (const Case &c : cases) {
-        ui.Clear();
+        ui.TakeMessages();
         UseSettings("[Database]\nOptional Path=" + c.path.toUtf8() + "\n");
         for (int i = 0; i < c.answers; ++i)
             ui.Answer(true);
@@ -169,7 +169,7 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
         EXPECT_EQ(result.outcome, StartupSpine::Outcome::Failed);
         EXPECT_EQ(result.message, c.message);
         ASSERT_EQ(ui.MessageTexts(), QStringList{c.message});
-        EXPECT_EQ(ui.messages.first().icon, UserInterface::Icon::Error);
+        EXPECT_EQ(ui.Messages().first().icon, UserInterface::Icon::Error);
         EXPECT_EQ(manager.Database(), nullptr);
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

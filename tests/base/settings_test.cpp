@@ -78,7 +78,7 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndSaveWritesEveryKeyInOrder)
 
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(ReadFile(), DefaultFile);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(SettingsTest, ReadsAFileWrittenByHandAndWritesItBack)
@@ -151,7 +151,7 @@ TEST_F(SettingsTest, FailedSaveSaysErrorAndKeepsTheOldFile)
     Settings::Open(SettingsPath() + QStringLiteral("/settings.ini"));
     EXPECT_FALSE(Settings::Instance().Save());
     ASSERT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("Error")});
-    EXPECT_EQ(ui.messages.first().icon, UserInterface::Icon::Error);
+    EXPECT_EQ(ui.Messages().first().icon, UserInterface::Icon::Error);
     EXPECT_EQ(ReadFile(), QByteArray("[Settings]\nCom=7\n"));
 }
 

@@ -1,14 +1,14 @@
 #include "browser/browseractions.h"
 
 #include "browser/testcontainer.h"
-#include "browsertestregister.h"
+#include "januarytests.h"
+#include "support/testregister.h"
 #include "support/testenv.h"
 
-#include <sqlite3.h>
 
 namespace {
 
-using R = BrowserTestRegister;
+namespace R = TestRegister;
 using Removal = CBrowserActions::Removal;
 
 const QString RefuseDeletes = QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END;");
@@ -28,10 +28,10 @@ protected:
         berg = &R::AddPerson(*manager, *runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
         R::AddPerson(*manager, *runners, QStringLiteral("Aho"), QStringLiteral("Mika"));
         lind = &R::AddPerson(*manager, *rowers, QStringLiteral("Lind"), QStringLiteral("Eva"));
-        R::AddAstrand(*manager, *berg, 3);
-        R::AddAstrand(*manager, *berg, 8);
-        R::AddYMCA(*manager, *berg, 5);
-        R::AddAstrand(*manager, *lind, 9);
+        R::AddAstrand(*manager, *berg, January(3));
+        R::AddAstrand(*manager, *berg, January(8));
+        R::AddYMCA(*manager, *berg, January(5));
+        R::AddAstrand(*manager, *lind, January(9));
         for (CQelPerson *person : {berg, lind})
             container.AppendPersonTests(*manager, *person);
     }
@@ -40,14 +40,7 @@ protected:
     QString Path() const { return TempPath(QStringLiteral("qel.s3db")); }
 
     // Runs a statement on the register through a connection of its own.
-    void RunSql(const QString &sql)
-    {
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(Path().toUtf8().constData(), &db), SQLITE_OK);
-        const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK);
-    }
+    void RunSql(const QString &sql) { RawRegister(Path()).Exec(sql); }
 
     // The stored groups and persons ("Group", "Group/LastName"), sorted, as
     // a new load finds them.
@@ -86,10 +79,10 @@ TEST_F(BrowserActionsTest, RemoveGroupAsksTwiceAndStopsAtTheFirstNo)
         QStringList questions;
     } cases[] = {{{false}, {GroupQuestion}}, {{true, false}, {GroupQuestion, SureQuestion}}};
     for (const auto &c : cases) {
-        ui.Clear();
-        ui.answers = c.answers;
+        ui.TakeQuestions();
+        ui.Answer(c.answers);
         EXPECT_EQ(Actions().RemoveGroup(runners), Removal::Declined);
-        EXPECT_EQ(ui.questions, c.questions);
+        EXPECT_EQ(ui.Questions(), c.questions);
         EXPECT_EQ(container.Count(), 4);
     }
     EXPECT_EQ(Stored().size(), 5);
@@ -97,22 +90,22 @@ TEST_F(BrowserActionsTest, RemoveGroupAsksTwiceAndStopsAtTheFirstNo)
 
 TEST_F(BrowserActionsTest, RemoveGroupTakesItsPersonsAndTheirContainerEntries)
 {
-    ui.answers = {true, true};
+    ui.Answer({true, true});
     EXPECT_EQ(Actions().RemoveGroup(runners), Removal::Removed);
     EXPECT_EQ(Stored(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Rowers/Lind")}));
     ASSERT_EQ(container.Count(), 1);
     EXPECT_EQ(container.Entries().front().PersonId, lind->ID);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(BrowserActionsTest, RemoveGroupWithoutAGroupRefusesWithoutAsking)
 {
     EXPECT_EQ(Actions().RemoveGroup(nullptr), Removal::Declined);
-    EXPECT_TRUE(ui.questions.isEmpty());
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Removing aborted, because the group contains persons.\n"
+    EXPECT_TRUE(ui.Questions().isEmpty());
+    ASSERT_EQ(ui.Messages().size(), 1);
+    EXPECT_EQ(ui.Messages()[0].text, QStringLiteral("Removing aborted, because the group contains persons.\n"
                                                   "To remove a group, first remove all the persons in it."));
-    EXPECT_EQ(ui.messages[0].icon, UserInterface::Icon::Information);
+    EXPECT_EQ(ui.Messages()[0].icon, UserInterface::Icon::Information);
 }
 
 // The register refuses to let Berg go: Aho goes, the group stays with her.
@@ -120,9 +113,10 @@ TEST_F(BrowserActionsTest, RemoveGroupTheRegisterRefusesKeepsWhatIsStillStored)
 {
     RunSql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Persons WHEN old.LastName = 'Berg' "
                           "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
-    ui.answers = {true, true};
+    ui.Answer({true, true});
     EXPECT_EQ(Actions().RemoveGroup(runners), Removal::Kept);
-    EXPECT_TRUE(ui.MessageTexts().contains(QStringLiteral("kept")));
+    const QStringList refused{QStringLiteral("kept"), QStringLiteral("ERROR_UNABLE_TO_REMOVE_PERSON")};
+    EXPECT_EQ(ui.MessageTexts(), refused + refused);
     EXPECT_EQ(Stored(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Rowers/Lind"),
                                      QStringLiteral("Runners"), QStringLiteral("Runners/Berg")}));
     ASSERT_EQ(runners->PersonList.size(), 1u);
@@ -131,13 +125,13 @@ TEST_F(BrowserActionsTest, RemoveGroupTheRegisterRefusesKeepsWhatIsStillStored)
 
 TEST_F(BrowserActionsTest, RemovePersonAsksWithTheNameAndHonoursTheAnswer)
 {
-    ui.answers = {false};
+    ui.Answer({false});
     EXPECT_EQ(Actions().RemovePerson(*berg), Removal::Declined);
-    EXPECT_EQ(ui.questions,
+    EXPECT_EQ(ui.Questions(),
               QStringList{QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted.")});
     EXPECT_EQ(Stored().size(), 5);
 
-    ui.answers = {true};
+    ui.Answer({true});
     EXPECT_EQ(Actions().RemovePerson(*berg), Removal::Removed);
     EXPECT_FALSE(Stored().contains(QStringLiteral("Runners/Berg")));
     EXPECT_EQ(manager->CountAstrand(), 1);
@@ -149,18 +143,18 @@ TEST_F(BrowserActionsTest, RemovePersonAsksWithTheNameAndHonoursTheAnswer)
 TEST_F(BrowserActionsTest, RemovedPersonLeavesTheContainerAtOnce)
 {
     CQelPerson &last = R::AddPerson(*manager, *rowers, QStringLiteral("Ny"), QStringLiteral("Tove"));
-    R::AddAstrand(*manager, last, 10);
+    R::AddAstrand(*manager, last, January(10));
     container.Clear();
     container.AppendPersonTests(*manager, last);
     const TestRef entry = container.Entries().front();
 
-    ui.answers = {true};
+    ui.Answer({true});
     ASSERT_EQ(Actions().RemovePerson(last), Removal::Removed);
     EXPECT_TRUE(container.IsEmpty());
 
     CQelPerson &next = R::AddPerson(*manager, *rowers, QStringLiteral("Ek"), QStringLiteral("Ida"));
     ASSERT_EQ(next.ID, entry.PersonId);
-    ASSERT_EQ(R::AddAstrand(*manager, next, 11).ID, entry.TestId);
+    ASSERT_EQ(R::AddAstrand(*manager, next, January(11)).ID, entry.TestId);
     container.DropGone(*manager);
     EXPECT_TRUE(container.IsEmpty());
 }
@@ -176,16 +170,16 @@ TEST_F(BrowserActionsTest, RemoveTestAsksOnAnyRowAndRemovesOnlyATest)
         ++released;
     };
 
-    ui.answers = {true};
+    ui.Answer({true});
     EXPECT_TRUE(Actions().RemoveTest({nkAstrandHeader, nullptr, nullptr, nullptr, QStringLiteral("Astrand Tests - 2")},
                                    release));
-    ui.answers = {false};
+    ui.Answer({false});
     EXPECT_FALSE(Actions().RemoveTest(TestRow(nkAstrandTest, newest), release));
-    EXPECT_EQ(ui.questions, (QStringList{QStringLiteral("Remove test?"), QStringLiteral("Remove test?")}));
+    EXPECT_EQ(ui.Questions(), (QStringList{QStringLiteral("Remove test?"), QStringLiteral("Remove test?")}));
     EXPECT_EQ(released, 0);
     EXPECT_EQ(manager->CountAstrand(), 3);
 
-    ui.answers = {true};
+    ui.Answer({true});
     EXPECT_TRUE(Actions().RemoveTest(TestRow(nkAstrandTest, newest), release));
     EXPECT_EQ(released, 1);
     EXPECT_EQ(manager->CountAstrand(), 2);
@@ -199,7 +193,7 @@ TEST_F(BrowserActionsTest, RemoveTestTheRegisterRefusesStaysInTheContainer)
 {
     RunSql(RefuseDeletes.arg(QStringLiteral("Veltra653YMCATests")));
     CQelYMCA &ymca = manager->YMCATests(berg).front();
-    ui.answers = {true};
+    ui.Answer({true});
     EXPECT_TRUE(Actions().RemoveTest(TestRow(nkYMCATest, ymca), [] {}));
     EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(manager->CountYMCA(), 1);
@@ -209,11 +203,11 @@ TEST_F(BrowserActionsTest, RemoveTestTheRegisterRefusesStaysInTheContainer)
 TEST_F(BrowserActionsTest, MovePersonAsksAndStoresTheNewGroup)
 {
     const QString question = QStringLiteral("Really move person 'Berg Anna' from group 'Runners' to group 'Rowers'");
-    ui.answers = {false};
+    ui.Answer({false});
     EXPECT_FALSE(Actions().MovePerson(*berg, *rowers));
-    ui.answers = {true};
+    ui.Answer({true});
     EXPECT_TRUE(Actions().MovePerson(*berg, *rowers));
-    EXPECT_EQ(ui.questions, (QStringList{question, question}));
+    EXPECT_EQ(ui.Questions(), (QStringList{question, question}));
     EXPECT_EQ(Stored(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Rowers/Berg"),
                                      QStringLiteral("Rowers/Lind"), QStringLiteral("Runners"),
                                      QStringLiteral("Runners/Aho")}));
@@ -222,8 +216,9 @@ TEST_F(BrowserActionsTest, MovePersonAsksAndStoresTheNewGroup)
 TEST_F(BrowserActionsTest, MoveTheRegisterRefusesStoresNothing)
 {
     RunSql(RefuseUpdates.arg(QStringLiteral("Persons")));
-    ui.answers = {true};
+    ui.Answer({true});
     EXPECT_FALSE(Actions().MovePerson(*berg, *rowers));
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(berg->Group, runners);
     EXPECT_TRUE(Stored().contains(QStringLiteral("Runners/Berg")));
 }
@@ -274,6 +269,7 @@ TEST_F(BrowserActionsTest, EditPersonChangesThePersonOnlyOnceStored)
     EXPECT_FALSE(Actions().EditPerson(*berg, rename(false)));
     RunSql(RefuseUpdates.arg(QStringLiteral("Persons")));
     EXPECT_FALSE(Actions().EditPerson(*berg, rename(true)));
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(berg->LastName, QStringLiteral("Berg"));
     RunSql(QStringLiteral("DROP TRIGGER keep;"));
 

@@ -1,13 +1,14 @@
 #include "browser/browsercontents.h"
 
-#include "browsertestregister.h"
+#include "januarytests.h"
+#include "support/testregister.h"
 #include "support/testenv.h"
 
 #include <QStringList>
 
 namespace {
 
-using R = BrowserTestRegister;
+namespace R = TestRegister;
 
 class BrowserContentsTest : public TestEnvironment
 {
@@ -56,10 +57,10 @@ TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
     CQelPerson &anna = R::AddPerson(*manager, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
     R::AddPerson(*manager, runners, QStringLiteral("Aho"), QStringLiteral("Mika"));
     CQelPerson &eva = R::AddPerson(*manager, rowers, QStringLiteral("Lind"), QStringLiteral("Eva"));
-    R::AddAstrand(*manager, anna, 1);
-    R::AddAstrand(*manager, anna, 2);
-    R::AddYMCA(*manager, anna, 3);
-    R::AddManual(*manager, eva, 4);
+    R::AddAstrand(*manager, anna, January(1));
+    R::AddAstrand(*manager, anna, January(2));
+    R::AddYMCA(*manager, anna, January(3));
+    R::AddManual(*manager, eva, January(4));
 
     contents->ShowDatabase();
     EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Runners"), QStringLiteral("Rowers")}));
@@ -103,9 +104,9 @@ TEST_F(BrowserContentsTest, FilterHidesTestRowsButKeepsEveryHeader)
 {
     CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
     CQelPerson &person = R::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Anna"));
-    R::AddAstrand(*manager, person, 1, QStringLiteral("Kim"));
-    R::AddAstrand(*manager, person, 2);
-    R::AddYMCA(*manager, person, 3);
+    R::AddAstrand(*manager, person, January(1, QStringLiteral("Kim")));
+    R::AddAstrand(*manager, person, January(2));
+    R::AddYMCA(*manager, person, January(3));
 
     contents->ShowPerson(person, 2);
     ASSERT_EQ(contents->Rows().size(), 2u);
@@ -129,9 +130,9 @@ TEST_F(BrowserContentsTest, PersonLevelDateSortingAndItsDirectionQuirk)
 {
     CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
     CQelPerson &person = R::AddPerson(*manager, group, QStringLiteral("Berg"));
-    R::AddAstrand(*manager, person, 5, QStringLiteral("bo"));
-    R::AddAstrand(*manager, person, 9, QStringLiteral("Al"));
-    R::AddAstrand(*manager, person, 7, QStringLiteral("Cy"));
+    R::AddAstrand(*manager, person, January(5, QStringLiteral("bo")));
+    R::AddAstrand(*manager, person, January(9, QStringLiteral("Al")));
+    R::AddAstrand(*manager, person, January(7, QStringLiteral("Cy")));
     const QStringList newestFirst{QStringLiteral("09.01.2024  12:00:00"), QStringLiteral("07.01.2024  12:00:00"),
                                   QStringLiteral("05.01.2024  12:00:00")};
     QStringList oldestFirst = newestFirst;

@@ -2,10 +2,8 @@
 // through the real widgets of the main window.
 
 #include "app/forms/veltramainform.h"
-#include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
-#include "base/userinterface.h"
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
@@ -13,8 +11,10 @@
 #include "browser/forms/editpersonform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
-#include "browsertestregister.h"
+#include "januarytests.h"
 #include "register/cqelbdatamanager.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -29,56 +29,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
-#include <sqlite3.h>
-
-#include <functional>
 
 namespace {
 
-using R = BrowserTestRegister;
-
-// Answers the program's questions from a script and records its messages.
-class ScriptedUi : public UserInterface
-{
-public:
-    void ShowMessage(const QString &text, Icon, const QString &) override { messages << text; }
-    bool AskYesNo(const QString &text, bool, const QString &) override
-    {
-        questions << text;
-        if (answers.isEmpty()) {
-            unexpected << text;
-            return false;
-        }
-        return answers.takeFirst();
-    }
-    void SetBusy(bool) override {}
-    void Beep() override {}
-    void OpenAnalysis(const TestRef &) override {}
-
-    QStringList messages, questions, unexpected;
-    QList<bool> answers;
-};
-
-// Runs act on the dialog of type Form once it is shown modally.
-template <class Form>
-void WhenShown(std::function<void(Form *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        if (!form) {
-            QWARN("the expected dialog is not open");
-            if (QWidget *other = QApplication::activeModalWidget())
-                other->close();
-            return;
-        }
-        act(form);
-    });
-}
+namespace R = TestRegister;
 
 void ClickOk(QPushButton *ok)
 {
@@ -100,7 +57,7 @@ class BrowserWindowsTest : public QObject
     Q_OBJECT
 
 private:
-    QString RegisterPath() const { return m_dir->filePath(QStringLiteral("qel.s3db")); }
+    QString RegisterPath() const { return m_env.RegisterPath(); }
     TMainBrowserForm *Browser() const { return m_main->Browser(); }
     QELDBTreeView *Tree() const { return m_main->Browser()->Tree(); }
     void StartMainWindow();
@@ -111,9 +68,9 @@ private:
     void FillRegister();
     QStringList StoredNames(const QString &sql);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    WindowTestEnvironment m_env;
+    RecordingUserInterface &m_ui = m_env.ui;
     std::unique_ptr<TVeltraMainForm> m_main;
-    ScriptedUi m_ui;
 
 private slots:
     void init();
@@ -142,14 +99,7 @@ private slots:
 
 void BrowserWindowsTest::init()
 {
-    m_ui = ScriptedUi();
-    SetUserInterface(&m_ui);
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    const QString settings = m_dir->filePath(QStringLiteral("settings.ini"));
-    Paths::SetSettingsOverride(settings);
-    Paths::SetRegisterOverride(RegisterPath());
-    Settings::Open(settings);
+    QVERIFY(m_env.Start());
     Settings::Instance().SetWelcomingScreen(false);
     Settings::Instance().SetSI(1);
     QVERIFY(Settings::Instance().Save());
@@ -167,10 +117,8 @@ void BrowserWindowsTest::StartMainWindow()
 void BrowserWindowsTest::cleanup()
 {
     m_main.reset();
-    QVERIFY2(m_ui.unexpected.isEmpty(), qPrintable(m_ui.unexpected.join(QLatin1Char('|'))));
-    SetUserInterface(nullptr);
-    Paths::SetSettingsOverride(QString());
-    Paths::SetRegisterOverride(QString());
+    const QStringList unheeded = m_env.Finish();
+    QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
 }
 
 void BrowserWindowsTest::FillRegister()
@@ -181,25 +129,14 @@ void BrowserWindowsTest::FillRegister()
     CQelPerson &anna = R::AddPerson(*m, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
     R::AddPerson(*m, runners, QStringLiteral("Aho"), QStringLiteral("Mika"));
     R::AddPerson(*m, rowers, QStringLiteral("Lind"), QStringLiteral("Eva"));
-    R::AddAstrand(*m, anna, 3, QStringLiteral("Kim"));
-    R::AddAstrand(*m, anna, 8, QStringLiteral("al"));
-    R::AddYMCA(*m, anna, 5, QStringLiteral("Bo"));
+    R::AddAstrand(*m, anna, January(3, QStringLiteral("Kim")));
+    R::AddAstrand(*m, anna, January(8, QStringLiteral("al")));
+    R::AddYMCA(*m, anna, January(5, QStringLiteral("Bo")));
 }
 
 QStringList BrowserWindowsTest::StoredNames(const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    QStringList names;
-    if (sqlite3_open(RegisterPath().toUtf8().constData(), &db) != SQLITE_OK)
-        return names;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return names;
+    return RawRegister(RegisterPath()).Rows(sql).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void BrowserWindowsTest::SelectRow(int row, int parentRow)
@@ -272,7 +209,7 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
         form->FirstNameEdit->setText(QStringLiteral("Ida"));
         ClickOk(form->OKBitBtn);
-        seen = m_ui.messages;
+        seen = m_ui.MessageTexts();
         stayedOpen = form->isVisible();
         // A name made of spaces counts as entered.
         form->LastNameEdit->setText(QStringLiteral(" "));
@@ -335,15 +272,15 @@ void BrowserWindowsTest::removePersonAsksAndHonoursTheAnswer()
     SelectRow(1);  // Berg Anna, who has tests
     QVERIFY(m_main->RemoveToolButton->isEnabled());
 
-    m_ui.answers = {false};
+    m_ui.Answer({false});
     m_main->RemoveToolButton->trigger();
-    QCOMPARE(m_ui.questions.last(),
+    QCOMPARE(m_ui.Questions().last(),
              QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted."));
     QCOMPARE(ChildTexts(runners).size(), 2);
 
     Select(runners);
     SelectRow(1);
-    m_ui.answers = {true};
+    m_ui.Answer({true});
     m_main->RemoveToolButton->trigger();
     QCOMPARE(ChildTexts(runners), QStringList{QStringLiteral("Aho Mika")});
     QCOMPARE(Tree()->currentItem(), runners);
@@ -361,14 +298,15 @@ void BrowserWindowsTest::removeGroupAsksTwiceAndRefusesFromTheGroupLevel()
     Select(Tree()->DatabaseNode()->child(1));
     SelectRow(0);
     Browser()->GroupPopupMenu()->actions().at(1)->trigger();
-    QVERIFY(m_ui.messages.last().startsWith(QStringLiteral("Removing aborted, because the group contains persons.")));
+    QVERIFY(m_ui.MessageTexts().last().startsWith(
+        QStringLiteral("Removing aborted, because the group contains persons.")));
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 2);
 
     // From the database level the row's group goes, after two questions.
     Select(Tree()->DatabaseNode());
     SelectRow(1);  // Runners, in register order at this level
     QCOMPARE(Browser()->SelectedRows().first().Text, QStringLiteral("Runners"));
-    m_ui.answers = {true, true};
+    m_ui.Answer({true, true});
     m_main->RemoveToolButton->trigger();
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()), QStringList{QStringLiteral("Rowers")});
     QCOMPARE(Browser()->Level(), blDatabase);
@@ -382,15 +320,16 @@ void BrowserWindowsTest::removeTestOnAHeaderRemovesNothing()
     StartMainWindow();
     Select(Tree()->PersonNode(1));
     SelectRow(0);  // the Astrand header
-    m_ui.answers = {true};
+    m_ui.Answer({true});
     Browser()->PersonPopupMenu()->actions().at(1)->trigger();
-    QCOMPARE(m_ui.questions.last(), QStringLiteral("Remove test?"));
+    QCOMPARE(m_ui.Questions().last(), QStringLiteral("Remove test?"));
     QCOMPARE(StoredNames(QStringLiteral("SELECT ID FROM Veltra653AstrandTests")).size(), 2);
 
     SelectRow(0, 0);  // the newest Astrand test
-    m_ui.answers = {true};
+    m_ui.Answer({true});
     m_main->RemoveToolButton->trigger();
-    QCOMPARE(StoredNames(QStringLiteral("SELECT Supervisor FROM Veltra653AstrandTests")), QStringList{QStringLiteral("Kim")});
+    QCOMPARE(StoredNames(QStringLiteral("SELECT Supervisor FROM Veltra653AstrandTests")),
+             QStringList{QStringLiteral("Kim")});
     QCOMPARE(Browser()->Contents().Rows().at(0).Data.Text, QStringLiteral("Astrand Tests - 1"));
 }
 
@@ -412,13 +351,13 @@ void BrowserWindowsTest::movePersonByDragAndDrop()
     QVERIFY(!Tree()->DragOver(Tree(), Tree()->DatabaseNode()->child(1)));
 
     Select(berg);
-    m_ui.answers = {false};
+    m_ui.Answer({false});
     Tree()->DragDrop(Tree(), rowers);
-    QCOMPARE(m_ui.questions.last(),
+    QCOMPARE(m_ui.Questions().last(),
              QStringLiteral("Really move person 'Berg Anna' from group 'Runners' to group 'Rowers'"));
     QCOMPARE(ChildTexts(rowers), QStringList{QStringLiteral("Lind Eva")});
 
-    m_ui.answers = {true};
+    m_ui.Answer({true});
     Tree()->DragDrop(Tree(), Tree()->DatabaseNode()->child(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTreeWidgetItem *moved = Tree()->currentItem();
@@ -468,7 +407,7 @@ void BrowserWindowsTest::dropsOnTheContainerAndRemovingFromIt()
 
     // Removing the test from the register drops its container entries too.
     SelectRow(0, 0);
-    m_ui.answers = {true};
+    m_ui.Answer({true});
     Browser()->ContainerPopupMenu()->actions().at(1)->trigger();
     QCOMPARE(Browser()->Container().Count(), 1);
     QCOMPARE(Browser()->Level(), blContainer);
@@ -606,7 +545,7 @@ void BrowserWindowsTest::longNamesLeaveTheOtherColumnsInReach()
         const QString longName = QStringLiteral("A group whose name runs on well past the first column");
         CQelGroup &group = R::AddGroup(*m, longName);
         CQelPerson &person = R::AddPerson(*m, group, longName, longName);
-        R::AddAstrand(*m, person, 3);
+        R::AddAstrand(*m, person, January(3));
     }
     StartMainWindow();
     QTreeView *list = Browser()->ContentsDrawTree();
@@ -731,21 +670,23 @@ void BrowserWindowsTest::unopenableDatabaseKeepsTheTree()
 {
     FillRegister();
     StartMainWindow();
-    const QString junk = m_dir->filePath(QStringLiteral("junk.s3db"));
+    const QString junk = m_env.TempPath(QStringLiteral("junk.s3db"));
     QFile file(junk);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
 
     QVERIFY(!Browser()->OpenDatabaseFile(junk));
-    QVERIFY(!m_ui.messages.isEmpty());
+    const QStringList said = m_ui.MessageTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(junk), qPrintable(said[0]));
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 2);
     // The register in use still works.
     Select(Tree()->DatabaseNode()->child(0));
     QCOMPARE(Browser()->Contents().Rows().size(), size_t(1));
     QCOMPARE(Settings::Instance().OptionalPath().endsWith(QStringLiteral("junk.s3db")), false);
 
-    const QString other = m_dir->filePath(QStringLiteral("other.s3db"));
+    const QString other = m_env.TempPath(QStringLiteral("other.s3db"));
     QVERIFY(Browser()->OpenDatabaseFile(other));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ChildTexts(Tree()->DatabaseNode()).isEmpty());

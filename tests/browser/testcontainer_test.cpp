@@ -2,12 +2,13 @@
 
 #include "browser/browsercontents.h"
 #include "base/qeldate.h"
-#include "browsertestregister.h"
+#include "januarytests.h"
+#include "support/testregister.h"
 #include "support/testenv.h"
 
 namespace {
 
-using R = BrowserTestRegister;
+namespace R = TestRegister;
 
 class TestContainerTest : public TestEnvironment
 {
@@ -18,10 +19,10 @@ protected:
         manager = R::Create(TempPath(QStringLiteral("qel.s3db")));
         CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
         person = &R::AddPerson(*manager, group, QStringLiteral("Berg"));
-        R::AddManual(*manager, *person, 1);
-        R::AddYMCA(*manager, *person, 2);
-        R::AddAstrand(*manager, *person, 3);
-        R::AddAstrand(*manager, *person, 4);
+        R::AddManual(*manager, *person, January(1));
+        R::AddYMCA(*manager, *person, January(2));
+        R::AddAstrand(*manager, *person, January(3));
+        R::AddAstrand(*manager, *person, January(4));
     }
 
     // The creation days of the entries still in the register, in container

@@ -3,7 +3,7 @@
 #include "clitest.h"
 
 #include "base/qeldate.h"
-#include "maintenance/oldregisterwriter.h"
+#include "support/oldregisterwriter.h"
 
 #include <QDir>
 #include <QFile>

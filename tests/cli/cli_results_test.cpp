@@ -3,9 +3,7 @@
 #include "clitest.h"
 
 #include "base/qeldate.h"
-#include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
-#include "register/cqelgroup.h"
+#include "support/testregister.h"
 
 #include <memory>
 
@@ -27,79 +25,39 @@ protected:
     void SetUp() override
     {
         CliTest::SetUp();
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("fixture"));
-        ASSERT_TRUE(db->Open(Path(QStringLiteral("qel.s3db"))));
-        CQelBDataManager manager(std::move(db));
-        CQelGroup g;
-        g.Name = QStringLiteral("Runners");
-        CQelGroup *group = manager.AddGroup(g);
-        ASSERT_NE(group, nullptr);
-        CQelPerson *erik = Person(manager, *group, "Erik", "Berg", "M", QelDate::Encode(1970, 6, 15));
-        CQelPerson *lo = Person(manager, *group, "Lo", "Ek", "m", QelDate::Encode(1990, 1, 1));
-        ASSERT_TRUE(erik && lo);
-        erikId = QString::number(erik->ID);
-        loId = QString::number(lo->ID);
-        groupId = QString::number(group->ID);
+        const auto manager = TestRegister::Create(Path(QStringLiteral("qel.s3db")));
+        CQelGroup &group = TestRegister::AddGroup(*manager, QStringLiteral("Runners"));
+        CQelPerson &erik = TestRegister::AddPerson(*manager, group, {"Erik", "Berg", "M", QelDate::Encode(1970, 6, 15)});
+        CQelPerson &lo = TestRegister::AddPerson(*manager, group, {"Lo", "Ek", "m", QelDate::Encode(1990, 1, 1)});
+        erikId = QString::number(erik.ID);
+        loId = QString::number(lo.ID);
+        groupId = QString::number(group.ID);
 
+        const auto astrand = [&](CQelPerson &p, const TestRegister::AstrandFigures &f) {
+            TestRegister::AddAstrand(*manager, p, f);
+        };
         // Recorded; its second-newest sample at 389 s gives the test time 6.30.
-        Astrand(manager, *erik, "a1", Day(2010, 6, 16), 80, 195, 1200, 150, 1, {{390, 150}, {389, 149}, {2, 90}});
+        astrand(erik, {Day(2010, 6, 16), 80, 195, 1200, 150, 1, {{390, 150}, {389, 149}, {2, 90}}, "a1"});
         // Entered by hand on the birthday; no factor row for 230 (1.13); 449 is the first column.
-        Astrand(manager, *erik, "a2", Day(2010, 6, 15), 80, 230, 449, 118, 0);
+        astrand(erik, {Day(2010, 6, 15), 80, 230, 449, 118, 0, {}, "a2"});
         // Beyond the table.
-        Astrand(manager, *erik, "a3", Day(2010, 7, 1), 80, 195, 1200, 171, 0);
-        Ymca(manager, *erik, "y1", Day(2010, 8, 1), 620);
-        Ymca(manager, *erik, "y2", Day(2010, 9, 1), 600);
-        Manual(manager, *erik, "m1", {{725, 131}, {59, 100}});
-        Manual(manager, *erik, "m2", {});
-        Astrand(manager, *lo, "l1", Day(2011, 1, 2), 60, 195, 600, 150, 0);
-        Astrand(manager, *lo, "l2", Day(2012, 1, 2), 60, 195, 900, 150, 0);
-        Astrand(manager, *lo, "l3", Day(2012, 2, 1), 0, 195, 900, 150, 0); // no body weight
-    }
-
-    static CQelPerson *Person(CQelBDataManager &m, CQelGroup &group, const char *first, const char *last,
-                              const char *sex, double born)
-    {
-        CQelPerson p(&group);
-        p.FirstName = QString::fromLatin1(first);
-        p.LastName = QString::fromLatin1(last);
-        p.Sex = QString::fromLatin1(sex);
-        p.DateOfBirth = born;
-        return m.AddPerson(p);
-    }
-    static void Astrand(CQelBDataManager &m, CQelPerson &p, const char *name, double created, double weight,
-                        int maxHr, int workload, int hr, int misc, std::vector<TestData> data = {})
-    {
-        CQelAstrand t(&p);
-        t.Name = QString::fromLatin1(name);
-        t.Created = created;
-        t.PersonWeight = weight;
-        t.MaxHeartRate = maxHr;
-        t.Workload = workload;
-        t.AcceptedHr = hr;
-        t.Misc = misc;
-        t.Data = std::move(data);
-        EXPECT_TRUE(m.AddAstrand(t, false));
-    }
-    // Not passed 3: 120 bpm at 300 and 140 bpm at the second workload, maximum 190.
-    static void Ymca(CQelBDataManager &m, CQelPerson &p, const char *name, double created, float workload2)
-    {
-        CQelYMCA t(&p);
-        t.Name = QString::fromLatin1(name);
-        t.Created = created;
-        t.PersonWeight = 80;
-        t.MaxHeartRate = 190;
-        t.Workload2 = workload2;
-        t.Rate1 = 120;
-        t.Rate2 = 140;
-        EXPECT_TRUE(m.AddYMCA(t, false));
-    }
-    static void Manual(CQelBDataManager &m, CQelPerson &p, const char *name, std::vector<TestData> data)
-    {
-        CQelManual t(&p);
-        t.Name = QString::fromLatin1(name);
-        t.Created = Day(2010, 10, 1);
-        t.Data = std::move(data);
-        EXPECT_TRUE(m.AddManual(t, false));
+        astrand(erik, {Day(2010, 7, 1), 80, 195, 1200, 171, 0, {}, "a3"});
+        // Not passed 3: 120 bpm at 300 and 140 bpm at the second workload, maximum 190.
+        for (const auto &[name, created, workload2] :
+             {std::tuple{"y1", Day(2010, 8, 1), 620.0f}, std::tuple{"y2", Day(2010, 9, 1), 600.0f}})
+            TestRegister::AddYMCA(*manager, erik,
+                                  {.created = created, .weight = 80, .maxHr = 190, .workload2 = workload2,
+                                   .rate1 = 120, .rate2 = 140, .misc = 0, .name = name});
+        for (const auto &[name, data] :
+             {std::pair{"m1", std::vector<TestData>{{725, 131}, {59, 100}}}, std::pair{"m2", std::vector<TestData>{}}})
+            TestRegister::AddManual(*manager, erik, [&](CQelManual &t) {
+                t.Name = QString::fromLatin1(name);
+                t.Created = Day(2010, 10, 1);
+                t.Data = data;
+            });
+        astrand(lo, {Day(2011, 1, 2), 60, 195, 600, 150, 0, {}, "l1"});
+        astrand(lo, {Day(2012, 1, 2), 60, 195, 900, 150, 0, {}, "l2"});
+        astrand(lo, {Day(2012, 2, 1), 0, 195, 900, 150, 0, {}, "l3"}); // no body weight
     }
 
     // The ID of the person's test of that kind and name, from veltra-cli itself.

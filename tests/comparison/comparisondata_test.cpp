@@ -1,4 +1,6 @@
-#include "analysis/registerfixture.h"
+#include "support/registertest.h"
+
+#include "base/qeldate.h"
 
 #include "analysis/astrandanalyze.h"
 #include "analysis/classification.h"
@@ -18,12 +20,12 @@ double Day(int year, int month, int day, int hour = 0, int minute = 0, int secon
 // men's table cells at 150 bpm: 600 -> 2.3, 900 -> 3.2, 1200 -> 4.3 l/min.
 constexpr int MaxHr = 195;
 
-class Comparison : public RegisterFixture
+class Comparison : public ResultsRegisterTest
 {
 protected:
     void SetUp() override
     {
-        RegisterFixture::SetUp();
+        ResultsRegisterTest::SetUp();
         erik = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"), Day(1970, 6, 15));
     }
 
@@ -111,7 +113,7 @@ TEST_F(Comparison, YmcaTestsWithoutEstimateAreLeftOutAndOtherKindsGatherNothing)
     Astrand(*erik, Day(2010, 1, 10), 80, 1200);
     EXPECT_FALSE(data.CollectPerson(static_cast<TCompareKind>(2), *erik));
     EXPECT_FALSE(data.CollectPerson(static_cast<TCompareKind>(4), *erik));
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(Comparison, GroupGathersPersonsInListOrder)
@@ -172,15 +174,15 @@ TEST_F(Comparison, RemovalKeepsOrderAndNeverEmptiesTheList)
 {
     CComparisonData data(*manager);
     EXPECT_FALSE(data.RemoveEntry(1));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("There is nothing to remove..."));
-    EXPECT_EQ(ui.messages[0].icon, UserInterface::Icon::Error);
+    ASSERT_EQ(ui.Messages().size(), 1);
+    EXPECT_EQ(ui.Messages()[0].text, QStringLiteral("There is nothing to remove..."));
+    EXPECT_EQ(ui.Messages()[0].icon, UserInterface::Icon::Error);
 
     Astrand(*erik, Day(2010, 1, 1), 80, 600);
     Astrand(*erik, Day(2010, 2, 1), 80, 900);
     Astrand(*erik, Day(2010, 3, 1), 80, 1200);
     ASSERT_TRUE(data.CollectPerson(cmpAstrand, *erik));
-    ui.Clear();
+    ui.TakeMessages();
 
     EXPECT_FALSE(data.RemoveEntry(0));
     EXPECT_FALSE(data.RemoveEntry(4));
@@ -191,13 +193,13 @@ TEST_F(Comparison, RemovalKeepsOrderAndNeverEmptiesTheList)
     EXPECT_EQ(data.Ages().size(), 2u);
     EXPECT_EQ(data.Sexes().size(), 2u);
     EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{28.75, 53.75}));
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 
     EXPECT_TRUE(data.RemoveEntry(1));
     EXPECT_FALSE(data.RemoveEntry(1));
     EXPECT_EQ(data.Count(), 1);
     EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("You  can't remove all tests from the list.")});
-    EXPECT_EQ(ui.messages[0].icon, UserInterface::Icon::Error);
+    EXPECT_EQ(ui.Messages()[0].icon, UserInterface::Icon::Error);
 }
 
 TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)

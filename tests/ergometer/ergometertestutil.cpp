@@ -1,7 +1,6 @@
 #include "ergometertestutil.h"
 
 #include "base/qeldate.h"
-#include "register/cqeldatabase.h"
 
 #include <cstring>
 
@@ -67,20 +66,12 @@ bool RecordingView::AskTestInfo(QString &supervisor, QString &additionalInfo)
 
 void ErgometerRegisterTest::SetUp()
 {
-    TestEnvironment::SetUp();
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database"));
-    ASSERT_TRUE(db->Open(TempPath(QStringLiteral("qel.s3db"))));
-    Manager().SetDatabase(std::move(db));
-    CQelGroup group;
-    group.Name = QStringLiteral("Cyclists");
-    CQelGroup *stored = Manager().AddGroup(group);
-    ASSERT_NE(stored, nullptr);
-    CQelPerson p(stored);
-    p.LastName = QStringLiteral("Virtanen");
-    p.FirstName = QStringLiteral("Aino");
-    p.Sex = QStringLiteral("F");
-    p.DateOfBirth = QelDate::Encode(1990, 1, 1);
-    p.Weight = 62500;
-    person = Manager().AddPerson(p);
-    ASSERT_NE(person, nullptr);
+    RegisterTest::SetUp();
+    CQelGroup &group = TestRegister::AddGroup(Manager(), QStringLiteral("Cyclists"));
+    person = &TestRegister::AddPerson(*manager, group, QStringLiteral("Virtanen"), QStringLiteral("Aino"),
+                                      [](CQelPerson &p) {
+                                          p.Sex = QStringLiteral("F");
+                                          p.DateOfBirth = QelDate::Encode(1990, 1, 1);
+                                          p.Weight = 62500;
+                                      });
 }

@@ -4,8 +4,7 @@
 #include "ergometer/ergometerdevice.h"
 #include "ergometer/testsession.h"
 #include "ergometer/w375_ctrl.h"
-#include "register/cqelbdatamanager.h"
-#include "support/testenv.h"
+#include "support/registertest.h"
 
 #include <QByteArray>
 #include <QList>
@@ -106,15 +105,12 @@ public:
     int failures = 0;
 };
 
-// A fresh register with one person, in a data manager of the test's own.
-class ErgometerRegisterTest : public TestEnvironment
+// A fresh register with one person (Aino Virtanen, 62.5 kg, born 1990) in
+// the group Cyclists.
+class ErgometerRegisterTest : public RegisterTest
 {
 protected:
     void SetUp() override;
-    CQelBDataManager &Manager() { return m_manager; }
 
     CQelPerson *person = nullptr;
-
-private:
-    CQelBDataManager m_manager;
 };

@@ -36,8 +36,6 @@ protected:
         journalPath = TestJournal::PathFor(RegisterPath());
     }
 
-    QString RegisterPath() const { return TempPath(QStringLiteral("qel.s3db")); }
-
     // A whole session on the given device, its link run pass by pass, until
     // the session closes or the device has nothing more to send.
     std::optional<TestRef> Drive(const QString &choice, TestSessionView &view, bool journal)
@@ -49,7 +47,7 @@ protected:
             return std::nullopt;
         auto owned = std::make_unique<SteppedLink>(std::move(device));
         SteppedLink &link = *owned;
-        TestSession session(Manager(), *person, std::move(owned), view);
+        TestSession session(*manager, *person, std::move(owned), view);
         if (journal)
             session.SetJournalPath(journalPath);
         session.Start();
@@ -86,7 +84,7 @@ protected:
         state = std::make_shared<ScriptedDevice::State>();
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(Manager(), *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
         session->SetJournalPath(journalPath);
         session->Start();
     }
@@ -143,22 +141,24 @@ TEST_F(JournalledSession, FailingOrClosingEndsTheJournal)
     ASSERT_TRUE(QFile::exists(journalPath));
     ui.Answer(false);
     EXPECT_FALSE(session->CloseQuery());
-    EXPECT_EQ(ui.questions, QStringList{QStringLiteral("A test is running. Close and discard it?")});
+    EXPECT_EQ(ui.Questions(), QStringList{QStringLiteral("A test is running. Close and discard it?")});
     EXPECT_TRUE(QFile::exists(journalPath));
     ui.Answer(true);
     EXPECT_TRUE(session->CloseQuery());
     EXPECT_FALSE(QFile::exists(journalPath));
-    EXPECT_TRUE(Manager().AstrandTests(person).empty());
+    EXPECT_TRUE(manager->AstrandTests(person).empty());
 }
 
 TEST_F(JournalledSession, ATestThatCouldNotBeStoredKeepsItsJournal)
 {
     Open();
     Seconds(0, 359, 140);
-    Manager().Database()->Close();
+    manager->Database()->Close();
     Seconds(360, 365, 140);
     ASSERT_TRUE(session->Closed());
     EXPECT_FALSE(session->StoredTest());
+    EXPECT_TRUE(ui.ExpectMessage(LoadStr(Str::CouldntBeSaved)));
+    ui.TakeMessages();
     EXPECT_TRUE(QFile::exists(journalPath));
 }
 
@@ -195,7 +195,7 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     close(report[0]);
     ASSERT_TRUE(reachedDialog);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(Manager().AstrandTests(person).empty());
+    ASSERT_TRUE(manager->AstrandTests(person).empty());
 
     const QStringList left = TestJournal::LeftBehind(RegisterPath());
     ASSERT_EQ(left.size(), 1);
@@ -203,7 +203,7 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     ASSERT_TRUE(QFile::copy(left[0], trace));
 
     QStringList questions;
-    JournalRecovery::OfferAll(RegisterPath(), Manager(), [&](const QString &question) {
+    JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &question) {
         questions << question;
         return JournalRecovery::Choice::Store;
     });
@@ -211,17 +211,17 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started ")));
     EXPECT_TRUE(questions[0].contains(QStringLiteral(" was interrupted after 0"))) << questions[0].toStdString();
     EXPECT_TRUE(TestJournal::LeftBehind(RegisterPath()).isEmpty());
-    ASSERT_EQ(Manager().AstrandTests(person).size(), 1u);
-    ASSERT_EQ(ui.analyses.size(), 1) << "the recovered test is opened";
-    EXPECT_EQ(ui.beeps, 0) << "a replay does not beep";
-    const CQelAstrand recovered = Manager().AstrandTests(person).front();
+    ASSERT_EQ(manager->AstrandTests(person).size(), 1u);
+    ASSERT_EQ(ui.Analyses().size(), 1) << "the recovered test is opened";
+    EXPECT_EQ(ui.Beeps(), 0) << "a replay does not beep";
+    const CQelAstrand recovered = manager->AstrandTests(person).front();
 
     // The same trace, played through a session without interruption.
     RecordingView view;
     view.answerSupervisor = QStringLiteral("Supervisor From Settings");
     ASSERT_TRUE(Drive(QStringLiteral("replay:file=%1,speed=200").arg(trace), view, false));
-    ASSERT_EQ(Manager().AstrandTests(person).size(), 2u);
-    const CQelAstrand whole = Manager().AstrandTests(person).back();
+    ASSERT_EQ(manager->AstrandTests(person).size(), 2u);
+    const CQelAstrand whole = manager->AstrandTests(person).back();
     EXPECT_EQ(recovered.Supervisor, QStringLiteral("Supervisor From Settings"));
     EXPECT_EQ(recovered.AdditionalInfo,
               view.askedInfo + QStringLiteral("\nRecovered from the journal of an interrupted session."));
@@ -262,19 +262,20 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
         write();
-        ui.Clear();
+        ui.TakeMessages();
+        ui.TakeQuestions();
         ui.Answer(keep);
         QStringList questions;
-        JournalRecovery::OfferAll(RegisterPath(), Manager(), [&](const QString &q) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &q) {
             questions << q;
             return JournalRecovery::Choice::Store;
         });
         ASSERT_EQ(questions.size(), 1);
         EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started")))
             << "the name as the register has it";
-        EXPECT_EQ(ui.questions,
+        EXPECT_EQ(ui.Questions(),
                   QStringList{QStringLiteral("The test was incomplete and cannot be stored. Keep it as a trace file?")});
-        EXPECT_TRUE(Manager().AstrandTests(person).empty());
+        EXPECT_TRUE(manager->AstrandTests(person).empty());
         EXPECT_FALSE(QFile::exists(journalPath));
         const QString trace = TempPath(QStringLiteral("qel.s3db-20251209-060000.trace"));
         EXPECT_EQ(QFile::exists(trace), keep);
@@ -307,21 +308,23 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        ui.Clear();
+        ui.TakeMessages();
+        ui.TakeQuestions();
         QFile file(journalPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.text.toUtf8());
         file.close();
         int asked = 0;
-        JournalRecovery::OfferAll(RegisterPath(), Manager(), [&](const QString &) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &) {
             ++asked;
             return JournalRecovery::Choice::Store;
         });
         EXPECT_EQ(asked, 0);
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_EQ(ui.messages[0].icon, UserInterface::Icon::Warning);
+        const auto messages = ui.TakeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].icon, UserInterface::Icon::Warning);
         EXPECT_FALSE(QFile::exists(journalPath));
-        EXPECT_TRUE(ui.messages[0].text.endsWith(QStringLiteral("It was kept as %1.damaged.").arg(journalPath)));
+        EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("It was kept as %1.damaged.").arg(journalPath)));
         EXPECT_TRUE(QFile::remove(journalPath + QStringLiteral(".damaged")));
     }
 }

@@ -97,7 +97,7 @@ TEST(AstrandProcedure, SteadyTestPassesWithTheMessagesAndRowsOfEachPhase)
     EXPECT_FALSE(test.Failed());
     EXPECT_EQ(test.SteadyHr(), 150);
     EXPECT_EQ(test.SelectedWorkload(), 600);
-    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(ui.Beeps(), 1);
 }
 
 TEST(AstrandProcedure, FinalCheckAgainstTheLimitsOfTheSelectedWorkload)
@@ -145,7 +145,7 @@ TEST(AstrandProcedure, WorkloadChangesAfterTheSelectionAreWarnedOnce)
         warnings += r.message == LoadStr(Str::WorkloadShouldntChange) ? 1 : 0;
     EXPECT_EQ(results.at(200).message, LoadStr(Str::WorkloadShouldntChange));
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(ui.Beeps(), 1);
     EXPECT_EQ(test.SelectedWorkload(), 600) << "changes during the selection phase are free";
 }
 
@@ -237,7 +237,7 @@ TEST(YMCAProcedure, RateOneDecidesBetweenTwoAndThreeLevels)
     EXPECT_EQ(early.at(360).message, LoadStr(Str::TestSuccessful));
     EXPECT_EQ(two.Workload3(), 0);
     SetUserInterface(nullptr);
-    EXPECT_EQ(ui.beeps, 3);
+    EXPECT_EQ(ui.Beeps(), 3);
 }
 
 TEST(YMCAProcedure, EventsOnlyAtFullMinutes)
@@ -350,16 +350,16 @@ TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
     AstrandTest test(true, 36);
     StepThrough(test, 3, 400, [](int t) { return 130 + (t % 2); }, [](int t) { return t < 100 ? 300 : 450; });
     const std::optional<TestRef> ref =
-        test.Save(Manager(), *person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A"));
+        test.Save(*manager, *person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A"));
     ASSERT_TRUE(ref);
-    ASSERT_EQ(ui.analyses.size(), 1);
-    EXPECT_EQ(ui.analyses[0], *ref);
+    ASSERT_EQ(ui.Analyses().size(), 1);
+    EXPECT_EQ(ui.Analyses()[0], *ref);
     EXPECT_EQ(ref->Kind, TestKind::Astrand);
 
-    const std::vector<CQelAstrand> &stored = Manager().AstrandTests(person);
+    const std::vector<CQelAstrand> &stored = manager->AstrandTests(person);
     ASSERT_EQ(stored.size(), 1u);
     const CQelAstrand &t = stored.front();
-    EXPECT_EQ(ui.analyses[0].TestId, t.ID);
+    EXPECT_EQ(ui.Analyses()[0].TestId, t.ID);
     EXPECT_EQ(t.Workload, 450);
     EXPECT_EQ(t.AcceptedHr, test.SteadyHr());
     EXPECT_EQ(t.MaxHeartRate, 184);
@@ -379,8 +379,8 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
 {
     YMCATest test(true);
     StepThrough(test, 0, 600, [](int t) { return t <= 180 ? 111 : 125; }, Constant(0));
-    ASSERT_TRUE(test.Save(Manager(), *person, 184, 0, QString(), QString()));
-    const CQelYMCA &t = Manager().YMCATests(person).back();
+    ASSERT_TRUE(test.Save(*manager, *person, 184, 0, QString(), QString()));
+    const CQelYMCA &t = manager->YMCATests(person).back();
     EXPECT_FALSE(t.Passed3);
     EXPECT_EQ(t.Rate1, 111);
     EXPECT_EQ(t.Rate2, 125);
@@ -389,16 +389,16 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
 
     YMCATest full(true);
     StepThrough(full, 0, 539, Constant(100), Constant(0));
-    ASSERT_TRUE(full.Save(Manager(), *person, 184, 0, QString(), QString()));
-    EXPECT_TRUE(Manager().YMCATests(person).back().Passed3);
+    ASSERT_TRUE(full.Save(*manager, *person, 184, 0, QString(), QString()));
+    EXPECT_TRUE(manager->YMCATests(person).back().Passed3);
 }
 
 TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
 {
     ManualTest test(true);
     StepThrough(test, 3, 70, Constant(110), [](int t) { return t < 30 ? 75 : 100; }, false);
-    ASSERT_TRUE(test.Save(Manager(), *person, 184, 57.9f, QString(), QString()));
-    const CQelManual &t = Manager().ManualTests(person).back();
+    ASSERT_TRUE(test.Save(*manager, *person, 184, 57.9f, QString(), QString()));
+    const CQelManual &t = manager->ManualTests(person).back();
     EXPECT_EQ(t.KCal, 57);
     EXPECT_EQ(t.Misc2, 0);
     EXPECT_EQ(std::vector<int32_t>(t.WorkloadInfo.begin(), t.WorkloadInfo.begin() + 5),

@@ -27,7 +27,7 @@ protected:
         state->present = present;
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(Manager(), *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
         session->Start();
     }
 
@@ -123,7 +123,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     EXPECT_TRUE(view.lines.contains(QStringLiteral("Astrand test started.")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("Workload selection over.\r\nFinal Heart Rate Limits: 120 - 170")));
     EXPECT_EQ(session->Info(), QStringList{LoadStr(Str::TestSuccessful)});
-    EXPECT_EQ(ui.beeps, 2) << "at 1 s and at the end";
+    EXPECT_EQ(ui.Beeps(), 2) << "at 1 s and at the end";
 
     // Rows each minute, the first measured against the first sample.
     const auto &rows = session->Progression();
@@ -138,11 +138,11 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     EXPECT_EQ(view.closes, 1);
     EXPECT_EQ(session->SaveResult(), 1);
 
-    const auto &tests = Manager().AstrandTests(person);
+    const auto &tests = manager->AstrandTests(person);
     ASSERT_EQ(tests.size(), 1u);
     const CQelAstrand &t = tests.front();
     ASSERT_TRUE(session->StoredTest());
-    EXPECT_EQ(Manager().Resolve(*session->StoredTest()), &t);
+    EXPECT_EQ(manager->Resolve(*session->StoredTest()), &t);
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);
@@ -157,7 +157,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
 
     // The window is closed: nothing more happens.
     Second(401, 150);
-    EXPECT_EQ(Manager().AstrandTests(person).size(), 1u);
+    EXPECT_EQ(manager->AstrandTests(person).size(), 1u);
 }
 
 TEST_F(SessionTest, AFailedTestStoresNothingAndWaitsForANewStart)
@@ -167,7 +167,7 @@ TEST_F(SessionTest, AFailedTestStoresNothingAndWaitsForANewStart)
     EXPECT_EQ(view.failures, 1);
     EXPECT_TRUE(view.lines.contains(LoadStr(Str::HrTooHigh) + QStringLiteral("\n") + LoadStr(Str::TestFailed)));
     EXPECT_EQ(view.lines.back(), LoadStr(Str::TestFailedStartAgain));
-    EXPECT_TRUE(Manager().AstrandTests(person).empty());
+    EXPECT_TRUE(manager->AstrandTests(person).empty());
 
     Second(361, 175);
     EXPECT_EQ(session->Info(), QStringList{LoadStr(Str::StartFromBeginning)});
@@ -239,16 +239,16 @@ TEST_F(SessionTest, AManualTestEndsWhenTheDataStop)
         SCOPED_TRACE(c.lastSecond);
         view = RecordingView();
         Open();
-        const size_t before = Manager().ManualTests(person).size();
+        const size_t before = manager->ManualTests(person).size();
         Seconds(0, c.lastSecond, 110, 75, 2);
         ASSERT_EQ(session->CurrentKind(), TestSession::Protocol::Manual);
         Status(Str::ReadingData);
         EXPECT_FALSE(session->Closed());
         Status(c.status);
         EXPECT_EQ(session->Closed(), c.saved);
-        EXPECT_EQ(Manager().ManualTests(person).size(), before + (c.saved ? 1 : 0));
+        EXPECT_EQ(manager->ManualTests(person).size(), before + (c.saved ? 1 : 0));
         if (c.saved) {
-            const CQelManual &t = Manager().ManualTests(person).back();
+            const CQelManual &t = manager->ManualTests(person).back();
             EXPECT_EQ(view.askedInfo, QString()) << "no calories line for a manual test";
             EXPECT_EQ(t.KCal, c.lastSecond / 10);
             EXPECT_EQ(t.WorkloadInfo.back(), 75);
@@ -286,10 +286,10 @@ TEST_F(SessionTest, ATestThatCannotBeStoredSaysSo)
 {
     Open();
     Seconds(0, 359, 140);
-    Manager().Database()->Close();
+    manager->Database()->Close();
     Seconds(360, 365, 140);
     ASSERT_TRUE(session->Closed());
     EXPECT_EQ(session->SaveResult(), 0);
-    EXPECT_TRUE(ui.MessageTexts().contains(LoadStr(Str::CouldntBeSaved)));
-    EXPECT_TRUE(ui.analyses.isEmpty());
+    EXPECT_EQ(ui.MessageTexts(), (QStringList{QStringLiteral("The register is not open."), LoadStr(Str::CouldntBeSaved)}));
+    EXPECT_TRUE(ui.Analyses().isEmpty());
 }

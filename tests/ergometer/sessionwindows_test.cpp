@@ -18,6 +18,8 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelymca.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
 #include "ui/fonts.h"
 
 #include <qcustomplot.h>
@@ -41,53 +43,24 @@
 
 namespace {
 
-class WindowUI : public UserInterface
+// What the end-of-test dialog showed, and what the user typed into it.
+struct InfoDialog
 {
-public:
-    void ShowMessage(const QString &text, Icon, const QString &) override { messages << text; }
-    bool AskYesNo(const QString &text, bool, const QString &) override
-    {
-        questions << text;
-        return answers.isEmpty() ? false : answers.takeFirst();
-    }
-    void SetBusy(bool) override {}
-    void Beep() override { ++beeps; }
-    void OpenAnalysis(const TestRef &test) override { analyses << test; }
-
-    QStringList messages;
-    QStringList questions;
-    QList<bool> answers;
-    QList<TestRef> analyses;
-    int beeps = 0;
-};
-
-// Answers every end-of-test dialog that opens, as a user would: types the
-// notes and presses OK.
-class DialogAnswerer : public QObject
-{
-public:
-    explicit DialogAnswerer(QString notes) : m_notes(std::move(notes))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *form = qobject_cast<TNewTestInfoForm *>(QApplication::activeModalWidget());
-            if (!form)
-                return;
-            ++answered;
-            supervisor = form->SupervisorEdit->text();
-            prefilled = form->AdditionalInfoMemo->toPlainText();
-            QTest::keyClicks(form->AdditionalInfoMemo, m_notes);
-            room = form->RoomLabel->text();
-            form->OKButton->click();
-        });
-        m_timer.start(5);
-    }
-    int answered = 0;
     QString supervisor, prefilled, room;
-
-private:
-    QString m_notes;
-    QTimer m_timer;
 };
+
+// Answers the next end-of-test dialog as a user would: types the notes and
+// presses OK.
+void AnswerTestInfo(InfoDialog &seen, const QString &notes)
+{
+    WhenShown<TNewTestInfoForm>([&seen, notes](TNewTestInfoForm *form) {
+        seen.supervisor = form->SupervisorEdit->text();
+        seen.prefilled = form->AdditionalInfoMemo->toPlainText();
+        QTest::keyClicks(form->AdditionalInfoMemo, notes);
+        seen.room = form->RoomLabel->text();
+        form->OKButton->click();
+    });
+}
 
 } // namespace
 
@@ -95,13 +68,12 @@ class TestSessionWindows : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    WindowUI m_ui;
-    CQelBDataManager m_manager;
+    WindowTestEnvironment m_env;
+    std::unique_ptr<CQelBDataManager> m_manager;
     CQelPerson *m_person = nullptr;
     CQelPerson *m_man = nullptr;
 
-    QString RegisterPath() const { return m_dir.filePath(QStringLiteral("qel.s3db")); }
+    QString RegisterPath() const { return m_env.RegisterPath(); }
 
     std::unique_ptr<TBaseTestForm> Window(const QString &choice, CQelPerson *person = nullptr)
     {
@@ -109,13 +81,13 @@ class TestSessionWindows : public QObject
         auto device = CreateErgometerDevice(choice, error);
         if (!device)
             qFatal("%s", qPrintable(error));
-        return std::make_unique<TBaseTestForm>(m_manager, person ? *person : *m_person,
+        return std::make_unique<TBaseTestForm>(*m_manager, person ? *person : *m_person,
                                                std::make_unique<W375_Ctrl>(std::move(device)));
     }
     // A window on an ergometer that sends nothing; the test hands it packets.
     std::unique_ptr<TBaseTestForm> QuietWindow()
     {
-        const QString empty = m_dir.filePath(QStringLiteral("empty.trace"));
+        const QString empty = m_env.TempPath(QStringLiteral("empty.trace"));
         QFile file(empty);
         file.open(QIODevice::WriteOnly);
         file.close();
@@ -139,64 +111,57 @@ class TestSessionWindows : public QObject
             form.Session().TestTimerTimer();
         }
     }
-    // Runs a window until it closes by itself.
-    static void RunUntilClosed(TBaseTestForm &form)
+    // Shows a window until it closes by itself (not modally: the dialogs it
+    // opens are then the modal ones). False when it was still open after a minute.
+    static bool RunUntilClosed(TBaseTestForm &form)
     {
-        QTimer::singleShot(60000, &form, &QDialog::reject); // a test that never ends fails below
-        form.exec();
+        QEventLoop loop;
+        connect(&form, &QDialog::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        form.show();
+        loop.exec();
+        return !form.isVisible();
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { SetUpFonts(); }
+
+    void init()
     {
-        SetUpFonts();
-        QVERIFY(m_dir.isValid());
-        const QString settings = m_dir.filePath(QStringLiteral("settings.ini"));
-        Paths::SetSettingsOverride(settings);
-        Paths::SetRegisterOverride(RegisterPath());
-        Settings::Open(settings);
+        QVERIFY(m_env.Start());
         Settings::Instance().SetSupervisorName(QStringLiteral("Dr. Window"));
-        SetUserInterface(&m_ui);
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database"));
-        QVERIFY(db->Open(RegisterPath()));
-        m_manager.SetDatabase(std::move(db));
-        CQelGroup group;
-        group.Name = QStringLiteral("Cyclists");
-        CQelGroup *stored = m_manager.AddGroup(group);
-        CQelPerson woman(stored);
-        woman.LastName = QStringLiteral("Virtanen");
-        woman.FirstName = QStringLiteral("Aino");
-        woman.Sex = QStringLiteral("F");
-        woman.DateOfBirth = QelDate::FromDate(QDate::currentDate().addYears(-36).addDays(-10));
-        woman.Weight = 62000;
-        m_person = m_manager.AddPerson(woman);
-        CQelPerson man(stored);
-        man.LastName = QStringLiteral("Korhonen");
-        man.FirstName = QStringLiteral("Eino");
-        man.Sex = QStringLiteral("M");
-        man.DateOfBirth = QelDate::FromDate(QDate::currentDate().addYears(-35).addDays(-10));
-        man.Weight = 80000;
-        m_man = m_manager.AddPerson(man);
-        QVERIFY(m_person && m_man);
+        m_manager = TestRegister::Create(RegisterPath());
+        CQelGroup &group = TestRegister::AddGroup(*m_manager, QStringLiteral("Cyclists"));
+        const auto born = [](int years) { return QelDate::FromDate(QDate::currentDate().addYears(-years).addDays(-10)); };
+        m_person = &TestRegister::AddPerson(*m_manager, group, QStringLiteral("Virtanen"), QStringLiteral("Aino"),
+                                            [&](CQelPerson &p) {
+                                                p.Sex = QStringLiteral("F");
+                                                p.DateOfBirth = born(36);
+                                                p.Weight = 62000;
+                                            });
+        m_man = &TestRegister::AddPerson(*m_manager, group, QStringLiteral("Korhonen"), QStringLiteral("Eino"),
+                                         [&](CQelPerson &p) {
+                                             p.Sex = QStringLiteral("M");
+                                             p.DateOfBirth = born(35);
+                                             p.Weight = 80000;
+                                         });
     }
 
-    void cleanupTestCase()
+    void cleanup()
     {
-        SetUserInterface(nullptr);
-        Paths::SetSettingsOverride(QString());
-        Paths::SetRegisterOverride(QString());
+        m_manager.reset();
+        const QStringList unheeded = m_env.Finish();
+        QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
     }
-
-    void init() { m_ui = WindowUI(); }
 
     void aWholeAstrandTestFromConnectToSave()
     {
-        const size_t before = m_manager.AstrandTests(m_person).size();
+        const size_t before = m_manager->AstrandTests(m_person).size();
         auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=200"));
-        DialogAnswerer answerer(QStringLiteral("felt fine"));
-        RunUntilClosed(*form);
+        InfoDialog answerer;
+        AnswerTestInfo(answerer, QStringLiteral("felt fine"));
+        QVERIFY(RunUntilClosed(*form));
 
-        QCOMPARE(answerer.answered, 1);
         QCOMPARE(answerer.supervisor, QStringLiteral("Dr. Window"));
         QVERIFY(answerer.prefilled.startsWith(QStringLiteral("Calories consumed during test: ")));
         QVERIFY(answerer.room.endsWith(QStringLiteral("characters left")));
@@ -209,35 +174,33 @@ private slots:
         QCOMPARE(form->HrProgressStringGrid->item(0, 0)->text(), QStringLiteral("01:00"));
         QCOMPARE(form->HrProgressStringGrid->item(0, 1)->foreground().color(), QColor(Qt::red));
         QVERIFY(form->InfoMemo->toPlainText().contains(QStringLiteral("Test succesfull.")));
-        QVERIFY(m_ui.beeps >= 2);
+        QVERIFY(m_env.ui.Beeps() >= 2);
 
-        const auto &tests = m_manager.AstrandTests(m_person);
+        const auto &tests = m_manager->AstrandTests(m_person);
         QCOMPARE(tests.size(), before + 1);
         QVERIFY(tests.back().AdditionalInfo.endsWith(QStringLiteral("\nfelt fine")));
-        QCOMPARE(m_ui.analyses.size(), 1);
+        QCOMPARE(m_env.ui.Analyses().size(), 1);
         QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
     }
 
     void aFailedTestStoresNothing()
     {
-        const size_t before = m_manager.AstrandTests(m_man).size();
+        const size_t before = m_manager->AstrandTests(m_man).size();
         // A heart rate that keeps climbing ends far above the workload's limit.
         auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=M,age=35,weight=80,vo2max=40,speed=100,"
                                           "drift=30,duration=900"),
                            m_man);
-        DialogAnswerer answerer{QString()};
         QTimer poll;
         connect(&poll, &QTimer::timeout, form.get(), [&] {
             if (form->InfoMemo->toPlainText().contains(QStringLiteral("Test failed. Please start the test again.")))
                 form->done(QDialog::Rejected);
         });
         poll.start(10);
-        RunUntilClosed(*form);
+        QVERIFY(RunUntilClosed(*form));
         QVERIFY2(form->InfoMemo->toPlainText().contains(QStringLiteral("Heart rate too high.")),
                  qPrintable(form->InfoMemo->toPlainText()));
-        QCOMPARE(answerer.answered, 0);
-        QCOMPARE(m_manager.AstrandTests(m_man).size(), before);
-        QVERIFY2(m_ui.questions.isEmpty(), "a failed test is not running: closing asks nothing");
+        QCOMPARE(m_manager->AstrandTests(m_man).size(), before);
+        QVERIFY2(m_env.ui.Questions().isEmpty(), "a failed test is not running: closing asks nothing");
         QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
     }
 
@@ -256,7 +219,7 @@ private slots:
         QCOMPARE(form->HeartRateSeries->dataCount(), 10);
         QCOMPARE(form->TestDataChart->xAxis->range().upper, 600.0);
         QCOMPARE(form->InfoMemo->toPlainText(), QStringLiteral("YMCA test started."));
-        m_ui.answers << true;
+        m_env.ui.Answer(true);
         form->CloseButton->click();
     }
 
@@ -267,42 +230,44 @@ private slots:
         Feed(*form, 0, 30, 120);
         const QString journal = TestJournal::PathFor(RegisterPath());
         QVERIFY(QFile::exists(journal));
-        m_ui.answers << false;
+        m_env.ui.Answer(false);
         form->CloseButton->click();
-        QCOMPARE(m_ui.questions, QStringList{QStringLiteral("A test is running. Close and discard it?")});
+        QCOMPARE(m_env.ui.Questions(), QStringList{QStringLiteral("A test is running. Close and discard it?")});
         QVERIFY(form->isVisible());
         QVERIFY(QFile::exists(journal));
-        m_ui.answers << true;
+        m_env.ui.Answer(true);
         QTest::keyClick(form.get(), Qt::Key_Escape);
-        QCOMPARE(m_ui.questions.size(), 2);
+        QCOMPARE(m_env.ui.Questions().size(), 2);
         QVERIFY(!form->isVisible());
         QVERIFY(!QFile::exists(journal));
     }
 
     void aManualTestEndsOnWaitingData()
     {
-        const size_t before = m_manager.ManualTests(m_person).size();
+        const size_t before = m_manager->ManualTests(m_person).size();
         auto form = Window(QStringLiteral("simulated:protocol=manual,sex=F,age=36,weight=62,vo2max=38,speed=200,"
                                           "duration=90"));
-        DialogAnswerer answerer(QStringLiteral("steps"));
-        RunUntilClosed(*form);
-        QCOMPARE(answerer.answered, 1);
+        InfoDialog answerer;
+        AnswerTestInfo(answerer, QStringLiteral("steps"));
+        QVERIFY(RunUntilClosed(*form));
         QCOMPARE(answerer.prefilled, QString());
         QCOMPARE(form->StatusPanel->Status(), QStringLiteral("Waiting data"));
         QCOMPARE(form->StatusPanel->IconIndex(), 2);
-        QCOMPARE(m_manager.ManualTests(m_person).size(), before + 1);
-        QCOMPARE(m_manager.ManualTests(m_person).back().AdditionalInfo, QStringLiteral("steps"));
+        QCOMPARE(m_manager->ManualTests(m_person).size(), before + 1);
+        QCOMPARE(m_manager->ManualTests(m_person).back().AdditionalInfo, QStringLiteral("steps"));
     }
 
     void helpShowsTheErgometerAndCloses()
     {
-        TTestHelpForm help;
-        QCOMPARE(help.windowTitle(), QStringLiteral("Test Help"));
-        QTimer::singleShot(0, &help, [&help] { help.CloseButton->click(); });
-        QCOMPARE(help.exec(), int(QDialog::Accepted));
+        auto form = QuietWindow();
         bool pictured = false;
-        for (QLabel *l : help.findChildren<QLabel *>())
-            pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
+        WhenShown<TTestHelpForm>([&pictured](TTestHelpForm *help) {
+            for (QLabel *l : help->findChildren<QLabel *>())
+                pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
+            QCOMPARE(help->windowTitle(), QStringLiteral("Test Help"));
+            help->CloseButton->click();
+        });
+        form->HelpButton->click();
         QVERIFY(pictured);
     }
 
@@ -363,7 +328,7 @@ private slots:
         QFETCH(int, workloadIndex);
         QFETCH(int, rate);
         CQelPerson *person = man ? m_man : m_person;
-        TAddTestForm form(m_manager, *person);
+        TAddTestForm form(*m_manager, *person);
         QCOMPARE(form.AWorkloadComboBox->count(), 9);
         QCOMPARE(form.AWorkloadComboBox->itemText(1), man ? QStringLiteral("450") : QStringLiteral("375"));
         QCOMPARE(form.SupervisorEdit->text(), QStringLiteral("Dr. Window"));
@@ -394,15 +359,15 @@ private slots:
         QVERIFY(form.StoredTest());
 
         std::unique_ptr<BaseAnalyze> analysis;
-        CQelBaseTest *test = m_manager.Resolve(*form.StoredTest());
+        CQelBaseTest *test = m_manager->Resolve(*form.StoredTest());
         QVERIFY(test);
         QCOMPARE(test->Misc, 0);
         QVERIFY(test->Data.empty());
         QCOMPARE(QelDate::ToDate(test->Created), day);
         if (astrand)
-            analysis = std::make_unique<AstrandAnalyze>(static_cast<CQelAstrand &>(*test), m_manager);
+            analysis = std::make_unique<AstrandAnalyze>(static_cast<CQelAstrand &>(*test), *m_manager);
         else
-            analysis = std::make_unique<YmcaAnalyze>(static_cast<CQelYMCA &>(*test), m_manager);
+            analysis = std::make_unique<YmcaAnalyze>(static_cast<CQelYMCA &>(*test), *m_manager);
         QCOMPARE(QString::number(analysis->VO2, 'f', 2), vo2);
         QCOMPARE(QString::number(analysis->VO2PerKg, 'f', 2), perKg);
         QCOMPARE(analysis->ClassText, cls);

@@ -29,7 +29,7 @@ protected:
         EXPECT_NE(device, nullptr) << error.toStdString();
         if (!device)
             return false;
-        TestSession session(Manager(), *person, std::make_unique<W375_Ctrl>(std::move(device)), view);
+        TestSession session(*manager, *person, std::make_unique<W375_Ctrl>(std::move(device)), view);
         EXPECT_EQ(session.AgeYears(), 36);
         QEventLoop loop;
         view.onEnd = [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); };
@@ -58,7 +58,7 @@ protected:
 TEST_F(SimulatedSessionTest, AstrandTestGivesBackTheVo2Max)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=astrand")));
-    const auto &tests = Manager().AstrandTests(person);
+    const auto &tests = manager->AstrandTests(person);
     ASSERT_EQ(tests.size(), 1u);
     const CQelAstrand &t = tests.front();
     const auto limits = AstrandTest::LookupLimits(true, t.Workload);
@@ -74,7 +74,7 @@ TEST_F(SimulatedSessionTest, AstrandTestGivesBackTheVo2Max)
     EXPECT_EQ(t.WorkloadInfo[firstTime], 300);
     EXPECT_EQ(t.WorkloadInfo.back(), t.Workload);
 
-    AstrandCalc calc(Manager());
+    AstrandCalc calc(*manager);
     calc.SetPerson(36, person->Sex, t.MaxHeartRate);
     calc.SetTest(t.Workload, t.AcceptedHr);
     const double perKg = static_cast<double>(calc.Calculate()) * 1000 / t.PersonWeight;
@@ -85,7 +85,7 @@ TEST_F(SimulatedSessionTest, AstrandTestGivesBackTheVo2Max)
 TEST_F(SimulatedSessionTest, YMCATestGivesBackTheVo2MaxAndDropsDamagedPackets)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=ymca,badxor=100,short=101")));
-    const CQelYMCA &t = Manager().YMCATests(person).back();
+    const CQelYMCA &t = manager->YMCATests(person).back();
     EXPECT_TRUE(t.Passed3);
     EXPECT_GT(t.Rate2, t.Rate1);
     EXPECT_GT(t.Rate3, t.Rate2);
@@ -105,7 +105,7 @@ TEST_F(SimulatedSessionTest, ManualTestIsStoredWhenTheErgometerFallsSilent)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=manual,duration=130")));
     EXPECT_TRUE(view.statuses.contains(LoadStr(Str::WaitingData)));
-    const CQelManual &t = Manager().ManualTests(person).back();
+    const CQelManual &t = manager->ManualTests(person).back();
     ExpectNewestFirst(t.Data);
     EXPECT_LE(t.Data.front().Time, 129);
     // Watts: 25 W in the first minute, 50 W in the second, 75 W after.
@@ -118,6 +118,6 @@ TEST_F(SimulatedSessionTest, UnpluggingEndsAManualTest)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=manual,unplug=40:2")));
     EXPECT_TRUE(view.statuses.contains(LoadStr(Str::NotConnected)));
-    const CQelManual &t = Manager().ManualTests(person).back();
+    const CQelManual &t = manager->ManualTests(person).back();
     EXPECT_LE(t.Data.front().Time, 39);
 }

@@ -1,4 +1,4 @@
-#include "registertestutil.h"
+#include "support/registertest.h"
 
 #include "base/qeldate.h"
 #include "base/qeltext.h"
@@ -276,22 +276,22 @@ TEST_F(ControllerTest, StatementFailuresAreShownAndReported)
     CQelYMCA test(p);
     EXPECT_FALSE(manager->AddYMCA(test, false));
     EXPECT_TRUE(manager->YMCATests(p).empty());
-    ASSERT_FALSE(ui.messages.isEmpty());
-    EXPECT_EQ(ui.messages.last().text, QStringLiteral("no more tests"));
+    using Message = RecordingUserInterface::Message;
+    EXPECT_EQ(ui.TakeMessages(), (QList<Message>{{QStringLiteral("no more tests"), UserInterface::Icon::Error}}));
 
     CQelGroup group;
     EXPECT_EQ(manager->AddGroup(group), nullptr);
     EXPECT_EQ(manager->Groups().size(), 1u);
-    EXPECT_EQ(ui.messages.last().text, QStringLiteral("no more groups"));
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("no more groups")});
 
     CQelManualDataCtrl manual(manager->Database());
     ASSERT_EQ(sqlite3_exec(manager->Database()->Handle(), "DROP TABLE Veltra653ManualTests",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    ui.Clear();
+    ui.TakeMessages();
     EXPECT_EQ(manual.Count(), 0);
-    EXPECT_EQ(ui.messages.size(), 1); // the prepare failure, in the error text
-    EXPECT_TRUE(ui.messages.value(0).text.contains(QStringLiteral("no such table")));
+    EXPECT_EQ(ui.Messages().size(), 1); // the prepare failure, in the error text
+    EXPECT_TRUE(ui.Messages().value(0).text.contains(QStringLiteral("no such table")));
 }
 
 TEST_F(ControllerTest, TagsOfOneCreationTimeLoadTogether)

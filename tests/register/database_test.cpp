@@ -1,10 +1,11 @@
-#include "registertestutil.h"
+#include "support/registertest.h"
 
 #include "register/qeldatactrls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -158,6 +159,9 @@ TEST_F(DatabaseTest, FilesThatAreNoUsableRegisterAreRefused)
     CQelBDataManager empty(std::move(db));
     EXPECT_TRUE(empty.Groups().empty());
     EXPECT_EQ(empty.CountAllTests(), 0);
+    // ...and says why whenever it is asked for something.
+    const QStringList said = ui.MessageTexts();
+    EXPECT_EQ(QSet<QString>(said.begin(), said.end()), QSet<QString>{QStringLiteral("The register is not open.")});
 }
 
 namespace {
@@ -243,9 +247,9 @@ TEST_F(DatabaseTest, LockedRegisterMakesAWriteFailVisibly)
     group.Name = QStringLiteral("Locked");
     EXPECT_EQ(m.AddGroup(group), nullptr);
     EXPECT_TRUE(m.Groups().empty());
-    ASSERT_FALSE(ui.messages.isEmpty());
-    EXPECT_TRUE(ui.messages.last().text.contains(QStringLiteral("locked")))
-        << ui.messages.last().text.toStdString();
+    const QStringList said = ui.MessageTexts();
+    ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("locked"))) << said[0].toStdString();
     raw.Exec("ROLLBACK");
 }
 
@@ -259,7 +263,7 @@ TEST_F(DatabaseTest, TwoProcessesInsertWithoutCollision)
     QList<QProcess *> writers;
     for (const char *name : {"A", "B"}) {
         auto *p = new QProcess;
-        p->start(QStringLiteral(REGISTER_WRITER),
+        p->start(QStringLiteral(REGISTER_ADD_PERSONS),
                  {RegisterPath(), QString::fromLatin1(name), QString::number(PerProcess)});
         writers << p;
     }

@@ -1,4 +1,4 @@
-#include "registertestutil.h"
+#include "support/registertest.h"
 
 #include "base/settings.h"
 #include "register/dblmapper.h"
@@ -123,7 +123,7 @@ TEST_F(ManagerTest, RemovingAPerson)
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 0);
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653TestTags"), 0);
     EXPECT_EQ(manager->CountAllTests(), 0);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(ManagerTest, PersonWithTestsOfAnotherSoftwareIsKept)
@@ -144,8 +144,10 @@ TEST_F(ManagerTest, PersonWithTestsOfAnotherSoftwareIsKept)
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653AstrandTests"), 1);
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653TestTags"), 1);
 
-    // Nor does its group go.
+    // Nor does its group go, for the same reason.
+    ui.TakeMessages();
     EXPECT_FALSE(manager->RemoveGroup(manager->Groups().front()));
+    EXPECT_EQ(ui.MessageTexts().value(1), QStringLiteral("ERROR_REMOVING_PERSON_ABORTED"));
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Groups"), 1);
 }
 
@@ -164,9 +166,9 @@ TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
     EXPECT_EQ(manager->AstrandTests(p).size(), 2u);
     EXPECT_EQ(raw.Text("SELECT group_concat(Name) FROM Veltra653AstrandTests"),
               QStringLiteral("b stuck,c"));
-    EXPECT_TRUE(ui.MessageTexts().contains(QStringLiteral("test is in use")));
+    EXPECT_TRUE(ui.ExpectMessage(QStringLiteral("test is in use")));
 
-    ui.Clear();
+    ui.TakeMessages();
     EXPECT_FALSE(manager->RemovePerson(*p));
     EXPECT_EQ(ui.MessageTexts().last(), QStringLiteral("ERROR_REMOVING_PERSON_ABORTED"));
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 1);
@@ -249,7 +251,7 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
             RawRegister(path).Exec(
                 QStringLiteral("UPDATE SoftwareVersion SET Version = '%1'").arg(c.stored));
         }
-        ui.Clear();
+        const int busyBefore = ui.BusyCount();
         const std::vector<int32_t> old = {0, 600, 600, 0, 900};
         const std::vector<int32_t> expected = c.converted ? std::vector<int32_t>{0, 100, 0} : old;
         for (int run = 0; run < 2; ++run) {
@@ -258,8 +260,8 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
             EXPECT_EQ(m.ManualTests(p).at(0).WorkloadInfo, expected) << run;
             EXPECT_EQ(m.ManualTests(p).at(1).WorkloadInfo, old) << run;
         }
-        EXPECT_EQ(ui.busyCount, c.converted ? 1 : 0);
-        EXPECT_EQ(ui.busyDepth, 0);
+        EXPECT_EQ(ui.BusyCount() - busyBefore, c.converted ? 1 : 0);
+        EXPECT_EQ(ui.BusyDepth(), 0);
         EXPECT_EQ(RawRegister(path).Text("SELECT Version FROM SoftwareVersion"), QStringLiteral("1.0.6.1"));
     }
 }
@@ -378,7 +380,7 @@ TEST_F(ManagerTest, PreferencesGoThroughTheSettings)
     EXPECT_FALSE(Settings::Instance().SIUnits());
     Settings::Instance().SetSIUnits(true);
     EXPECT_TRUE(DBTools::SIPreferred());
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(ManagerTest, SyntheticRegisterIsDeterministic)

@@ -1,50 +1,82 @@
 #include "support/recordingui.h"
 
-#include "register/cqelbasetest.h"
-
-#include <gtest/gtest.h>
-
 void RecordingUserInterface::ShowMessage(const QString &text, Icon icon, const QString &)
 {
-    messages.append({text, icon});
+    m_messages.append(Shown{{text, icon}});
 }
 
 bool RecordingUserInterface::AskYesNo(const QString &text, bool, const QString &)
 {
-    questions.append(text);
-    if (answers.isEmpty()) {
-        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    m_questions.append(text);
+    if (m_answers.isEmpty()) {
+        m_unanswered.append(text);
         return false;
     }
-    return answers.takeFirst();
+    return m_answers.takeFirst();
 }
 
 void RecordingUserInterface::SetBusy(bool busy)
 {
-    busyDepth += busy ? 1 : -1;
+    m_busyDepth += busy ? 1 : -1;
     if (busy)
-        ++busyCount;
+        ++m_busyCount;
 }
 
-void RecordingUserInterface::OpenAnalysis(const TestRef &test)
+QList<RecordingUserInterface::Message> RecordingUserInterface::Messages()
 {
-    analyses.append(test);
+    QList<Message> messages;
+    for (Shown &shown : m_messages) {
+        shown.seen = true;
+        messages.append(shown.message);
+    }
+    return messages;
 }
 
-QStringList RecordingUserInterface::MessageTexts() const
+QStringList RecordingUserInterface::MessageTexts()
 {
     QStringList texts;
-    for (const Message &m : messages)
+    for (const Message &m : Messages())
         texts << m.text;
     return texts;
 }
 
-void RecordingUserInterface::Clear()
+QList<RecordingUserInterface::Message> RecordingUserInterface::TakeMessages()
 {
-    messages.clear();
-    questions.clear();
-    answers.clear();
-    analyses.clear();
-    busyCount = 0;
-    beeps = 0;
+    const QList<Message> messages = Messages();
+    m_messages.clear();
+    return messages;
+}
+
+bool RecordingUserInterface::ExpectMessage(const QString &text)
+{
+    bool found = false;
+    for (Shown &shown : m_messages) {
+        if (shown.message.text == text)
+            found = shown.seen = true;
+    }
+    return found;
+}
+
+QStringList RecordingUserInterface::TakeQuestions()
+{
+    QStringList questions;
+    questions.swap(m_questions);
+    return questions;
+}
+
+QStringList RecordingUserInterface::Unheeded() const
+{
+    QStringList lines;
+    for (const Shown &shown : m_messages) {
+        const Icon icon = shown.message.icon;
+        if (!shown.seen && (icon == Icon::Error || icon == Icon::Warning))
+            lines << QStringLiteral("%1 not looked at: %2")
+                         .arg(icon == Icon::Error ? QStringLiteral("error") : QStringLiteral("warning"),
+                              shown.message.text);
+    }
+    for (const QString &question : m_unanswered)
+        lines << QStringLiteral("question without a scripted answer: ") + question;
+    if (!m_answers.isEmpty())
+        lines << QStringLiteral("%1 scripted answer(s) never asked for").arg(m_answers.size());
+    return lines;
 }

@@ -18,6 +18,8 @@ void TestEnvironment::TearDown()
     SetUserInterface(nullptr);
     Paths::SetSettingsOverride(QString());
     Paths::SetRegisterOverride(QString());
+    const QStringList unheeded = ui.Unheeded();
+    EXPECT_TRUE(unheeded.isEmpty()) << unheeded.join(QLatin1Char('\n')).toStdString();
 }
 
 QString TestEnvironment::TempPath(const QString &name) const

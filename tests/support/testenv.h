@@ -7,8 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // A test fixture with its own temporary folder, settings file and recording
-// user interface; nothing touches the user's files.
+// user interface; nothing touches the user's files. An error or warning the
+// test did not look at, or a question it did not script, fails it at the end.
 class TestEnvironment : public ::testing::Test
 {
 protected:

@@ -1,4 +1,4 @@
-#include "oldregisterwriter.h"
+#include "support/oldregisterwriter.h"
 
 #include <QDir>
 #include <QtEndian>

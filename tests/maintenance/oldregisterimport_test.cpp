@@ -1,5 +1,5 @@
-#include "oldregisterwriter.h"
-#include "registerdump.h"
+#include "support/oldregisterwriter.h"
+#include "support/testregister.h"
 #include "support/testenv.h"
 
 #include "base/qeldate.h"
@@ -169,9 +169,7 @@ protected:
     void Reopen()
     {
         manager.reset();
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
-        ASSERT_TRUE(db->Open(registerPath));
-        manager = std::make_unique<CQelBDataManager>(std::move(db));
+        manager = TestRegister::Create(registerPath);
         // A second load installs the change counter, as every start after
         // the first does, so that a reload by the import changes nothing.
         manager->Reload();
@@ -203,7 +201,7 @@ protected:
 
     QString Count(const char *table)
     {
-        return QueryRows(registerPath, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        return RawRegister(registerPath).Rows(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
     }
 
     OldRegisterWriter old;
@@ -272,7 +270,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     FillOldRegister(old);
     ASSERT_TRUE(old.Write(folder));
     ASSERT_TRUE(Import());
-    EXPECT_TRUE(ui.messages.isEmpty()) << ui.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.MessageTexts().join('\n').toStdString();
     EXPECT_EQ(added.groups, 2);
     EXPECT_EQ(added.persons, 3);
     EXPECT_EQ(added.tests.Of(TestKind::Astrand), 2);
@@ -347,7 +345,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_EQ(manual[0].Mode, 2);
     EXPECT_TRUE(manual[0].BorgOn);
 
-    EXPECT_EQ(QueryRows(registerPath, "SELECT TableName, Seconds, Info FROM Veltra653TestTags ORDER BY ID"),
+    EXPECT_EQ(RawRegister(registerPath).Rows("SELECT TableName, Seconds, Info FROM Veltra653TestTags ORDER BY ID"),
               QString::fromUtf8("Veltra653ManualTests|30|Peak\nVeltra653AstrandTests|5|Schwindel ä\nOther|1|x"));
 }
 
@@ -398,19 +396,19 @@ TEST_F(OldRegisterImportTest, MissingTables)
         QDir(folder).removeRecursively();
         QFile::remove(registerPath);
         Reopen();
-        ui.Clear();
+        ui.TakeMessages();
         FillOldRegister(old = OldRegisterWriter());
         QStringList tables = OldRegisterWriter::AllTables();
         tables.removeAll(QLatin1String(c.missing));
         ASSERT_TRUE(old.Write(folder, tables));
-        const QString before = DumpRegister(registerPath);
+        const QString before = RawRegister(registerPath).Dump();
 
         EXPECT_EQ(Import(), c.imported);
-        EXPECT_TRUE(ui.messages.isEmpty()) << ui.MessageTexts().join('\n').toStdString();
+        EXPECT_TRUE(ui.Messages().isEmpty()) << ui.MessageTexts().join('\n').toStdString();
         if (!c.imported) {
             EXPECT_TRUE(error.startsWith(QStringLiteral("Some of the old database table files are missing!")));
             EXPECT_TRUE(error.contains(QLatin1String(c.missing)));
-            EXPECT_EQ(DumpRegister(registerPath).toStdString(), before.toStdString());
+            EXPECT_EQ(RawRegister(registerPath).Dump().toStdString(), before.toStdString());
             EXPECT_TRUE(manager->Groups().empty()); // memory shows the register as stored
         }
         EXPECT_EQ(Count("Persons"), c.persons);
@@ -426,13 +424,14 @@ TEST_F(OldRegisterImportTest, ATransactionThatSQLiteRollsBackStoresNothingAfterw
     FillOldRegister(old);
     ASSERT_TRUE(old.Write(folder));
     // The register gives up its whole transaction at the first test.
-    QueryRows(registerPath, "CREATE TRIGGER Refuse BEFORE INSERT ON Veltra653AstrandTests "
+    RawRegister(registerPath).Exec("CREATE TRIGGER Refuse BEFORE INSERT ON Veltra653AstrandTests "
                             "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END");
-    const QString before = DumpRegister(registerPath);
+    const QString before = RawRegister(registerPath).Dump();
 
     EXPECT_FALSE(Import());
     EXPECT_EQ(error, QStringLiteral("The changes could not be stored; the register is as it was."));
-    EXPECT_EQ(DumpRegister(registerPath).toStdString(), before.toStdString());
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("refused")});
+    EXPECT_EQ(RawRegister(registerPath).Dump().toStdString(), before.toStdString());
     EXPECT_TRUE(manager->Groups().empty());
 }
 
@@ -446,9 +445,9 @@ TEST_F(OldRegisterImportTest, OldFilesAreOnlyReadAndAMissingWorkloadFieldIsEmpty
 
     ASSERT_TRUE(Import());
     EXPECT_EQ(FolderDigest(folder), digest);
-    EXPECT_EQ(QueryRows(registerPath, "SELECT COUNT(*), SUM(length(WorkloadInfo)) FROM Veltra653AstrandTests"),
+    EXPECT_EQ(RawRegister(registerPath).Rows("SELECT COUNT(*), SUM(length(WorkloadInfo)) FROM Veltra653AstrandTests"),
               "2|0");
-    EXPECT_EQ(QueryRows(registerPath, "SELECT length(WorkloadInfo), length(Data) FROM Veltra653ManualTests"),
+    EXPECT_EQ(RawRegister(registerPath).Rows("SELECT length(WorkloadInfo), length(Data) FROM Veltra653ManualTests"),
               "0|80");
 }
 
@@ -477,11 +476,11 @@ TEST_F(OldRegisterImportTest, DamagedGroupOrPersonTablesRefuseTheWholeImport)
         ASSERT_TRUE(old.Write(folder));
         QFile file(QDir(folder).filePath(QLatin1String(c.file)));
         c.damage(file);
-        const QString before = DumpRegister(registerPath);
+        const QString before = RawRegister(registerPath).Dump();
 
         EXPECT_FALSE(Import());
         EXPECT_TRUE(error.contains(QString(QLatin1String(c.file)).section('.', 0, 0))) << error.toStdString();
-        EXPECT_EQ(DumpRegister(registerPath), before);
+        EXPECT_EQ(RawRegister(registerPath).Dump(), before);
     }
 }
 
@@ -514,15 +513,15 @@ TEST_F(OldRegisterImportTest, DamagedTestTablesAndBlobsAreSkippedWithAMessage)
         QDir(folder).removeRecursively();
         QFile::remove(registerPath);
         Reopen();
-        ui.Clear();
+        ui.TakeMessages();
         FillOldRegister(old = OldRegisterWriter());
         ASSERT_TRUE(old.Write(folder));
         QFile file(QDir(folder).filePath(QLatin1String(c.file)));
         c.damage(file);
 
         ASSERT_TRUE(Import());
-        ASSERT_EQ(ui.messages.size(), 1);
-        const QString message = ui.messages[0].text;
+        ASSERT_EQ(ui.Messages().size(), 1);
+        const QString message = ui.Messages()[0].text;
         EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString(QLatin1String(c.file)).section('.', 0, 0)));
         EXPECT_EQ(added.persons, 3);

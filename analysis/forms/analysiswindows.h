@@ -1,0 +1,12 @@
+#pragma once
+
+#include "analysis/forms/baseanalyzeform.h"
+
+class CQelBDataManager;
+struct TestRef;
+
+// Opens and shows the analysis window of a stored test, in the units of the
+// settings; nullptr, after telling the user, when the register no longer
+// holds the test. The Astrand window asks chooseExport where its export goes.
+TBaseAnalyzeForm *OpenAnalysisWindow(CQelBDataManager &manager, const TestRef &ref, QWidget *parent,
+                                     const ExportChooser &chooseExport);

@@ -1,0 +1,63 @@
+#include "analysis/forms/astrandanalyzeform.h"
+
+#include "analysis/forms/analysischarts.h"
+#include "ui/cursors.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAstrand &test, bool metric,
+                                         ExportChooser chooseExport, QWidget *parent)
+    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::Astrand, test), parent)
+    , m_test(test)
+    , m_chooseExport(std::move(chooseExport))
+{
+    ParamsGroupBox = new QGroupBox(QStringLiteral("Test Parameters"), AnalyzeTabSheet);
+    ParamsGroupBox->setEnabled(false);
+    auto *params = new QHBoxLayout(ParamsGroupBox);
+    WorkloadEdit = ReadOnlyEdit(ParamsGroupBox);
+    AcceptedHrEdit = ReadOnlyEdit(ParamsGroupBox);
+    TestTimeEdit = ReadOnlyEdit(ParamsGroupBox);
+    for (auto [label, edit] : {std::pair{QStringLiteral("Test Workload [kpm/min]:"), WorkloadEdit},
+                               std::pair{QStringLiteral("Accepted Heart Rate [bpm]:"), AcceptedHrEdit},
+                               std::pair{QStringLiteral("Test Time [min]:"), TestTimeEdit}}) {
+        params->addWidget(new QLabel(label, ParamsGroupBox));
+        params->addWidget(edit);
+    }
+    AnalyzeLayout->addWidget(ParamsGroupBox);
+    AnalyzeChart = new QCustomPlot(AnalyzeTabSheet);
+    AnalyzeLayout->addWidget(AnalyzeChart, 1);
+    ChartCursors::LoadChartCursors();
+    ChartCursors::InstallChartCursors(AnalyzeChart);
+    AnalysisCharts::EnableZoomAndMove(AnalyzeChart);
+    AnalysisCharts::BuildTestChart(TestChart, 1600, QStringLiteral("Power (kpm/min)"));
+
+    CQelAstrand &copy = m_test.Record;
+    m_analysis = std::make_unique<AstrandAnalyze>(copy, manager);
+    const AnalysisView::GeneralInformation info =
+        AnalysisView::General(TestKind::Astrand, copy, m_test.GroupName, metric);
+    ShowGeneral(info);
+    WorkloadEdit->setText(QString::number(copy.Workload));
+    AcceptedHrEdit->setText(QString::number(copy.AcceptedHr));
+    TestTimeEdit->setText(AnalysisView::AstrandTestTime(copy, *m_analysis));
+    ShowResults(AnalysisView::AstrandResults(*m_analysis));
+    HrDropLabel->setText(QStringLiteral("HR Drop During Cool Down [bpm]:"));
+    ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
+    ShowMaxHrLines(copy.MaxHeartRate);
+    AnalysisCharts::BuildAstrandChart(AnalyzeChart, copy);
+    SetCaption(QStringLiteral("Astrand"), info);
+    ShowAnalyzePage();
+}
+
+bool TAstrandAnalyzeForm::Export()
+{
+    const std::optional<ExportChoice> choice = m_chooseExport ? m_chooseExport(this) : std::nullopt;
+    if (!choice || !choice->Wanted())
+        return false;
+    const QCPRange shown = AnalyzeChart->xAxis->range();
+    return Deliver(AstrandExport(m_test.Record, *m_analysis, choice->Range(shown.lower, shown.upper)), *choice);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "analysis/astrandanalyze.h"
+#include "analysis/forms/baseanalyzeform.h"
+
+#include <memory>
+
+class QGroupBox;
+
+// The analysis of one Astrand test: its parameters, the VO2 estimate with the
+// fitness class, and the heart rate and workload over the test time.
+class TAstrandAnalyzeForm : public TBaseAnalyzeForm
+{
+    Q_OBJECT
+
+public:
+    // The test is copied; metric chooses kilograms and centimetres.
+    TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAstrand &test, bool metric,
+                        ExportChooser chooseExport, QWidget *parent = nullptr);
+
+    const CQelAstrand &Test() const { return m_test.Record; }
+    const AstrandAnalyze &Analysis() const { return *m_analysis; }
+
+    QGroupBox *ParamsGroupBox = nullptr;
+    QLineEdit *WorkloadEdit = nullptr;
+    QLineEdit *AcceptedHrEdit = nullptr;
+    QLineEdit *TestTimeEdit = nullptr;
+    QCustomPlot *AnalyzeChart = nullptr;
+
+public slots:
+    // Asks where the recorded heart rates and workloads go, and writes them there.
+    bool Export() override;
+
+private:
+    OwnedTest<CQelAstrand> m_test;
+    std::unique_ptr<AstrandAnalyze> m_analysis;
+    ExportChooser m_chooseExport;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "analysis/analysisview.h"
+#include "analysis/testexport.h"
+#include "register/testref.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class CQelBDataManager;
+class QCustomPlot;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+
+// Asks the user where an export goes; nothing when the user cancelled.
+using ExportChooser = std::function<std::optional<ExportChoice>(QWidget *owner)>;
+
+// The frame of the three analysis windows: the person and test information,
+// the results box, the recorded-data chart and the hook-up to the main
+// window's Print and Export. A window shows its own copy of the test and
+// never writes to the register.
+class TBaseAnalyzeForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    const TestRef &Ref() const { return m_ref; }
+
+    QTabWidget *PageControl = nullptr;
+    // "General Information"
+    QGroupBox *PersonGroupBox = nullptr;
+    QLineEdit *FirstNameEdit = nullptr;
+    QLineEdit *LastNameEdit = nullptr;
+    QLineEdit *GroupNameEdit = nullptr;
+    QGroupBox *SexRadioGroup = nullptr;
+    QRadioButton *MaleRadioButton = nullptr;
+    QRadioButton *FemaleRadioButton = nullptr;
+    QLineEdit *DayEdit = nullptr;
+    QLineEdit *MonthEdit = nullptr;
+    QLineEdit *YearEdit = nullptr;
+    QLineEdit *HeightEdit = nullptr;
+    QLabel *WeightLabel = nullptr;
+    QLineEdit *WeightEdit = nullptr;
+    QGroupBox *TestGroupBox = nullptr;
+    QLineEdit *TestTypeEdit = nullptr;
+    QLineEdit *TestDateEdit = nullptr;
+    QLineEdit *SupervisorEdit = nullptr;
+    QPlainTextEdit *AddInfoMemo = nullptr;
+    QLabel *TestWeightLabel = nullptr;
+    QLineEdit *TestWeightEdit = nullptr;
+    QLineEdit *MaxHrEdit = nullptr;
+    QLabel *HrDropLabel = nullptr;
+    QLineEdit *HrDropEdit = nullptr;
+    // "Analyze"
+    QWidget *AnalyzeTabSheet = nullptr;
+    QGroupBox *ResultsGroupBox = nullptr;
+    QLineEdit *VO2Edit = nullptr;
+    QLineEdit *VO2PerKgEdit = nullptr;
+    QLineEdit *ClassEdit = nullptr;
+    QFrame *ClassPanel = nullptr;
+    // The recorded-data chart, never shown: the source of the printed test graph.
+    QCustomPlot *TestChart = nullptr;
+
+public slots:
+    // Printed reports are not part of this program yet: activation keeps the
+    // main window's Print disabled, so nothing calls this.
+    virtual void Print() {}
+    // Exports the window's data; true when something was exported.
+    virtual bool Export() = 0;
+
+signals:
+    // Activation offers Export (and, once reports exist, Print) to the main
+    // window; closing withdraws both.
+    void activatedForPrintExport(bool printOn, bool exportOn);
+
+protected:
+    TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, QWidget *parent);
+
+    void ShowGeneral(const AnalysisView::GeneralInformation &info);
+    void ShowResults(const AnalysisView::Results &results);
+    void ShowCoolDownDrop(std::optional<int> drop);
+    void ShowMaxHrLines(int maxHr);
+    // The window's caption: "<kind> Analysis - <first> <last> <test date and time>".
+    void SetCaption(const QString &kindWord, const AnalysisView::GeneralInformation &info);
+    // Leaves the user "General Information" and "Analyze", opened on "Analyze".
+    void ShowAnalyzePage();
+    // Hands the sheet to the clipboard or writes the chosen file.
+    bool Deliver(const ExportSheet &sheet, const ExportChoice &choice);
+
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    QVBoxLayout *AnalyzeLayout = nullptr; // the windows add their controls under the results
+
+private:
+    void BuildGeneralPage();
+    void BuildAnalyzePage();
+    // Closes the window, after saying so, when the register no longer holds its test.
+    void CheckTestStored();
+
+    CQelBDataManager &m_manager;
+    TestRef m_ref;
+    bool m_gone = false;
+};
+
+// A read-only edit as every field of the analysis windows is.
+QLineEdit *ReadOnlyEdit(QWidget *parent);

@@ -1,0 +1,60 @@
+#include "analysis/forms/manualanalyzeform.h"
+
+#include "analysis/forms/analysischarts.h"
+#include "base/stringtable.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManual &test, bool metric,
+                                       QWidget *parent)
+    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::Manual, test), parent)
+    , m_test(test)
+{
+    ResultsGroupBox->hide();
+    ParamsGroupBox = new QGroupBox(QStringLiteral("Protocol Parameters"), AnalyzeTabSheet);
+    ParamsGroupBox->setEnabled(false);
+    auto *params = new QHBoxLayout(ParamsGroupBox);
+    TestLengthEdit = ReadOnlyEdit(ParamsGroupBox);
+    FinalHeartRateEdit = ReadOnlyEdit(ParamsGroupBox);
+    KcalEdit = ReadOnlyEdit(ParamsGroupBox);
+    DistanceEdit = ReadOnlyEdit(ParamsGroupBox);
+    DistanceEdit->hide();
+    for (auto [label, edit] : {std::pair{QStringLiteral("Test Lenght [min]:"), TestLengthEdit},
+                               std::pair{QStringLiteral("Final Heart Rate [bpm]:"), FinalHeartRateEdit},
+                               std::pair{QStringLiteral("Kcal Burned:"), KcalEdit}}) {
+        params->addWidget(new QLabel(label, ParamsGroupBox));
+        params->addWidget(edit);
+    }
+    params->addWidget(DistanceEdit);
+    AnalyzeLayout->addWidget(ParamsGroupBox);
+    ProgressionGroupBox = new QGroupBox(QStringLiteral("Protocol Progression"), AnalyzeTabSheet);
+    AnalyzeChart = new QCustomPlot(ProgressionGroupBox);
+    (new QVBoxLayout(ProgressionGroupBox))->addWidget(AnalyzeChart);
+    AnalyzeLayout->addWidget(ProgressionGroupBox, 1);
+    AnalysisCharts::BuildTestChart(TestChart, 800, QStringLiteral("Power (watt)"));
+
+    CQelManual &copy = m_test.Record;
+    m_analysis = std::make_unique<ManualAnalyze>(copy, manager);
+    const AnalysisView::GeneralInformation info =
+        AnalysisView::General(TestKind::Manual, copy, m_test.GroupName, metric);
+    ShowGeneral(info);
+    AnalysisCharts::FillTestChart(TestChart, copy.Data);
+    AnalysisCharts::BuildManualChart(AnalyzeChart, copy, TestChart);
+    TestLengthEdit->setText(AnalysisView::Figure(m_analysis->TestLength));
+    FinalHeartRateEdit->setText(AnalysisView::ManualFinalHeartRate(*m_analysis));
+    KcalEdit->setText(QString::number(copy.KCal));
+    DistanceEdit->setText(QString::number((copy.Distance / 10) * 0.01));
+    ShowMaxHrLines(copy.MaxHeartRate);
+    SetCaption(LoadStr(9195), info);
+    ShowAnalyzePage();
+}
+
+bool TManualAnalyzeForm::Export()
+{
+    return Deliver(ManualExport(m_test.Record, ExportRange::Whole()), ExportChoice());
+}

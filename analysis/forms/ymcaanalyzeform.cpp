@@ -1,0 +1,72 @@
+#include "analysis/forms/ymcaanalyzeform.h"
+
+#include "analysis/forms/analysischarts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &test, bool metric, QWidget *parent)
+    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::YMCA, test), parent)
+    , m_test(test)
+{
+    ParamsGroupBox = new QGroupBox(QStringLiteral("Test Parameters"), AnalyzeTabSheet);
+    auto *params = new QGridLayout(ParamsGroupBox);
+    params->addWidget(new QLabel(QStringLiteral("Level"), ParamsGroupBox), 0, 0);
+    params->addWidget(new QLabel(QStringLiteral("Workload [kpm/min]"), ParamsGroupBox), 0, 1);
+    params->addWidget(new QLabel(QStringLiteral("Heart Rate [bpm]"), ParamsGroupBox), 0, 2);
+    const QStringList levels{QStringLiteral("1st  [1 - 3 min]"), QStringLiteral("2nd [3 - 6 min]"),
+                             QStringLiteral("3rd  [6 - 9 min]")};
+    QLineEdit **workloads[] = {&Workload1Edit, &Workload2Edit, &Workload3Edit};
+    QLineEdit **rates[] = {&HeartRate1Edit, &HeartRate2Edit, &HeartRate3Edit};
+    for (int row = 0; row < 3; ++row) {
+        params->addWidget(new QLabel(levels[row], ParamsGroupBox), row + 1, 0);
+        *workloads[row] = ReadOnlyEdit(ParamsGroupBox);
+        *rates[row] = ReadOnlyEdit(ParamsGroupBox);
+        params->addWidget(*workloads[row], row + 1, 1);
+        params->addWidget(*rates[row], row + 1, 2);
+    }
+    // The third row stands empty on the menu colour until a third stage fills it.
+    for (QLineEdit *edit : {Workload3Edit, HeartRate3Edit}) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+    }
+    AnalyzeChart = new QCustomPlot(AnalyzeTabSheet);
+    auto *row = new QHBoxLayout;
+    // The table keeps its captions whole; the chart takes the rest.
+    ParamsGroupBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    row->addWidget(ParamsGroupBox, 0, Qt::AlignTop);
+    row->addWidget(AnalyzeChart, 1);
+    AnalyzeLayout->addLayout(row, 1);
+    AnalysisCharts::BuildTestChart(TestChart, 1400, QStringLiteral("Power (watt)"));
+
+    CQelYMCA &copy = m_test.Record;
+    m_analysis = std::make_unique<YmcaAnalyze>(copy, manager);
+    const AnalysisView::GeneralInformation info = AnalysisView::General(TestKind::YMCA, copy, m_test.GroupName, metric);
+    ShowGeneral(info);
+    ShowResults(AnalysisView::YmcaResults(*m_analysis));
+    Workload1Edit->setText(AnalysisView::YmcaWorkload(copy.Workload1));
+    Workload2Edit->setText(AnalysisView::YmcaWorkload(copy.Workload2));
+    HeartRate1Edit->setText(QString::number(copy.Rate1));
+    HeartRate2Edit->setText(QString::number(copy.Rate2));
+    if (copy.Passed3) {
+        for (QLineEdit *edit : {Workload3Edit, HeartRate3Edit})
+            edit->setPalette(QPalette());
+        Workload3Edit->setText(AnalysisView::YmcaWorkload(copy.Workload3));
+        HeartRate3Edit->setText(QString::number(copy.Rate3));
+    }
+    AnalysisCharts::BuildYmcaChart(AnalyzeChart, copy, *m_analysis);
+    ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
+    ShowMaxHrLines(copy.MaxHeartRate);
+    SetCaption(QStringLiteral("YMCA"), info);
+    ShowAnalyzePage();
+}
+
+bool TYmcaAnalyzeForm::Export()
+{
+    return Deliver(YmcaExport(m_test.Record, *m_analysis, ExportRange::Whole()), ExportChoice());
+}

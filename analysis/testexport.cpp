@@ -1,0 +1,245 @@
+#include "analysis/testexport.h"
+
+#include "analysis/analysisview.h"
+#include "analysis/astrandanalyze.h"
+#include "analysis/ymcaanalyze.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+
+namespace {
+
+QString Str(int id)
+{
+    return LoadStr(id);
+}
+
+ExportCell Text(const QString &text)
+{
+    return text;
+}
+
+QString Name(const CQelBaseTest &test)
+{
+    return test.Person->FirstName + QLatin1Char(' ') + test.Person->LastName;
+}
+
+// The workload of a second; empty when the test has no entry for it.
+ExportCell WorkloadAt(const CQelBaseTest &test, int time)
+{
+    if (time < 0 || size_t(time) >= test.WorkloadInfo.size())
+        return std::monostate();
+    return test.WorkloadInfo[size_t(time)];
+}
+
+// Appends one row per sample of the range, oldest first.
+template <class MakeRow>
+void AddSamples(ExportSheet &sheet, const CQelBaseTest &test, const ExportRange &range, MakeRow makeRow)
+{
+    for (auto it = test.Data.rbegin(); it != test.Data.rend(); ++it) {
+        if (!range.Passes(it->Time))
+            continue;
+        sheet.rows.push_back(makeRow(*it));
+        ++sheet.sampleRows;
+    }
+}
+
+void ReportWriteFailure(const QString &path, const QString &reason)
+{
+    UI().ShowMessage(Str(13102).arg(QDir::toNativeSeparators(path), reason), UserInterface::Icon::Warning);
+}
+
+} // namespace
+
+ExportRange ExportChoice::Range(double chartMin, double chartMax) const
+{
+    switch (period) {
+    case WholeTest: return ExportRange::Whole();
+    case ChartLimits: return ExportRange::Between(chartMin, chartMax);
+    case CustomPeriod: return ExportRange::Between(first, last);
+    }
+    return ExportRange::Whole();
+}
+
+QString ExportSheet::Text() const
+{
+    QString text;
+    for (const ExportRow &row : rows) {
+        QStringList cells;
+        for (const ExportCell &cell : row) {
+            if (const QString *s = std::get_if<QString>(&cell))
+                cells << *s;
+            else if (const int *n = std::get_if<int>(&cell))
+                cells << QString::number(*n);
+            else
+                cells << QString();
+        }
+        text += cells.join(QLatin1Char('\t'));
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+ExportSheet AstrandExport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ExportRange &range)
+{
+    const AnalysisView::Results results = AnalysisView::AstrandResults(analysis);
+    const QString o2 = Str(9133);
+    ExportSheet sheet;
+    sheet.rows = {
+        {Text(QStringLiteral("Åstrand ") + Str(9130) + QLatin1Char(' ') + Name(test))},
+        {Text(QLatin1Char(' ') + Str(9131) + QLatin1Char(' ') + AnalysisView::TestDateTime(TestKind::Astrand, test))},
+        {Text(Str(9132) + QLatin1Char(':'))},
+        {Text(o2 + QStringLiteral(" [l/min] =")), Text(results.VO2)},
+        {Text(o2 + QStringLiteral(" [ml/kg/min] =")), Text(results.VO2PerKg)},
+        {Text(Str(9134) + QStringLiteral(" =")), Text(results.ClassName)},
+        {},
+        {Text(Str(9008)), Text(Str(9135)), Text(Str(9024))},
+        {Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]")), Text(QStringLiteral("[kpm/min]"))},
+    };
+    AddSamples(sheet, test, range, [&test](const TestParams::TestData &s) {
+        return ExportRow{s.Time, s.HeartRate, WorkloadAt(test, s.Time)};
+    });
+    return sheet;
+}
+
+ExportSheet YmcaExport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ExportRange &range)
+{
+    const AnalysisView::Results results = AnalysisView::YmcaResults(analysis);
+    const QString o2 = Str(9133);
+    const auto truncated = [](float workload) { return static_cast<int>(std::trunc(workload)); };
+    ExportSheet sheet;
+    sheet.rows = {
+        {Text(QStringLiteral("YMCA ") + Str(9130) + QLatin1Char(' ') + Name(test))},
+        {Text(QLatin1Char(' ') + Str(9131) + QLatin1Char(' ') + AnalysisView::TestDateTime(TestKind::YMCA, test))},
+        {Text(Str(9132) + QLatin1Char(':'))},
+        {std::monostate(), Text(Str(9024)), Text(Str(9014))},
+        {std::monostate(), Text(QStringLiteral("[kpm/min]")), Text(QStringLiteral("[bpm]"))},
+        {Text(Str(9138)), Text(AnalysisView::YmcaWorkload(test.Workload1)), test.Rate1},
+        {Text(Str(9139)), truncated(test.Workload2), test.Rate2},
+    };
+    if (test.Passed3)
+        sheet.rows.push_back({Text(Str(9140)), truncated(test.Workload3), test.Rate3});
+    // Stages that give no line have no maximal workload to write.
+    const ExportCell maxWorkload = analysis.MaxWorkload < 0 ? ExportCell() : ExportCell(analysis.MaxWorkload);
+    const std::vector<ExportRow> tail = {
+        {Text(Str(9141) + QStringLiteral(" =")), maxWorkload},
+        {Text(Str(9142) + QStringLiteral(" =")), test.MaxHeartRate},
+        {Text(o2 + QStringLiteral(" [l/min] =")), Text(results.VO2)},
+        {Text(o2 + QStringLiteral(" [ml/kg/min] =")), Text(results.VO2PerKg)},
+        {},
+        {std::monostate(), Text(Str(9008)), Text(Str(9135))},
+        {std::monostate(), Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]"))},
+    };
+    sheet.rows.insert(sheet.rows.end(), tail.begin(), tail.end());
+    AddSamples(sheet, test, range, [](const TestParams::TestData &s) {
+        return ExportRow{std::monostate(), s.Time, s.HeartRate};
+    });
+    return sheet;
+}
+
+ExportSheet ManualExport(const CQelManual &test, const ExportRange &range)
+{
+    ExportSheet sheet;
+    sheet.rows = {
+        {Text(Str(9195) + QLatin1Char(' ') + Str(9130) + QLatin1Char(' ') + Name(test))},
+        {Text(Str(9131) + QLatin1Char(' ') + AnalysisView::TestDateTime(TestKind::Manual, test))},
+        {Text(Str(9132) + QLatin1Char(':'))},
+        {std::monostate(), Text(Str(9008)), Text(Str(9014)), Text(Str(9024)), std::monostate()},
+        {std::monostate(), Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]")), Text(QStringLiteral("[watts]"))},
+    };
+    AddSamples(sheet, test, range, [&test](const TestParams::TestData &s) {
+        return ExportRow{std::monostate(), s.Time, s.HeartRate, WorkloadAt(test, s.Time)};
+    });
+    return sheet;
+}
+
+std::optional<ExportSheet> StoredTestExport(CQelBDataManager &manager, const TestRef &ref,
+                                            const ExportRange &range)
+{
+    CQelBaseTest *stored = manager.Resolve(ref);
+    if (!stored)
+        return std::nullopt;
+    switch (ref.Kind) {
+    case TestKind::Astrand: {
+        const OwnedTest<CQelAstrand> copy(static_cast<CQelAstrand &>(*stored));
+        const AstrandAnalyze analysis(copy.Record, manager);
+        return AstrandExport(copy.Record, analysis, range);
+    }
+    case TestKind::YMCA: {
+        OwnedTest<CQelYMCA> copy(static_cast<CQelYMCA &>(*stored));
+        const YmcaAnalyze analysis(copy.Record, manager);
+        return YmcaExport(copy.Record, analysis, range);
+    }
+    case TestKind::Manual: {
+        const OwnedTest<CQelManual> copy(static_cast<CQelManual &>(*stored));
+        return ManualExport(copy.Record, range);
+    }
+    }
+    return std::nullopt;
+}
+
+QByteArray XlsxBytes(const ExportSheet &sheet)
+{
+    // The library writes only to a named file; it is made in a private folder
+    // and read back, so that the destination is written in one piece.
+    const QTemporaryDir dir;
+    if (!dir.isValid())
+        return {};
+    const QString path = dir.filePath(QStringLiteral("export.xlsx"));
+    lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        return {};
+    lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_error error = worksheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    for (size_t r = 0; r < sheet.rows.size() && error == LXW_NO_ERROR; ++r) {
+        const ExportRow &row = sheet.rows[r];
+        for (size_t c = 0; c < row.size() && error == LXW_NO_ERROR; ++c) {
+            const auto rowIndex = static_cast<lxw_row_t>(r);
+            const auto colIndex = static_cast<lxw_col_t>(c);
+            if (const QString *s = std::get_if<QString>(&row[c])) {
+                if (!s->isEmpty())
+                    error = worksheet_write_string(worksheet, rowIndex, colIndex, s->toUtf8().constData(), nullptr);
+            } else if (const int *n = std::get_if<int>(&row[c])) {
+                error = worksheet_write_number(worksheet, rowIndex, colIndex, *n, nullptr);
+            }
+        }
+    }
+    // Closing writes the file and frees the workbook whatever happened before.
+    const lxw_error closed = workbook_close(workbook);
+    if (error != LXW_NO_ERROR || closed != LXW_NO_ERROR)
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteExport(const ExportSheet &sheet, const QString &path, ExportFormat format)
+{
+    const QByteArray bytes = format == ExportFormat::Text ? sheet.Text().toUtf8() : XlsxBytes(sheet);
+    if (bytes.isEmpty()) {
+        ReportWriteFailure(path, Str(13103));
+        return false;
+    }
+    // Written beside the destination and renamed over it only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportWriteFailure(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ReportWriteFailure(path, reason);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,115 @@
+#include "browser/forms/dataexportform.h"
+
+#include "base/stringtable.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox *RadioGroup(const QString &title, const QStringList &items, QButtonGroup *&buttons, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    auto *layout = new QVBoxLayout(box);
+    buttons = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], box);
+        buttons->addButton(radio, i);
+        layout->addWidget(radio);
+    }
+    buttons->button(0)->setChecked(true);
+    return box;
+}
+
+// An edit that only its arrows change, in seconds from 0 to 1000.
+QSpinBox *Seconds(int start, QWidget *parent)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(0, 1000);
+    spin->setValue(start);
+    spin->findChild<QLineEdit *>()->setReadOnly(true);
+    return spin;
+}
+
+} // namespace
+
+TExportForm::TExportForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Select Destination"));
+    auto *layout = new QVBoxLayout(this);
+    exportRadioGroup = RadioGroup(QStringLiteral(" Export Data To "),
+                                  {QStringLiteral("Clipboard"), QStringLiteral("Text File"), QStringLiteral("Excel File")},
+                                  exportButtons, this);
+    layout->addWidget(exportRadioGroup);
+    TimeRadioGroup = RadioGroup(QStringLiteral(" Test Data from "),
+                                {QStringLiteral("Whole Test"), QStringLiteral("Chart's Limits"),
+                                 QStringLiteral("Custom Period:")},
+                                timeButtons, this);
+    auto *period = new QHBoxLayout;
+    MinUpDown = Seconds(0, TimeRadioGroup);
+    MaxUpDown = Seconds(360, TimeRadioGroup);
+    period->addSpacing(16);
+    period->addWidget(MinUpDown);
+    period->addWidget(new QLabel(QStringLiteral("_"), TimeRadioGroup));
+    period->addWidget(MaxUpDown);
+    period->addWidget(new QLabel(QStringLiteral("[s]"), TimeRadioGroup));
+    period->addStretch();
+    static_cast<QVBoxLayout *>(TimeRadioGroup->layout())->addLayout(period);
+    layout->addWidget(TimeRadioGroup);
+    auto *buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setDefault(true);
+    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(CancelBitBtn);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(BitBtn1, &QPushButton::clicked, this, &TExportForm::BitBtn1Click);
+    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TExportForm::BitBtn1Click()
+{
+    const int destination = exportButtons->checkedId();
+    if (destination != 0) {
+        const bool text = destination == 1;
+        QFileDialog save(this);
+        save.setAcceptMode(QFileDialog::AcceptSave);
+        save.setOption(QFileDialog::DontUseNativeDialog);
+        save.setNameFilter(text ? LoadStr(9169) + QStringLiteral(" (*.txt)") : LoadStr(9170) + QStringLiteral(" (*.xlsx)"));
+        save.setDefaultSuffix(text ? QStringLiteral("txt") : QStringLiteral("xlsx"));
+        m_fileName = save.exec() == QDialog::Accepted && !save.selectedFiles().isEmpty() ? save.selectedFiles().first()
+                                                                                         : QString();
+    }
+    // A cancelled file dialog still closes with OK; the export then does nothing.
+    accept();
+}
+
+ExportChoice TExportForm::Choice() const
+{
+    ExportChoice choice;
+    choice.destination = static_cast<ExportDestination>(exportButtons->checkedId());
+    choice.fileName = m_fileName;
+    choice.period = static_cast<ExportChoice::Period>(timeButtons->checkedId());
+    choice.first = MinUpDown->value();
+    choice.last = MaxUpDown->value();
+    return choice;
+}
+
+std::optional<ExportChoice> TExportForm::Choose(QWidget *owner)
+{
+    TExportForm form(owner);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.Choice();
+}

@@ -1,0 +1,465 @@
+#include "comparison/forms/compareform.h"
+
+#include "analysis/analysisstrings.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "report/bandreport.h"
+#include "ui/cursors.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <qcustomplot.h>
+
+namespace {
+
+constexpr int DesignedWidth = 663;
+constexpr int DesignedColumnWidths[] = {46, 267, 123, 95, 90};
+// The widest date the grid and the statistics show.
+const QString WidestDate = QStringLiteral("28.12.2088  23:58:58");
+
+const char *const LegendNames[LegendEntries] = {
+    "VeryPoorLabel", "PoorLabel", "FairLabel", "AverageLabel", "GoodLabel", "VeryGoodLabel", "ExcellentLabel",
+    "ClassifyLabel", "SelectedLabel", "AverageLineLabel"};
+
+QLineEdit *ReadOnlyEdit(QWidget *parent, const char *name)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+// The entry table: one row an entry, numbered from 1.
+class TCompareForm::GridModel : public QAbstractTableModel
+{
+public:
+    explicit GridModel(const CComparisonData &data, QObject *parent) : QAbstractTableModel(parent), m_data(data) {}
+
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_data.Count(); }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 5; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const int i = index.row();
+        switch (index.column()) {
+        case 0: return QString::number(i + 1);
+        case 1: return m_data.Names()[i];
+        case 2: return ComparisonDateText(m_data.Dates()[i]);
+        case 3: return QString::number(m_data.VO2Values()[i], 'f', 2);
+        default: return QString::number(m_data.VO2PerKgValues()[i], 'f', 2);
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const int captions[] = {9054, 9052, 9053, 9045, 9046};
+        return LoadStr(captions[section]);
+    }
+
+private:
+    const CComparisonData &m_data;
+};
+
+TCompareForm::TCompareForm(CQelBDataManager &manager, TCompareKind kind, const QString &caption, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_manager(manager)
+    , m_kind(kind)
+    , m_data(manager)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setMinimumSize(DesignedWidth, 435);
+    resize(DesignedWidth, 444);
+    CreateControls();
+}
+
+TCompareForm::~TCompareForm() = default;
+
+void TCompareForm::CreateControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    MainPageControl = new QTabWidget(this);
+    MainPageControl->setObjectName(QStringLiteral("MainPageControl"));
+    MainPageControl->setFixedHeight(316);
+    StatisticsTabSheet = CreateStatisticsTab();
+    ComparisionTabSheet = CreateComparisonTab();
+    MainPageControl->addTab(StatisticsTabSheet, QStringLiteral("Statistics"));
+    MainPageControl->addTab(ComparisionTabSheet, QStringLiteral("Comparision"));
+    MainPageControl->setCurrentWidget(ComparisionTabSheet);
+    layout->addWidget(MainPageControl);
+
+    m_model = new GridModel(m_data, this);
+    InfoStringGrid = new QTableView(this);
+    InfoStringGrid->setObjectName(QStringLiteral("InfoStringGrid"));
+    InfoStringGrid->setModel(m_model);
+    InfoStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    InfoStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InfoStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    InfoStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    InfoStringGrid->verticalHeader()->hide();
+    InfoStringGrid->verticalHeader()->setDefaultSectionSize(16);
+    InfoStringGrid->verticalHeader()->setMinimumSectionSize(16);
+    InfoStringGrid->horizontalHeader()->setFixedHeight(20);
+    InfoStringGrid->horizontalHeader()->setHighlightSections(false);
+    InfoStringGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    InfoStringGrid->setWordWrap(false);
+    for (int c = 0; c < 5; ++c)
+        InfoStringGrid->setColumnWidth(c, DesignedColumnWidths[c]);
+    connect(InfoStringGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_data.Count() > 0)
+            DrawChart();
+    });
+    InfoStringGrid->viewport()->installEventFilter(this);
+    layout->addWidget(InfoStringGrid, 1);
+
+    GridPopupMenu = new QMenu(this);
+    GridPopupMenu->setObjectName(QStringLiteral("GridPopupMenu"));
+    RemoveItem = GridPopupMenu->addAction(QStringLiteral("Remove selected test from list"), this,
+                                          &TCompareForm::RemoveSelectedEntry);
+    RemoveItem->setObjectName(QStringLiteral("Remove"));
+    InfoStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(InfoStringGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { GridPopupMenu->popup(InfoStringGrid->viewport()->mapToGlobal(pos)); });
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    layout->addWidget(StatusBar);
+}
+
+QWidget *TCompareForm::CreateStatisticsTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("StatisticsTabSheet"));
+    auto *grid = new QGridLayout(tab);
+
+    // Read-only edits: the figures can be read and copied, not changed.
+    auto *general = new QGroupBox(QStringLiteral("General Information"), tab);
+    general->setObjectName(QStringLiteral("GeneralInfoGroupBox"));
+    auto *generalForm = new QFormLayout(general);
+    SubjectEdit = ReadOnlyEdit(general, "SubjectEdit");
+    WhoEdit = ReadOnlyEdit(general, "WhoEdit");
+    TestTypeEdit = ReadOnlyEdit(general, "TestTypeEdit");
+    generalForm->addRow(QStringLiteral("Subject to compare:"), SubjectEdit);
+    WhoLabel = new QLabel(QStringLiteral("Name:"), general);
+    generalForm->addRow(WhoLabel, WhoEdit);
+    generalForm->addRow(QStringLiteral("Test Type:"), TestTypeEdit);
+
+    auto *amount = new QGroupBox(QStringLiteral("Number and Time"), tab);
+    amount->setObjectName(QStringLiteral("AmountAndTimeGroupBox"));
+    auto *amountForm = new QFormLayout(amount);
+    HowManyEdit = ReadOnlyEdit(amount, "HowManyEdit");
+    TestsDoneToEdit = ReadOnlyEdit(amount, "TestsDoneToEdit");
+    TestsDoneFromEdit = ReadOnlyEdit(amount, "TestsDoneFromEdit");
+    amountForm->addRow(QStringLiteral("Total amount of the tests:"), HowManyEdit);
+    amountForm->addRow(QStringLiteral("Done from:"), TestsDoneToEdit);
+    amountForm->addRow(QStringLiteral("to:"), TestsDoneFromEdit);
+
+    auto *results = new QGroupBox(QStringLiteral("Results"), tab);
+    results->setObjectName(QStringLiteral("ResultsGroupBox"));
+    auto *resultsGrid = new QGridLayout(results);
+    AverageEdit = ReadOnlyEdit(results, "AverageEdit");
+    BestResultEdit = ReadOnlyEdit(results, "BestResultEdit");
+    DateBestEdit = ReadOnlyEdit(results, "DateBestEdit");
+    BestNumberEdit = ReadOnlyEdit(results, "BestNumberEdit");
+    WorstResultEdit = ReadOnlyEdit(results, "WorstResultEdit");
+    DateWorstEdit = ReadOnlyEdit(results, "DateWorstEdit");
+    WorstNumberEdit = ReadOnlyEdit(results, "WorstNumberEdit");
+    resultsGrid->addWidget(new QLabel(QStringLiteral("Average of all tests [ml/kg/min]:"), results), 0, 0);
+    resultsGrid->addWidget(AverageEdit, 0, 1);
+    int row = 1;
+    for (const auto &[caption, value, date, number] :
+         {std::tuple{"The best result  [ml/kg/min]:", BestResultEdit, DateBestEdit, BestNumberEdit},
+          std::tuple{"The worst result [ml/kg/min]:", WorstResultEdit, DateWorstEdit, WorstNumberEdit}}) {
+        resultsGrid->addWidget(new QLabel(QString::fromLatin1(caption), results), row, 0);
+        resultsGrid->addWidget(value, row, 1);
+        resultsGrid->addWidget(new QLabel(QStringLiteral("Date:"), results), row, 2);
+        resultsGrid->addWidget(date, row, 3);
+        resultsGrid->addWidget(new QLabel(QStringLiteral("Test number:"), results), row, 4);
+        resultsGrid->addWidget(number, row, 5);
+        ++row;
+    }
+    const int dateWidth = fontMetrics().horizontalAdvance(WidestDate) + 16;
+    for (QLineEdit *date : {DateBestEdit, DateWorstEdit, TestsDoneToEdit, TestsDoneFromEdit})
+        date->setMinimumWidth(dateWidth);
+    for (QLineEdit *number : {BestNumberEdit, WorstNumberEdit})
+        number->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88888")) + 16);
+    resultsGrid->setColumnStretch(3, 1);
+
+    grid->addWidget(general, 0, 0);
+    grid->addWidget(amount, 0, 1);
+    grid->addWidget(results, 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    return tab;
+}
+
+QWidget *TCompareForm::CreateComparisonTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("ComparisionTabSheet"));
+    auto *row = new QHBoxLayout(tab);
+    row->setContentsMargins(2, 2, 2, 2);
+
+    auto *left = new QVBoxLayout;
+    AllTestsChart = new QCustomPlot(tab);
+    AllTestsChart->setObjectName(QStringLiteral("AllTestsChart"));
+    ComparisonChart::SetUp(*AllTestsChart);
+    // A long comparison is dragged or zoomed along the tests; the values keep their scale.
+    AllTestsChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    AllTestsChart->axisRect()->setRangeDrag(Qt::Horizontal);
+    AllTestsChart->axisRect()->setRangeZoom(Qt::Horizontal);
+    connect(AllTestsChart, &QCustomPlot::plottableClick, this,
+            [this](QCPAbstractPlottable *plottable, int dataIndex, QMouseEvent *) {
+                for (int g = 0; g < AllTestsChart->graphCount(); ++g)
+                    if (AllTestsChart->graph(g) == plottable)
+                        ChartPointClicked(g, dataIndex);
+            });
+    left->addWidget(AllTestsChart, 1);
+    ChartScrollBar = new QScrollBar(Qt::Horizontal, tab);
+    ChartScrollBar->setObjectName(QStringLiteral("ChartScrollBar"));
+    ChartScrollBar->hide();
+    connect(ChartScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_first = value;
+        AllTestsChart->xAxis->setRange(value + 0.5, value + ComparisonChart::PageSize + 0.5);
+        AllTestsChart->replot();
+    });
+    // Dragging the chart moves the scroll bar along.
+    connect(AllTestsChart->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
+            [this](const QCPRange &range) {
+                m_first = std::clamp(int(std::lround(range.lower - 0.5)), 0, ChartScrollBar->maximum());
+                const QSignalBlocker block(ChartScrollBar);
+                ChartScrollBar->setValue(m_first);
+            });
+    left->addWidget(ChartScrollBar);
+    row->addLayout(left, 1);
+
+    LegendGroupBox = new QGroupBox(QStringLiteral("Graph Legend "), tab);
+    LegendGroupBox->setObjectName(QStringLiteral("LegendGroupBox"));
+    auto *legend = new QGridLayout(LegendGroupBox);
+    legend->setVerticalSpacing(2);
+    for (int e = 0; e < LegendEntries; ++e) {
+        auto *swatch = new QFrame(LegendGroupBox);
+        swatch->setFixedSize(14, 10);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setAutoFillBackground(true);
+        QPalette pal = swatch->palette();
+        pal.setColor(QPalette::Window, ComparisonChart::LegendColour(ComparisonLegendEntry(e)));
+        swatch->setPalette(pal);
+        LegendLabels[e] = new QLabel(LegendGroupBox);
+        LegendLabels[e]->setObjectName(QString::fromLatin1(LegendNames[e]));
+        legend->addWidget(swatch, e, 0);
+        legend->addWidget(LegendLabels[e], e, 1);
+    }
+    legend->setRowStretch(LegendEntries, 1);
+    row->addWidget(LegendGroupBox);
+    return tab;
+}
+
+bool TCompareForm::Open()
+{
+    if (!CollectEntries()) {
+        UI().ShowMessage(LoadStr(AnalysisStrings::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(4305));
+        return false;
+    }
+    ChartCursors::LoadChartCursors();
+    ChartCursors::InstallChartCursors(AllTestsChart);
+    RefreshAll();
+    if (m_data.Count() > 0)
+        InfoStringGrid->selectRow(0);
+    return true;
+}
+
+int TCompareForm::SelectedEntry() const
+{
+    const QModelIndex current = InfoStringGrid->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+void TCompareForm::SelectEntry(int entry)
+{
+    if (entry < 0 || entry >= m_data.Count())
+        return;
+    const int top = InfoStringGrid->rowAt(0);
+    InfoStringGrid->selectRow(entry);
+    // A row out of the four at the top of the view becomes the top row.
+    if (top < 0 || entry < top || entry > top + 3)
+        InfoStringGrid->scrollTo(m_model->index(entry, 0), QAbstractItemView::PositionAtTop);
+    DrawChart();
+}
+
+void TCompareForm::ChartPointClicked(int graphIndex, int dataIndex)
+{
+    const int entry = ComparisonChart::EntryOfClick(*AllTestsChart, graphIndex, dataIndex);
+    if (entry >= 0)
+        SelectEntry(entry);
+}
+
+void TCompareForm::RefreshAll()
+{
+    const int selected = SelectedEntry();
+    m_model->Reset();
+    if (m_data.Count() > 0)
+        InfoStringGrid->selectRow(std::min(selected, m_data.Count() - 1));
+    FitNameColumn();
+
+    const ComparisonStatistics s = m_data.Statistics();
+    if (m_kind == cmpAstrand)
+        TestTypeEdit->setText(QStringLiteral("\u00c5strand"));
+    else if (m_kind == cmpYMCA)
+        TestTypeEdit->setText(QStringLiteral("YMCA"));
+    HowManyEdit->setText(QString::number(s.Count));
+    BestResultEdit->setText(QString::number(s.Best, 'f', 2));
+    BestNumberEdit->setText(QString::number(s.BestPosition));
+    DateBestEdit->setText(ComparisonDateText(s.BestDate));
+    WorstResultEdit->setText(QString::number(s.Worst, 'f', 2));
+    WorstNumberEdit->setText(QString::number(s.WorstPosition));
+    DateWorstEdit->setText(ComparisonDateText(s.WorstDate));
+    AverageEdit->setText(QString::number(s.Average, 'f', 2));
+    TestsDoneToEdit->setText(ComparisonDateText(s.FirstDate));
+    TestsDoneFromEdit->setText(ComparisonDateText(s.LastDate));
+
+    const std::vector<QString> legend = m_data.LegendTexts(ClassLimitsInLegend());
+    for (int e = 0; e < LegendEntries; ++e)
+        LegendLabels[e]->setText(legend[e]);
+    DrawChart();
+}
+
+void TCompareForm::DrawChart()
+{
+    const ComparisonChartView view = ComparisonChartView::Of(m_data, SelectedEntry(), m_first);
+    m_first = view.First;
+    const int count = m_data.Count();
+    ChartScrollBar->setVisible(count > ComparisonChart::PageSize);
+    {
+        const QSignalBlocker block(ChartScrollBar);
+        ChartScrollBar->setRange(0, std::max(0, count - ComparisonChart::PageSize));
+        ChartScrollBar->setPageStep(ComparisonChart::PageSize);
+        ChartScrollBar->setValue(m_first);
+    }
+    ComparisonChart::Draw(*AllTestsChart, view);
+}
+
+void TCompareForm::FitNameColumn()
+{
+    // The other columns as wide as their texts (at least as designed); the
+    // name column takes the rest of the grid's width.
+    const QFontMetrics metrics = InfoStringGrid->fontMetrics();
+    const int padding = 2 * InfoStringGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    int others = 0;
+    for (int c : {0, 2, 3, 4}) {
+        const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString widest = c == 2 ? WidestDate : c == 0 ? QString::number(m_data.Count()) : QStringLiteral("888.88");
+        const int w = std::max({DesignedColumnWidths[c], metrics.horizontalAdvance(caption) + padding,
+                                metrics.horizontalAdvance(widest) + padding});
+        InfoStringGrid->setColumnWidth(c, w);
+        others += w;
+    }
+    InfoStringGrid->setColumnWidth(1, std::max(DesignedColumnWidths[1] / 2, InfoStringGrid->viewport()->width() - others));
+}
+
+bool TCompareForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == InfoStringGrid->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCompareForm::RemoveSelectedEntry()
+{
+    if (m_data.RemoveEntry(SelectedEntry() + 1))
+        RefreshAll();
+}
+
+void TCompareForm::DropGoneTests()
+{
+    const int dropped = m_data.DropGone();
+    if (dropped == 0)
+        return;
+    if (m_data.Count() == 0) {
+        UI().ShowMessage(LoadStr(AnalysisStrings::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(4305));
+        close();
+        return;
+    }
+    StatusBar->showMessage(LoadStr(13150).arg(dropped));
+    RefreshAll();
+}
+
+ComparisonReportView TCompareForm::ReportView() const
+{
+    ComparisonReportView view;
+    view.Chart = ComparisonChartView::Of(m_data, SelectedEntry(), m_first);
+    for (QLabel *label : LegendLabels)
+        view.Legend.push_back(label->text());
+    return view;
+}
+
+void TCompareForm::PrintComparison()
+{
+    DropGoneTests();
+    if (m_data.Count() == 0)
+        return;
+    const std::unique_ptr<TBandReport> report = MakeReport();
+    if (!report)
+        return;
+    QPrintPreviewDialog preview(this);
+    preview.setObjectName(QStringLiteral("ComparisonPrintPreview"));
+    preview.setWindowTitle(windowTitle());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter *printer) {
+        if (!report->Render(*printer))
+            UI().ShowMessage(LoadStr(4306), UserInterface::Icon::Error);
+    });
+    if (auto *toolBar = preview.findChild<QToolBar *>()) {
+        QAction *pdf = toolBar->addAction(QStringLiteral("Save as PDF..."));
+        pdf->setObjectName(QStringLiteral("SaveAsPdfAction"));
+        connect(pdf, &QAction::triggered, &preview, [&preview, &report] {
+            const QString path = QFileDialog::getSaveFileName(&preview, QStringLiteral("Save as PDF"), QString(),
+                                                              QStringLiteral("PDF files (*.pdf)"));
+            if (!path.isEmpty() && !report->SaveToPdf(path))
+                UI().ShowMessage(LoadStr(4306), UserInterface::Icon::Error);
+        });
+    }
+    preview.exec();
+}
+
+bool TCompareForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        DropGoneTests();
+        emit PrintTargetActivated(this);
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,26 @@
+#include "comparison/forms/comparisonwindows.h"
+
+#include "comparison/forms/onepersoncompareform.h"
+#include "comparison/forms/withincontainercompareform.h"
+#include "comparison/forms/withingroupcompareform.h"
+
+TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request, QWidget *parent)
+{
+    TCompareForm *form = nullptr;
+    switch (request.Source) {
+    case CompareSource::Person: form = new TOnePersonCompareForm(manager, request.Kind, request.PersonId, parent); break;
+    case CompareSource::Group: form = new TWithinGroupCompareForm(manager, request.Kind, request.GroupId, parent); break;
+    case CompareSource::Container:
+        form = new TWithinContainerCompareForm(manager, request.Kind, request.Container, parent);
+        break;
+    }
+    if (!form->Open()) {
+        delete form;
+        return nullptr;
+    }
+    // Below the previous one rather than on top of it.
+    if (parent)
+        form->move(parent->window()->geometry().topLeft() + QPoint(40, 72));
+    form->show();
+    return form;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "comparison/comparemenu.h"
+
+class CQelBDataManager;
+class QWidget;
+class TCompareForm;
+
+// Makes and shows the comparison window a compare menu asked for, 72 pixels
+// below the place it would take; nullptr (after saying so) when there is
+// nothing to compare. The window frees itself when closed.
+TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request, QWidget *parent);

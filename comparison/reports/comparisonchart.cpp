@@ -1,0 +1,131 @@
+#include "comparison/reports/comparisonchart.h"
+
+#include "analysis/classification.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int ClassCount = 8;
+
+// "##0.##": up to two decimals, no trailing zeros.
+QString MarkText(double value)
+{
+    return QString::number(std::round(value * 100) / 100, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+QCPGraph *PointGraph(QCustomPlot &plot, const QColor &colour, double size)
+{
+    QCPGraph *graph = plot.addGraph();
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, colour.darker(130), colour, size));
+    graph->setPen(QPen(colour));
+    return graph;
+}
+
+} // namespace
+
+ComparisonChartView ComparisonChartView::Of(const CComparisonData &data, int selected, int first)
+{
+    ComparisonChartView view;
+    view.Values = data.VO2PerKgValues();
+    for (int i = 0; i < data.Count(); ++i)
+        view.Classes.push_back(data.EntryClass(i));
+    view.Selected = std::clamp(selected, 0, std::max(0, data.Count() - 1));
+    view.First = ComparisonChart::FirstInView(view.Selected, data.Count(), first);
+    return view;
+}
+
+namespace ComparisonChart {
+
+int FirstInView(int entry, int count, int first)
+{
+    const int lastFirst = std::max(0, count - PageSize);
+    first = std::clamp(first, 0, lastFirst);
+    if (entry < first || entry >= first + PageSize)
+        first = std::clamp(entry - PageSize / 2, 0, lastFirst);
+    return first;
+}
+
+QColor LegendColour(ComparisonLegendEntry entry)
+{
+    if (const std::optional<int> cls = LegendClass(entry))
+        return QColor::fromRgb(FitnessClassColour(*cls));
+    return entry == leSelected ? QColor(Qt::red) : QColor(0x00, 0xff, 0x00); // lime
+}
+
+void SetUp(QCustomPlot &plot)
+{
+    plot.setBackground(Qt::white);
+    plot.legend->setVisible(false);
+    // Room on the right for the average line's value.
+    plot.axisRect()->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
+    plot.axisRect()->setMargins(QMargins(0, 0, 44, 0));
+    plot.xAxis->setLabel(QStringLiteral("Number of the test"));
+    plot.yAxis->setLabel(QStringLiteral("Oxygene uptake [ml/kg/min]"));
+    // Whole numbers on both axes ("#,##0"); tests are counted one by one.
+    auto tests = QSharedPointer<QCPAxisTickerFixed>::create();
+    tests->setTickStep(1);
+    tests->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    plot.xAxis->setTicker(tests);
+    plot.xAxis->setNumberFormat(QStringLiteral("f"));
+    plot.xAxis->setNumberPrecision(0);
+    plot.yAxis->setNumberFormat(QStringLiteral("f"));
+    plot.yAxis->setNumberPrecision(0);
+}
+
+void Draw(QCustomPlot &plot, const ComparisonChartView &view)
+{
+    plot.clearGraphs();
+    plot.clearItems();
+    const int count = int(view.Values.size());
+
+    // Graphs 0..7 hold the points of each class, then the marker, then the line.
+    const double pointSize = count > PageSize / 2 ? 6 : 9;
+    for (int cls = 0; cls < ClassCount; ++cls)
+        PointGraph(plot, QColor::fromRgb(FitnessClassColour(cls)), pointSize);
+    for (int i = 0; i < count; ++i)
+        plot.graph(std::clamp(view.Classes[i], 0, ClassCount - 1))->addData(i + 1, view.Values[i]);
+
+    QCPGraph *marker = PointGraph(plot, Qt::red, pointSize / 2);
+    QCPGraph *line = plot.addGraph();
+    line->setPen(QPen(LegendColour(leAverageLine), 2));
+    if (count > 0) {
+        marker->addData(view.Selected + 1, view.Values[view.Selected]);
+        const double average = std::accumulate(view.Values.begin(), view.Values.end(), 0.0) / count;
+        line->addData(0.5, average);
+        line->addData(count + 0.5, average);
+        // In the margin right of the plotting area, where it hides no point
+        // wherever the chart is dragged to.
+        auto *mark = new QCPItemText(&plot);
+        mark->setClipToAxisRect(false);
+        mark->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+        mark->position->setCoords(1, average);
+        mark->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        mark->setText(MarkText(average));
+        mark->setColor(Qt::black);
+        mark->setBrush(QColor(255, 255, 225));
+        mark->setPen(QPen(Qt::gray));
+        mark->setPadding(QMargins(2, 0, 2, 0));
+    }
+
+    const double top = count > 0 ? *std::max_element(view.Values.begin(), view.Values.end()) + 10 : 10;
+    plot.yAxis->setRange(0, top);
+    plot.xAxis->setRange(view.First + 0.5, std::min(count, view.First + PageSize) + 0.5);
+    plot.replot();
+}
+
+int EntryOfClick(QCustomPlot &plot, int graphIndex, int dataIndex)
+{
+    if (graphIndex < 0 || graphIndex >= ClassCount || graphIndex >= plot.graphCount())
+        return -1;
+    QCPGraph *graph = plot.graph(graphIndex);
+    if (dataIndex < 0 || dataIndex >= graph->dataCount())
+        return -1;
+    return int(std::lround((graph->data()->begin() + dataIndex)->key)) - 1;
+}
+
+} // namespace ComparisonChart

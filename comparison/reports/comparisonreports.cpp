@@ -1,0 +1,247 @@
+#include "comparison/reports/comparisonreports.h"
+
+#include "base/settings.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "comparison/comparisonreportdata.h"
+#include "report/bandreport.h"
+
+#include <QFile>
+
+#include <qcustomplot.h>
+
+namespace {
+
+const QColor Teal(0x00, 0x80, 0x80);
+constexpr double LineHeight = 5;
+constexpr double ChartHeight = 80;
+constexpr double LegendWidth = 52;
+// The table's columns (mm from the left); without names the columns after
+// the name take its place.
+constexpr double PosX = 0, NameX = 14, NameWidth = 52;
+constexpr double LMinRight = NameX + NameWidth + 24, MlKgRight = LMinRight + 34, DateX = MlKgRight + 8;
+
+QFont Arial(int size, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"), size);
+    font.setBold(bold);
+    return font;
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// Builds the bands every comparison report shares.
+class ReportBuilder
+{
+public:
+    ReportBuilder() : m_report(std::make_unique<TBandReport>()) {}
+
+    double Width() const { return m_report->BodyWidthMm(); }
+
+    // Title, company, phone and the printing time over a teal rule.
+    TReportBand &Header(double height)
+    {
+        TReportBand &band = m_report->AddBand(BandKind::Title, height);
+        band.AddLabel(0, 0, QStringLiteral("Veltra Comparison Report")).SetFont(Arial(20, true));
+        QFile logo(QStringLiteral(":/icons/logo.svg"));
+        if (logo.open(QIODevice::ReadOnly))
+            band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(logo.readAll());
+        const Settings &settings = Settings::Instance();
+        // The designed texts stand where the settings give none.
+        band.AddLabel(0, 11, settings.UserName().isEmpty() ? QStringLiteral("No company") : settings.UserName());
+        band.AddLabel(0, 16, settings.UserPhone().isEmpty() ? QStringLiteral("No phone")
+                                                             : QStringLiteral("tel. ") + settings.UserPhone());
+        band.AddDateTime(Width(), 16, QStringLiteral("d.M.yyyy HH:mm:ss")).SetAlignment(Qt::AlignRight);
+        Rule(band, 22);
+        return band;
+    }
+
+    static void Rule(TReportBand &band, double y)
+    {
+        band.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, y, 10000, 1)).SetPen(Teal, 0.5);
+    }
+
+    // A section title and its "caption: value" lines from y on; the y after them.
+    static double Section(TReportBand &band, double y, const QString &title,
+                          const std::vector<std::pair<QString, QString>> &lines)
+    {
+        band.AddLabel(0, y, title).SetFont(Arial(12, true));
+        y += 7;
+        for (const auto &[caption, value] : lines) {
+            band.AddLabel(0, y, caption);
+            band.AddLabel(34, y, value);
+            y += LineHeight;
+        }
+        return y + 2;
+    }
+
+    // The chart as the window shows it, with its legend beside it; the y
+    // below them.
+    double Chart(TReportBand &band, double y, const ComparisonReportView &view)
+    {
+        const double chartWidth = Width() - LegendWidth;
+        QCustomPlot &plot = band.AddChart(QRectF(0, y, chartWidth, ChartHeight)).Plot();
+        ComparisonChart::SetUp(plot);
+        ComparisonChart::Draw(plot, view.Chart);
+        const double x = chartWidth + 4;
+        band.AddLabel(x, y + 2, QStringLiteral("Graph Legend")).SetFont(Arial(9, true));
+        for (int e = 0; e < LegendEntries; ++e) {
+            const double rowY = y + 9 + e * 6.5;
+            TReportShape &swatch = band.AddShape(TReportShape::Kind::Rectangle, QRectF(x, rowY + 0.5, 5, 3));
+            swatch.SetPen(Qt::black, 0.1);
+            swatch.SetBrush(ComparisonChart::LegendColour(ComparisonLegendEntry(e)));
+            band.AddLabel(x + 7, rowY, view.Legend[std::size_t(e)]).SetFont(Arial(8));
+        }
+        y += ChartHeight;
+        const int count = int(view.Chart.Values.size());
+        if (count > ComparisonChart::PageSize) {
+            const int last = std::min(count, view.Chart.First + ComparisonChart::PageSize);
+            band.AddLabel(0, y, LoadStr(13151).arg(view.Chart.First + 1).arg(last).arg(count)).SetFont(Arial(8));
+            y += 4;
+        }
+        return y + 2;
+    }
+
+    TReportBand &Band(BandKind kind, double height) { return m_report->AddBand(kind, height); }
+
+    std::unique_ptr<TBandReport> Finish()
+    {
+        TReportBand &footer = m_report->AddBand(BandKind::PageFooter, 7);
+        Rule(footer, 1);
+        footer.AddLabel(0, 2, ApplicationTitle() + QStringLiteral(", version 1.0.6.1")).SetFont(Arial(8));
+        return std::move(m_report);
+    }
+
+private:
+    std::unique_ptr<TBandReport> m_report;
+};
+
+struct Column
+{
+    QString caption;
+    double x; // the left edge, or the right edge of a right-aligned column
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// A column header band and the detail band printed once a row; texts gives
+// a row's cells. The header comes again on every page the table runs on.
+void Table(ReportBuilder &builder, const std::vector<Column> &columns, int rows,
+           std::function<QStringList(int row)> texts)
+{
+    TReportBand &header = builder.Band(BandKind::ColumnHeader, 6);
+    header.SetBottomLine(Qt::black, 0.2);
+    TReportBand &detail = builder.Band(BandKind::Detail, 4.6);
+    std::vector<TReportLabel *> cells;
+    for (const Column &column : columns) {
+        TReportLabel &caption = header.AddLabel(column.x, 1, column.caption);
+        caption.SetFont(Arial(8, true));
+        caption.SetAlignment(column.alignment | Qt::AlignTop);
+        TReportLabel &cell = detail.AddLabel(column.x, 0.5, QString());
+        cell.SetFont(Arial(8));
+        cell.SetAlignment(column.alignment | Qt::AlignTop);
+        cells.push_back(&cell);
+    }
+    detail.SetRows(rows, [cells, texts = std::move(texts)](int row) {
+        const QStringList values = texts(row);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            cells[c]->SetText(values.value(int(c)));
+    });
+}
+
+// The ranked tables of the group and container reports, highest first.
+void RankingTable(ReportBuilder &builder, const QString &posCaption, const std::vector<ComparisonData> &ranking,
+                  bool showNames)
+{
+    // Without names the numbers move into the name column's place.
+    const double shift = showNames ? 0 : NameWidth;
+    std::vector<Column> columns{{posCaption, PosX}};
+    if (showNames)
+        columns.push_back({QStringLiteral("Name"), NameX});
+    columns.push_back({LoadStr(9045), LMinRight - shift, Qt::AlignRight});
+    columns.push_back({LoadStr(9046), MlKgRight - shift, Qt::AlignRight});
+    columns.push_back({QStringLiteral("Date/Time"), DateX - shift});
+    Table(builder, columns, int(ranking.size()), [ranking, showNames](int row) {
+        const ComparisonData &r = ranking[std::size_t(row)];
+        QStringList cells{QString::number(row + 1)};
+        if (showNames)
+            cells << r.Name;
+        return cells << Number(r.VO2) << Number(r.VO2PerKg) << r.DateText;
+    });
+}
+
+} // namespace
+
+ComparisonReportView ComparisonReportView::Of(const CComparisonData &data, bool classLimits)
+{
+    ComparisonReportView view;
+    view.Chart = ComparisonChartView::Of(data, 0, 0);
+    view.Legend = data.LegendTexts(classLimits);
+    LoadStr(9045) = LoadStr(9045);
+    LoadStr(9046) = LoadStr(9046);
+    return view;
+}
+
+namespace ComparisonReports {
+
+std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &rows, const QString &name,
+                                    const ComparisonReportView &view)
+{
+    const PersonReportSummary summary = SummarizePersonReport(rows);
+    ReportBuilder builder;
+    TReportBand &header = builder.Header(0);
+    double y = ReportBuilder::Section(header, 25, QStringLiteral("Person Information"),
+                                      {{QStringLiteral("Name:"), name},
+                                       {QStringLiteral("Best Result:"), summary.Best.Text()},
+                                       {QStringLiteral("Person Average:"), summary.Average.Text()}});
+    y = builder.Chart(header, y, view);
+    header.AddLabel(0, y, QStringLiteral("Results")).SetFont(Arial(12, true));
+    header.SetHeightMm(y + 8);
+    Table(builder,
+          {{QStringLiteral("Date/Time"), PosX}, {LoadStr(9045), 80, Qt::AlignRight},
+           {LoadStr(9046), 120, Qt::AlignRight}},
+          int(rows.size()), [rows](int row) {
+              const PersonComparisonData &r = rows[std::size_t(row)];
+              return QStringList{r.DateText, Number(r.VO2), Number(r.VO2PerKg)};
+          });
+    return builder.Finish();
+}
+
+std::unique_ptr<TBandReport> Group(const std::vector<ComparisonData> &rows, const QString &groupName,
+                                   const QString &selectedName, bool showNames, const ComparisonReportView &view)
+{
+    const GroupReportSummary summary = SummarizeGroupReport(rows, selectedName);
+    ReportBuilder builder;
+    TReportBand &header = builder.Header(0);
+    double y = ReportBuilder::Section(header, 25, QStringLiteral("Person Information"),
+                                      {{QStringLiteral("Name:"), selectedName},
+                                       {QStringLiteral("Best Result:"), summary.PersonBest.Text()},
+                                       {QStringLiteral("Person Average:"), summary.PersonAverage.Text()}});
+    y = ReportBuilder::Section(header, y, QStringLiteral("Group Information"),
+                               {{QStringLiteral("Group Name:"), groupName},
+                                {QStringLiteral("Best Result:"), summary.GroupBest.Text()},
+                                {QStringLiteral("Group Average:"), summary.GroupAverage.Text()}});
+    y = builder.Chart(header, y, view);
+    header.AddLabel(0, y, QStringLiteral("Group Results")).SetFont(Arial(12, true));
+    header.SetHeightMm(y + 8);
+    RankingTable(builder, QStringLiteral("Pos."), summary.Ranking, showNames);
+    return builder.Finish();
+}
+
+std::unique_ptr<TBandReport> Container(const std::vector<ComparisonData> &rows, const ComparisonReportView &view)
+{
+    const ContainerReportSummary summary = SummarizeContainerReport(rows);
+    ReportBuilder builder;
+    TReportBand &header = builder.Header(0);
+    double y = ReportBuilder::Section(header, 25, LoadStr(9224),
+                                      {{QStringLiteral("Best Result:"), summary.Best.Text()},
+                                       {LoadStr(9223) + QLatin1Char(':'), summary.Average.Text()}});
+    y = builder.Chart(header, y, view);
+    header.SetHeightMm(y + 2);
+    RankingTable(builder, QStringLiteral("Test"), summary.Ranking, true);
+    return builder.Finish();
+}
+
+} // namespace ComparisonReports
