@@ -53,17 +53,20 @@ StartupSpine::Result StartupSpine::Run()
     Settings::SetPreferredSI(true);
 
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
-    m_registerPath = ResolveRegisterPath(settings, true);
-
+    // The default path reaches the settings file only once its folder is
+    // there: a refused start writes nothing, so the next start is a first
+    // run again.
+    m_registerPath = ResolveRegisterPath(settings, false);
     const QString dir = QFileInfo(m_registerPath).absolutePath();
     if (!QDir(dir).exists()) {
         const QString question = QStringLiteral("Directory") + QStringLiteral(": \n") + dir + QStringLiteral("\n") +
-                                 QStringLiteral("Doesn't exists! Would you like to create this directory?");
+                                 QStringLiteral("doesn't exist! Would you like to create this directory?");
         if (!UI().AskYesNo(question, false))
             return Result{Outcome::Cancelled, QString()};
         if (!QDir().mkpath(dir))
             return Fail(QStringLiteral("Cannot create directory") + QStringLiteral(": ") + dir);
     }
+    ResolveRegisterPath(settings, true);
 
     if (!db->Open(m_registerPath))
         return Fail(QStringLiteral("Directory") + QStringLiteral(": ") + m_registerPath + QStringLiteral(" ") +

@@ -195,6 +195,13 @@ bool Settings::SetUserPhone(const QString &v)
     return true;
 }
 
+void Settings::SetMetricUnits(bool metric)
+{
+    m_siUnits = metric;
+    m_si = metric ? 1 : 2;
+    SetPreferredSI(metric);
+}
+
 bool Settings::PreferredSI()
 {
     return preferredSI;

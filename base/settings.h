@@ -70,6 +70,10 @@ public:
     void SetCountry(const QString &v) { m_country = v; }
     bool SIUnits() const { return m_siUnits; }
     void SetSIUnits(bool v) { m_siUnits = v; }
+    // The units the user chose: [General] "SI Units", the [Settings] "SI"
+    // that the dialogs and windows read (1 metric, 2 imperial) and the shared
+    // flag, so that the choice takes effect at once everywhere.
+    void SetMetricUnits(bool metric);
     bool WelcomingScreen() const { return m_welcomingScreen; }
     void SetWelcomingScreen(bool v) { m_welcomingScreen = v; }
 

@@ -1,6 +1,7 @@
 // Register loading and writing against raw sqlite3 loops over the same rows.
 // The synthetic register (1,000 groups x 20 persons x 3 tests of 400
 // samples) is created once per run in a temporary folder.
+#include "browser/browsercontents.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
@@ -200,9 +201,8 @@ void BM_ReloadVsRaw(benchmark::State &state)
 BENCHMARK(BM_ReloadVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every test of the persons of the first groups through the caches, against
-// the raw queries. The test tables have no index on PersonID (the schema
-// allows none), so each person's query scans the table: all 20,000 persons
-// would take many minutes; the figure per person extrapolates.
+// the raw queries on the same PersonID index; the figure per person
+// extrapolates to the whole register.
 constexpr int GroupsForAllTests = 10;
 
 void BM_AllTestsVsRaw(benchmark::State &state)
@@ -265,6 +265,66 @@ void BM_GroupTests(benchmark::State &state)
     state.counters["tests"] = count;
 }
 BENCHMARK(BM_GroupTests)->Unit(benchmark::kMillisecond);
+
+// The raw queries of the browser's group level: the group's persons and the
+// count of its tests of each kind, on the indexes.
+size_t RawGroupLevel(sqlite3 *db, int64_t groupId)
+{
+    size_t bytes = 0;
+    sqlite3_stmt *persons = nullptr;
+    const QByteArray personSql =
+        QByteArray("SELECT * FROM ") + RegisterNames::PersonTable + " WHERE (GroupID = ?) ORDER BY LastName ASC";
+    sqlite3_prepare_v2(db, personSql.constData(), -1, &persons, nullptr);
+    sqlite3_bind_int64(persons, 1, groupId);
+    bytes += ReadRows(persons);
+    sqlite3_finalize(persons);
+    for (TestKind kind : {TestKind::Astrand, TestKind::YMCA, TestKind::Manual}) {
+        const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + TestKinds::TableName(kind)
+                               + " WHERE PersonID IN (SELECT ID FROM Persons WHERE GroupID = ?)";
+        sqlite3_stmt *count = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &count, nullptr);
+        sqlite3_bind_int64(count, 1, groupId);
+        if (sqlite3_step(count) == SQLITE_ROW)
+            bytes += size_t(sqlite3_column_int(count, 0));
+        sqlite3_finalize(count);
+    }
+    return bytes;
+}
+
+// (P2) Opening one group as the browser's group level does (its persons
+// listed, its tests counted) against the raw indexed queries; (P5) switching
+// the browser's core to a group and back to the database level.
+void BM_OpenGroupVsRaw(benchmark::State &state)
+{
+    CQelBDataManager &manager = Manager();
+    manager.Load();
+    sqlite3 *raw = nullptr;
+    sqlite3_open(RegisterPath().toUtf8().constData(), &raw);
+    CQelGroup *group = &*std::next(manager.Groups().begin(), Groups / 3);
+    CBrowserContents contents(manager);
+    double managerSeconds = 0, rawSeconds = 0, databaseSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RawGroupLevel(raw, group->ID));
+        rawSeconds += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        contents.ShowGroup(*group);
+        const double s = Seconds(start);
+        managerSeconds += s;
+        state.SetIterationTime(s);
+        start = std::chrono::steady_clock::now();
+        contents.ShowDatabase();
+        databaseSeconds += Seconds(start);
+    }
+    const double n = double(state.iterations());
+    state.counters["group_ms"] = 1000 * managerSeconds / n;
+    state.counters["raw_ms"] = 1000 * rawSeconds / n;
+    state.counters["ratio"] = managerSeconds / rawSeconds;
+    state.counters["database_level_ms"] = 1000 * databaseSeconds / n;
+    state.counters["persons"] = double(group->PersonList.size());
+    sqlite3_close(raw);
+}
+BENCHMARK(BM_OpenGroupVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // (c) 10,000 recorded tests stored through the manager in one transaction.
 void BM_Insert10000(benchmark::State &state)

@@ -2,7 +2,9 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "base/qeldate.h"
 #include "browser/browsercontents.h"
+#include "browser/personsummaries.h"
 #include "browser/testcontainer.h"
 #include "register/cqelbdatamanager.h"
 
@@ -28,6 +30,23 @@ struct GroupTexts
     QString name, lastName, firstName, phone, email, info;
 };
 
+// "1 test", "36 tests".
+QString Counted(int count, const char *what)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what)).arg(count == 1 ? "" : "s");
+}
+
+int TestCount(CQelBDataManager &manager, CQelPerson &person)
+{
+    return int(manager.AstrandTests(&person).size() + manager.YMCATests(&person).size()
+               + manager.ManualTests(&person).size());
+}
+
+bool SameName(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 CBrowserActions::CBrowserActions(CQelBDataManager &manager, CTestContainer &container)
@@ -43,7 +62,15 @@ CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
                          UserInterface::Icon::Information);
         return Removal::Declined;
     }
-    if (!UI().AskYesNo(LoadStr(6301) + group->Name + LoadStr(6302), false)
+    // The tests are counted by the register, without loading a recording.
+    CPersonSummaries summaries;
+    summaries.Load(m_manager.Database(), group->ID);
+    int tests = 0;
+    for (const CQelPerson &person : group->PersonList)
+        tests += summaries.Of(person.ID).Tests.Total();
+    const QString what = QStringLiteral("\nThis removes %1 and %2.")
+                             .arg(Counted(int(group->PersonList.size()), "person"), Counted(tests, "test"));
+    if (!UI().AskYesNo(LoadStr(6301) + group->Name + LoadStr(6302) + what, false)
         || !UI().AskYesNo(LoadStr(9175) + QLatin1Char('\n') + LoadStr(9176), false))
         return Removal::Declined;
     // Removing a person takes it out of the group's list.
@@ -60,7 +87,8 @@ CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
 CBrowserActions::Removal CBrowserActions::RemovePerson(CQelPerson &person)
 {
     const QString question = LoadStr(6303) + CBrowserContents::DisplayName(person) + LoadStr(6304)
-                             + QStringLiteral("\nAll tests will also be deleted.");
+                             + QStringLiteral("\nAll tests will also be deleted (%1).")
+                                   .arg(Counted(TestCount(m_manager, person), "test"));
     if (!UI().AskYesNo(question, false))
         return Removal::Declined;
     const bool removed = m_manager.RemovePerson(person);
@@ -68,9 +96,13 @@ CBrowserActions::Removal CBrowserActions::RemovePerson(CQelPerson &person)
     return removed ? Removal::Removed : Removal::Kept;
 }
 
-bool CBrowserActions::RemoveTest(const TBrowserNodeData &row, const std::function<void()> &releaseRecords)
+bool CBrowserActions::RemoveTest(const TBrowserNodeData &row, const std::function<void()> &releaseRecords,
+                                 bool fromContainer)
 {
-    if (!UI().AskYesNo(LoadStr(4103), false))
+    const QString question =
+        fromContainer ? LoadStr(4103) + QStringLiteral("\nThis removes the test from the database, not only from the container.")
+                      : LoadStr(4103);
+    if (!UI().AskYesNo(question, false))
         return false;
     if (!IsTestKind(row.Kind))
         return true;
@@ -109,7 +141,22 @@ CQelGroup *CBrowserActions::AddGroup(const GroupEdit &edit)
 CQelPerson *CBrowserActions::AddPerson(CQelGroup &group, const PersonEdit &edit)
 {
     CQelPerson person(&group);
-    return edit(person) ? m_manager.AddPerson(person) : nullptr;
+    if (!edit(person))
+        return nullptr;
+    for (const CQelPerson &other : group.PersonList) {
+        if (SameName(other.FirstName, person.FirstName) && SameName(other.LastName, person.LastName)
+            && QelDate::ToDate(other.DateOfBirth) == QelDate::ToDate(person.DateOfBirth)) {
+            const QString question =
+                QStringLiteral("The group '%1' already has a person %2, born %3. Add another person with the "
+                               "same name and birth date?")
+                    .arg(group.Name, CBrowserContents::DisplayName(person),
+                         QelDate::ToDate(person.DateOfBirth).toString(QStringLiteral("d.M.yyyy")));
+            if (!UI().AskYesNo(question, false))
+                return nullptr;
+            break;
+        }
+    }
+    return m_manager.AddPerson(person);
 }
 
 bool CBrowserActions::EditGroup(CQelGroup &group, const GroupEdit &edit)

@@ -30,24 +30,28 @@ public:
 
     CBrowserActions(CQelBDataManager &manager, CTestContainer &container);
 
-    // After two questions, the group's persons with their tests and then the
-    // group. Without a group, refuses with a message (Declined). Kept: the
+    // After two questions (the first says how many persons and tests go),
+    // the group's persons with their tests and then the group. Without a group, refuses with a message (Declined). Kept: the
     // group stays with the persons that could not be removed.
     Removal RemoveGroup(CQelGroup *group);
-    // After a question, the person with all tests. Kept: some of the
+    // After a question that says how many tests go, the person with all
+    // tests. Kept: some of the
     // person's tests may have gone before the refusal.
     Removal RemovePerson(CQelPerson &person);
     // After a question; only a test row's test is removed. releaseRecords
     // runs just before the removal, which moves the records that the
-    // contents list shows. False when the question was answered No.
-    bool RemoveTest(const TBrowserNodeData &row, const std::function<void()> &releaseRecords);
+    // contents list shows. From the container the question says that the
+    // test leaves the register. False when the question was answered No.
+    bool RemoveTest(const TBrowserNodeData &row, const std::function<void()> &releaseRecords,
+                    bool fromContainer = false);
     // After a question, stores the person with the target group; true when
     // stored. The register must then be reloaded: the data manager keeps a
     // person's tests by the person's record.
     bool MovePerson(const CQelPerson &person, CQelGroup &target);
 
     // The stored new group or person, or none when the dialog was cancelled
-    // or storing failed.
+    // or storing failed. A person with the name and birth date of one in
+    // the same group is stored only after a question.
     CQelGroup *AddGroup(const GroupEdit &edit);
     CQelPerson *AddPerson(CQelGroup &group, const PersonEdit &edit);
     // The dialog edits the stored group; its texts are put back when the

@@ -3,7 +3,10 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "browser/nameorder.h"
 #include "register/cqelbdatamanager.h"
+
+#include <QDate>
 
 #include <algorithm>
 #include <exception>
@@ -11,15 +14,26 @@
 namespace {
 
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy  hh:nn:ss");
-
-int CompareDates(double a, double b)
+int CompareNumbers(double a, double b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// -1 for a person without a birth date.
+int AgeToday(const CQelPerson &person)
+{
+    if (person.DateOfBirth <= 0)
+        return -1;
+    return QelDate::AgeYears(QelDate::FromDate(QDate::currentDate()), person.DateOfBirth);
+}
+
+const QString kDayFormat = QStringLiteral("dd.mm.yyyy");
+constexpr int kDesignedColumns = 4;
+
+
 int CompareTexts(const QString &a, const QString &b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    return CNameOrder::ForUser().Compare(a, b);
 }
 
 // Shows what went wrong while filling; the rows added so far stay.
@@ -72,6 +86,8 @@ void CBrowserContents::Reset(TBrowserLevel level)
 void CBrowserContents::Clear()
 {
     Reset(m_level);
+    m_summaries.Clear();
+    m_figures.Clear();
 }
 
 void CBrowserContents::ShowDatabase()
@@ -85,6 +101,7 @@ void CBrowserContents::ShowDatabase()
         for (CQelGroup &group : m_manager.Groups())
             m_rows.push_back({{nkGroup, &group, nullptr, nullptr, group.Name}, {}});
     });
+    SortByName();
 }
 
 void CBrowserContents::ShowGroup(CQelGroup &group)
@@ -92,12 +109,19 @@ void CBrowserContents::ShowGroup(CQelGroup &group)
     Reset(blGroup);
     m_shownGroup = &group;
     m_counts.Persons = static_cast<int>(group.PersonList.size());
-    m_counts.Tests = m_manager.CountByKind(&group);
+    // The counts come from the summaries: no person's recordings are loaded.
+    m_summaries.Load(m_manager.Database(), group.ID);
+    for (const CQelPerson &person : group.PersonList) {
+        const TestCounts tests = m_summaries.Of(person.ID).Tests;
+        for (const TestKind kind : TestKinds::All)
+            m_counts.Tests.Of(kind) += tests.Of(kind);
+    }
     m_title = group.Name;
     Guarded([this, &group] {
         for (CQelPerson &person : group.PersonList)
             m_rows.push_back({{nkPerson, nullptr, &person, nullptr, DisplayName(person)}, {}});
     });
+    SortByName();
 }
 
 TBrowserRow &CBrowserContents::AddHeader(TBrowserNodeKind kind, const QString &text)
@@ -180,11 +204,26 @@ QStringList CBrowserContents::FilterItems() const
             WithCount(manual, m_counts.Tests.Of(TestKind::Manual))};
 }
 
+int CBrowserContents::ColumnCount() const
+{
+    return int(ColumnCaptions().size());
+}
+
 QStringList CBrowserContents::ColumnCaptions() const
 {
     if (IsTestLevel())
-        return {LoadStr(9206), LoadStr(9204), LoadStr(9144), LoadStr(9208)};
-    return {LoadStr(9203), LoadStr(9204), LoadStr(9205), LoadStr(9206)};
+        return {LoadStr(9206), LoadStr(9204), LoadStr(9144), LoadStr(9208), QStringLiteral("VO2 max [ml/kg/min]"),
+                QStringLiteral("Class")};
+    QStringList captions{LoadStr(9203), LoadStr(9204), LoadStr(9205), LoadStr(9206)};
+    if (m_level == blGroup)
+        captions << QStringLiteral("Age") << QStringLiteral("Sex") << QStringLiteral("Tests")
+                 << QStringLiteral("Last Test");
+    return captions;
+}
+
+const CTestFigures::Figures &CBrowserContents::FiguresOf(const TBrowserNodeData &row) const
+{
+    return m_figures.Of(NodeTestKind(row.Kind), *row.Test);
 }
 
 QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) const
@@ -206,6 +245,16 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
         case 1: return row.Person->Group ? row.Person->Group->Name : QString();
         case 2: return LoadStr(9207);
         case 3: return QelDate::Format(kDateFormat, row.Person->Created);
+        case 4: {
+            const int age = AgeToday(*row.Person);
+            return age >= 0 ? QString::number(age) : QString();
+        }
+        case 5: return row.Person->Sex == QLatin1String("F") ? QStringLiteral("Female") : QStringLiteral("Male");
+        case 6: return QString::number(m_summaries.Of(row.Person->ID).Tests.Total());
+        case 7: {
+            const double last = m_summaries.Of(row.Person->ID).LastTest;
+            return last > 0 ? QelDate::Format(kDayFormat, last) : QString();
+        }
         }
         break;
     default:
@@ -217,6 +266,11 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
                 return QStringLiteral("Astrand");
             return row.Kind == nkYMCATest ? QStringLiteral("YMCA") : LoadStr(9195);
         case 3: return row.Test->Supervisor;
+        case 4: {
+            const CTestFigures::Figures &figures = FiguresOf(row);
+            return figures.HasEstimate ? QString::number(figures.VO2PerKg, 'f', 1) : QString();
+        }
+        case 5: return FiguresOf(row).ClassText;
         }
         break;
     }
@@ -232,6 +286,15 @@ void CBrowserContents::HeaderClick(int column)
         if (!IsTestLevel())
             m_sortDescending = false;
     }
+    Sort();
+}
+
+// The register's own order is the byte order of whoever wrote it; a level
+// of names opens in the order of names.
+void CBrowserContents::SortByName()
+{
+    m_sortColumn = 0;
+    m_sortDescending = false;
     Sort();
 }
 
@@ -256,9 +319,11 @@ int CBrowserContents::CompareRows(const TBrowserNodeData &a, const TBrowserNodeD
     if (IsHeaderKind(a.Kind) || IsHeaderKind(b.Kind))
         return 0;
     int result = 0;
-    if (IsTestLevel()) {
+    if (column >= kDesignedColumns) {
+        result = CompareExtra(a, b, column);
+    } else if (IsTestLevel()) {
         if (column == 0)
-            result = CompareDates(a.Test->Created, b.Test->Created);
+            result = CompareNumbers(a.Test->Created, b.Test->Created);
         else if (column == 3)
             result = CompareTexts(a.Test->Supervisor, b.Test->Supervisor);
     } else {
@@ -267,10 +332,30 @@ int CBrowserContents::CompareRows(const TBrowserNodeData &a, const TBrowserNodeD
         } else if (column == 3) {
             const double createdA = a.Group ? a.Group->Created : a.Person->Created;
             const double createdB = b.Group ? b.Group->Created : b.Person->Created;
-            result = CompareDates(createdA, createdB);
+            result = CompareNumbers(createdA, createdB);
         }
     }
     return result != 0 ? result : CompareTexts(a.Text, b.Text);
+}
+
+// The added columns compare by value: numbers as numbers, dates as dates.
+int CBrowserContents::CompareExtra(const TBrowserNodeData &a, const TBrowserNodeData &b, int column) const
+{
+    if (IsTestLevel()) {
+        const CTestFigures::Figures &fa = FiguresOf(a), &fb = FiguresOf(b);
+        if (column == 4)
+            return CompareNumbers(fa.HasEstimate ? fa.VO2PerKg : -1, fb.HasEstimate ? fb.VO2PerKg : -1);
+        return CompareNumbers(fa.FitnessClass, fb.FitnessClass);
+    }
+    if (!a.Person || !b.Person)
+        return 0;
+    const CPersonSummaries::Summary sa = m_summaries.Of(a.Person->ID), sb = m_summaries.Of(b.Person->ID);
+    switch (column) {
+    case 4: return CompareNumbers(AgeToday(*a.Person), AgeToday(*b.Person));
+    case 5: return CompareTexts(CellText(a, 5), CellText(b, 5));
+    case 6: return CompareNumbers(sa.Tests.Total(), sb.Tests.Total());
+    default: return CompareNumbers(sa.LastTest, sb.LastTest);
+    }
 }
 
 int CBrowserContents::ImageIndex(TBrowserNodeKind kind)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "browser/browsernode.h"
+#include "browser/personsummaries.h"
+#include "browser/testfigures.h"
 #include "register/testcounts.h"
 #include "register/testref.h"
 
@@ -44,13 +46,14 @@ public:
     // record row, except at the container level, where it removes nothing.
     static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);
 
-    explicit CBrowserContents(CQelBDataManager &manager) : m_manager(manager) {}
+    explicit CBrowserContents(CQelBDataManager &manager) : m_manager(manager), m_figures(manager) {}
 
     TBrowserLevel Level() const { return m_level; }
     CQelGroup *ShownGroup() const { return m_shownGroup; }
     CQelPerson *ShownPerson() const { return m_shownPerson; }
 
-    // Each fills the rows of its level. At person and container level the
+    // Each fills the rows of its level; groups and persons in the order of
+    // their names (CNameOrder). At person and container level the
     // filter (0 all, 1 Astrand, 2 YMCA, 3 manual) chooses which test rows are
     // shown; header rows and counts do not depend on it.
     void ShowDatabase();
@@ -58,7 +61,8 @@ public:
     void ShowPerson(CQelPerson &person, int filter);
     // Entries whose test is gone are left out.
     void ShowContainer(const QList<TestRef> &entries, int filter);
-    // Forgets every row and record (the register is about to be reloaded).
+    // Forgets every row, record and figure (the register is about to be
+    // reloaded).
     void Clear();
 
     const std::vector<TBrowserRow> &Rows() const { return m_rows; }
@@ -68,6 +72,10 @@ public:
     // The four items of the test filter with their counts (person and
     // container level).
     QStringList FilterItems() const;
+    // The design's four columns; at group level each person's age, sex,
+    // number of tests and last test besides, at person and container level
+    // each test's VO2 max and fitness class.
+    int ColumnCount() const;
     QStringList ColumnCaptions() const;
     QString CellText(const TBrowserNodeData &row, int column) const;
 
@@ -95,7 +103,10 @@ private:
     bool IsTestLevel() const { return m_level == blPerson || m_level == blContainer; }
     void Reset(TBrowserLevel level);
     void Sort();
+    void SortByName();
     TBrowserRow &AddHeader(TBrowserNodeKind kind, const QString &text);
+    const CTestFigures::Figures &FiguresOf(const TBrowserNodeData &row) const;
+    int CompareExtra(const TBrowserNodeData &a, const TBrowserNodeData &b, int column) const;
 
     CQelBDataManager &m_manager;
     TBrowserLevel m_level = blDatabase;
@@ -106,4 +117,6 @@ private:
     QString m_title;
     int m_sortColumn = 0;
     bool m_sortDescending = false;
+    CPersonSummaries m_summaries;
+    mutable CTestFigures m_figures;
 };

@@ -20,7 +20,7 @@ void CTestContainer::AppendPersonTests(CQelBDataManager &manager, CQelPerson &pe
     AppendAll(m_entries, TestKind::Manual, manager.ManualTests(&person));
 }
 
-void CTestContainer::DropGone(CQelBDataManager &manager)
+qsizetype CTestContainer::DropGone(CQelBDataManager &manager)
 {
-    m_entries.removeIf([&manager](const TestRef &test) { return !manager.Resolve(test); });
+    return m_entries.removeIf([&manager](const TestRef &test) { return !manager.Resolve(test); });
 }

@@ -30,11 +30,11 @@ public:
     void Remove(const TestRef &test) { m_entries.removeAll(test); }
     void Clear() { m_entries.clear(); }
 
-    // Drops for good the entries whose test is no longer in the register.
-    // The register gives a new record the highest id + 1, so this must run
-    // right after a removal: a person or test added later may take the id
-    // of one removed now.
-    void DropGone(CQelBDataManager &manager);
+    // Drops for good the entries whose test is no longer in the register and
+    // returns how many were dropped. The register gives a new record the
+    // highest id + 1, so this must run right after a removal or a reload: a
+    // person or test added later may take the id of one removed now.
+    qsizetype DropGone(CQelBDataManager &manager);
 
 private:
     QList<TestRef> m_entries;

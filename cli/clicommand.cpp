@@ -1,5 +1,7 @@
 #include "cli/clicommand.h"
 
+#include <limits>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +37,19 @@ bool CliArgs::Has(const QString &name)
 
 bool CliArgs::IntValue(const QString &name, int &out, bool required)
 {
+    int64_t value = out;
+    if (!IntValue(name, value, required))
+        return false;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        CliError(CliUsage, QStringLiteral("--%1 is out of range: %2").arg(name).arg(value));
+        return false;
+    }
+    out = int(value);
+    return true;
+}
+
+bool CliArgs::IntValue(const QString &name, int64_t &out, bool required)
+{
     const QString text = Value(name);
     if (text.isEmpty()) {
         if (required)
@@ -42,7 +57,7 @@ bool CliArgs::IntValue(const QString &name, int &out, bool required)
         return !required;
     }
     bool ok = false;
-    const int v = text.toInt(&ok);
+    const qlonglong v = text.toLongLong(&ok);
     if (!ok) {
         CliError(CliUsage, QStringLiteral("--%1 takes a number, not '%2'").arg(name, text));
         return false;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // Integer value of --name; false (and a usage error printed) when it is
     // missing or not a number.
     bool IntValue(const QString &name, int &out, bool required = true);
+    // The same for a register ID, which is 64-bit.
+    bool IntValue(const QString &name, int64_t &out, bool required = true);
     // The options that no command looked at, for the "unknown option" error.
     QStringList Unused() const;
     // Call after reading every option and before acting, so that a command

@@ -33,6 +33,11 @@ bool CliRegister::Open()
 {
     StartupSpine::FixFormats();
     m_path = StartupSpine::ResolveRegisterPath(Settings::Instance(), false);
+    const QString refused = CQelDatabase_BDE::RefusedPath(m_path);
+    if (!refused.isEmpty()) {
+        CliError(CliFailure, refused);
+        return false;
+    }
     const QString dir = QFileInfo(m_path).absolutePath();
     if (!QDir(dir).exists()) {
         CliError(CliFailure,
@@ -41,9 +46,9 @@ bool CliRegister::Open()
     }
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     if (!db->Open(m_path)) {
-        const QString why = db->LastError();
-        CliError(CliFailure, QStringLiteral("Directory: ") + m_path + QStringLiteral(" is not valid!") +
-                                 (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')));
+        // The connection's reason names the path: a lock, a device, a
+        // Windows path, a file that is no register.
+        CliError(CliFailure, db->LastError());
         return false;
     }
     m_storedVersion = ReadVersion(db.get());
@@ -51,22 +56,32 @@ bool CliRegister::Open()
     return true;
 }
 
+bool CliRegister::ReadFailed()
+{
+    const CaQelDatabase *db = CQelBDataManager::Instance().Database();
+    return db && !db->ReadError().isEmpty();
+}
+
 CQelBDataManager &CliRegister::Manager()
 {
     return CQelBDataManager::Instance();
 }
 
-CQelPerson *CliRegister::FindPerson(int id)
+CQelPerson *CliRegister::FindPerson(int64_t id)
 {
     return Manager().FindPersonById(id);
 }
 
-std::optional<TestRef> CliRegister::FindTest(TestKind kind, int id)
+std::optional<TestRef> CliRegister::FindTest(TestKind kind, int64_t id)
 {
     SqlStatement select(Manager().Database(), QByteArray("SELECT PersonID FROM ")
                                                   + QuoteIdentifier(QString::fromLatin1(TestKinds::TableName(kind)))
                                                   + " WHERE ID=?");
-    if (!select.Prepared() || !select.Bind(1, int32_t(id)) || !select.StepRow())
+    if (!select.Prepared() || !select.Bind(1, id))
         return std::nullopt;
-    return TestRef{kind, select.ColumnInt(0), id};
+    if (!select.StepRow()) {
+        RowsComplete(select, Manager().Database(), TestKinds::TableName(kind));
+        return std::nullopt;
+    }
+    return TestRef{kind, select.ColumnInt64(0), id};
 }

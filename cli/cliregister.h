@@ -20,16 +20,19 @@ public:
     bool Open();
 
     CQelBDataManager &Manager();
+    // Whether a read of the register ended on an error since it was last
+    // loaded (the error has been shown).
+    static bool ReadFailed();
     QString Path() const { return m_path; }
     // The version the register recorded before this program opened it
     // (opening records the program's own); empty when none was recorded.
     QString StoredVersion() const { return m_storedVersion; }
 
     // The person with the ID, nullptr when there is none.
-    CQelPerson *FindPerson(int id);
+    CQelPerson *FindPerson(int64_t id);
     // The stored test of the kind with the ID, found by its row: the person
     // it names may be missing from the register. Nullopt when there is no row.
-    std::optional<TestRef> FindTest(TestKind kind, int id);
+    std::optional<TestRef> FindTest(TestKind kind, int64_t id);
 
 private:
     QString m_path;

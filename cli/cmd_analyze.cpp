@@ -27,7 +27,7 @@ double FloatValue(float value)
 
 void AddCommon(QJsonObject &out, const CQelBaseTest &test, const BaseAnalyze &analysis)
 {
-    out.insert(QStringLiteral("id"), test.ID);
+    out.insert(QStringLiteral("id"), qint64(test.ID));
     out.insert(QStringLiteral("person"), test.Person->FirstName + QLatin1Char(' ') + test.Person->LastName);
     out.insert(QStringLiteral("sex"), test.Person->Sex);
     QJsonArray tags;
@@ -113,7 +113,7 @@ int RunAnalyze(CliArgs &args)
 {
     const QString word = args.Value(QStringLiteral("kind"));
     const std::optional<TestKind> kind = TestKinds::FromCliWord(word);
-    int id = 0;
+    int64_t id = 0;
     if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind must be astrand, ymca or manual"));
     if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())

@@ -143,7 +143,7 @@ int RunCompare(CliArgs &args)
     const bool byGroup = args.Has(QStringLiteral("group"));
     if (byPerson == byGroup)
         return CliError(CliUsage, QStringLiteral("give either --person ID or --group ID"));
-    int id = 0;
+    int64_t id = 0;
     if (!args.IntValue(byPerson ? QStringLiteral("person") : QStringLiteral("group"), id))
         return CliUsage;
     const bool best = args.Has(QStringLiteral("best"));

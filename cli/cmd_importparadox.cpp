@@ -4,6 +4,8 @@
 
 #include "maintenance/oldregisterimport.h"
 #include "maintenance/textprogress.h"
+#include "register/cqelbdatamanager.h"
+#include "register/registerbackup.h"
 
 #include <QDir>
 
@@ -13,6 +15,7 @@ int RunImportParadox(CliArgs &args)
 {
     const QString folder = args.Value(QStringLiteral("folder"));
     const bool groupsOnly = args.Has(QStringLiteral("groups-only"));
+    const bool noBackup = args.Has(QStringLiteral("no-backup"));
     if (folder.isEmpty())
         return CliError(CliUsage, QStringLiteral("import-paradox needs --folder DIR"));
     if (!args.Finish())
@@ -22,6 +25,10 @@ int RunImportParadox(CliArgs &args)
     CliRegister reg;
     if (!reg.Open())
         return CliFailure;
+
+    RegisterBackup::Result backup;
+    if (!noBackup && !RegisterBackup::BeforeBulkChange(reg.Manager().Database(), RegisterBackup::WithoutCopy::Refuse, backup))
+        return CliError(CliFailure, backup.error + QStringLiteral(" (--no-backup goes on without one)"));
 
     COldRegisterImport import(reg.Manager());
     bool imported = false;
@@ -37,6 +44,7 @@ int RunImportParadox(CliArgs &args)
     const COldRegisterImport::Summary &added = import.Added();
     CliFields fields = {{QStringLiteral("register"), reg.Path()},
                         {QStringLiteral("folder"), folder},
+                        {QStringLiteral("backup"), backup.path},
                         {QStringLiteral("groups"), added.groups},
                         {QStringLiteral("persons"), added.persons}};
     for (TestKind kind : TestKinds::All)
@@ -49,7 +57,8 @@ int RunImportParadox(CliArgs &args)
 } // namespace
 
 VELTRA_CLI_COMMAND(importparadox, "import-paradox",
-                   "import-paradox --folder DIR [--groups-only]\n"
+                   "import-paradox --folder DIR [--groups-only] [--no-backup]\n"
                    "                            import the older Paradox register in DIR (groups and\n"
-                   "                            persons, and unless --groups-only its tests and tags)",
+                   "                            persons, and unless --groups-only its tests and tags),\n"
+                   "                            after a backup of the register beside it",
                    RunImportParadox);

@@ -21,7 +21,7 @@ int RunGroups(CliArgs &args)
     QList<QJsonObject> records;
     for (const CQelGroup &g : reg.Manager().Groups()) {
         records << QJsonObject{
-            {QStringLiteral("ID"), g.ID},
+            {QStringLiteral("ID"), qint64(g.ID)},
             {QStringLiteral("Name"), g.Name},
             {QStringLiteral("ContactLastName"), g.ContactLastName},
             {QStringLiteral("ContactFirstName"), g.ContactFirstName},
@@ -42,7 +42,7 @@ int RunGroups(CliArgs &args)
 int RunPersons(CliArgs &args)
 {
     const bool oneGroup = args.Has(QStringLiteral("group"));
-    int groupId = 0;
+    int64_t groupId = 0;
     if ((oneGroup && !args.IntValue(QStringLiteral("group"), groupId)) || !args.Finish())
         return CliUsage;
     CliRegister reg;
@@ -56,8 +56,8 @@ int RunPersons(CliArgs &args)
         groupFound = true;
         for (const CQelPerson &p : g.PersonList) {
             records << QJsonObject{
-                {QStringLiteral("ID"), p.ID},
-                {QStringLiteral("GroupID"), g.ID},
+                {QStringLiteral("ID"), qint64(p.ID)},
+                {QStringLiteral("GroupID"), qint64(g.ID)},
                 {QStringLiteral("LastName"), p.LastName},
                 {QStringLiteral("FirstName"), p.FirstName},
                 {QStringLiteral("Sex"), p.Sex},
@@ -82,7 +82,7 @@ QJsonObject TestRecord(TestKind kind, const CQelBaseTest &t)
 {
     return QJsonObject{
         {QStringLiteral("Kind"), TestKinds::CliWord(kind)},
-        {QStringLiteral("ID"), t.ID},
+        {QStringLiteral("ID"), qint64(t.ID)},
         {QStringLiteral("Created"), QelDate::Format(DateTimeFormat, t.Created)},
         {QStringLiteral("CreatedValue"), t.Created},
         {QStringLiteral("Name"), t.Name},
@@ -95,7 +95,7 @@ QJsonObject TestRecord(TestKind kind, const CQelBaseTest &t)
 
 int RunTests(CliArgs &args)
 {
-    int personId = 0;
+    int64_t personId = 0;
     if (!args.IntValue(QStringLiteral("person"), personId) || !args.Finish())
         return CliUsage;
     CliRegister reg;

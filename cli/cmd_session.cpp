@@ -123,7 +123,7 @@ CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
 {
     return {
         {QStringLiteral("Kind"), kind},
-        {QStringLiteral("ID"), t.ID},
+        {QStringLiteral("ID"), qint64(t.ID)},
         {QStringLiteral("Created"), QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), t.Created)},
         {QStringLiteral("Supervisor"), t.Supervisor},
         {QStringLiteral("AdditionalInfo"), t.AdditionalInfo},
@@ -161,7 +161,7 @@ CliFields StoredFields(TestKind kind, const CQelBaseTest &stored)
 
 int RunSession(CliArgs &args)
 {
-    int personId = 0;
+    int64_t personId = 0;
     if (!args.IntValue(QStringLiteral("person"), personId))
         return CliUsage;
     int timeout = 0;

@@ -8,6 +8,7 @@
 #include "maintenance/textprogress.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/registerbackup.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int RunSync(CliArgs &args)
     const bool toCurrent = args.Has(QStringLiteral("import"));
     const bool toTarget = args.Has(QStringLiteral("export"));
     const bool both = args.Has(QStringLiteral("both"));
+    const bool noBackup = args.Has(QStringLiteral("no-backup"));
     if (target.isEmpty())
         return CliError(CliUsage, QStringLiteral("sync needs --target FILE"));
     if (int(toCurrent) + int(toTarget) + int(both) != 1)
@@ -43,6 +45,18 @@ int RunSync(CliArgs &args)
     // an import from it would report "nothing added" as a success.
     if (!sync.Target()->Database()->Handle())
         return CliError(CliFailure, sync.Target()->Database()->LastError());
+    // Each file the transfer writes into is copied first.
+    CliFields backups;
+    const std::pair<const char *, CaQelDatabase *> written[] = {{"current_backup", toTarget ? nullptr : reg.Manager().Database()},
+                                                                {"target_backup", toCurrent ? nullptr : sync.Target()->Database()}};
+    for (const auto &[field, db] : written) {
+        RegisterBackup::Result backup;
+        if (!db || noBackup)
+            continue;
+        if (!RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Refuse, backup))
+            return CliError(CliFailure, backup.error + QStringLiteral(" (--no-backup goes on without one)"));
+        backups << qMakePair(QLatin1String(field), QJsonValue(backup.path));
+    }
     bool stored = false;
     int failure = 0;
     {
@@ -63,6 +77,7 @@ int RunSync(CliArgs &args)
         return CliError(CliFailure, LoadStr(failure) + QLatin1Char(' ') + sync.Error());
 
     CliFields fields = {{QStringLiteral("register"), reg.Path()}, {QStringLiteral("target"), target}};
+    fields << backups;
     if (!toTarget)
         AddSummary(fields, QStringLiteral("current"), sync.AddedToCurrent());
     if (!toCurrent)
@@ -74,7 +89,8 @@ int RunSync(CliArgs &args)
 } // namespace
 
 VELTRA_CLI_COMMAND(sync, "sync",
-                   "sync --target FILE (--import|--export|--both)\n"
+                   "sync --target FILE (--import|--export|--both) [--no-backup]\n"
                    "                            merge the register with FILE (a new file becomes an\n"
-                   "                            empty register); print what was added to each side",
+                   "                            empty register); print what was added to each side.\n"
+                   "                            Each file written into is backed up beside it first",
                    RunSync);

@@ -25,8 +25,8 @@ CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
 {
     return {
         {QStringLiteral("Kind"), kind},
-        {QStringLiteral("ID"), t.ID},
-        {QStringLiteral("PersonID"), t.Person ? t.Person->ID : 0},
+        {QStringLiteral("ID"), qint64(t.ID)},
+        {QStringLiteral("PersonID"), qint64(t.Person ? t.Person->ID : 0)},
         {QStringLiteral("Created"), QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), t.Created)},
         {QStringLiteral("CreatedValue"), t.Created},
         {QStringLiteral("Name"), t.Name},
@@ -114,7 +114,7 @@ int RunTest(CliArgs &args)
     const std::optional<TestKind> kind = TestKinds::FromCliWord(word);
     if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind takes astrand, ymca or manual"));
-    int id = 0;
+    int64_t id = 0;
     if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
         return CliUsage;
     CliRegister reg;

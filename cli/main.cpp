@@ -1,5 +1,6 @@
 // veltra-cli: the register and the program's core for scripts.
 #include "cli/clicommand.h"
+#include "cli/cliregister.h"
 
 #include "base/paths.h"
 #include "base/settings.h"
@@ -74,6 +75,9 @@ int main(int argc, char **argv)
         // A command that did not check its words itself.
         if (code == CliOk && !args.Finish())
             return CliUsage;
+        // What was printed came from a register read only in part.
+        if (code == CliOk && CliRegister::ReadFailed())
+            return CliError(CliFailure, QStringLiteral("the register could not be read completely; the output is not"));
         return code;
     }
     return CliError(CliUsage, QStringLiteral("unknown command '%1' (see --help)").arg(command));

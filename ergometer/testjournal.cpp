@@ -61,7 +61,8 @@ QStringList TestJournal::LeftBehind(const QString &registerPath)
 QString TestJournal::HeaderLine(const Header &header)
 {
     QJsonObject o;
-    o[QStringLiteral("person")] = header.personId;
+    // As text: a JSON number would not keep every 64-bit id.
+    o[QStringLiteral("person")] = QString::number(header.personId);
     o[QStringLiteral("name")] = header.personName;
     o[QStringLiteral("protocol")] = header.protocol;
     o[QStringLiteral("started")] = header.started;
@@ -77,9 +78,10 @@ bool TestJournal::ParseHeader(const QString &line, Header &header)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return false;
     const QJsonObject o = doc.object();
-    if (!o.value(QStringLiteral("person")).isDouble() || !o.value(QStringLiteral("started")).isDouble())
+    bool ok = false;
+    header.personId = o.value(QStringLiteral("person")).toString().toLongLong(&ok);
+    if (!ok || !o.value(QStringLiteral("started")).isDouble())
         return false;
-    header.personId = o.value(QStringLiteral("person")).toInt();
     header.personName = o.value(QStringLiteral("name")).toString();
     header.protocol = o.value(QStringLiteral("protocol")).toString();
     header.started = o.value(QStringLiteral("started")).toDouble();

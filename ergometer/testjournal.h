@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 // The journal of a running test, beside the register: every packet of the
@@ -19,7 +20,7 @@ class TestJournal
 public:
     struct Header
     {
-        int personId = 0;
+        int64_t personId = 0;
         QString personName;
         QString protocol;
         double started = 0; // day count (QelDate)

@@ -34,6 +34,9 @@ public:
         m_handle = nullptr;
     }
     sqlite3 *Handle() const override { return m_handle; }
+    // Read errors name the register file whose rows are read.
+    QString FileName() const override { return m_source; }
+    void SetSource(const QString &path) { m_source = path; }
     // The controllers find their tables here as views.
     int TableMissing(const QString &table) override
     {
@@ -50,6 +53,7 @@ public:
 
 private:
     sqlite3 *m_handle = nullptr;
+    QString m_source;
 };
 
 CIndexedTests::CIndexedTests() = default;
@@ -84,6 +88,7 @@ bool CIndexedTests::Build(const QString &registerPath)
     m_db = std::make_unique<Database>();
     if (!m_db->Open(":memory:"))
         return false;
+    m_db->SetSource(registerPath);
     {
         // Read-only, so that a file that is not there is not created.
         const QByteArray path = QUrl::toPercentEncoding(QFileInfo(registerPath).absoluteFilePath(), "/");
@@ -146,6 +151,11 @@ std::vector<T> Load(Ctrl *ctrl, CQelPerson *person)
 }
 
 } // namespace
+
+QString CIndexedTests::ReadError() const
+{
+    return m_db ? m_db->ReadError() : QString();
+}
 
 std::vector<CQelAstrand> CIndexedTests::Astrand(CQelPerson *person)
 {

@@ -36,6 +36,8 @@ public:
     std::vector<CQelAstrand> Astrand(CQelPerson *person);
     std::vector<CQelYMCA> YMCA(CQelPerson *person);
     std::vector<CQelManual> Manual(CQelPerson *person);
+    // The first read error of the indexed tables; empty when none.
+    QString ReadError() const;
 
 private:
     class Database;

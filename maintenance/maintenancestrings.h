@@ -13,6 +13,7 @@ enum : int {
     SyncErrorExporting = 7107,
     SyncErrorSynchronizing = 7108,
     TransferNotStored = 7109,
+    TransferCancelled = 7110,
     ImportTablesMissing = 7201,
     ImportGroups = 7202,
     ImportPersons = 7203,

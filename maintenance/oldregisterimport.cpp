@@ -200,6 +200,9 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
             m_error = LoadStr(TransferNotStored);
             return false;
         }
+        // The register's groups and persons as they are under the write
+        // lock, so that an import running beside this one adds nothing twice.
+        m_manager.Reload();
         std::vector<OldGroup> groups;
         if (ImportGroups(folder, groups)) {
             if (importTests) {
@@ -208,9 +211,11 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
                     personCount += static_cast<int>(group.persons.size());
                 ImportOldTests(folder, groups, personCount);
             }
-            stored = transaction.Commit();
-            if (!stored)
-                m_error = LoadStr(TransferNotStored);
+            const QString readError = m_manager.Database()->ReadError();
+            stored = !Lost() && readError.isEmpty() && transaction.Commit();
+            if (!stored && m_error.isEmpty())
+                m_error = readError.isEmpty() ? LoadStr(TransferNotStored)
+                                              : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
         }
     }
     if (!stored) {
@@ -225,13 +230,17 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
 // committed on its own.
 bool COldRegisterImport::Lost()
 {
+    if (m_cancel && m_cancel()) {
+        m_error = LoadStr(TransferCancelled);
+        return true;
+    }
     if (TransactionInForce(m_manager.Database()))
         return false;
     m_error = LoadStr(TransferNotStored);
     return true;
 }
 
-CQelGroup *COldRegisterImport::StoredGroup(int32_t id)
+CQelGroup *COldRegisterImport::StoredGroup(int64_t id)
 {
     for (CQelGroup &group : m_manager.Groups()) {
         if (group.ID == id)
@@ -245,8 +254,13 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
     ParadoxTable groupTable;
     ParadoxTable personTable;
     for (ParadoxTable *table : {&groupTable, &personTable}) {
-        const QString name = table == &groupTable ? QStringLiteral("GROUPS") : QStringLiteral("PERSONS");
-        if (table->Open(folder, name) != ParadoxTable::OpenResult::Ok) {
+        const bool groups = table == &groupTable;
+        const QString name = groups ? QStringLiteral("GROUPS") : QStringLiteral("PERSONS");
+        const bool usable = table->Open(folder, name) == ParadoxTable::OpenResult::Ok
+                            && (groups ? table->Expect({QStringLiteral("ID")}, {QStringLiteral("Name")})
+                                       : table->Expect({QStringLiteral("ID"), QStringLiteral("GroupID")},
+                                                       {QStringLiteral("LastName"), QStringLiteral("FirstName")}));
+        if (!usable) {
             m_error = RefusedTable(name, table->Error());
             return false;
         }
@@ -407,7 +421,9 @@ void COldRegisterImport::ImportOldTests(const QString &folder, const std::vector
     const char *names[] = {OldTestTable<CQelAstrand>::Name, OldTestTable<CQelYMCA>::Name,
                            OldTestTable<CQelManual>::Name};
     for (int k = 0; k < 3; ++k) {
-        const ParadoxTable::OpenResult opened = kinds[k].first->Open(folder, QLatin1String(names[k]));
+        ParadoxTable::OpenResult opened = kinds[k].first->Open(folder, QLatin1String(names[k]));
+        if (opened == ParadoxTable::OpenResult::Ok && !kinds[k].first->Expect({QStringLiteral("ID")}, {}))
+            opened = ParadoxTable::OpenResult::Damaged;
         if (opened == ParadoxTable::OpenResult::Damaged)
             ReportUnreadable(*kinds[k].first);
         *kinds[k].second = opened == ParadoxTable::OpenResult::Ok;

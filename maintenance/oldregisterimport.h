@@ -30,6 +30,8 @@ class COldRegisterImport
 public:
     using LabelCallback = std::function<void(const QString &text)>;
     using BarCallback = std::function<void(int position, int maximum)>;
+    // Asked between records; true stops the import and stores nothing.
+    using CancelCheck = std::function<bool()>;
 
     using Summary = AddedRecords;
 
@@ -37,6 +39,7 @@ public:
 
     void SetLabelCallback(LabelCallback callback) { m_label = std::move(callback); }
     void SetBarCallback(BarCallback callback) { m_bar = std::move(callback); }
+    void SetCancelCheck(CancelCheck check) { m_cancel = std::move(check); }
 
     // False when the groups or persons table is missing or cannot be read
     // (Error() names the table) or when the import could not be stored; the
@@ -89,7 +92,7 @@ private:
     bool Store(CQelManual &test);
     void ReportUnreadable(const ParadoxTable &table);
     void ReportPerson(const CQelPerson &person, const QString &table, const QString &detail);
-    CQelGroup *StoredGroup(int32_t id);
+    CQelGroup *StoredGroup(int64_t id);
     bool Lost();
     void Label(int id);
     void Bar(int position, int maximum);
@@ -97,6 +100,7 @@ private:
     CQelBDataManager &m_manager;
     LabelCallback m_label;
     BarCallback m_bar;
+    CancelCheck m_cancel;
     QString m_error;
     Summary m_added;
 };

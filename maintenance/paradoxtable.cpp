@@ -30,6 +30,38 @@ void CollectError(pxdoc_t *, int, const char *message, void *data)
 quint16 Le16(const char *p) { return qFromLittleEndian<quint16>(p); }
 quint32 Le32(const char *p) { return qFromLittleEndian<quint32>(p); }
 
+// pxlib's typed getters copy as many bytes as the field is long into a
+// value of the type's size: a field whose length is not its type's would
+// write past that value.
+bool LengthFitsType(int type, int length)
+{
+    switch (type) {
+    case pxfAlpha:
+    case pxfBytes: return length >= 1 && length <= 255;
+    case pxfShort: return length == 2;
+    case pxfLong:
+    case pxfAutoInc:
+    case pxfDate:
+    case pxfTime: return length == 4;
+    case pxfNumber:
+    case pxfCurrency:
+    case pxfTimestamp: return length == 8;
+    case pxfLogical: return length == 1;
+    case pxfBCD: return length == 17;
+    case pxfMemoBLOb:
+    case pxfBLOb:
+    case pxfFmtMemoBLOb:
+    case pxfOLE:
+    case pxfGraphic: return length >= 10 && length <= 255;
+    default: return false;
+    }
+}
+
+bool IsKeyType(int type)
+{
+    return type == pxfAlpha || type == pxfShort || type == pxfLong || type == pxfAutoInc || type == pxfNumber;
+}
+
 QString KeyOf(double value)
 {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
@@ -170,6 +202,14 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
         field.type = f->px_ftype;
         field.offset = offset;
         field.length = f->px_flen;
+        if (!LengthFitsType(field.type, field.length)) {
+            Close();
+            m_error = QStringLiteral("the field %1 has type %2 and length %3, which do not go together")
+                          .arg(field.name)
+                          .arg(field.type)
+                          .arg(field.length);
+            return OpenResult::Damaged;
+        }
         offset += f->px_flen;
         m_fieldIndex.insert(field.name.toLower(), m_fields.size());
         m_fields.append(field);
@@ -199,6 +239,24 @@ bool ParadoxTable::OpenBlobFile(const QString &folder)
     char type = 1;
     if (m_blobFile->size() < MbBlockSize || !m_blobFile->getChar(&type) || type != 0)
         return Fail(QStringLiteral("the blob file has no valid header"));
+    return true;
+}
+
+bool ParadoxTable::Expect(const QStringList &keys, const QStringList &texts)
+{
+    for (const QStringList *names : {&keys, &texts}) {
+        for (const QString &name : *names) {
+            const int i = m_fieldIndex.value(name.toLower(), -1);
+            if (i < 0)
+                return Fail(QStringLiteral("the field %1 is missing").arg(name));
+            const int type = m_fields[i].type;
+            if (names == &keys ? !IsKeyType(type) : type != pxfAlpha)
+                return Fail(QStringLiteral("the field %1 has type %2, not a %3 field")
+                                .arg(name)
+                                .arg(type)
+                                .arg(names == &keys ? QStringLiteral("key") : QStringLiteral("text")));
+        }
+    }
     return true;
 }
 

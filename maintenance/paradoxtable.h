@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,6 +36,11 @@ public:
 
     int RecordCount() const;
     bool HasField(const QString &field) const;
+    // Whether the table has each key field (a text or whole-number field)
+    // and each text field the import reads it by. False with Error() naming
+    // the first field that is missing or of another type: a table of
+    // another kind, or a damaged one, is not read as this one.
+    bool Expect(const QStringList &keys, const QStringList &texts);
 
     // Reads every record once to select by the field. False with Error()
     // set when a record cannot be read: it then belongs to no selection.

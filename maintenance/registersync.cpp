@@ -23,13 +23,14 @@ const char *const CRegisterSync::TargetConnectionName = "Temp Qel Database";
 namespace {
 
 // What makes two tests of a person the same test: the creation time, the
-// supervisor and the note, compared as the stored bytes are.
+// supervisor and the note. Texts are compared as read, so that a text the
+// older program stored in its code page matches the same text in UTF-8.
 struct TestKey
 {
-    int32_t person;
+    int64_t person;
     double created;
-    QByteArray supervisor;
-    QByteArray info;
+    QString supervisor;
+    QString info;
 
     bool operator<(const TestKey &o) const
     {
@@ -39,9 +40,17 @@ struct TestKey
 };
 
 template <class T>
-TestKey KeyOf(const T &test, int32_t personId)
+TestKey KeyOf(const T &test, int64_t personId)
 {
-    return {personId, test.Created, test.Supervisor.toUtf8(), test.AdditionalInfo.toUtf8()};
+    return {personId, test.Created, test.Supervisor, test.AdditionalInfo};
+}
+
+// What makes two tags the same tag, texts compared as read.
+using TagKey = std::tuple<double, QString, int32_t, QString>;
+
+TagKey KeyOf(const TestTag &tag)
+{
+    return {tag.TestCreated, tag.TableName, tag.Seconds, tag.Info};
 }
 
 // The tests a register already has, read once, so that a transfer does not
@@ -57,9 +66,9 @@ bool LoadKeys(CaQelDatabase *db, std::set<TestKey> &keys)
     if (!PreparedOrReport(statement))
         return false;
     while (statement.StepRow())
-        keys.insert(TestKey{statement.ColumnInt(0), statement.ColumnDouble(1), statement.ColumnBlob(2).toByteArray(),
-                     statement.ColumnBlob(3).toByteArray()});
-    return true;
+        keys.insert(TestKey{statement.ColumnInt64(0), statement.ColumnDouble(1), statement.ColumnText(2),
+                            statement.ColumnText(3)});
+    return RowsComplete(statement, db, CQelTestDataCtrl<T>::TableName());
 }
 
 } // namespace
@@ -68,12 +77,14 @@ bool LoadKeys(CaQelDatabase *db, std::set<TestKey> &keys)
 class CRegisterSync::Transfer
 {
 public:
-    Transfer(CQelBDataManager &source, CQelBDataManager &destination, Summary &added,
-             const ProgressCallback &progress)
-        : m_source(source), m_destination(destination), m_added(added), m_progress(progress)
+    Transfer(CQelBDataManager &source, CQelBDataManager &destination, Summary &added, const Hooks &hooks)
+        : m_source(source), m_destination(destination), m_added(added), m_hooks(hooks)
     {
     }
 
+    // Run inside the destination's write transaction, so that no other
+    // transfer into it adds the same records between this look and the
+    // commit.
     void Prepare()
     {
         m_indexed = m_index.Build(m_source.Database()->FileName());
@@ -81,6 +92,10 @@ public:
         m_astrandKeys.loaded = LoadKeys<CQelAstrand>(db, m_astrandKeys.keys);
         m_ymcaKeys.loaded = LoadKeys<CQelYMCA>(db, m_ymcaKeys.keys);
         m_manualKeys.loaded = LoadKeys<CQelManual>(db, m_manualKeys.keys);
+        std::vector<TestTag> tags;
+        m_tagsLoaded = m_destination.LoadAllTags(tags);
+        for (const TestTag &tag : tags)
+            m_tagKeys.insert(KeyOf(tag));
     }
 
     void Tags()
@@ -91,14 +106,30 @@ public:
         for (TestTag &tag : tags) {
             if (Lost())
                 return;
-            if (!m_destination.TagExists(tag) && m_destination.AddTag(tag))
+            const bool known = m_tagsLoaded ? !m_tagKeys.insert(KeyOf(tag)).second : m_destination.TagExists(tag);
+            if (!known && m_destination.AddTag(tag))
                 ++m_added.tags;
         }
+    }
+
+    // The first read error of either register during the transfer; empty
+    // when every row was read.
+    QString ReadError() const
+    {
+        for (const CaQelDatabase *db : {m_source.Database(), m_destination.Database()}) {
+            if (db && !db->ReadError().isEmpty())
+                return db->ReadError();
+        }
+        return m_index.ReadError();
     }
 
     void Groups()
     {
         const int groupCount = static_cast<int>(m_source.Groups().size());
+        int total = groupCount;
+        for (const CQelGroup &group : m_source.Groups())
+            total += static_cast<int>(group.PersonList.size());
+        int done = 0;
         int j = 0;
         for (CQelGroup &sourceGroup : m_source.Groups()) {
             if (Lost())
@@ -129,7 +160,9 @@ public:
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
                       &CQelBDataManager::ManualExists, &CQelBDataManager::AddManual, m_manualKeys,
                       m_added.tests.Of(TestKind::Manual), person);
+                Bar(++done, total);
             }
+            Bar(++done, total);
             ++j;
         }
     }
@@ -147,14 +180,20 @@ private:
     // each row would be committed on its own.
     bool Lost()
     {
-        m_lost = m_lost || !TransactionInForce(m_destination.Database());
+        m_lost = m_lost || m_hooks.Cancelled() || !TransactionInForce(m_destination.Database());
         return m_lost;
     }
 
     void Progress(const QString &text)
     {
-        if (m_progress)
-            m_progress(text);
+        if (m_hooks.progress)
+            m_hooks.progress(text);
+    }
+
+    void Bar(int done, int total)
+    {
+        if (m_hooks.bar)
+            m_hooks.bar(done, total);
     }
 
     CQelGroup *DestinationGroup(const CQelGroup &sourceGroup)
@@ -218,13 +257,15 @@ private:
     CQelBDataManager &m_source;
     CQelBDataManager &m_destination;
     Summary &m_added;
-    const ProgressCallback &m_progress;
+    const Hooks &m_hooks;
     CIndexedTests m_index;
     bool m_indexed = false;
     bool m_lost = false;
     KnownTests m_astrandKeys;
     KnownTests m_ymcaKeys;
     KnownTests m_manualKeys;
+    std::set<TagKey> m_tagKeys;
+    bool m_tagsLoaded = false;
 };
 
 CRegisterSync::CRegisterSync(CQelBDataManager &current) : m_current(current) {}
@@ -252,19 +293,27 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
 {
     added = Summary();
     bool stored = false;
-    {
+    QString readError = source.Database() ? source.Database()->ReadError() : QString();
+    if (readError.isEmpty()) {
         DBTransaction transaction(destination.Database());
-        Transfer transfer(source, destination, added, m_progress);
         if (transaction.IsOpen()) {
+            // The destination's groups and persons as they are now, under the
+            // write lock: a picture read before it may miss what another
+            // transfer has just stored.
+            destination.Reload();
+            Transfer transfer(source, destination, added, m_hooks);
             transfer.Prepare();
             transfer.Tags();
             transfer.Groups();
-            stored = transaction.Commit();
+            readError = transfer.ReadError();
+            stored = !m_hooks.Cancelled() && readError.isEmpty() && transaction.Commit();
         }
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_error = LoadStr(TransferNotStored);
+        m_error = m_hooks.Cancelled()   ? LoadStr(TransferCancelled)
+                  : readError.isEmpty() ? LoadStr(TransferNotStored)
+                                        : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
         destination.Reload();
         added = Summary();
     }
@@ -296,10 +345,24 @@ bool CRegisterSync::Synchronize()
 {
     m_error.clear();
     m_toCurrent = m_toTarget = Summary();
-    if (!HasTarget() || !Run(*m_target, m_current, m_toCurrent))
+    if (!HasTarget())
         return false;
-    // Each side's records must carry their own file's IDs before Export.
-    m_current.Reload();
-    m_target->Reload();
-    return Run(m_current, *m_target, m_toTarget);
+    bool stored = false;
+    {
+        // The Import is committed with the Export, or rolled back with it.
+        DBTransaction both(m_current.Database());
+        if (both.IsOpen() && Run(*m_target, m_current, m_toCurrent)) {
+            // Each side's records must carry their own file's IDs before Export.
+            m_current.Reload();
+            m_target->Reload();
+            stored = Run(m_current, *m_target, m_toTarget) && both.Commit();
+        }
+    }
+    if (!stored) {
+        if (m_error.isEmpty())
+            m_error = LoadStr(TransferNotStored);
+        m_current.Reload();
+        m_toCurrent = m_toTarget = Summary();
+    }
+    return stored;
 }

@@ -20,6 +20,10 @@ class CRegisterSync
 {
 public:
     using ProgressCallback = std::function<void(const QString &text)>;
+    // Groups and persons of the source done, of all of them.
+    using BarCallback = std::function<void(int done, int total)>;
+    // Asked between records; true stops the transfer and stores nothing.
+    using CancelCheck = std::function<bool()>;
 
     using Summary = AddedRecords;
 
@@ -31,7 +35,9 @@ public:
     CRegisterSync(const CRegisterSync &) = delete;
     CRegisterSync &operator=(const CRegisterSync &) = delete;
 
-    void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
+    void SetProgressCallback(ProgressCallback callback) { m_hooks.progress = std::move(callback); }
+    void SetBarCallback(BarCallback callback) { m_hooks.bar = std::move(callback); }
+    void SetCancelCheck(CancelCheck check) { m_hooks.cancel = std::move(check); }
 
     // Opens the target on a private connection and data manager; a file that
     // does not exist becomes an empty register. When the folder does not
@@ -45,7 +51,8 @@ public:
     // destination is then as it was before.
     bool Import();
     bool Export();
-    // Import, then Export with both registers reloaded in between.
+    // Import, then Export with both registers reloaded in between; all or
+    // nothing: when the Export is not stored, the Import is rolled back too.
     bool Synchronize();
 
     QString Error() const { return m_error; }
@@ -55,13 +62,20 @@ public:
 
 private:
     class Transfer;
+    struct Hooks
+    {
+        ProgressCallback progress;
+        BarCallback bar;
+        CancelCheck cancel;
+        bool Cancelled() const { return cancel && cancel(); }
+    };
 
     bool HasTarget();
     bool Run(CQelBDataManager &source, CQelBDataManager &destination, Summary &added);
 
     CQelBDataManager &m_current;
     std::unique_ptr<CQelBDataManager> m_target;
-    ProgressCallback m_progress;
+    Hooks m_hooks;
     QString m_error;
     Summary m_toCurrent;
     Summary m_toTarget;

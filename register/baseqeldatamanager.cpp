@@ -1,7 +1,9 @@
 #include "register/baseqeldatamanager.h"
 
 #include "base/userinterface.h"
+#include "register/dbtransaction.h"
 #include "register/qeldatactrls.h"
+#include "register/registerschema.h"
 
 CBaseQelDataManager::CBaseQelDataManager() = default;
 
@@ -22,14 +24,23 @@ void CBaseQelDataManager::Reload()
     m_personCtrl.reset();
     GroupList.clear();
     m_groupCursor = GroupList.end();
+    if (m_db)
+        m_db->ClearReadError();
+    // A register's tables, fixed rows and indexes are made in one
+    // transaction, so that a register cut off while being made is made again
+    // at the next open. A complete one is read without a write lock.
+    DBTransaction making(RegisterSchema::Complete(m_db.get()) ? nullptr : m_db.get());
     if (m_db) {
         m_groupCtrl = std::make_unique<CGroupQelDataCtrl>(m_db.get());
         m_personCtrl = std::make_unique<CPersonQelDataCtrl>(m_db.get());
+        // A group list read only in part still loads the persons of the
+        // groups read: what can be read can be saved.
         m_groupCtrl->LoadAll(GroupList);
         for (CQelGroup &group : GroupList)
             m_personCtrl->LoadForGroup(group);
     }
     Load();
+    making.Commit();
 }
 
 CQelGroup *CBaseQelDataManager::FirstGroup()
@@ -70,7 +81,7 @@ bool CBaseQelDataManager::RemoveGroup(CQelGroup &group)
         if (!RemovePerson(group.PersonList.front()) || group.PersonList.size() >= before)
             return false;
     }
-    int32_t id = group.ID; // group may be an element of the list
+    int64_t id = group.ID; // group may be an element of the list
     if (!m_groupCtrl->Remove(id))
         return false;
     for (auto it = GroupList.begin(); it != GroupList.end();) {
@@ -140,7 +151,7 @@ bool CBaseQelDataManager::FindPerson(CQelPerson &person)
 {
     if (!person.Group)
         return false;
-    const int32_t groupId = person.Group->ID;
+    const int64_t groupId = person.Group->ID;
     for (const CQelGroup &g : GroupList) {
         if (g.ID != groupId)
             continue;

@@ -27,7 +27,7 @@ struct TestData
 // test's creation time, never by the test's ID.
 struct TestTag
 {
-    int32_t ID = 0;
+    int64_t ID = 0;
     double TestCreated = 0;
     QString TableName;
     int32_t Seconds = 0;
@@ -43,7 +43,7 @@ public:
     CQelBaseTest() = default;
     explicit CQelBaseTest(CQelPerson *person) : Person(person) {}
 
-    int32_t ID = -1;
+    int64_t ID = -1;
     QString OldId = QStringLiteral("0"); // key in the old register during import; never stored
     double Created = 0;                  // the test's identity for tags and references
     CQelPerson *Person = nullptr;        // not owned

@@ -9,7 +9,9 @@
 #include "register/cqelversiondatactrl.h"
 #include "register/cqelymcadatactrl.h"
 #include "register/dbtransaction.h"
+#include "register/registerbackup.h"
 #include "register/registernames.h"
+#include "register/registerschema.h"
 #include "register/testblobs.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ CQelBDataManager::~CQelBDataManager()
 namespace {
 
 template <class T>
-CQelBaseTest *FindTest(std::vector<T> &tests, int id)
+CQelBaseTest *FindTest(std::vector<T> &tests, int64_t id)
 {
     auto it = std::find_if(tests.begin(), tests.end(), [id](const T &test) { return test.ID == id; });
     return it == tests.end() ? nullptr : &*it;
@@ -44,7 +46,7 @@ CQelBaseTest *FindTest(std::vector<T> &tests, int id)
 
 } // namespace
 
-CQelPerson *CQelBDataManager::FindPersonById(int personId)
+CQelPerson *CQelBDataManager::FindPersonById(int64_t personId)
 {
     for (CQelGroup &group : GroupList) {
         for (CQelPerson &person : group.PersonList) {
@@ -90,7 +92,12 @@ void CQelBDataManager::Load()
         return;
 
     m_versionCtrl = std::make_unique<CQelVersionDataCtrl>(db);
-    const bool convert = m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
+    // The conversion rewrites the manual tests: the register is copied
+    // first; without a copy and the user's Yes it waits for the next open.
+    RegisterBackup::Result backup;
+    const bool postponed = m_versionCtrl->ConversionDue()
+                           && !RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup);
+    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
     m_testrefCtrl = std::make_unique<CQelTestrefDataCtrl>(db);
     m_testrefCtrl->RegisterOwnTables();
     m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);
@@ -98,6 +105,7 @@ void CQelBDataManager::Load()
     m_ymcaCtrl = std::make_unique<CQelYMCADataCtrl>(db);
     m_tagCtrl = std::make_unique<CQelTagDataCtrl>(db);
     m_hrFactorCtrl = std::make_unique<CQelHrFactorDataCtrl>(db);
+    RegisterSchema::CreateIndexes(db);
 
     if (convert)
         ConvertManualTests();
@@ -262,7 +270,7 @@ bool CQelBDataManager::RemoveTest(TestCache<T> &cache, Ctrl *ctrl, T &test)
         return false;
     std::vector<T> &tests = it->second;
     // Normally test is an element of the cache; a copy is found by its ID.
-    const int32_t id = test.ID;
+    const int64_t id = test.ID;
     auto pos = tests.end();
     if (!tests.empty() && &test >= tests.data() && &test < tests.data() + tests.size())
         pos = tests.begin() + (&test - tests.data());
@@ -303,30 +311,29 @@ bool CQelBDataManager::YMCAExists(const CQelYMCA &test)
     return m_ymcaCtrl && m_ymcaCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
 }
 
-template <class T, class Ctrl>
-int CQelBDataManager::CountTests(TestCache<T> &cache, Ctrl *ctrl, CQelGroup *group)
+// A group's count comes from the register, not from its persons' tests:
+// counting a large group must not load every test with its recording.
+template <class Ctrl>
+int CQelBDataManager::CountTests(Ctrl *ctrl, CQelGroup *group)
 {
-    if (!group)
-        return ctrl ? ctrl->Count() : 0;
-    int count = 0;
-    for (CQelPerson &person : group->PersonList)
-        count += int(Tests(cache, ctrl, &person).size());
-    return count;
+    if (!ctrl)
+        return 0;
+    return group ? ctrl->CountForGroup(group->ID) : ctrl->Count();
 }
 
 int CQelBDataManager::CountAstrand(CQelGroup *group)
 {
-    return CountTests(m_astrandCache, m_astrandCtrl.get(), group);
+    return CountTests(m_astrandCtrl.get(), group);
 }
 
 int CQelBDataManager::CountManual(CQelGroup *group)
 {
-    return CountTests(m_manualCache, m_manualCtrl.get(), group);
+    return CountTests(m_manualCtrl.get(), group);
 }
 
 int CQelBDataManager::CountYMCA(CQelGroup *group)
 {
-    return CountTests(m_ymcaCache, m_ymcaCtrl.get(), group);
+    return CountTests(m_ymcaCtrl.get(), group);
 }
 
 bool CQelBDataManager::LoadTags(std::vector<TestTag> &dest, double created)

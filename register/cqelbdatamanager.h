@@ -59,7 +59,7 @@ public:
     // The test as the register now holds it, loading its person's tests of
     // that kind if needed; nullptr when the test or its person is gone.
     CQelBaseTest *Resolve(const TestRef &ref);
-    CQelPerson *FindPersonById(int personId);
+    CQelPerson *FindPersonById(int64_t personId);
 
     bool AstrandExists(const CQelAstrand &test);
     bool ManualExists(const CQelManual &test);
@@ -90,8 +90,8 @@ private:
     bool AddTest(TestCache<T> &cache, Ctrl *ctrl, T &test, bool reverse);
     template <class T, class Ctrl>
     bool RemoveTest(TestCache<T> &cache, Ctrl *ctrl, T &test);
-    template <class T, class Ctrl>
-    int CountTests(TestCache<T> &cache, Ctrl *ctrl, CQelGroup *group);
+    template <class Ctrl>
+    int CountTests(Ctrl *ctrl, CQelGroup *group);
     template <class T>
     bool RemoveAll(std::vector<T> &tests, bool (CQelBDataManager::*remove)(T &));
     void ConvertManualTests();

@@ -5,15 +5,18 @@
 
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <thread>
 
-namespace {
+#include <sys/stat.h>
 
-// Row changes this process made to the counted tables; shared by all
-// connections of the process.
-int ownChanges = 0;
+namespace {
 
 constexpr int BusyRetries = 120000;
 
@@ -27,12 +30,6 @@ bool IsCountedTable(const char *table)
             return true;
     }
     return false;
-}
-
-void CountOwnChange(void *, int, const char *database, const char *table, sqlite3_int64)
-{
-    if (std::strcmp(database, "main") == 0 && IsCountedTable(table))
-        ++ownChanges;
 }
 
 // Another instance holds the lock: wait a millisecond and retry, for at
@@ -65,9 +62,45 @@ CQelDatabase_BDE::~CQelDatabase_BDE()
     Close();
 }
 
-int CQelDatabase_BDE::OwnChangeCount()
+void CQelDatabase_BDE::CountOwnChange(void *self, int, const char *database, const char *table, long long)
 {
-    return ownChanges;
+    if (std::strcmp(database, "main") == 0 && IsCountedTable(table))
+        ++static_cast<CQelDatabase_BDE *>(self)->m_ownChanges;
+}
+
+bool CaQelDatabase::NoteReadError(const QString &message)
+{
+    if (!m_readError.isEmpty())
+        return false;
+    m_readError = message;
+    return true;
+}
+
+QString CQelDatabase_BDE::RefusedPath(const QString &path)
+{
+    const QString quoted = QLatin1Char('\'') + path + QLatin1Char('\'');
+    if (path.isEmpty())
+        return QStringLiteral("no register path is given");
+    // A path of the older Windows program's settings: on this system it would
+    // name a file of that odd name in the working folder.
+    static const QRegularExpression drive(QStringLiteral("(^|/)[A-Za-z]:($|/)"));
+    if (path.contains(QLatin1Char('\\')) || drive.match(path).hasMatch())
+        return QStringLiteral("%1 is a Windows path; give the register's path on this system").arg(quoted);
+    // SQLite reads these as an in-memory or temporary database or as a URI; a
+    // register is always a file. The command line makes a given path
+    // absolute, so every part of the path is looked at.
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        if (part.startsWith(QLatin1Char(':')) || part.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            return QStringLiteral("%1 is not a register file path").arg(quoted);
+    }
+    struct stat status;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return QStringLiteral("%1 is not a regular file").arg(quoted);
+        return QString();
+    }
+    return QString();
 }
 
 bool CQelDatabase_BDE::Open(const QString &path)
@@ -77,25 +110,29 @@ bool CQelDatabase_BDE::Open(const QString &path)
 
 bool CQelDatabase_BDE::Fail(const QString &reason)
 {
-    m_lastError = QStringLiteral("Cannot open the register '%1': %2").arg(m_path, reason);
+    m_lastError = QStringLiteral("Cannot open the database '%1': %2").arg(m_path, reason);
     Close();
     return false;
 }
 
 bool CQelDatabase_BDE::Open(const char *path)
 {
-    ownChanges = 0;
     Close();
+    m_ownChanges = 0;
     m_path = QString::fromUtf8(path);
     m_lastError.clear();
+    m_readError.clear();
 
+    const QString refused = RefusedPath(m_path);
+    if (!refused.isEmpty())
+        return Fail(refused);
     if (sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
         const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                     : QStringLiteral("out of memory");
         return Fail(reason);
     }
-    sqlite3_update_hook(m_db, CountOwnChange, nullptr);
+    sqlite3_update_hook(m_db, CountOwnChange, this);
     sqlite3_busy_handler(m_db, WaitForLock, nullptr);
 
     // SQLite opens lazily: make sure now that the file is a database this
@@ -103,8 +140,14 @@ bool CQelDatabase_BDE::Open(const char *path)
     if (sqlite3_db_readonly(m_db, "main") == 1)
         return Fail(QStringLiteral("the file is read-only"));
     {
+        QElapsedTimer waited;
+        waited.start();
         SqlStatement check(m_db, QByteArrayLiteral("SELECT COUNT(*) FROM sqlite_master"));
-        if (!check.Prepared() || !check.StepRow())
+        const int rc = check.Prepared() ? check.Step() : sqlite3_errcode(m_db);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            return Fail(QStringLiteral("the register is locked by another program (waited %1 s)")
+                            .arg(waited.elapsed() / 1000.0, 0, 'f', 1));
+        if (rc != SQLITE_ROW)
             return Fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
 
@@ -146,14 +189,16 @@ sqlite3_stmt *CQelDatabase_BDE::ReusableStatement(const QByteArray &sql)
     return stmt;
 }
 
-int CQelDatabase_BDE::NextId(const QString &table)
+int64_t CQelDatabase_BDE::NextId(const QString &table)
 {
     SqlStatement query(this, "SELECT MAX(ID) AS NEXTID FROM " + QuoteIdentifier(table),
                        SqlStatement::Reuse);
-    if (!query.Prepared())
+    if (!query.Prepared() || !query.StepRow())
         return 0;
-    query.StepRow();
-    return query.ColumnInt(0) + 1;
+    const int64_t highest = query.ColumnInt64(0);
+    // The highest possible ID taken: no ID is free above it, and wrapping
+    // round would give a negative one.
+    return highest == std::numeric_limits<int64_t>::max() ? 0 : highest + 1;
 }
 
 int CQelDatabase_BDE::InstallChangeCounter(const QString &table)
@@ -193,9 +238,9 @@ bool CQelDatabase_BDE::IsUnchanged()
 {
     int n = 0;
     ReadChangeCounter(n);
-    if (n == ownChanges)
+    if (n == m_ownChanges)
         return true;
-    ownChanges = n;
+    m_ownChanges = n;
     return false;
 }
 

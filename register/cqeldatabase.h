@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -23,8 +25,9 @@ public:
     // 0 when the table exists, 1 when it does not, -1 when the check failed.
     virtual int TableMissing(const QString &) { return 0; }
     virtual sqlite3 *Handle() const { return nullptr; }
-    // Highest ID + 1; 0 when the statement could not run.
-    virtual int NextId(const QString &) { return 0; }
+    // Highest ID + 1; 0 when the statement could not run or the IDs are
+    // used up.
+    virtual int64_t NextId(const QString &) { return 0; }
     virtual int InstallChangeCounter(const QString &) { return 0; }
     virtual int DropChangeCounter() { return 0; }
     virtual void ReadChangeCounter(int &) {}
@@ -40,8 +43,16 @@ public:
     // Why the last Open failed, naming the path; empty after a good Open.
     QString LastError() const { return m_lastError; }
 
+    // The first read that ended on an error instead of the end of the rows
+    // since the last ClearReadError: a register read only in part must not
+    // pass for the whole register. True when it is the first one.
+    bool NoteReadError(const QString &message);
+    QString ReadError() const { return m_readError; }
+    void ClearReadError() { m_readError.clear(); }
+
 protected:
     QString m_lastError;
+    QString m_readError;
 
 private:
     QString m_name;
@@ -62,7 +73,7 @@ public:
     QString FileName() const override { return m_path; }
     int TableMissing(const QString &table) override;
     sqlite3 *Handle() const override { return m_db; }
-    int NextId(const QString &table) override;
+    int64_t NextId(const QString &table) override;
     int InstallChangeCounter(const QString &table) override;
     int DropChangeCounter() override;
     void ReadChangeCounter(int &n) override;
@@ -70,14 +81,20 @@ public:
     QString EngineVersion() const override;
     sqlite3_stmt *ReusableStatement(const QByteArray &sql) override;
 
-    // Changes this process made to the counted tables since the last Open
-    // or the last IsUnchanged that saw another connection's changes.
-    static int OwnChangeCount();
+    // Why a path is not one a register may be opened at (a device, a
+    // folder, ":memory:", a URI, a Windows path); empty when it is.
+    static QString RefusedPath(const QString &path);
 
 private:
     bool Fail(const QString &reason);
+    static void CountOwnChange(void *self, int, const char *database, const char *table, long long);
 
     sqlite3 *m_db = nullptr;
+    // Changes made through this connection to the counted tables since the
+    // last Open or the last IsUnchanged that saw other connections' changes.
+    // Kept per connection: a second connection (another file, or a check
+    // that fails to open) must not move the main one's count.
+    int64_t m_ownChanges = 0;
     QString m_path;
     QHash<QByteArray, sqlite3_stmt *> m_reusable; // finalized at Close
 };

@@ -46,7 +46,7 @@ CQelPerson &CQelGroup::AddPerson(const CQelPerson &person)
 
 void CQelGroup::RemovePerson(const CQelPerson &person)
 {
-    const int32_t id = person.ID; // person may be an element of the list
+    const int64_t id = person.ID; // person may be an element of the list
     for (auto it = PersonList.begin(); it != PersonList.end();) {
         if (it->ID == id) {
             if (m_cursor == it)

@@ -16,7 +16,7 @@ public:
     CQelGroup(const CQelGroup &other);
     CQelGroup &operator=(const CQelGroup &other);
 
-    int32_t ID = 0;
+    int64_t ID = 0;
     QString Name;
     QString ContactLastName;
     QString ContactFirstName;

@@ -1,5 +1,6 @@
 #include "register/cqelhrfactordatactrl.h"
 
+#include "base/userinterface.h"
 #include "register/dbtransaction.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
@@ -34,14 +35,24 @@ const TableColumns &HrFactorColumns()
 CQelHrFactorDataCtrl::CQelHrFactorDataCtrl(CaQelDatabase *db) : m_db(db)
 {
     static const QByteArray create = HrFactorColumns().Create("( MaxHR integer, Age integer, Factor double);");
-    if (!CreateTableIfMissing(m_db, RegisterNames::HrFactorTable, create.constData()))
-        return;
+    // The table and its rows are made together; a table left empty (by a
+    // register cut off between the two) is filled at the next open.
     DBTransaction transaction(m_db);
+    if (!CreateTableIfMissing(m_db, RegisterNames::HrFactorTable, create.constData()) && RowCount() != 0)
+        return;
     for (int i = 0; i < int(std::size(DefaultFactors)); ++i) {
         const int maxHr = FirstMaxHr + i;
         Insert(maxHr, maxHr <= 205 ? 220 - maxHr : 1, DefaultFactors[i]);
     }
     transaction.Commit();
+}
+
+int CQelHrFactorDataCtrl::RowCount()
+{
+    static const QByteArray count = HrFactorColumns().Count();
+    SqlStatement query(m_db, count);
+    // -1 when unknown: a table that cannot be read is not refilled.
+    return query.Prepared() && query.StepRow() ? query.ColumnInt(0) : -1;
 }
 
 bool CQelHrFactorDataCtrl::Insert(int maxHr, int age, double factor)
@@ -66,6 +77,17 @@ bool CQelHrFactorDataCtrl::Lookup(int &maxHr, int &age, double &factor)
         maxHr = query.ColumnInt(0);
         age = query.ColumnInt(1);
         factor = query.ColumnDouble(2);
+    }
+    if (!RowsComplete(query, m_db, RegisterNames::HrFactorTable))
+        return false;
+    // An empty table must not pass for a missing row (factor 1 unnoticed).
+    if (age == -1 && RowCount() == 0) {
+        if (!m_emptyReported)
+            UI().ShowMessage(QStringLiteral("The HR factor table of the register '%1' is empty.")
+                                 .arg(m_db ? m_db->FileName() : QString()),
+                             UserInterface::Icon::Error);
+        m_emptyReported = true;
+        return false;
     }
     return true;
 }

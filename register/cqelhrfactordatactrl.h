@@ -11,9 +11,12 @@ public:
 
     bool Insert(int maxHr, int age, double factor);
     // Age and factor are -1 when no row matches; maxHr is then unchanged.
-    // False only when the query could not run.
+    // False when the query could not run or the table is empty (shown once).
     bool Lookup(int &maxHr, int &age, double &factor);
 
 private:
+    int RowCount();
+
     CaQelDatabase *m_db;
+    bool m_emptyReported = false;
 };

@@ -14,7 +14,7 @@ public:
     CQelPerson(CQelGroup *group, double created) : Group(group), Created(created) {}
 
     CQelGroup *Group = nullptr; // the owning group, not owned; its ID is the stored GroupID
-    int32_t ID = 0;
+    int64_t ID = 0;
     QString LastName;
     QString FirstName;
     QString StreetAddress;

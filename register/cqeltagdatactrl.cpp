@@ -4,19 +4,21 @@
 #include "register/sqlstatement.h"
 #include "register/tablecolumns.h"
 
+#include <algorithm>
+
 namespace {
 
-bool ReadTags(SqlStatement &query, std::vector<TestTag> &dest)
+bool ReadTags(SqlStatement &query, CaQelDatabase *db, std::vector<TestTag> &dest)
 {
     while (query.StepRow()) {
         TestTag &tag = dest.emplace_back();
-        tag.ID = query.ColumnInt(0);
+        tag.ID = query.ColumnInt64(0);
         tag.TestCreated = query.ColumnDouble(1);
         tag.TableName = query.ColumnText(2);
         tag.Seconds = query.ColumnInt(3);
         tag.Info = query.ColumnText(4);
     }
-    return true;
+    return RowsComplete(query, db, RegisterNames::TagTable);
 }
 
 const TableColumns &TagColumns()
@@ -39,20 +41,20 @@ bool CQelTagDataCtrl::LoadForTest(std::vector<TestTag> &dest, double testCreated
 {
     static const QByteArray select = TagColumns().Select("WHERE TestCreated = ? ORDER BY TableName ASC");
     SqlStatement query(m_db, select);
-    return PreparedOrReport(query) && query.Bind(1, testCreated) && ReadTags(query, dest);
+    return PreparedOrReport(query) && query.Bind(1, testCreated) && ReadTags(query, m_db, dest);
 }
 
 bool CQelTagDataCtrl::LoadAll(std::vector<TestTag> &dest)
 {
     static const QByteArray select = TagColumns().Select("ORDER BY TableName ASC");
     SqlStatement query(m_db, select);
-    return PreparedOrReport(query) && ReadTags(query, dest);
+    return PreparedOrReport(query) && ReadTags(query, m_db, dest);
 }
 
 bool CQelTagDataCtrl::Insert(TestTag &tag)
 {
     static const QByteArray insert = TagColumns().Insert();
-    return InsertRow(m_db, RegisterNames::TagTable, insert.constData(), [&tag](SqlStatement &s, int32_t id) {
+    return InsertRow(m_db, RegisterNames::TagTable, insert.constData(), [&tag](SqlStatement &s, int64_t id) {
         tag.ID = id;
         return s.Bind(1, tag.ID) && s.Bind(2, tag.TestCreated) && s.Bind(3, tag.TableName) && s.Bind(4, tag.Seconds)
                && s.Bind(5, tag.Info);
@@ -76,8 +78,11 @@ bool CQelTagDataCtrl::Update(TestTag &tag)
 
 bool CQelTagDataCtrl::ExistsLike(const TestTag &tag)
 {
-    static const QByteArray select = TagColumns().Select("WHERE TestCreated = ? AND TableName = ? AND Seconds = ? AND Info = ?");
-    SqlStatement query(m_db, select);
-    return PreparedOrReport(query) && query.Bind(1, tag.TestCreated) && query.Bind(2, tag.TableName)
-           && query.Bind(3, tag.Seconds) && query.Bind(4, tag.Info) && query.StepRow();
+    // Texts compared as read, as the tests' ExistsLike does.
+    std::vector<TestTag> tags;
+    if (!LoadForTest(tags, tag.TestCreated))
+        return false;
+    return std::any_of(tags.begin(), tags.end(), [&tag](const TestTag &t) {
+        return t.TableName == tag.TableName && t.Seconds == tag.Seconds && t.Info == tag.Info;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
+#include "register/registernames.h"
 #include "register/sqlstatement.h"
 #include "register/tablecolumns.h"
 #include "register/testref.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-int32_t PersonId(const CQelBaseTest &test)
+int64_t PersonId(const CQelBaseTest &test)
 {
     return test.Person ? test.Person->ID : 0;
 }
@@ -26,7 +27,7 @@ bool BindBase(SqlStatement &s, const CQelBaseTest &t)
 
 void ReadBase(const SqlStatement &s, CQelBaseTest &t)
 {
-    t.ID = s.ColumnInt(0);
+    t.ID = s.ColumnInt64(0);
     t.Created = s.ColumnDouble(2);
     t.Name = s.ColumnText(3);
     t.Supervisor = s.ColumnText(4);
@@ -191,9 +192,10 @@ bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest)
         ReadBase(query, test);
         TestTable<T>::Read(query, test);
     }
+    const bool complete = RowsComplete(query, this->m_db, TableName());
     if (!tests.empty())
         dest[person] = std::move(tests);
-    return true;
+    return complete;
 }
 
 template <class T>
@@ -201,7 +203,7 @@ bool CQelTestDataCtrl<T>::InsertWithOrder(T &test, bool reverse)
 {
     static const QByteArray insert = TestTable<T>::Columns().Insert();
     return InsertRow(this->m_db, TableName(), insert.constData(),
-                     [&test, reverse](SqlStatement &s, int32_t id) {
+                     [&test, reverse](SqlStatement &s, int64_t id) {
                          if (reverse)
                              test.Data = TestBlobs::StoredOrder(test.Data);
                          test.ID = id;
@@ -246,19 +248,43 @@ int CQelTestDataCtrl<T>::Count()
     int count = 0;
     while (query.StepRow())
         count = query.ColumnInt(0);
+    RowsComplete(query, this->m_db, TableName());
     return count;
 }
 
 template <class T>
-bool CQelTestDataCtrl<T>::ExistsLike(const T &test, int32_t personId)
+int CQelTestDataCtrl<T>::CountForGroup(int64_t groupId)
 {
-    static const QByteArray exists = TestTable<T>::Columns().Select(
-        "WHERE PersonID = ? AND Created = ? AND Supervisor = ? AND AdditionalInfo = ?");
+    static const QByteArray sql = TestTable<T>::Columns().Count() + " WHERE \"PersonID\" IN (SELECT \"ID\" FROM "
+                                  + QuoteIdentifier(QString::fromLatin1(RegisterNames::PersonTable))
+                                  + " WHERE \"GroupID\" = ?)";
+    SqlStatement query(this->m_db, sql);
+    if (!PreparedOrReport(query) || !query.Bind(1, groupId))
+        return 0;
+    int count = 0;
+    while (query.StepRow())
+        count = query.ColumnInt(0);
+    RowsComplete(query, this->m_db, TableName());
+    return count;
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::ExistsLike(const T &test, int64_t personId)
+{
+    // The texts are compared as read, so that a text stored by the older
+    // program in its code page matches the same text in UTF-8.
+    static const QByteArray exists = "SELECT \"Supervisor\", \"AdditionalInfo\" FROM "
+                                     + QuoteIdentifier(QString::fromLatin1(TableName()))
+                                     + " WHERE \"PersonID\" = ? AND \"Created\" = ?";
     SqlStatement query(this->m_db, exists);
-    if (!PreparedOrReport(query))
+    if (!PreparedOrReport(query) || !query.Bind(1, personId) || !query.Bind(2, test.Created))
         return false;
-    return query.Bind(1, personId) && query.Bind(2, test.Created) && query.Bind(3, test.Supervisor)
-           && query.Bind(4, test.AdditionalInfo) && query.StepRow();
+    while (query.StepRow()) {
+        if (query.ColumnText(0) == test.Supervisor && query.ColumnText(1) == test.AdditionalInfo)
+            return true;
+    }
+    RowsComplete(query, this->m_db, TableName());
+    return false;
 }
 
 template class CQelTestDataCtrl<CQelAstrand>;

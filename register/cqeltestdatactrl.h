@@ -30,7 +30,8 @@ public:
     explicit CQelTestDataCtrl(CaQelDatabase *db);
 
     // Inserts an entry for the person holding its tests by name, unless the
-    // person has none. False when the query cannot be prepared.
+    // person has none. False when the query cannot be prepared or the rows
+    // cannot all be read (the tests read are inserted all the same).
     bool LoadForPerson(CQelPerson *person, TestCache<T> &dest);
     // Stores a new test. With reverse set the recorded samples are replaced
     // by the stored order first (newest first, the first sample dropped).
@@ -40,9 +41,12 @@ public:
     // Stored tests are not rewritten, except the workload of manual tests.
     bool Update(T &test) override;
     int Count();
+    // The tests of the persons of a group, counted on the indexes without
+    // reading a row.
+    int CountForGroup(int64_t groupId);
     // A stored test of the person with the same Created, Supervisor and
     // AdditionalInfo.
-    bool ExistsLike(const T &test, int32_t personId);
+    bool ExistsLike(const T &test, int64_t personId);
 
     static const char *TableName();
 

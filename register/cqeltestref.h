@@ -8,7 +8,7 @@
 class CQelTestref
 {
 public:
-    int32_t ID = 0;
+    int64_t ID = 0;
     QString Software;
     QString TableName;
     double Created = 0;

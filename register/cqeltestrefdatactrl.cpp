@@ -29,7 +29,7 @@ bool CQelTestrefDataCtrl::Insert(CQelTestref &ref)
 {
     static const QByteArray insert = TestrefColumns().Insert();
     return InsertRow(m_db, RegisterNames::TestrefTable, insert.constData(),
-                     [&ref](SqlStatement &s, int32_t id) {
+                     [&ref](SqlStatement &s, int64_t id) {
                          ref.ID = id;
                          if (ref.Created == 0)
                              ref.Created = QelDate::Now();
@@ -53,12 +53,12 @@ bool CQelTestrefDataCtrl::LoadAll(std::vector<CQelTestref> &dest)
         return false;
     while (query.StepRow()) {
         CQelTestref &ref = dest.emplace_back();
-        ref.ID = query.ColumnInt(0);
+        ref.ID = query.ColumnInt64(0);
         ref.Created = query.ColumnDouble(1);
         ref.Software = query.ColumnText(2);
         ref.TableName = query.ColumnText(3);
     }
-    return true;
+    return RowsComplete(query, m_db, RegisterNames::TestrefTable);
 }
 
 bool CQelTestrefDataCtrl::PersonHasTests(const CQelTestref &ref, const CQelPerson &person)
@@ -66,7 +66,12 @@ bool CQelTestrefDataCtrl::PersonHasTests(const CQelTestref &ref, const CQelPerso
     // The table name comes from the register: quoted, never spliced as is.
     SqlStatement query(m_db ? m_db->Handle() : nullptr,
                        "SELECT * FROM " + QuoteIdentifier(ref.TableName) + " WHERE PersonID = ?");
-    return query.Prepared() && query.Bind(1, person.ID) && query.StepRow();
+    if (!query.Prepared() || !query.Bind(1, person.ID))
+        return false;
+    if (query.StepRow())
+        return true;
+    // A table that cannot be read may hold the person's tests.
+    return !RowsComplete(query, m_db, ref.TableName.toUtf8().constData());
 }
 
 void CQelTestrefDataCtrl::PruneMissing(std::vector<CQelTestref> &refs)
@@ -87,7 +92,8 @@ void CQelTestrefDataCtrl::PruneMissing(std::vector<CQelTestref> &refs)
 void CQelTestrefDataCtrl::RegisterOwnTables()
 {
     std::vector<CQelTestref> refs;
-    LoadAll(refs);
+    if (!LoadAll(refs))
+        return; // the references not read would be registered twice
     for (const char *table : {RegisterNames::AstrandTable, RegisterNames::ManualTable,
                               RegisterNames::YMCATable}) {
         const QString name = QString::fromLatin1(table);

@@ -13,6 +13,13 @@ const TableColumns &VersionColumns()
     return columns;
 }
 
+// Versions whose manual tests stored their workloads in the old form.
+bool IsEarlyVersion(const QString &version)
+{
+    return version == QLatin1String("1.0.1.0") || version == QLatin1String("1.0.0.0")
+           || version == QLatin1String("1.0.2.0");
+}
+
 } // namespace
 
 CQelVersionDataCtrl::CQelVersionDataCtrl(CaQelDatabase *db) : m_db(db)
@@ -66,8 +73,13 @@ bool CQelVersionDataCtrl::Bookkeep(const QString &current)
     }
     if (stored == current)
         return false;
-    const bool early = stored == QLatin1String("1.0.1.0") || stored == QLatin1String("1.0.0.0")
-                       || stored == QLatin1String("1.0.2.0");
     UpdateVersion(software, current);
-    return early;
+    return IsEarlyVersion(stored);
+}
+
+bool CQelVersionDataCtrl::ConversionDue()
+{
+    QString stored;
+    GetVersion(QString::fromLatin1(RegisterNames::Software), stored);
+    return IsEarlyVersion(stored);
 }

@@ -17,6 +17,8 @@ public:
     // Records the current version of this program. True when the register
     // was last written by a version whose manual tests need converting.
     bool Bookkeep(const QString &current);
+    // Whether the next Bookkeep will ask for the manual tests' conversion.
+    bool ConversionDue();
 
 private:
     CaQelDatabase *m_db;

@@ -24,7 +24,7 @@ const TableColumns &PersonColumns()
     return columns;
 }
 
-int32_t GroupId(const CQelPerson &person)
+int64_t GroupId(const CQelPerson &person)
 {
     return person.Group ? person.Group->ID : 0;
 }
@@ -66,7 +66,7 @@ bool CGroupQelDataCtrl::LoadAll(std::list<CQelGroup> &dest)
         return false;
     while (query.StepRow()) {
         CQelGroup &group = dest.emplace_back();
-        group.ID = query.ColumnInt(0);
+        group.ID = query.ColumnInt64(0);
         group.Name = query.ColumnText(1);
         group.ContactLastName = query.ColumnText(2);
         group.ContactFirstName = query.ColumnText(3);
@@ -75,20 +75,20 @@ bool CGroupQelDataCtrl::LoadAll(std::list<CQelGroup> &dest)
         group.Created = query.ColumnDouble(6);
         group.AdditionalInfo = query.ColumnText(7);
     }
-    return true;
+    return RowsComplete(query, m_db, RegisterNames::GroupTable);
 }
 
 bool CGroupQelDataCtrl::Insert(CQelGroup &group)
 {
     static const QByteArray insert = GroupColumns().Insert();
-    return InsertRow(m_db, RegisterNames::GroupTable, insert.constData(), [&group](SqlStatement &s, int32_t id) {
+    return InsertRow(m_db, RegisterNames::GroupTable, insert.constData(), [&group](SqlStatement &s, int64_t id) {
         group.ID = id;
         group.Created = QelDate::Now();
         return s.Bind(1, group.ID) && BindGroup(s, 2, group);
     });
 }
 
-bool CGroupQelDataCtrl::Remove(int32_t &id)
+bool CGroupQelDataCtrl::Remove(int64_t &id)
 {
     static const QByteArray remove = GroupColumns().DeleteById();
     return ExecuteChange(m_db, remove.constData(), [id](SqlStatement &s) { return s.Bind(1, id); });
@@ -119,7 +119,7 @@ bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
         return false;
     while (query.StepRow()) {
         CQelPerson &person = group.PersonList.emplace_back(&group, query.ColumnDouble(14));
-        person.ID = query.ColumnInt(0);
+        person.ID = query.ColumnInt64(0);
         person.LastName = query.ColumnText(1);
         person.FirstName = query.ColumnText(2);
         person.StreetAddress = query.ColumnText(3);
@@ -134,13 +134,13 @@ bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
         person.Weight = query.ColumnInt(13);
         person.AdditionalInfo = query.ColumnText(15);
     }
-    return true;
+    return RowsComplete(query, m_db, RegisterNames::PersonTable);
 }
 
 bool CPersonQelDataCtrl::Insert(CQelPerson &person)
 {
     static const QByteArray insert = PersonColumns().Insert();
-    return InsertRow(m_db, RegisterNames::PersonTable, insert.constData(), [&person](SqlStatement &s, int32_t id) {
+    return InsertRow(m_db, RegisterNames::PersonTable, insert.constData(), [&person](SqlStatement &s, int64_t id) {
         person.Created = QelDate::Now();
         person.ID = id;
         return s.Bind(1, person.ID) && BindPerson(s, 2, person) && s.Bind(15, person.Created)

@@ -31,16 +31,17 @@ protected:
     CaQelDatabase *m_db;
 };
 
-class CGroupQelDataCtrl : public CaQelDataCtrl<CQelGroup, int32_t>
+class CGroupQelDataCtrl : public CaQelDataCtrl<CQelGroup, int64_t>
 {
 public:
     explicit CGroupQelDataCtrl(CaQelDatabase *db);
 
-    // All groups by name (byte-wise). False only when the query cannot be prepared.
+    // All groups by name (byte-wise). False when the query cannot be prepared
+    // or the rows cannot all be read (the groups read stay in dest).
     bool LoadAll(std::list<CQelGroup> &dest);
     // Sets ID (highest + 1) and Created (now) before storing.
     bool Insert(CQelGroup &group);
-    bool Remove(int32_t &id) override;
+    bool Remove(int64_t &id) override;
     bool Update(CQelGroup &group) override;
 };
 
@@ -49,7 +50,7 @@ class CPersonQelDataCtrl : public CaQelDataCtrl<CQelPerson>
 public:
     explicit CPersonQelDataCtrl(CaQelDatabase *db);
 
-    // Appends the group's persons by last name (byte-wise).
+    // Appends the group's persons by last name (byte-wise); false as LoadAll.
     bool LoadForGroup(CQelGroup &group);
     // Sets Created (now) and ID (highest + 1) before storing.
     bool Insert(CQelPerson &person);

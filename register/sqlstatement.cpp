@@ -60,6 +60,11 @@ bool SqlStatement::Bind(int index, int32_t value)
     return sqlite3_bind_int(m_stmt, index, value) == SQLITE_OK;
 }
 
+bool SqlStatement::Bind(int index, int64_t value)
+{
+    return sqlite3_bind_int64(m_stmt, index, value) == SQLITE_OK;
+}
+
 bool SqlStatement::Bind(int index, double value)
 {
     return sqlite3_bind_double(m_stmt, index, value) == SQLITE_OK;
@@ -84,7 +89,8 @@ bool SqlStatement::BindBlob(int index, const QByteArray &value)
 
 int SqlStatement::Step()
 {
-    return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+    m_lastStep = m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+    return m_lastStep;
 }
 
 bool SqlStatement::StepRow()
@@ -104,6 +110,11 @@ bool SqlStatement::Execute()
 int32_t SqlStatement::ColumnInt(int column) const
 {
     return sqlite3_column_int(m_stmt, column);
+}
+
+int64_t SqlStatement::ColumnInt64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
 }
 
 double SqlStatement::ColumnDouble(int column) const
@@ -142,6 +153,19 @@ bool PreparedOrReport(const SqlStatement &statement)
     return false;
 }
 
+bool RowsComplete(const SqlStatement &statement, CaQelDatabase *db, const char *table)
+{
+    static_assert(SQLITE_DONE == 101);
+    if (statement.Done())
+        return true;
+    const QString file = db ? db->FileName() : QString();
+    const QString message = QStringLiteral("Cannot read the table %1 of the register '%2': %3")
+                                .arg(QString::fromLatin1(table), file, statement.ErrorMessage());
+    if (!db || db->NoteReadError(message))
+        UI().ShowMessage(message, UserInterface::Icon::Error);
+    return false;
+}
+
 bool CreateTableIfMissing(CaQelDatabase *db, const char *table, const char *createSql)
 {
     if (!db || !db->Handle() || db->TableMissing(QString::fromLatin1(table)) != 1)
@@ -168,7 +192,7 @@ QByteArray QuoteIdentifier(const QString &name)
 }
 
 bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
-               const std::function<bool(SqlStatement &, int32_t)> &bind)
+               const std::function<bool(SqlStatement &, int64_t)> &bind)
 {
     DBTransaction transaction(db);
     if (!transaction.IsOpen()) {
@@ -179,7 +203,14 @@ bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
         SqlStatement insert(db, QByteArray::fromRawData(sql, qstrlen(sql)), SqlStatement::Reuse);
         if (!PreparedOrReport(insert))
             return false;
-        if (!bind(insert, db->NextId(QString::fromLatin1(idTable))))
+        const int64_t id = db->NextId(QString::fromLatin1(idTable));
+        if (id <= 0) {
+            UI().ShowMessage(QStringLiteral("No new ID can be given in the table %1: %2")
+                                 .arg(QString::fromLatin1(idTable), insert.ErrorMessage()),
+                             UserInterface::Icon::Error);
+            return false;
+        }
+        if (!bind(insert, id))
             return false;
         if (!insert.Execute())
             return false;

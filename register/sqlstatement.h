@@ -33,6 +33,7 @@ public:
     // Parameters count from 1. Texts go in as UTF-8; an empty text is a
     // zero-length text, never NULL.
     bool Bind(int index, int32_t value);
+    bool Bind(int index, int64_t value);
     bool Bind(int index, double value);
     bool Bind(int index, const QString &value);
     bool BindBlob(int index, const QByteArray &value);
@@ -40,12 +41,17 @@ public:
     // sqlite3_step's result.
     int Step();
     bool StepRow();
+    // True once a step ended on the end of the rows; false after a step
+    // that failed (a damaged page, an I/O error) or before the end.
+    bool Done() const { return m_lastStep == 101; }
+    int LastStep() const { return m_lastStep; }
     // Steps a statement that changes rows; on failure shows the connection's
     // error text and returns false.
     bool Execute();
 
     // Columns count from 0. NULL reads as 0 or empty.
     int32_t ColumnInt(int column) const;
+    int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     QString ColumnText(int column) const;
     // Valid until the next step.
@@ -57,7 +63,14 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_reused = false;
+    int m_lastStep = 0;
 };
+
+// Call after a row loop: true when the rows ended at their end. Otherwise the
+// read error, naming the table and the register's file, is noted on the
+// connection and shown (once until the connection's read error is cleared),
+// and the result is false.
+bool RowsComplete(const SqlStatement &statement, CaQelDatabase *db, const char *table);
 
 // True when the statement is prepared; otherwise shows the connection's
 // error text and returns false.
@@ -76,7 +89,7 @@ void PrepareCountedTable(CaQelDatabase *db, const char *table, const char *creat
 // gets the statement and the new ID; it assigns the ID to the record and
 // binds the values. Failures are shown with the error text.
 bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
-               const std::function<bool(SqlStatement &, int32_t)> &bind);
+               const std::function<bool(SqlStatement &, int64_t)> &bind);
 
 // Prepares, binds and steps a statement that changes rows; false (with the
 // error text shown) when it cannot be prepared or fails.

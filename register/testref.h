@@ -32,8 +32,8 @@ QString DisplayName(TestKind kind);
 struct TestRef
 {
     TestKind Kind = TestKind::Astrand;
-    int PersonId = -1;
-    int TestId = -1;
+    int64_t PersonId = -1;
+    int64_t TestId = -1;
 
     // The test must have its person.
     static TestRef Of(TestKind kind, const CQelBaseTest &test);

@@ -235,10 +235,30 @@ TReportBand &TBandReport::AddBand(BandKind kind, double heightMm)
 
 bool TBandReport::Render(QPagedPaintDevice &device) const
 {
-    device.setPageLayout(PageLayout());
+    return Render(device, {this});
+}
+
+bool TBandReport::Render(QPagedPaintDevice &device, const std::vector<const TBandReport *> &reports)
+{
+    if (reports.empty())
+        return false;
+    device.setPageLayout(reports.front()->PageLayout());
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (i > 0) {
+            // A layout set while painting holds from the next page on.
+            device.setPageLayout(reports[i]->PageLayout());
+            device.newPage();
+        }
+        reports[i]->Paint(device, painter);
+    }
+    return painter.end();
+}
+
+void TBandReport::Paint(QPagedPaintDevice &device, QPainter &painter) const
+{
     // A printer may keep margins of its own; the bands fill what it gives.
     const QRectF body = device.pageLayout().paintRect(QPageLayout::Millimeter);
     const TReportCanvas canvas(device, m_font, body.width());
@@ -282,12 +302,16 @@ bool TBandReport::Render(QPagedPaintDevice &device) const
 
     for (const TReportBand *footer : bandsOf(BandKind::PageFooter))
         flow.PlaceAtBottom(*footer);
-    return painter.end();
 }
 
 bool TBandReport::SaveToPdf(const QString &path) const
 {
+    return SaveToPdf(path, {this});
+}
+
+bool TBandReport::SaveToPdf(const QString &path, const std::vector<const TBandReport *> &reports)
+{
     QPdfWriter writer(path);
     writer.setCreator(QStringLiteral("Veltra417En"));
-    return Render(writer);
+    return Render(writer, reports);
 }

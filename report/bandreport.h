@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 
 // A band report: a page described in code as a column of bands, printed
 // onto a printer (also the print preview's) or into a PDF file.
@@ -117,7 +118,15 @@ public:
     // Writes the report to a PDF file; false when the file cannot be written.
     bool SaveToPdf(const QString &path) const;
 
+    // Several reports as one document, each from a new page in its own
+    // orientation and margins (a portrait report and a landscape graph in
+    // one print job).
+    static bool Render(QPagedPaintDevice &device, const std::vector<const TBandReport *> &reports);
+    static bool SaveToPdf(const QString &path, const std::vector<const TBandReport *> &reports);
+
 private:
+    void Paint(QPagedPaintDevice &device, QPainter &painter) const;
+
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QMarginsF m_margins;
     QFont m_font;

@@ -1,6 +1,7 @@
 #include "report/reportitems.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -201,19 +202,49 @@ void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &piec
                           const double dpi = m_plot->logicalDpiX();
                           const QSize size(qRound(Rect().width() / MmPerInch * dpi),
                                            qRound(Rect().height() / MmPerInch * dpi));
-                          QBuffer svg;
-                          svg.open(QIODevice::WriteOnly);
-                          QSvgGenerator generator;
-                          generator.setOutputDevice(&svg);
-                          generator.setResolution(qRound(dpi));
-                          generator.setSize(size);
-                          generator.setViewBox(QRect(QPoint(0, 0), size));
-                          {
-                              QCPPainter plotPainter(&generator);
-                              plotPainter.setMode(QCPPainter::pmVectorized);
-                              plotPainter.setMode(QCPPainter::pmNonCosmetic);
-                              m_plot->toPainter(&plotPainter, size.width(), size.height());
+                          // An SVG keeps no clipping, so the series and items, which the
+                          // plot clips to its axis rectangles, are left out of the whole
+                          // drawing and come with a second one cut there by the printer's
+                          // painter.
+                          const QByteArray frame = Record(size, false);
+                          const QByteArray whole = Record(size, true);
+                          QSvgRenderer(frame).render(&painter, r);
+                          const double scale = r.width() / size.width();
+                          QRegion inside;
+                          for (const QCPAxisRect *axisRect : m_plot->axisRects()) {
+                              const QRectF rect(axisRect->rect());
+                              inside += QRectF(r.topLeft() + rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
                           }
-                          QSvgRenderer(svg.data()).render(&painter, r);
+                          painter.setClipRegion(inside);
+                          QSvgRenderer(whole).render(&painter, r);
                       }});
+}
+
+QByteArray TReportChart::Record(const QSize &size, bool withData) const
+{
+    std::vector<std::pair<QCPLayerable *, bool>> hidden;
+    if (!withData) {
+        for (int i = 0; i < m_plot->plottableCount(); ++i)
+            hidden.emplace_back(m_plot->plottable(i), m_plot->plottable(i)->visible());
+        for (int i = 0; i < m_plot->itemCount(); ++i)
+            hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
+        for (const auto &[layerable, visible] : hidden)
+            layerable->setVisible(false);
+    }
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setResolution(m_plot->logicalDpiX());
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    {
+        QCPPainter plotPainter(&generator);
+        plotPainter.setMode(QCPPainter::pmVectorized);
+        plotPainter.setMode(QCPPainter::pmNonCosmetic);
+        m_plot->toPainter(&plotPainter, size.width(), size.height());
+    }
+    for (const auto &[layerable, visible] : hidden)
+        layerable->setVisible(visible);
+    return svg.data();
 }

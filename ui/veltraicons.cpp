@@ -41,4 +41,10 @@ QPixmap Pixmap(const QString &name, const QSize &size)
     return pixmap;
 }
 
+QByteArray Svg(const QString &name)
+{
+    QFile file(ResourcePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace VeltraIcons

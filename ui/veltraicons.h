@@ -15,5 +15,7 @@ namespace VeltraIcons {
 QIcon Icon(const QString &name);
 // The picture rendered at the given size in device-independent pixels.
 QPixmap Pixmap(const QString &name, const QSize &size);
+// The SVG source, for drawings that stay vector (printed reports); empty for an unknown name.
+QByteArray Svg(const QString &name);
 
 } // namespace VeltraIcons

@@ -53,17 +53,6 @@ void ShowRightAxis(QCustomPlot *chart, const QString &title, double min, double 
     chart->yAxis2->setRange(min, max);
 }
 
-void PlaceLegendBelow(QCustomPlot *chart)
-{
-    chart->legend->setVisible(true);
-    chart->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    chart->legend->setWrap(4);
-    chart->axisRect()->insetLayout()->take(chart->legend);
-    chart->plotLayout()->addElement(1, 0, chart->legend);
-    chart->plotLayout()->setRowStretchFactor(1, 0.001);
-    chart->legend->setMargins(QMargins(4, 2, 4, 2));
-}
-
 void SetAverage(QCPGraph *average, const QCPGraph *source)
 {
     std::vector<std::pair<double, double>> points;
@@ -196,16 +185,6 @@ private:
     QPointF m_dragStart;
 };
 
-} // namespace
-
-QCPGraph *FindGraph(const QCustomPlot *chart, const QString &name)
-{
-    for (int i = 0; i < chart->graphCount(); ++i)
-        if (chart->graph(i)->objectName() == name || chart->graph(i)->name() == name)
-            return chart->graph(i);
-    return nullptr;
-}
-
 void BuildTestChart(QCustomPlot *chart, double powerMax, const QString &powerTitle)
 {
     SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
@@ -221,6 +200,25 @@ void BuildTestChart(QCustomPlot *chart, double powerMax, const QString &powerTit
     AddGraph(chart, QStringLiteral("Max HR"), QPen(Qt::red))->removeFromLegend();
     AddGraph(chart, QStringLiteral("75% Max HR"), QPen(Qt::red, 1, Qt::DotLine))->removeFromLegend();
     chart->legend->setVisible(true);
+}
+
+} // namespace
+
+QCPGraph *FindGraph(const QCustomPlot *chart, const QString &name)
+{
+    for (int i = 0; i < chart->graphCount(); ++i)
+        if (chart->graph(i)->objectName() == name || chart->graph(i)->name() == name)
+            return chart->graph(i);
+    return nullptr;
+}
+
+void BuildTestChart(QCustomPlot *chart, TestKind kind)
+{
+    switch (kind) {
+    case TestKind::Astrand: BuildTestChart(chart, 1600, QStringLiteral("Power (kpm/min)")); break;
+    case TestKind::YMCA: BuildTestChart(chart, 1400, QStringLiteral("Power (watt)")); break;
+    case TestKind::Manual: BuildTestChart(chart, 800, QStringLiteral("Power (watt)")); break;
+    }
 }
 
 void FillTestChart(QCustomPlot *chart, const std::vector<TestParams::TestData> &data)
@@ -303,6 +301,17 @@ void BuildManualChart(QCustomPlot *chart, const CQelManual &test, const QCustomP
     const double largest = LargestKey(chart);
     chart->xAxis->setRange(0, largest > 0 ? largest : 60);
     PlaceLegendBelow(chart);
+}
+
+void PlaceLegendBelow(QCustomPlot *chart)
+{
+    chart->legend->setVisible(true);
+    chart->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    chart->legend->setWrap(4);
+    chart->axisRect()->insetLayout()->take(chart->legend);
+    chart->plotLayout()->addElement(1, 0, chart->legend);
+    chart->plotLayout()->setRowStretchFactor(1, 0.001);
+    chart->legend->setMargins(QMargins(4, 2, 4, 2));
 }
 
 void EnableZoomAndMove(QCustomPlot *chart)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/cqelbasetest.h"
+#include "register/testref.h"
 
 #include <QString>
 
@@ -18,8 +19,9 @@ class YmcaAnalyze;
 namespace AnalysisCharts {
 
 // The recorded-data chart: heart rate, rpm and power over the test time.
-// Until FillTestChart sets it, the time axis ends at 25 s.
-void BuildTestChart(QCustomPlot *chart, double powerMax, const QString &powerTitle);
+// The power axis is the test kind's; until FillTestChart sets it, the time
+// axis ends at 25 s.
+void BuildTestChart(QCustomPlot *chart, TestKind kind);
 // One point per sample, oldest first; the time axis ends at the sample count.
 void FillTestChart(QCustomPlot *chart, const std::vector<TestParams::TestData> &data);
 // The "Max HR" and "75% Max HR" lines across the test chart, with their labels.
@@ -33,6 +35,9 @@ void BuildYmcaChart(QCustomPlot *chart, const CQelYMCA &test, const YmcaAnalyze 
 // The protocol's workload (as the test's mode shows it) and the heart rate
 // taken from the filled test chart.
 void BuildManualChart(QCustomPlot *chart, const CQelManual &test, const QCustomPlot *testChart);
+
+// The legend in rows under the plot.
+void PlaceLegendBelow(QCustomPlot *chart);
 
 // Left drag zooms into a rectangle, a left drag towards the upper left
 // restores the whole chart, a right drag moves it.

@@ -34,7 +34,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     ChartCursors::LoadChartCursors();
     ChartCursors::InstallChartCursors(AnalyzeChart);
     AnalysisCharts::EnableZoomAndMove(AnalyzeChart);
-    AnalysisCharts::BuildTestChart(TestChart, 1600, QStringLiteral("Power (kpm/min)"));
+    AnalysisCharts::BuildTestChart(TestChart, TestKind::Astrand);
 
     CQelAstrand &copy = m_test.Record;
     m_analysis = std::make_unique<AstrandAnalyze>(copy, manager);

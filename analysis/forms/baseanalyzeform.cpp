@@ -1,9 +1,12 @@
 #include "analysis/forms/baseanalyzeform.h"
 
 #include "analysis/forms/analysischarts.h"
+#include "analysis/reports/testreports.h"
+#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
+#include "report/reportoutput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,6 +50,8 @@ TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref
     TestChart = new QCustomPlot;
     PageControl->addTab(TestChart, QStringLiteral("Test Graph"));
 }
+
+TBaseAnalyzeForm::~TBaseAnalyzeForm() = default;
 
 void TBaseAnalyzeForm::BuildGeneralPage()
 {
@@ -220,12 +225,23 @@ void TBaseAnalyzeForm::CheckTestStored()
     if (m_gone)
         return;
     if (m_manager.Resolve(m_ref)) {
-        emit activatedForPrintExport(false, true);
+        emit activatedForPrintExport(true, true);
         return;
     }
     m_gone = true;
     UI().ShowMessage(LoadStr(13101), UserInterface::Icon::Warning);
     close();
+}
+
+void TBaseAnalyzeForm::Print(TReportOutput &output)
+{
+    // Kept until the next Print: the preview draws from them.
+    m_reports = StoredTestReports(m_manager, m_ref, ReportOptions::FromSettings(Settings::Instance()));
+    if (!m_reports) {
+        UI().ShowMessage(LoadStr(5001), UserInterface::Icon::Warning);
+        return;
+    }
+    output.Print(m_reports->All(), this);
 }
 
 bool TBaseAnalyzeForm::event(QEvent *event)

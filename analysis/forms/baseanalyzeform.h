@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CQelBDataManager;
@@ -19,6 +20,8 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
+class TReportOutput;
+struct TestReports;
 
 // Asks the user where an export goes; nothing when the user cancelled.
 using ExportChooser = std::function<std::optional<ExportChoice>(QWidget *owner)>;
@@ -32,6 +35,8 @@ class TBaseAnalyzeForm : public QWidget
     Q_OBJECT
 
 public:
+    ~TBaseAnalyzeForm() override;
+
     const TestRef &Ref() const { return m_ref; }
 
     QTabWidget *PageControl = nullptr;
@@ -69,16 +74,21 @@ public:
     // The recorded-data chart, never shown: the source of the printed test graph.
     QCustomPlot *TestChart = nullptr;
 
+    // Prints the test's report, followed by the test graph of a recording
+    // when the settings ask for it, from the register's test in the units
+    // and with the company of the settings; tells the user when the report
+    // cannot be made.
+    void Print(TReportOutput &output);
+    // The reports this window printed last; nothing before its first Print.
+    const TestReports *PrintedReports() const { return m_reports.get(); }
+
 public slots:
-    // Printed reports are not part of this program yet: activation keeps the
-    // main window's Print disabled, so nothing calls this.
-    virtual void Print() {}
     // Exports the window's data; true when something was exported.
     virtual bool Export() = 0;
 
 signals:
-    // Activation offers Export (and, once reports exist, Print) to the main
-    // window; closing withdraws both.
+    // Activation offers Print and Export to the main window; closing
+    // withdraws both.
     void activatedForPrintExport(bool printOn, bool exportOn);
 
 protected:
@@ -109,6 +119,7 @@ private:
     CQelBDataManager &m_manager;
     TestRef m_ref;
     bool m_gone = false;
+    std::unique_ptr<TestReports> m_reports;
 };
 
 // A read-only edit as every field of the analysis windows is.

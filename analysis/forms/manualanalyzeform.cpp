@@ -36,7 +36,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     AnalyzeChart = new QCustomPlot(ProgressionGroupBox);
     (new QVBoxLayout(ProgressionGroupBox))->addWidget(AnalyzeChart);
     AnalyzeLayout->addWidget(ProgressionGroupBox, 1);
-    AnalysisCharts::BuildTestChart(TestChart, 800, QStringLiteral("Power (watt)"));
+    AnalysisCharts::BuildTestChart(TestChart, TestKind::Manual);
 
     CQelManual &copy = m_test.Record;
     m_analysis = std::make_unique<ManualAnalyze>(copy, manager);

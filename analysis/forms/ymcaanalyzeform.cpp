@@ -42,7 +42,7 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     row->addWidget(ParamsGroupBox, 0, Qt::AlignTop);
     row->addWidget(AnalyzeChart, 1);
     AnalyzeLayout->addLayout(row, 1);
-    AnalysisCharts::BuildTestChart(TestChart, 1400, QStringLiteral("Power (watt)"));
+    AnalysisCharts::BuildTestChart(TestChart, TestKind::YMCA);
 
     CQelYMCA &copy = m_test.Record;
     m_analysis = std::make_unique<YmcaAnalyze>(copy, manager);

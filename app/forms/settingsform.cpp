@@ -38,7 +38,7 @@ QLineEdit *AgeEdit(QWidget *parent)
 bool AgeValue(const QLineEdit *edit, bool highField, int &value)
 {
     const QString text = edit->text().trimmed();
-    if (highField && text == HighestAgeText) {
+    if (highField && text.compare(HighestAgeText, Qt::CaseInsensitive) == 0) {
         value = HighestAge;
         return true;
     }
@@ -225,32 +225,35 @@ void TSettingsForm::FormulaCheckBoxClick(int formula)
     row.HighEdit->setVisible(shown);
 }
 
+// Nothing is stored until every entry is valid: a refused entry followed by
+// Cancel leaves the settings as they were when the dialog opened.
 void TSettingsForm::OKBitBtnClick()
 {
+    Settings::FormulaRanges ranges;
+    if (!ValidateFormulas(ranges))
+        return;
     DBTools::SetPreferredCountry(DBLMapper::Instance().DisplayToStored(CountryComboBox->currentText()));
     const bool metric = MetricRadioButton->isChecked();
     DBTools::SetSIPreferred(metric);
-    Settings::SetPreferredSI(metric);
-
     Settings &settings = Settings::Instance();
+    settings.SetMetricUnits(metric);
     settings.SetUserName(UserEdit->text());
     settings.SetUserPhone(PhoneEdit->text());
     settings.SetReportType(ReportTypeComboBox->currentIndex());
     settings.SetSupervisorName(DefaultSupervisorNameEdit->text());
-
-    if (!ValidateFormulas())
-        return;
+    settings.SetRanges(ranges);
     settings.Save();
     accept();
 }
 
-bool TSettingsForm::ValidateFormulas()
+bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
 {
+    ranges = Settings::Instance().Ranges();
     bool anyChecked = false;
     bool anyHighest = false;
     for (const FormulaRow &row : Formulas) {
         anyChecked = anyChecked || row.CheckBox->isChecked();
-        anyHighest = anyHighest || row.HighEdit->text().contains(HighestAgeText);
+        anyHighest = anyHighest || row.HighEdit->text().contains(HighestAgeText, Qt::CaseInsensitive);
     }
     if (!anyChecked)
         return true;
@@ -295,7 +298,7 @@ bool TSettingsForm::ValidateFormulas()
     default:
         break;
     }
-    Settings::Instance().SetRanges({values[0], values[1], values[2], values[3], values[4], values[5]});
+    ranges = {values[0], values[1], values[2], values[3], values[4], values[5]};
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settings.h"
+
 #include <QDialog>
 
 #include <array>
@@ -15,7 +17,7 @@ class QTabWidget;
 // The settings dialog: user data for the reports, the age ranges of the
 // maximum heart rate formulas, units, report type, default country and
 // supervisor. OK stores the values and saves the settings file once the
-// formula ranges are valid.
+// formula ranges are valid; until then nothing is stored.
 class TSettingsForm : public QDialog
 {
     Q_OBJECT
@@ -58,7 +60,7 @@ private:
     void FillCountries();
     void FormShow();
     void FormulaCheckBoxClick(int formula);
-    // False (after its message) when the ranges are not to be stored.
-    bool ValidateFormulas();
+    // The ranges to store, or false (after its message) when they are refused.
+    bool ValidateFormulas(Settings::FormulaRanges &ranges);
     void SwallowEnter(QWidget *widget);
 };

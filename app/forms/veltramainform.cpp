@@ -21,6 +21,11 @@
 #include "ergometer/w375_ctrl.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"
+#include "maintenance/forms/dbconvertform.h"
+#include "maintenance/forms/syncform.h"
+#include "base/paths.h"
+#include "register/cqeldatabase.h"
+#include "register/registerbackup.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QActionGroup>
@@ -31,8 +36,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,7 +47,6 @@
 namespace {
 
 const QString NoSelectionText = QStringLiteral(" - - - ");
-const QString NotAvailableYet = QStringLiteral(" (not available in this version yet)");
 
 QAction *NewAction(QObject *parent, const QString &text, const QString &icon = QString())
 {
@@ -132,8 +136,10 @@ void TVeltraMainForm::CreateActions()
 
     ChangeDatabase1 = NewAction(this, QStringLiteral("&Change"));
     connect(ChangeDatabase1, &QAction::triggered, this, &TVeltraMainForm::ChangeDatabase1Click);
-    Sychronize1 = NewAction(this, QStringLiteral("&Sychronize"));
+    Sychronize1 = NewAction(this, QStringLiteral("&Synchronize"));
     ImportOldParadoxDatabase1 = NewAction(this, QStringLiteral("&Import Old Paradox Database"));
+    connect(Sychronize1, &QAction::triggered, this, &TVeltraMainForm::Sychronize1Click);
+    connect(ImportOldParadoxDatabase1, &QAction::triggered, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
     FilePrintSetupItem = NewAction(this, QStringLiteral("P&rint Setup..."));
     connect(FilePrintSetupItem, &QAction::triggered, this, &TVeltraMainForm::FilePrintSetupItemClick);
     FileSettingsItem = NewAction(this, QStringLiteral("&Settings"));
@@ -154,9 +160,8 @@ void TVeltraMainForm::CreateActions()
     HelpAboutItem = NewAction(this, QStringLiteral("&About..."));
     connect(HelpAboutItem, &QAction::triggered, this, &TVeltraMainForm::HelpAboutItemClick);
 
-    // Their windows come with a later version of the program.
-    SetNotAvailable(Sychronize1, QStringLiteral("Synchronize with another database"));
-    SetNotAvailable(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
+    SetHint(Sychronize1, QStringLiteral("Synchronize with another database"));
+    SetHint(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
     SetHint(TestItem, QStringLiteral("Perform a test on the 526E"));
     SetHint(TestAddManualylItem, QStringLiteral("Add a test by hand"));
     SetHint(TestToolButton, QStringLiteral("Connect to 526E"));
@@ -175,12 +180,6 @@ void TVeltraMainForm::CreateActions()
     }
     connect(NormalButtonsItem, &QAction::triggered, this, &TVeltraMainForm::NormalButtonsItemClick);
     connect(FlatButtonsItem, &QAction::triggered, this, &TVeltraMainForm::FlatButtonsItemClick);
-}
-
-void TVeltraMainForm::SetNotAvailable(QAction *action, const QString &hint)
-{
-    action->setEnabled(false);
-    SetHint(action, hint + NotAvailableYet);
 }
 
 void TVeltraMainForm::CreateMenus()
@@ -263,7 +262,23 @@ void TVeltraMainForm::CreateStatusBar()
     MainStatusBar->addWidget(caption);
     SelectionPanel = new TSelectionPanel(MainStatusBar);
     SelectionPanel->SetTexts(m_groupText, m_personText);
-    MainStatusBar->addWidget(SelectionPanel, 1);
+    MainStatusBar->addWidget(SelectionPanel, 3);
+    HintLabel = new QLabel(MainStatusBar);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    // A long hint never takes room from the panel.
+    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    MainStatusBar->addWidget(HintLabel, 2);
+}
+
+// A hint goes to its own label: the status bar's message would hide the
+// database selection panel while it shows.
+bool TVeltraMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        HintLabel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool TVeltraMainForm::RunStartup()
@@ -274,14 +289,18 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
+    ShowBackupsMade(); // the one-time conversion's
+    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
+        ImportOldParadoxDatabase1Click();
     // Tests that interrupted sessions left behind are offered once the
     // window is up, so that a stored one opens over it.
     QTimer::singleShot(0, this, [this, path = spine.RegisterPath()] { OfferInterruptedTests(path); });
-    // The offer to import the older register comes with the import window.
     TriggerTimer->start();
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
     connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
+    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
+            [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
     connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
@@ -356,9 +375,9 @@ void TVeltraMainForm::OpenAnalysis(const TestRef &test)
     const QPointer<TBaseAnalyzeForm> window(form);
     connect(form, &TBaseAnalyzeForm::activatedForPrintExport, this, [this, window](bool printOn, bool exportOn) {
         SetPrintExportHandlers(
-            [window](QObject *) {
+            [this, window](QObject *) {
                 if (window)
-                    window->Print();
+                    window->Print(m_reportOutput);
             },
             [window] { return window && window->Export(); });
         EnablePrintExport(printOn, exportOn);
@@ -386,7 +405,9 @@ void TVeltraMainForm::TriggerTimerTimer()
 void TVeltraMainForm::FileSettingsItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        TSettingsForm form(this);
+        // At the first start the window is not shown yet: the dialog is
+        // centred on the screen, not on where the window will be.
+        TSettingsForm form(isVisible() ? this : nullptr);
         form.exec();
     });
 }
@@ -394,10 +415,7 @@ void TVeltraMainForm::FileSettingsItemClick()
 void TVeltraMainForm::FilePrintSetupItemClick()
 {
     RunOutOfMemoryGuarded([this] {
-        // Made on first use: looking the printers up takes a moment.
-        if (!m_printer)
-            m_printer = std::make_unique<QPrinter>();
-        QPageSetupDialog dialog(m_printer.get(), this);
+        QPageSetupDialog dialog(&m_reportOutput.Printer(), this);
         dialog.exec();
     });
 }
@@ -434,6 +452,46 @@ void TVeltraMainForm::ChangeDatabase1Click()
 {
     if (m_browser)
         m_browser->ChangeDatabase();
+}
+
+void TVeltraMainForm::Sychronize1Click()
+{
+    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), this);
+    RunMaintenanceWindow(form);
+}
+
+void TVeltraMainForm::ImportOldParadoxDatabase1Click()
+{
+    TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
+    RunMaintenanceWindow(form);
+}
+
+void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
+{
+    const bool timerWasOn = TriggerTimer->isActive();
+    TriggerTimer->stop();
+    if (form.exec() == QDialog::Accepted) {
+        CQelBDataManager &manager = CQelBDataManager::Instance();
+        // The window wrote on a connection of its own; that change is
+        // shown here, not taken for another program's at the next refresh.
+        manager.Database()->IsUnchanged();
+        if (m_browser)
+            m_browser->Refresh(); // keeps the level, the selection and the container
+        else
+            manager.Reload(); // at start-up, before the browser exists
+    }
+    ShowBackupsMade();
+    if (timerWasOn)
+        TriggerTimer->start();
+}
+
+void TVeltraMainForm::ShowBackupsMade()
+{
+    QStringList texts;
+    for (const QString &path : RegisterBackup::TakeMade())
+        texts << RegisterBackup::MadeText(path);
+    if (!texts.isEmpty())
+        MainStatusBar->showMessage(texts.join(QStringLiteral("; ")));
 }
 
 void TVeltraMainForm::AddGroupToolButtonClick()

@@ -2,6 +2,7 @@
 
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
+#include "report/reportoutput.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,9 +14,9 @@
 class CQelGroup;
 class CQelPerson;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -106,6 +107,8 @@ public:
 
     QStatusBar *MainStatusBar = nullptr;
     TSelectionPanel *SelectionPanel = nullptr;
+    // Where the hints of the menus and the toolbar show, beside the panel.
+    QLabel *HintLabel = nullptr;
 
     // The welcome window shown at the first paint, while it is open.
     QWidget *WelcomeScreen() const { return m_welcome.data(); }
@@ -121,6 +124,8 @@ public slots:
     void HelpContentsItemClick();
     void HelpAboutItemClick();
     void ChangeDatabase1Click();
+    void Sychronize1Click();
+    void ImportOldParadoxDatabase1Click();
     void AddGroupToolButtonClick();
     void EditGroupToolButtonClick();
     void AddPersonToolButtonClick();
@@ -134,6 +139,7 @@ public slots:
     void FlatButtonsItemClick();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -144,7 +150,6 @@ private:
     void CreateStatusBar();
     bool RunStartup();
     void SetToolBarFlat(bool flat);
-    void SetNotAvailable(QAction *action, const QString &hint);
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
@@ -152,6 +157,12 @@ private:
     CQelPerson *TestPerson();
     void OfferInterruptedTests(const QString &registerPath);
     void OpenComparison(const CompareRequest &request);
+    // Runs the synchronisation or import window with the refresh stopped;
+    // when it changed the register, the browser shows it again with its
+    // selection.
+    void RunMaintenanceWindow(QDialog &form);
+    // Names the backups made since the last call in the status bar.
+    void ShowBackupsMade();
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;
@@ -165,5 +176,5 @@ private:
     // The comparison window whose Print is in force, only to be told apart
     // when a window goes; never used as a pointer.
     const QObject *m_printTarget = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
+    TReportOutput m_reportOutput; // the session's printer and page settings
 };

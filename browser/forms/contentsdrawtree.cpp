@@ -11,7 +11,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,41 @@ QIcon RowIcon(int image)
     default: return QIcon(QStringLiteral(":/icons/manualtest.svg"));
     }
 }
+
+// A header whose sort arrow stands right after its caption, wherever the
+// section ends. The style draws the sections without an arrow (the
+// indicator is not "shown"); the arrow is drawn over them.
+class TContentsHeader : public QHeaderView
+{
+public:
+    explicit TContentsHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setSortIndicatorShown(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int section = sortIndicatorSection();
+        if (!model() || section < 0 || section >= count() || isSectionHidden(section))
+            return;
+        QPainter painter(viewport());
+        QStyleOptionHeader mark;
+        initStyleOption(&mark);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &mark, this);
+        const int arrow = style()->pixelMetric(QStyle::PM_HeaderMarkSize, &mark, this);
+        const int left = sectionViewportPosition(section);
+        const QString caption = model()->headerData(section, orientation()).toString();
+        const int captionEnd = left + margin + fontMetrics().horizontalAdvance(caption);
+        mark.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                         : QStyleOptionHeader::SortUp;
+        mark.rect = QRect(std::min(captionEnd + margin, left + sectionSize(section) - arrow - margin), 0, arrow,
+                          height());
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &mark, &painter, this);
+    }
+};
 
 } // namespace
 
@@ -80,7 +118,7 @@ int TBrowserContentsModel::rowCount(const QModelIndex &parent) const
 
 int TBrowserContentsModel::columnCount(const QModelIndex &) const
 {
-    return 4;
+    return m_contents.ColumnCount();
 }
 
 QVariant TBrowserContentsModel::data(const QModelIndex &index, int role) const
@@ -152,15 +190,18 @@ TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *paren
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At the smallest window not every column fits; each stays in reach.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setItemsExpandable(false);  // header rows refuse to collapse
     setAllColumnsShowFocus(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setHeader(new TContentsHeader(this));
     QHeaderView *head = header();
     head->setSectionsClickable(true);
-    head->setSortIndicatorShown(true);
     head->setSortIndicator(0, Qt::AscendingOrder);
     head->setSectionResizeMode(QHeaderView::Interactive);
+    // A stretched last column would put its sort arrow far from its caption.
+    head->setStretchLastSection(false);
     head->setMinimumHeight(24);
     QFont headerFont = head->font();
     headerFont.setBold(true);

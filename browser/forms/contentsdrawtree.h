@@ -11,7 +11,7 @@ class CRefreshPause;
 struct TBrowserRow;
 
 // The rows of the browser's contents list as an item model over the
-// browser's contents: four columns, header rows bold on light blue.
+// browser's contents: its columns, header rows bold on light blue.
 class TBrowserContentsModel : public QAbstractItemModel
 {
     Q_OBJECT

@@ -9,8 +9,8 @@
 #include "register/dblmapper.h"
 #include "register/dbtools.h"
 
-CQelEditGroupCtrl::CQelEditGroupCtrl()
-    : m_form(std::make_unique<TEditGroupForm>())
+CQelEditGroupCtrl::CQelEditGroupCtrl(QWidget *parent)
+    : m_form(std::make_unique<TEditGroupForm>(parent))
 {
 }
 
@@ -22,8 +22,8 @@ bool CQelEditGroupCtrl::Edit(CQelGroup &group)
     return m_form->exec() == QDialog::Accepted && m_form->StoreToGroup(group);
 }
 
-CQelEditPersonCtrl::CQelEditPersonCtrl()
-    : m_form(std::make_unique<TEditPersonForm>(CountryNames(), MetricPreferred()))
+CQelEditPersonCtrl::CQelEditPersonCtrl(QWidget *parent)
+    : m_form(std::make_unique<TEditPersonForm>(CountryNames(), MetricPreferred(), parent))
 {
 }
 

@@ -4,16 +4,18 @@
 
 #include <memory>
 
+class QWidget;
 class CQelGroup;
 class CQelPerson;
 class TEditGroupForm;
 class TEditPersonForm;
 
 // Runs the group dialog on a record. Storing the record is the caller's job.
+// The dialog opens centred on parent (on the screen without one).
 class CQelEditGroupCtrl
 {
 public:
-    CQelEditGroupCtrl();
+    explicit CQelEditGroupCtrl(QWidget *parent = nullptr);
     ~CQelEditGroupCtrl();
 
     // True when the dialog closed with OK and the record took the entries.
@@ -26,10 +28,11 @@ private:
 };
 
 // Runs the person dialog on a record. Storing the record is the caller's job.
+// The dialog opens centred on parent (on the screen without one).
 class CQelEditPersonCtrl
 {
 public:
-    CQelEditPersonCtrl();
+    explicit CQelEditPersonCtrl(QWidget *parent = nullptr);
     ~CQelEditPersonCtrl();
 
     // A new person first gets 175 cm, 70 kg, born 1 January 1970 and the

@@ -1,5 +1,7 @@
 #include "browser/forms/editgroupform.h"
 
+#include "base/userinterface.h"
+#include "browser/forms/formcolumns.h"
 #include "register/cqelgroup.h"
 
 #include <QDialogButtonBox>
@@ -50,14 +52,15 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     contact->addRow(QStringLiteral("Last Name:"), LNameEdit);
     contact->addRow(QStringLiteral("Phone:"), PhoneEdit);
     contact->addRow(QStringLiteral("E-Mail:"), mailRow);
+    AlignFormColumns({general, contact});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKBitBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    OKBitBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
     OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
     OKBitBtn->setDefault(true);
     CancelBitBtn = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(OKBitBtn, &QPushButton::clicked, this, &TEditGroupForm::OKBitBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
@@ -73,8 +76,20 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     setTabOrder(EMailEdit, OKBitBtn);
     setTabOrder(OKBitBtn, CancelBitBtn);
 
-    setMinimumSize(364, 344);
-    resize(364, 344);
+    // The designed size, or what the texts need in this machine's fonts.
+    setMinimumSize(QSize(364, 344).expandedTo(layout->totalMinimumSize()));
+    resize(minimumSize());
+}
+
+// A group needs a name; one made only of spaces is none.
+void TEditGroupForm::OKBitBtnClick()
+{
+    if (NameEdit->text().trimmed().isEmpty()) {
+        UI().ShowMessage(QStringLiteral("Please enter a name for the group."), UserInterface::Icon::Information);
+        NameEdit->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TEditGroupForm::LoadFromGroup(const CQelGroup &group)

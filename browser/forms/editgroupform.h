@@ -34,4 +34,7 @@ public:
     QToolButton *MailBitBtn = nullptr;
     QPushButton *OKBitBtn = nullptr;
     QPushButton *CancelBitBtn = nullptr;
+
+private:
+    void OKBitBtnClick();
 };

@@ -3,11 +3,14 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "browser/birthdate.h"
+#include "browser/forms/formcolumns.h"
 #include "register/cqelperson.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,21 +18,28 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <cmath>
 
-TUpDownEdit::TUpDownEdit(int minimum, int maximum, int value, QWidget *parent)
-    : QSpinBox(parent)
-{
-    setRange(minimum, maximum);
-    setValue(value);
-    lineEdit()->setReadOnly(true);
-}
-
 namespace {
+
+// Grams in a pound, as every window of the program converts them.
+constexpr double GramsPerPound = 454.0;
+
+QSpinBox *NamedSpinBox(const char *name, int minimum, int maximum, int value, QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
 
 QLineEdit *NamedEdit(const char *name, QWidget *parent)
 {
@@ -39,6 +49,50 @@ QLineEdit *NamedEdit(const char *name, QWidget *parent)
 }
 
 } // namespace
+
+TDateField::TDateField(QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_button(new QToolButton(this))
+{
+    m_edit->setPlaceholderText(QStringLiteral("d.m.yyyy"));
+    m_button->setArrowType(Qt::DownArrow);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_edit);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(m_edit, 1);
+    row->addWidget(m_button);
+    connect(m_button, &QToolButton::clicked, this, &TDateField::ShowCalendar);
+}
+
+QDate TDateField::date() const
+{
+    return BirthDate::Parse(m_edit->text());
+}
+
+void TDateField::setDate(const QDate &date)
+{
+    m_edit->setText(BirthDate::Text(date));
+}
+
+void TDateField::ShowCalendar()
+{
+    QMenu popup(this);
+    auto *calendar = new QCalendarWidget(&popup);
+    calendar->setObjectName(QStringLiteral("BirthDateCalendar"));
+    if (date().isValid())
+        calendar->setSelectedDate(date());
+    auto *holder = new QWidgetAction(&popup);
+    holder->setDefaultWidget(calendar);
+    popup.addAction(holder);
+    connect(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](const QDate &picked) {
+        setDate(picked);
+        popup.close();
+    });
+    popup.exec(mapToGlobal(QPoint(0, height())));
+}
 
 TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, QWidget *parent)
     : QDialog(parent)
@@ -55,6 +109,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     CountryComboBox = new QComboBox(GroupBox1);
     CountryComboBox->setObjectName(QStringLiteral("CountryComboBox"));
     CountryComboBox->setMaxVisibleItems(10);
+    // Styles that open the list as a menu over the field show every entry;
+    // a plain list honours the 10 rows.
+    CountryComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     PhoneEdit = NamedEdit("PhoneEdit", GroupBox1);
     EmailEdit = NamedEdit("EmailEdit", GroupBox1);
     MailBitBtn = new QToolButton(GroupBox1);
@@ -77,22 +134,23 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
 
     GroupBox2 = new QGroupBox(QStringLiteral("Physical Attributes:"), this);
     HeightLabel = new QLabel(GroupBox2);
-    HeightUpDown = new TUpDownEdit(1, 250, 175, GroupBox2);
-    HeightUpDown->setObjectName(QStringLiteral("HeightUpDown"));
-    InchUpDown = new TUpDownEdit(0, 11, 0, GroupBox2);
-    InchUpDown->setObjectName(QStringLiteral("InchUpDown"));
+    HeightUpDown = NamedSpinBox("HeightUpDown", 1, 250, 175, GroupBox2);
+    InchUpDown = NamedSpinBox("InchUpDown", 0, 11, 0, GroupBox2);
     WeightLabel = new QLabel(GroupBox2);
-    WeightUpDown = new TUpDownEdit(1, 999, 70, GroupBox2);
+    WeightUpDown = new QDoubleSpinBox(GroupBox2);
     WeightUpDown->setObjectName(QStringLiteral("WeightUpDown"));
+    WeightUpDown->setDecimals(1);
+    WeightUpDown->setRange(1, 999.9);
+    WeightUpDown->setSingleStep(1);
+    WeightUpDown->setValue(70);
     MaleRadioButton = new QRadioButton(QStringLiteral("Male"), GroupBox2);
     MaleRadioButton->setObjectName(QStringLiteral("MaleRadioButton"));
     FemaleRadioButton = new QRadioButton(QStringLiteral("Female"), GroupBox2);
     FemaleRadioButton->setObjectName(QStringLiteral("FemaleRadioButton"));
     MaleRadioButton->setChecked(true);
-    DateTimePicker = new QDateEdit(GroupBox2);
+    DateTimePicker = new TDateField(GroupBox2);
     DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
-    DateTimePicker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDate(QDate(1970, 1, 1));
     AddInfoMemo = new QPlainTextEdit(GroupBox2);
     AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
     AddInfoMemo->setTabChangesFocus(true);
@@ -114,6 +172,7 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     physical->addRow(QStringLiteral("Sex:"), sexRow);
     physical->addRow(QStringLiteral("Birth Date:"), DateTimePicker);
     physical->addRow(QStringLiteral("Additional Info:"), AddInfoMemo);
+    AlignFormColumns({general, physical});
 
     auto *buttons = new QDialogButtonBox(this);
     OKBitBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
@@ -142,8 +201,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     else
         ShowImperialUnits();
 
-    setMinimumSize(384, 514);
-    resize(384, 514);
+    // The designed size, or what the texts need in this machine's fonts.
+    setMinimumSize(QSize(384, 514).expandedTo(layout->totalMinimumSize()));
+    resize(minimumSize());
 }
 
 void TEditPersonForm::ShowMetricUnits()
@@ -180,21 +240,34 @@ void TEditPersonForm::LoadFromPerson(const CQelPerson &person)
     CountryComboBox->setCurrentIndex(CountryComboBox->findText(person.Country, Qt::MatchExactly));
     if (m_metric) {
         HeightUpDown->setValue(person.Height);
-        WeightUpDown->setValue(person.Weight / 1000);
+        WeightUpDown->setValue(person.Weight / 1000.0);
     } else {
         int feet = 0, inches = 0;
         m_conversions.CmToFeetInches(person.Height, feet, inches);
         HeightUpDown->setValue(feet);
         InchUpDown->setValue(inches);
-        WeightUpDown->setValue(person.Weight / 454);
+        WeightUpDown->setValue(person.Weight / GramsPerPound);
     }
+    // What the boxes took after their own rounding, to know later whether
+    // the user changed it.
+    m_shown = {person.Height, person.Weight, HeightUpDown->value(), InchUpDown->value(), WeightUpDown->value()};
+    m_shownBirth = person.DateOfBirth;
 }
 
 void TEditPersonForm::OKBitBtnClick()
 {
-    // Names made of spaces count as entered.
-    if (FirstNameEdit->text().isEmpty() || LastNameEdit->text().isEmpty()) {
+    // A name made only of spaces is no name.
+    if (FirstNameEdit->text().trimmed().isEmpty() || LastNameEdit->text().trimmed().isEmpty()) {
         UI().ShowMessage(LoadStr(6101), UserInterface::Icon::Information);
+        return;
+    }
+    // A stored date the user left alone passes: a register of the older
+    // program may hold none (30.12.1899), and it is stored back unchanged.
+    const QDate born = DateTimePicker->date();
+    const QString refusal = BirthDate::Refusal(born, QDate::currentDate());
+    if (!refusal.isEmpty() && born != QelDate::ToDate(m_shownBirth)) {
+        UI().ShowMessage(refusal, UserInterface::Icon::Information);
+        DateTimePicker->setFocus();
         return;
     }
     accept();
@@ -211,16 +284,20 @@ bool TEditPersonForm::StoreToPerson(CQelPerson &person) const
     person.Phone = PhoneEdit->text();
     person.EMail = EmailEdit->text();
     person.Sex = FemaleRadioButton->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
-    person.DateOfBirth = QelDate::FromDate(DateTimePicker->date());
+    const QDate born = DateTimePicker->date();
+    person.DateOfBirth = born == QelDate::ToDate(m_shownBirth) ? m_shownBirth : QelDate::FromDate(born);
     person.Country = CountryComboBox->currentText();
-    if (m_metric) {
+    // A value shown in other units or rounded for the box is stored again
+    // only when the user changed it.
+    if (HeightUpDown->value() == m_shown.HeightValue && (m_metric || InchUpDown->value() == m_shown.InchValue))
+        person.Height = m_shown.Height;
+    else if (m_metric)
         person.Height = HeightUpDown->value();
-        person.Weight = WeightUpDown->value() * 1000;
-    } else {
+    else
         person.Height = m_conversions.FeetInchesToCm(HeightUpDown->value(), InchUpDown->value());
-        // Pounds to the nearest half kilogram, halves upwards.
-        const double kilograms = WeightUpDown->value() * 0.454;
-        person.Weight = 500 * static_cast<int>(std::trunc(2 * (kilograms + 0.25)));
-    }
+    if (WeightUpDown->value() == m_shown.WeightValue)
+        person.Weight = m_shown.Weight;
+    else
+        person.Weight = int(std::lround(WeightUpDown->value() * (m_metric ? 1000.0 : GramsPerPound)));
     return true;
 }

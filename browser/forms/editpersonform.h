@@ -2,29 +2,42 @@
 
 #include "register/cqelconversions.h"
 
+#include <QDate>
 #include <QDialog>
-#include <QSpinBox>
 #include <QStringList>
 
 class QComboBox;
-class QDateEdit;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QToolButton;
 class CQelPerson;
 
-// An edit that the user changes only with its up/down arrows (or the arrow
-// keys and the wheel), never by typing.
-class TUpDownEdit : public QSpinBox
+// A date field that takes a whole typed date ("22.7.1979", also with '/'
+// or '-') or a date picked from its drop-down calendar.
+class TDateField : public QWidget
 {
     Q_OBJECT
 
 public:
-    TUpDownEdit(int minimum, int maximum, int value, QWidget *parent = nullptr);
+    explicit TDateField(QWidget *parent = nullptr);
+
+    // The typed date; invalid while the text is not a date.
+    QDate date() const;
+    void setDate(const QDate &date);
+    QLineEdit *lineEdit() const { return m_edit; }
+    QToolButton *calendarButton() const { return m_button; }
+
+private:
+    void ShowCalendar();
+
+    QLineEdit *m_edit;
+    QToolButton *m_button;
 };
 
 // The dialog in which a person is entered or changed. Height and weight are
@@ -41,7 +54,8 @@ public:
     bool MetricUnits() const { return m_metric; }
 
     void LoadFromPerson(const CQelPerson &person);
-    // Copies the entries into the record; always succeeds.
+    // Copies the entries into the record; always succeeds. A height or
+    // weight the user left as shown keeps its stored value.
     bool StoreToPerson(CQelPerson &person) const;
 
     QGroupBox *GroupBox1 = nullptr;
@@ -56,13 +70,14 @@ public:
     QToolButton *MailBitBtn = nullptr;
     QGroupBox *GroupBox2 = nullptr;
     QLabel *HeightLabel = nullptr;
-    TUpDownEdit *HeightUpDown = nullptr;
-    TUpDownEdit *InchUpDown = nullptr;
+    QSpinBox *HeightUpDown = nullptr;
+    QSpinBox *InchUpDown = nullptr;
     QLabel *WeightLabel = nullptr;
-    TUpDownEdit *WeightUpDown = nullptr;
+    // Kilograms or pounds with one decimal.
+    QDoubleSpinBox *WeightUpDown = nullptr;
     QRadioButton *MaleRadioButton = nullptr;
     QRadioButton *FemaleRadioButton = nullptr;
-    QDateEdit *DateTimePicker = nullptr;
+    TDateField *DateTimePicker = nullptr;
     QPlainTextEdit *AddInfoMemo = nullptr;
     QPushButton *OKBitBtn = nullptr;
     QPushButton *CancelBitBtn = nullptr;
@@ -72,6 +87,16 @@ private:
     void ShowImperialUnits();
     void OKBitBtnClick();
 
+    // The height and weight as loaded and as shown then.
+    struct Shown
+    {
+        int Height = 0, Weight = 0;
+        int HeightValue = 0, InchValue = 0;
+        double WeightValue = 0;
+    };
+
     CQelConversions m_conversions;
     bool m_metric = true;
+    Shown m_shown;
+    double m_shownBirth = 0;
 };

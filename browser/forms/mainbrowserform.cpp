@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -56,6 +57,18 @@ QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &ro
         form->addRow(row.first, row.second);
     }
     return panel;
+}
+
+// Keys that act on one widget (or, with WidgetWithChildrenShortcut, on it
+// and what lies inside it).
+void AddKeys(QWidget *widget, const QList<QKeySequence> &keys, const std::function<void()> &act,
+             Qt::ShortcutContext context = Qt::WidgetShortcut)
+{
+    auto *action = new QAction(widget);
+    action->setShortcuts(keys);
+    action->setShortcutContext(context);
+    QObject::connect(action, &QAction::triggered, widget, act);
+    widget->addAction(action);
 }
 
 QAction *Unavailable(QMenu *menu, const QString &text)
@@ -119,6 +132,25 @@ void TMainBrowserForm::CreateControls()
     });
     left->addWidget(dbPanel);
 
+    m_findEdit = new QLineEdit(m_leftPanel);
+    m_findEdit->setObjectName(QStringLiteral("FindEdit"));
+    m_findEdit->setPlaceholderText(QStringLiteral("Find group or person (Ctrl+F)"));
+    m_findEdit->setClearButtonEnabled(true);
+    connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const BusyCursor busy;
+        m_tree->ApplyFilter(text);
+    });
+    connect(m_findEdit, &QLineEdit::returnPressed, this, [this] {
+        if (m_tree->OpenFirstMatch())
+            m_tree->setFocus();
+    });
+    left->addWidget(m_findEdit);
+    AddKeys(this, {QKeySequence::Find}, [this] {
+        m_findEdit->setFocus();
+        m_findEdit->selectAll();
+    }, Qt::WidgetWithChildrenShortcut);
+    AddKeys(this, {QKeySequence(Qt::Key_F5)}, [this] { Refresh(); }, Qt::WidgetWithChildrenShortcut);
+
     auto *rightPanel = new QWidget(splitter);
     rightPanel->setObjectName(QStringLiteral("RightPanel"));
     auto *right = new QHBoxLayout(rightPanel);
@@ -150,6 +182,10 @@ void TMainBrowserForm::CreateControls()
     connect(m_contents, &QTreeView::doubleClicked, this, &TMainBrowserForm::ContentsDblClick);
     connect(m_contents, &QWidget::customContextMenuRequested, this, &TMainBrowserForm::ContentsContextMenu);
     connect(m_contents->header(), &QHeaderView::sectionClicked, this, &TMainBrowserForm::HeaderClick);
+    AddKeys(m_contents, {QKeySequence(Qt::Key_Delete)}, [this] { RemoveSelected(); });
+    AddKeys(m_contents, {QKeySequence(Qt::Key_Insert)}, [this] { InsertRecord(); });
+    AddKeys(m_contents, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+            [this] { EditSelectedRow(); });
 
     splitter->addWidget(m_leftPanel);
     splitter->addWidget(rightPanel);
@@ -260,7 +296,7 @@ void TMainBrowserForm::CreatePopupMenus()
     m_personPopupMenu = new QMenu(this);
     m_personPopupMenu->setObjectName(QStringLiteral("PersonPopupMenu"));
     m_personPopupMenu->setToolTipsVisible(true);
-    Unavailable(m_personPopupMenu, QStringLiteral("Analyze Test"));
+    m_personPopupMenu->addAction(QStringLiteral("Analyze Test"), this, &TMainBrowserForm::AnalyzeSelected);
     m_personPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
     m_personPopupMenu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
     m_personPopupMenu->addAction(QStringLiteral("Remove Person"), this, &TMainBrowserForm::RemovePerson);
@@ -271,7 +307,7 @@ void TMainBrowserForm::CreatePopupMenus()
     m_containerPopupMenu = new QMenu(this);
     m_containerPopupMenu->setObjectName(QStringLiteral("ContainerPopupMenu"));
     m_containerPopupMenu->setToolTipsVisible(true);
-    Unavailable(m_containerPopupMenu, QStringLiteral("Analyze Test"));
+    m_containerPopupMenu->addAction(QStringLiteral("Analyze Test"), this, &TMainBrowserForm::AnalyzeSelected);
     m_containerPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
     m_containerPopupMenu->addAction(QStringLiteral("Remove Test from Container"), this,
                                     &TMainBrowserForm::RemoveTestFromContainer);
@@ -296,6 +332,7 @@ void TMainBrowserForm::ShowDatabase()
 
 void TMainBrowserForm::ShowGroup(CQelGroup *group)
 {
+    const BusyCursor busy;
     m_model->BeginChange();
     m_contentsData->ShowGroup(*group);
     m_model->EndChange();
@@ -306,6 +343,7 @@ void TMainBrowserForm::ShowPerson(CQelPerson *person)
 {
     if (!person)
         return;
+    const BusyCursor busy;
     m_model->BeginChange();
     m_contentsData->ShowPerson(*person, TestFilter());
     m_model->EndChange();
@@ -373,14 +411,22 @@ void TMainBrowserForm::ShowLevel()
     m_contents->expandAll();
     // The designed width of the first column, or more where the dates with
     // the indent of test rows need it. Names keep the designed width (a long
-    // one is cut): the list has no horizontal scroll bar, and a wider first
-    // column would push the others out of reach.
+    // one is cut), so that a wide name does not push the other columns away.
     int width = 190;
     if (level == blPerson || level == blContainer) {
         m_contents->resizeColumnToContents(0);
         width = std::max(width, m_contents->columnWidth(0));
     }
     m_contents->setColumnWidth(0, width);
+    // The dates of groups and persons whole, whatever the font.
+    if (level == blDatabase || level == blGroup) {
+        const int date = m_contents->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000  00:00:00")) + 16;
+        m_contents->setColumnWidth(3, std::max(130, date));
+    }
+    // The added columns are as wide as their captions (measuring the rows
+    // would read every row of a large group).
+    for (int column = 4; column < m_contentsData->ColumnCount(); ++column)
+        m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
 }
 
 void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)
@@ -540,7 +586,7 @@ void TMainBrowserForm::RemoveTest()
         return;
     const TBrowserNodeData row = *selected;
     const CRefreshPause::Hold pause(m_refreshPause);
-    if (!CBrowserActions(m_manager, m_container).RemoveTest(row, [this] { ClearContents(); }))
+    if (!CBrowserActions(m_manager, m_container).RemoveTest(row, [this] { ClearContents(); }, Level() == blContainer))
         return;
     // At the container level the tree has no person selected; the
     // container is shown again without the removed test.
@@ -718,8 +764,97 @@ void TMainBrowserForm::ResetTree(int groupId, int personId)
             [this](int personId) { ReloadRegister(-1, personId); });
     m_leftPanel->layout()->addWidget(m_tree);
     // Tab goes through the left side before the right, also with a new tree.
-    QWidget::setTabOrder(m_moreSpeedButton, m_tree);
+    QWidget::setTabOrder(m_moreSpeedButton, m_findEdit);
+    QWidget::setTabOrder(m_findEdit, m_tree);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QTreeWidgetItem *node = m_tree->itemAt(pos);
+        if (!node)
+            return;
+        m_tree->setCurrentItem(node);
+        const std::unique_ptr<QMenu> menu = TreePopupMenu(node);
+        if (!menu->isEmpty())
+            menu->exec(m_tree->viewport()->mapToGlobal(pos));
+    });
+    AddKeys(m_tree, {QKeySequence(Qt::Key_Delete)}, [this] {
+        if (m_tree->SelectedPerson())
+            m_tree->RemovePersonNode();
+        else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
+            m_tree->RemoveGroupNode();
+    });
+    AddKeys(m_tree, {QKeySequence(Qt::Key_Insert)}, [this] { InsertRecord(); });
+    AddKeys(m_tree, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+            [this] {
+                if (m_tree->SelectedPerson())
+                    m_tree->EditPerson(false);
+                else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
+                    m_tree->EditGroup(false);
+            });
+    // The new tree shows what the find field asks for from its first load.
+    m_tree->ApplyFilter(m_findEdit->text());
     m_tree->LoadTree(groupId, personId);
+}
+
+std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("TreePopupMenu"));
+    if (CQelPerson *person = QELDBTreeView::NodePerson(node)) {
+        menu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
+        menu->addAction(QStringLiteral("Remove Person"), this, [this] { m_tree->RemovePersonNode(); });
+        menu->addAction(QStringLiteral("Add Person"), this, [this] { m_tree->EditPerson(true); });
+        const int personId = person->ID;
+        menu->addAction(QStringLiteral("Add Person's Tests to Container"), this, [this, personId] {
+            if (CQelPerson *p = m_tree->SelectedPerson(); p && p->ID == personId)
+                m_tree->AddPersonTestsToContainer(*p);
+        });
+    } else if (QELDBTreeView::NodeGroup(node)) {
+        menu->addAction(QStringLiteral("Add Group"), this, [this] { m_tree->EditGroup(true); });
+        menu->addAction(QStringLiteral("Edit Group"), this, [this] { m_tree->EditGroup(false); });
+        menu->addAction(QStringLiteral("Remove Group"), this, [this] { m_tree->RemoveGroupNode(); });
+        menu->addAction(QStringLiteral("Add Person"), this, [this] { m_tree->EditPerson(true); });
+        menu->addAction(QStringLiteral("Add Group's Tests to Container"), this, [this] {
+            if (CQelGroup *group = QELDBTreeView::NodeGroup(m_tree->currentItem())) {
+                for (CQelPerson &person : group->PersonList)
+                    m_tree->AddPersonTestsToContainer(person);
+            }
+        });
+    } else if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imDatabase) {
+        menu->addAction(QStringLiteral("Add Group"), this, [this] { m_tree->EditGroup(true); });
+    } else {
+        menu->addAction(QStringLiteral("Remove All Tests from Container"), this,
+                        &TMainBrowserForm::RemoveAllTestsFromContainer);
+    }
+    return menu;
+}
+
+// Insert: a group at database level, a person in the group shown or of the
+// person shown.
+void TMainBrowserForm::InsertRecord()
+{
+    if (Level() == blDatabase)
+        m_tree->EditGroup(true);
+    else if (m_tree->SelectedGroup())
+        m_tree->EditPerson(true);
+}
+
+// F2 or Enter on a row: the group or person of the row in its dialog; a
+// test opens its analysis, as a double-click does.
+void TMainBrowserForm::EditSelectedRow()
+{
+    const TBrowserNodeData *selected = FirstSelectedRow();
+    if (!selected)
+        return;
+    const TBrowserNodeData row = *selected;
+    if (IsTestKind(row.Kind)) {
+        OpenAnalysis(row);
+        return;
+    }
+    PreselectRowInTree(row);
+    if (row.Kind == nkGroup)
+        m_tree->EditGroup(false);
+    else if (row.Kind == nkPerson)
+        m_tree->EditPerson(false);
 }
 
 void TMainBrowserForm::TreeSelected(QTreeWidgetItem *node)
@@ -751,6 +886,7 @@ void TMainBrowserForm::ReselectionIds(int &groupId, int &personId) const
 
 void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 {
+    const BusyCursor busy;
     ClearContents();
     emit SelectionChanged(nullptr, nullptr);
     m_manager.Reload();
@@ -759,10 +895,15 @@ void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 
 void TMainBrowserForm::Refresh()
 {
-    ClearContainer();
     int groupId, personId;
     ReselectionIds(groupId, personId);
+    const bool containerShown = Level() == blContainer;
     ReloadRegister(groupId, personId);
+    const qsizetype dropped = m_container.DropGone(m_manager);
+    if (containerShown)
+        m_tree->setCurrentItem(m_tree->ContainerNode());
+    if (dropped > 0)
+        emit StatusMessage(QStringLiteral("%1 test(s) no longer in the register left the container").arg(dropped));
 }
 
 void TMainBrowserForm::ChangeDatabase()
@@ -783,7 +924,6 @@ void TMainBrowserForm::ChangeDatabase()
 // does not open leaves the register in use open and its tree as it was.
 bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
 {
-    ClearContainer();
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     {
         BusyCursor busy;
@@ -796,6 +936,8 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         BusyCursor busy;
         int groupId, personId;
         ReselectionIds(groupId, personId);
+        // The container's tests belong to the register being left.
+        ClearContainer();
         ClearContents();
         emit SelectionChanged(nullptr, nullptr);
         m_manager.SetDatabase(std::move(db));

@@ -66,8 +66,10 @@ public:
     // The ids to reselect after a reload: the tree's selected person, else
     // its selected group (the other id -1), else both -1.
     void ReselectionIds(int &groupId, int &personId) const;
-    // Empties the container, reloads the register from the open database and
-    // rebuilds the tree with the same selection.
+    // Reloads the register from the open database (another program, a sync
+    // or an import changed it) and rebuilds the tree with the same selection
+    // and level; the container keeps the entries whose test still exists, and
+    // the status bar says how many were dropped.
     void Refresh();
     // Reloads the register from the open database and rebuilds the tree with
     // that selection; the container keeps its entries.
@@ -136,6 +138,11 @@ public:
     QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
+    // The right-click menu of a tree node: the commands of that record's
+    // row in the list, acting on the node.
+    std::unique_ptr<QMenu> TreePopupMenu(QTreeWidgetItem *node);
+    // The find field above the tree (Ctrl+F).
+    QLineEdit *FindEdit() const { return m_findEdit; }
     void OpenAnalysis(const TBrowserNodeData &row);
 
 signals:
@@ -145,6 +152,8 @@ signals:
     // next reload.
     void SelectionChanged(CQelGroup *group, CQelPerson *person);
     void ToolButtonsChanged(const CBrowserContents::ToolButtons &buttons);
+    // A passing note for the status bar.
+    void StatusMessage(const QString &text);
     // A compare menu item was chosen.
     void CompareRequested(const CompareRequest &request);
 
@@ -173,6 +182,8 @@ private:
     void RemoveTestFromContainer();
     void RemoveAllTestsFromContainer();
     void AddPersonFromGroupMenu();
+    void InsertRecord();
+    void EditSelectedRow();
     void ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button);
 
     CQelBDataManager &m_manager;
@@ -183,6 +194,7 @@ private:
 
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreSpeedButton = nullptr;
+    QLineEdit *m_findEdit = nullptr;
     QELDBTreeView *m_tree = nullptr;
     QLabel *m_typeLabel = nullptr;
     QWidget *m_databasePanel = nullptr;

@@ -6,6 +6,7 @@
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
+#include "browser/nameorder.h"
 #include "browser/refreshpause.h"
 #include "browser/testcontainer.h"
 #include "register/cqelbdatamanager.h"
@@ -17,14 +18,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <unordered_set>
+
 namespace {
 
 constexpr int kRecordRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 const QString kNoSelection = QStringLiteral(" - - - ");
 
-// Nodes sort by their text as the desktop lists names: letters case-blind
-// first, then by case.
+// Nodes sort by their text in the order of names everywhere in the browser.
 class TTreeNode : public QTreeWidgetItem
 {
 public:
@@ -32,9 +34,7 @@ public:
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
-        const QString a = text(0), b = other.text(0);
-        const int blind = QString::compare(a, b, Qt::CaseInsensitive);
-        return blind != 0 ? blind < 0 : a < b;
+        return CNameOrder::ForUser()(text(0), other.text(0));
     }
 };
 
@@ -198,10 +198,63 @@ void QELDBTreeView::LoadTree(int groupId, int personId)
     root->setExpanded(true);
 }
 
+// Every change of the nodes comes here: the filter folds the names again
+// and hides what does not match.
 void QELDBTreeView::SortAndRepaint()
 {
     sortItems(0, Qt::AscendingOrder);
+    Refilter();
     viewport()->update();
+}
+
+void QELDBTreeView::Refilter()
+{
+    m_filter.Rebuild(m_manager.Groups());
+    ApplyFilter(m_filterText);
+}
+
+void QELDBTreeView::ApplyFilter(const QString &text)
+{
+    m_filterText = text;
+    m_matches = m_filter.Find(text);
+    const bool filtering = !text.trimmed().isEmpty();
+    QTreeWidgetItem *root = DatabaseNode();
+    setUpdatesEnabled(false);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QTreeWidgetItem *groupNode = root->child(i);
+        groupNode->setHidden(!m_matches.ShownGroups.count(NodeGroup(groupNode)));
+        for (int j = 0; j < groupNode->childCount(); ++j) {
+            QTreeWidgetItem *personNode = groupNode->child(j);
+            personNode->setHidden(!m_matches.ShownPersons.count(NodePerson(personNode)));
+        }
+        // The persons found are in sight.
+        if (filtering && !groupNode->isHidden())
+            groupNode->setExpanded(true);
+    }
+    setUpdatesEnabled(true);
+}
+
+bool QELDBTreeView::OpenFirstMatch()
+{
+    const std::unordered_set<const CQelGroup *> groups(m_matches.MatchingGroups.begin(),
+                                                      m_matches.MatchingGroups.end());
+    const std::unordered_set<const CQelPerson *> persons(m_matches.MatchingPersons.begin(),
+                                                        m_matches.MatchingPersons.end());
+    QTreeWidgetItem *root = DatabaseNode();
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QTreeWidgetItem *groupNode = root->child(i);
+        if (groups.count(NodeGroup(groupNode))) {
+            setCurrentItem(groupNode);
+            return true;
+        }
+        for (int j = 0; j < groupNode->childCount(); ++j) {
+            if (persons.count(NodePerson(groupNode->child(j)))) {
+                setCurrentItem(groupNode->child(j));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 CQelPerson *QELDBTreeView::SelectedPerson() const
@@ -245,7 +298,7 @@ bool QELDBTreeView::EditGroup(bool add)
         return false;
     const CRefreshPause::Hold pause(m_refreshPause);
     CBrowserActions actions(m_manager, m_container);
-    CQelEditGroupCtrl controller;
+    CQelEditGroupCtrl controller(window());
     const auto edit = [&controller](CQelGroup &group) { return controller.Edit(group); };
     if (add) {
         stored = actions.AddGroup(edit);
@@ -272,7 +325,7 @@ bool QELDBTreeView::EditPerson(bool add)
         return false;
     const CRefreshPause::Hold pause(m_refreshPause);
     CBrowserActions actions(m_manager, m_container);
-    CQelEditPersonCtrl controller;
+    CQelEditPersonCtrl controller(window());
     const auto edit = [&controller, add](CQelPerson &person) { return controller.Edit(person, add); };
     if (add) {
         stored = actions.AddPerson(*group, edit);
@@ -306,6 +359,7 @@ void QELDBTreeView::RemovePersonNode()
         // nothing refers to the removed person any more.
         setCurrentItem(node->parent());
         delete node;
+        Refilter();
         break;
     case CBrowserActions::Removal::Kept: emit Selected(node); break;
     }
@@ -321,6 +375,7 @@ void QELDBTreeView::RemoveGroupNode()
     case CBrowserActions::Removal::Removed:
         setCurrentItem(node->parent());
         delete node;
+        Refilter();
         break;
     case CBrowserActions::Removal::Kept:
         // The group stays with the persons that could not be removed.

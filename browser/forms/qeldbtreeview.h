@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/browserfilter.h"
+
 #include <QTreeWidget>
 
 class CQelBDataManager;
@@ -50,6 +52,14 @@ public:
     void RemovePersonNode();
     void AddPersonTestsToContainer(CQelPerson &person);
 
+    // Shows only the groups and persons that match the find field's text
+    // (all of them for an empty text); kept through adding, editing and
+    // removing until the next call.
+    void ApplyFilter(const QString &text);
+    // Selects the first group or person, in the tree's order, whose own
+    // name matches; false when none does.
+    bool OpenFirstMatch();
+
     // Whether a drag from source may be dropped on the node, and the drop
     // itself; the drag events of the widget use these.
     bool DragOver(QObject *source, QTreeWidgetItem *node) const;
@@ -84,10 +94,15 @@ private:
     QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
     QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
     void SortAndRepaint();
+    // The register's names changed: the filter folds them again.
+    void Refilter();
     void SelectChild(bool (*matches)(const QTreeWidgetItem *, int), int id);
     void DropOnContainer(const QObject *contentsList);
 
     CQelBDataManager &m_manager;
     CTestContainer &m_container;
     CRefreshPause &m_refreshPause;
+    CBrowserFilter m_filter;
+    QString m_filterText;
+    CBrowserFilter::Matches m_matches;
 };

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,7 +73,7 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     };
     for (const char *text : {"- Close the welcome screen", "- Create a group",
                              "- Select the new group and create a person", "- Select the new person",
-                             "- Click \"Connect to V526E\"-button to proceed to testing"})
+                             "- Click \"Connect to 526E\"-button to proceed to testing"})
         addStep(QString::fromLatin1(text));
     steps->addSpacing(16);
     addStep(QStringLiteral("Important!"), true);
@@ -114,8 +117,11 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     layout->addLayout(how);
     layout->addLayout(body, 1);
     layout->addWidget(bottomPanel);
-    setMinimumSize(692, 415);
-    resize(692, 415);
+    // A single border: the designed size, or what the texts need in the
+    // fonts of this machine; centred on the screen.
+    setFixedSize(QSize(692, 415).expandedTo(layout->totalMinimumSize()));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 void TWelcomeScreenForm::StartSpeedButtonClick()

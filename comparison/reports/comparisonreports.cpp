@@ -4,9 +4,9 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "comparison/comparisonreportdata.h"
+#include "ui/veltraicons.h"
 #include "report/bandreport.h"
 
-#include <QFile>
 
 #include <qcustomplot.h>
 
@@ -46,9 +46,7 @@ public:
     {
         TReportBand &band = m_report->AddBand(BandKind::Title, height);
         band.AddLabel(0, 0, QStringLiteral("Veltra Comparison Report")).SetFont(Arial(20, true));
-        QFile logo(QStringLiteral(":/icons/logo.svg"));
-        if (logo.open(QIODevice::ReadOnly))
-            band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(logo.readAll());
+        band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
         const Settings &settings = Settings::Instance();
         // The designed texts stand where the settings give none.
         band.AddLabel(0, 11, settings.UserName().isEmpty() ? QStringLiteral("No company") : settings.UserName());

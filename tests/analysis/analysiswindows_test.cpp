@@ -126,7 +126,7 @@ private slots:
     void ymcaWindowWithAndWithoutThirdStage();
     void manualWindowShowsTheProtocol();
     void imperialUnits();
-    void activationOffersExportAndCloseWithdrawsIt();
+    void activationOffersPrintAndExportAndCloseWithdrawsThem();
     void goneTestClosesTheWindowOnActivation();
 };
 
@@ -372,7 +372,7 @@ void AnalysisWindowsTest::imperialUnits()
     QCOMPARE(test.PersonWeight, 80.0); // the register's record is untouched
 }
 
-void AnalysisWindowsTest::activationOffersExportAndCloseWithdrawsIt()
+void AnalysisWindowsTest::activationOffersPrintAndExportAndCloseWithdrawsThem()
 {
     const CQelAstrand &test = AddAstrand(Recording(10), {});
     auto *w = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand);
@@ -381,7 +381,7 @@ void AnalysisWindowsTest::activationOffersExportAndCloseWithdrawsIt()
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(w, &activate);
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.at(0), (QList<QVariant>{false, true})); // Print waits for the reports
+    QCOMPARE(spy.at(0), (QList<QVariant>{true, true}));
     w->close();
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy.at(1), (QList<QVariant>{false, false}));

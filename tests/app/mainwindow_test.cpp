@@ -11,7 +11,9 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "browser/forms/aboutboxform.h"
+#include "browser/forms/editfindgrouppersonctrls.h"
 #include "browser/forms/editgroupform.h"
+#include "browser/forms/editpersonform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
@@ -36,6 +38,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusTipEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
@@ -119,7 +123,7 @@ private slots:
         QVERIFY(!form.StartedUp());
         QCOMPARE(m_ui.Questions().size(), 1);
         QVERIFY(m_ui.Questions()[0].startsWith(QStringLiteral("Directory: \n") + dir));
-        QVERIFY(m_ui.Questions()[0].endsWith(QStringLiteral("Doesn't exists! Would you like to create this directory?")));
+        QVERIFY(m_ui.Questions()[0].endsWith(QStringLiteral("doesn't exist! Would you like to create this directory?")));
         QVERIFY(!QDir(TempPath(QStringLiteral("missing"))).exists());
         QVERIFY(form.Browser() == nullptr);
         QVERIFY(!form.TriggerTimer->isActive());
@@ -163,17 +167,52 @@ private slots:
         QVERIFY(!QFile::exists(SettingsPath()));
         bool shown = false;
         bool mainVisible = true;
+        QPoint centre;
         WhenShown<TSettingsForm>([&](TSettingsForm *dialog) {
             shown = true;
             mainVisible = false;
             for (QWidget *w : QApplication::topLevelWidgets())
                 mainVisible = mainVisible || (qobject_cast<TVeltraMainForm *>(w) && w->isVisible());
+            centre = dialog->geometry().center();
             dialog->reject();
         });
         TVeltraMainForm form;
         QVERIFY(form.StartedUp());
         QVERIFY(shown);
         QVERIFY(!mainVisible);
+        // Centred on the screen: the window it belongs to is not shown yet.
+        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((centre - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // The welcome window has a single border and opens in the middle of the
+    // screen.
+    void welcomeScreenIsCentredAndFixed()
+    {
+        TWelcomeScreenForm welcome;
+        welcome.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        QCOMPARE(welcome.minimumSize(), welcome.maximumSize());
+        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((welcome.geometry().center() - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3,%4").arg(welcome.geometry().x()).arg(welcome.geometry().y()).arg(screen.x()).arg(screen.y())));
+    }
+
+    // A hint of a toolbar button goes to its own place; the database
+    // selection panel stays in sight.
+    void hintsLeaveTheSelectionPanel()
+    {
+        WriteSettings();
+        TVeltraMainForm form;
+        QVERIFY(form.StartedUp());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStatusTipEvent tip(QStringLiteral("Add new group"));
+        QApplication::sendEvent(form.MainToolBar, &tip);
+        QCOMPARE(form.HintLabel->text(), QStringLiteral("Add new group"));
+        QVERIFY(form.SelectionPanel->isVisible());
+        QVERIFY(form.MainStatusBar->currentMessage().isEmpty());
     }
 
     // ---- main window ----
@@ -196,11 +235,9 @@ private slots:
         // The test commands are always there; without a person they say so.
         for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.Sychronize1, form.ImportOldParadoxDatabase1}) {
-            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-            QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
-        }
+        QCOMPARE(form.TestItem->toolTip(), QStringLiteral("Perform a test on the 526E"));
+        QVERIFY(form.Sychronize1->isEnabled());
+        QVERIFY(form.ImportOldParadoxDatabase1->isEnabled());
         // Compare waits for a group, a person or the container.
         QVERIFY(!form.CompareToolButton->isEnabled());
         QCOMPARE(form.CompareToolButton->toolTip(),
@@ -239,7 +276,7 @@ private slots:
     }
 
     // The analysis window of a stored test opens over the main window and,
-    // once active, owns Export (Print waits for the printed reports); a test
+    // once active, owns Print and Export; a test
     // that is gone opens nothing.
     void analysisWindowOwnsExportWhileOpen()
     {
@@ -269,12 +306,13 @@ private slots:
         QApplication::setActiveWindow(window);
         QTRY_VERIFY(form.ExportToolButton->isEnabled());
         QVERIFY(form.ExportItem->isEnabled());
-        QVERIFY(!form.PrintToolButton->isEnabled());
+        QVERIFY(form.PrintToolButton->isEnabled() && form.PrintItem->isEnabled());
 
         const QPointer<TBaseAnalyzeForm> guard(window);
         window->close();
         QTRY_VERIFY(!guard);
         QVERIFY(!form.ExportToolButton->isEnabled());
+        QVERIFY(!form.PrintToolButton->isEnabled());
 
         form.OpenAnalysis({TestKind::Astrand, ref.PersonId, ref.TestId + 1});
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -498,7 +536,8 @@ private slots:
     }
 
     // Whichever of the substitutes is the default font, every text of the
-    // two windows is whole: single lines get their full size, wrapped ones
+    // welcome and about windows, the settings dialog and the group and person
+    // dialogs at their smallest is whole: single lines get their full size, wrapped ones
     // the height their width needs, nothing reaches past the window or into
     // another text, and the welcome window keeps its designed size.
     void welcomeAndAboutFitInEveryFont_data()
@@ -519,7 +558,19 @@ private slots:
 
         TWelcomeScreenForm welcome;
         TAboutBoxForm about;
-        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about)}) {
+        // The group and person dialogs at their smallest, in both units.
+        CQelEditGroupCtrl group;
+        Settings::Instance().SetSI(2);
+        CQelEditPersonCtrl imperial;
+        Settings::Instance().SetSI(1);
+        CQelEditPersonCtrl metric;
+        TSettingsForm settings;
+        for (QWidget *dialog : {static_cast<QWidget *>(group.Form()), static_cast<QWidget *>(imperial.Form()),
+                                static_cast<QWidget *>(metric.Form())})
+            dialog->resize(dialog->minimumSize());
+        for (QWidget *window : {static_cast<QWidget *>(&welcome), static_cast<QWidget *>(&about),
+                                static_cast<QWidget *>(group.Form()), static_cast<QWidget *>(imperial.Form()),
+                                static_cast<QWidget *>(metric.Form()), static_cast<QWidget *>(&settings)}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QList<QRect> placed;
@@ -533,7 +584,8 @@ private slots:
                     QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(text));
                 else
                     QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
-                             qPrintable(text));
+                             qPrintable(QStringLiteral("%1 %2x%3 < %4x%5").arg(text).arg(w->width()).arg(w->height())
+                                            .arg(w->sizeHint().width()).arg(w->sizeHint().height())));
                 const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
                 QVERIFY2(window->rect().contains(rect), qPrintable(text));
                 for (const QRect &other : std::as_const(placed))
@@ -661,6 +713,45 @@ private slots:
         QVERIFY(!Settings::PreferredSI());
     }
 
+    // A refused OK followed by Cancel leaves the settings as they were: the
+    // next save (Change Database) writes none of the typed values.
+    void settingsCancelAfterARefusedOkKeepsEverything()
+    {
+        Settings::Instance().SetUserName(QStringLiteral("Before"));
+        TSettingsForm form;
+        form.UserEdit->setText(QStringLiteral("Typed"));
+        form.USRadioButton->setChecked(true);
+        EnterFormulas(form, {"0-40", "", "40-H"});
+        form.OKBitBtn->click();
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Ranges given overlap.")});
+        form.CancelBitBtn->click();
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(Settings::Instance().Save());
+        Settings reread(SettingsPath());
+        QCOMPARE(reread.UserName(), QStringLiteral("Before"));
+        QCOMPARE(reread.SI(), 1);
+        QVERIFY(reread.SIUnits());
+        QCOMPARE(reread.Ranges(), Settings::FormulaRanges{});
+    }
+
+    // The units chosen in the dialog reach the "SI" key that the person
+    // dialog and the analysis windows read, at once and after a restart.
+    void settingsUnitsReachThePersonDialog()
+    {
+        for (const bool metric : {false, true}) {
+            TSettingsForm form;
+            (metric ? form.MetricRadioButton : form.USRadioButton)->setChecked(true);
+            form.OKBitBtn->click();
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QCOMPARE(CQelEditPersonCtrl().MetricPreferred(), metric);
+            QCOMPARE(Settings::PreferredSI(), metric);
+            Settings::Open(SettingsPath());
+            QCOMPARE(Settings::Instance().SI(), metric ? 1 : 2);
+            QCOMPARE(Settings::Instance().SIUnits(), metric);
+            QCOMPARE(CQelEditPersonCtrl().MetricPreferred(), metric);
+        }
+    }
+
     void settingsEnterIsSwallowedInTextFields()
     {
         TSettingsForm form;
@@ -686,6 +777,8 @@ private slots:
                                       << QList<int>{0, 39, -1, -1, 40, 999};
         QTest::newRow("formula 2 alone") << QStringList{"", "0-H", ""} << QStringList{}
                                          << QList<int>{-1, -1, 0, 999, -1, -1};
+        QTest::newRow("lower-case h") << QStringList{"0-39", "", "40-h"} << QStringList{}
+                                      << QList<int>{0, 39, -1, -1, 40, 999};
         QTest::newRow("overlap") << QStringList{"0-40", "", "40-H"}
                                  << QStringList{QStringLiteral("Ranges given overlap.")} << unchanged;
         QTest::newRow("gap") << QStringList{"0-38", "", "40-H"} << QStringList{cover} << unchanged;
@@ -716,9 +809,9 @@ private slots:
         const bool valid = messages.isEmpty();
         QCOMPARE(form.result(), int(valid ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(Settings::Instance().Ranges(), stored.isEmpty() ? defaults : RangesOf(stored));
-        // The other values are taken even when the ranges are refused; only a
-        // valid OK writes the file.
-        QCOMPARE(Settings::Instance().UserName(), QStringLiteral("Lab"));
+        // Nothing is taken while the ranges are refused; only a valid OK
+        // stores the values and writes the file.
+        QCOMPARE(Settings::Instance().UserName(), valid ? QStringLiteral("Lab") : QString());
         QCOMPARE(QFile::exists(SettingsPath()), valid);
         if (valid) {
             Settings reread(SettingsPath());

@@ -48,7 +48,7 @@ protected:
     static QString Question(const QString &dir)
     {
         return QStringLiteral("Directory: \n") + dir +
-               QStringLiteral("\nDoesn't exists! Would you like to create this directory?");
+               QStringLiteral("\ndoesn't exist! Would you like to create this directory?");
     }
 
     CQelBDataManager manager;
@@ -108,6 +108,18 @@ TEST_F(StartupTest, EmptyPathTakesTheDefaultAndSavesItAtOnce)
     EXPECT_TRUE(SettingsFile().contains("Optional Path=" + path.toUtf8() + "\n"));
     // The import bookkeeping reaches the file only at the next save.
     EXPECT_TRUE(Settings::Instance().ParadoxImported());
+}
+
+// No to creating the default register's folder at a first start writes no
+// settings file, so that the next start is a first run again.
+TEST_F(StartupTest, DecliningTheDefaultFolderAtTheFirstStartWritesNoSettings)
+{
+    ASSERT_FALSE(QFile::exists(Settings::Instance().Path()));
+    ui.Answer(false);
+    StartupSpine spine(manager);
+    EXPECT_EQ(spine.Run().outcome, StartupSpine::Outcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(Settings::Instance().Path()));
+    EXPECT_FALSE(QDir(TempPath(QStringLiteral("programs"))).exists());
 }
 
 TEST_F(StartupTest, ImportIsOfferedOnlyWhenNeverImportedAndTheOldFolderExists)

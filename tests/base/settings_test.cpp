@@ -181,3 +181,23 @@ TEST_F(SettingsTest, OpenReplacesTheInstance)
 }
 
 } // namespace
+
+// The units chosen reach both keys and the shared flag; a save writes both
+// keys in their own stored forms.
+TEST_F(SettingsTest, MetricUnitsSetBothKeysAndTheSharedFlag)
+{
+    Settings &s = Settings::Instance();
+    for (const bool metric : {false, true}) {
+        Settings::SetPreferredSI(!metric);
+        s.SetMetricUnits(metric);
+        EXPECT_EQ(s.SI(), metric ? 1 : 2);
+        EXPECT_EQ(s.SIUnits(), metric);
+        EXPECT_EQ(Settings::PreferredSI(), metric);
+        ASSERT_TRUE(s.Save());
+        const QByteArray file = ReadFile();
+        EXPECT_TRUE(file.contains(metric ? "\nSI=1\n" : "\nSI=0\n")) << file.constData();
+        EXPECT_TRUE(file.contains(metric ? "SI Units=1\n" : "SI Units=0\n"));
+        Settings again(SettingsPath());
+        EXPECT_EQ(again.SI(), metric ? 1 : 2);
+    }
+}

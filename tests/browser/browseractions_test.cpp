@@ -67,9 +67,10 @@ protected:
     CQelPerson *lind = nullptr;
 };
 
-const QString GroupQuestion = QStringLiteral("Remove group 'Runners' from the database?");
+const QString GroupQuestion =
+    QStringLiteral("Remove group 'Runners' from the database?\nThis removes 2 persons and 3 tests.");
 const QString SureQuestion =
-    QStringLiteral("Are you sure?\nThis deletes all persons included in the qroup and their tests.");
+    QStringLiteral("Are you sure?\nThis deletes all persons included in the group and their tests.");
 
 TEST_F(BrowserActionsTest, RemoveGroupAsksTwiceAndStopsAtTheFirstNo)
 {
@@ -127,8 +128,8 @@ TEST_F(BrowserActionsTest, RemovePersonAsksWithTheNameAndHonoursTheAnswer)
 {
     ui.Answer({false});
     EXPECT_EQ(Actions().RemovePerson(*berg), Removal::Declined);
-    EXPECT_EQ(ui.Questions(),
-              QStringList{QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted.")});
+    EXPECT_EQ(ui.Questions(), QStringList{QStringLiteral("Remove person 'Berg Anna' from the database?\n"
+                                                       "All tests will also be deleted (3 tests).")});
     EXPECT_EQ(Stored().size(), 5);
 
     ui.Answer({true});
@@ -186,6 +187,41 @@ TEST_F(BrowserActionsTest, RemoveTestAsksOnAnyRowAndRemovesOnlyATest)
     EXPECT_EQ(manager->Resolve(entry), nullptr);
     EXPECT_FALSE(container.Entries().contains(entry));
     EXPECT_EQ(container.Count(), 3);
+}
+
+// From the container the question says that the test leaves the register.
+TEST_F(BrowserActionsTest, RemoveTestFromTheContainerSaysItLeavesTheDatabase)
+{
+    ui.Answer({false});
+    EXPECT_FALSE(Actions().RemoveTest(TestRow(nkAstrandTest, manager->AstrandTests(lind).front()), [] {}, true));
+    EXPECT_EQ(ui.Questions(), QStringList{QStringLiteral("Remove test?\nThis removes the test from the database, "
+                                                       "not only from the container.")});
+}
+
+// A person with the name and birth date of one in the group is stored only
+// after a question; the same name in another group, or another birth date,
+// asks nothing.
+TEST_F(BrowserActionsTest, AddingADuplicatePersonAsksFirst)
+{
+    const auto entering = [](const char *last, double born) {
+        return [last, born](CQelPerson &person) {
+            person.FirstName = QStringLiteral("anna ");
+            person.LastName = QString::fromLatin1(last);
+            person.DateOfBirth = born;
+            return true;
+        };
+    };
+    const double bergBorn = berg->DateOfBirth;
+    ui.Answer({false});
+    EXPECT_EQ(Actions().AddPerson(*runners, entering("BERG", bergBorn)), nullptr);
+    ASSERT_EQ(ui.Questions().size(), 1);
+    EXPECT_TRUE(ui.Questions()[0].startsWith(QStringLiteral("The group 'Runners' already has a person BERG anna , born ")));
+    ui.Answer({true});
+    EXPECT_NE(Actions().AddPerson(*runners, entering("Berg", bergBorn)), nullptr);
+    EXPECT_NE(Actions().AddPerson(*rowers, entering("Berg", bergBorn)), nullptr);
+    EXPECT_NE(Actions().AddPerson(*runners, entering("Ek", bergBorn + 400)), nullptr);
+    EXPECT_EQ(ui.Questions().size(), 2);
+    EXPECT_EQ(Stored().count(QStringLiteral("Runners/Berg")), 2);
 }
 
 // A removal the register refuses keeps the test in the container.

@@ -1,10 +1,14 @@
 #include "browser/browsercontents.h"
 
+#include "base/qeldate.h"
 #include "januarytests.h"
 #include "support/testregister.h"
 #include "support/testenv.h"
 
+#include <QDate>
 #include <QStringList>
+
+#include <tuple>
 
 namespace {
 
@@ -63,7 +67,7 @@ TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
     R::AddManual(*manager, eva, January(4));
 
     contents->ShowDatabase();
-    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Runners"), QStringLiteral("Rowers")}));
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Runners")}));
     EXPECT_EQ(TopTexts(1).first(), QStringLiteral("Database"));
     EXPECT_EQ(TopTexts(2).first(), QStringLiteral("Group"));
     auto c = contents->LevelCounts();
@@ -75,7 +79,7 @@ TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
     EXPECT_EQ(c.Tests.Total(), 4);
 
     contents->ShowGroup(runners);
-    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Berg Anna"), QStringLiteral("Aho Mika")}));
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Aho Mika"), QStringLiteral("Berg Anna")}));
     EXPECT_EQ(TopTexts(1), (QStringList{QStringLiteral("Runners"), QStringLiteral("Runners")}));
     EXPECT_EQ(TopTexts(2).first(), QStringLiteral("Person"));
     c = contents->LevelCounts();
@@ -96,8 +100,58 @@ TEST_F(BrowserContentsTest, PersonWithoutTestsHasNoHeadersAndZeroFilterCounts)
               (QStringList{QStringLiteral("All Tests - 0"), QStringLiteral("Astrand Tests - 0"),
                            QStringLiteral("YMCA Tests - 0"), QStringLiteral("Manual Tests - 0")}));
     EXPECT_EQ(contents->ColumnCaptions(),
-              (QStringList{QStringLiteral("Created"), QStringLiteral("Owner"),
-                           QStringLiteral("Protocol Name"), QStringLiteral("Supervisor")}));
+              (QStringList{QStringLiteral("Created"), QStringLiteral("Owner"), QStringLiteral("Protocol Name"),
+                           QStringLiteral("Supervisor"), QStringLiteral("VO2 max [ml/kg/min]"),
+                           QStringLiteral("Class")}));
+}
+
+// Each person's age, sex, number of tests and last test at group level, and
+// each test's VO2 max and class at person level; both sort by value.
+TEST_F(BrowserContentsTest, AddedColumnsShowAndSortByValue)
+{
+    CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
+    CQelPerson &anna = R::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Anna"));
+    CQelPerson &mika = R::AddPerson(*manager, group, QStringLiteral("Aho"), QStringLiteral("Mika"));
+    CQelPerson &erik = R::AddPerson(*manager, group, QStringLiteral("Ek"), QStringLiteral("Erik"));
+    for (auto [person, sex, born] : {std::tuple{&anna, "F", QDate(1980, 1, 10)}, std::tuple{&mika, "M", QDate()},
+                                     std::tuple{&erik, "M", QDate(1970, 6, 15)}}) {
+        person->Sex = QString::fromLatin1(sex);
+        person->DateOfBirth = born.isValid() ? QelDate::FromDate(born) : 0;
+        ASSERT_TRUE(manager->UpdatePerson(*person));
+    }
+    R::AddYMCA(*manager, anna, January(3));
+    R::AddManual(*manager, anna, January(9));
+    R::AddAstrand(*manager, erik,
+                  R::AstrandFigures{.created = QelDate::Encode(2010, 6, 16, 12), .weight = 80, .maxHr = 195,
+                                    .workload = 1200, .acceptedHr = 150});
+    R::AddManual(*manager, erik, January(2));
+
+    contents->ShowGroup(group);
+    EXPECT_EQ(contents->ColumnCount(), 8);
+    EXPECT_EQ(contents->ColumnCaptions().mid(4), (QStringList{QStringLiteral("Age"), QStringLiteral("Sex"),
+                                                             QStringLiteral("Tests"), QStringLiteral("Last Test")}));
+    const QDate today = QDate::currentDate();
+    const auto age = [&today](const QDate &born) {
+        return QString::number(today.year() - born.year() - (today < QDate(today.year(), born.month(), born.day())));
+    };
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Aho Mika"), QStringLiteral("Berg Anna"), QStringLiteral("Ek Erik")}));
+    EXPECT_EQ(TopTexts(4), (QStringList{QString(), age(QDate(1980, 1, 10)), age(QDate(1970, 6, 15))}));
+    EXPECT_EQ(TopTexts(5), (QStringList{QStringLiteral("Male"), QStringLiteral("Female"), QStringLiteral("Male")}));
+    EXPECT_EQ(TopTexts(6), (QStringList{QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("2")}));
+    EXPECT_EQ(TopTexts(7), (QStringList{QString(), QStringLiteral("09.01.2024"), QStringLiteral("02.01.2024")}));
+    EXPECT_EQ(contents->LevelCounts().Tests.Total(), 4);
+    contents->HeaderClick(4);
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Aho Mika"), QStringLiteral("Berg Anna"), QStringLiteral("Ek Erik")}));
+    contents->HeaderClick(7);
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Aho Mika"), QStringLiteral("Ek Erik"), QStringLiteral("Berg Anna")}));
+    contents->HeaderClick(7);
+    EXPECT_EQ(TopTexts().first(), QStringLiteral("Berg Anna"));
+
+    contents->ShowPerson(erik, 0);
+    // Headers: Astrand, then manual.
+    EXPECT_EQ(ChildTexts(0, 4), QStringList{QStringLiteral("53.8")});
+    EXPECT_EQ(ChildTexts(0, 5), QStringList{QStringLiteral("excellent")});
+    EXPECT_EQ(ChildTexts(1, 4), QStringList{QString()});
 }
 
 TEST_F(BrowserContentsTest, FilterHidesTestRowsButKeepsEveryHeader)
@@ -167,7 +221,9 @@ TEST_F(BrowserContentsTest, DatabaseLevelSortsByNameCaseBlindAndByCreated)
     a.Created = 1;
     c.Created = 2;
     contents->ShowDatabase();
-    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Gamma")}));
+    contents->HeaderClick(0);
+    contents->HeaderClick(0);
 
     // Column 0 is already the sort column: the first click turns it.
     contents->HeaderClick(0);
@@ -182,6 +238,18 @@ TEST_F(BrowserContentsTest, DatabaseLevelSortsByNameCaseBlindAndByCreated)
     // Columns without a key of their own fall back to the names.
     contents->HeaderClick(2);
     EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Gamma")}));
+}
+
+// The groups of a register written in another program's byte order show in
+// the order of names.
+TEST_F(BrowserContentsTest, DatabaseLevelShowsTheGroupsInTheOrderOfNames)
+{
+    for (const char *name : {"Alpha", "Kuntokeskus Åbo", "alpha", "beta", "Cycling Team 101", "Cycling Team 16"})
+        R::AddGroup(*manager, QString::fromUtf8(name));
+    contents->ShowDatabase();
+    EXPECT_EQ(TopTexts(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta"),
+                                       QStringLiteral("Cycling Team 16"), QStringLiteral("Cycling Team 101"),
+                                       QStringLiteral("Kuntokeskus Åbo")}));
 }
 
 TEST(BrowserContentsTitle, FontSizeFollowsTheTextLength)

@@ -20,15 +20,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -78,6 +81,7 @@ private slots:
 
     void addGroupAndPersonThroughTheDialogs();
     void personDialogNeedsBothNames();
+    void groupDialogNeedsAName();
     void editingResortsTheTree();
     void removePersonAsksAndHonoursTheAnswer();
     void removeGroupAsksTwiceAndRefusesFromTheGroupLevel();
@@ -92,8 +96,14 @@ private slots:
     void refreshShowsAnotherProgramsChanges();
     void tabGoesThroughTheTreeBeforeTheContents();
     void unopenableDatabaseKeepsTheTree();
+    void containerSurvivesReloadsAndAFailedChange();
     void personDialogUnits_data();
     void personDialogUnits();
+    void personDialogTakesTypedValues();
+    void findFieldFiltersTheTreeAndEnterOpensTheFirstMatch();
+    void treeSortsNamesAsPeopleDo();
+    void keysWorkOnTheTreeAndTheList();
+    void treeHasTheListsCommands();
     void personDialogSexAndCountry();
 };
 
@@ -171,7 +181,8 @@ void BrowserWindowsTest::addGroupAndPersonThroughTheDialogs()
              QStringList{QStringLiteral("O'Neil; drop")});
 
     for (const char *last : {"Nyman", "Ek"}) {
-        int height = 0, weight = 0;
+        int height = 0;
+        double weight = 0;
         QDate born;
         WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
             height = form->HeightUpDown->value();
@@ -209,16 +220,18 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
         form->FirstNameEdit->setText(QStringLiteral("Ida"));
         ClickOk(form->OKBitBtn);
+        // A name made only of spaces is no name either.
+        form->LastNameEdit->setText(QStringLiteral("  "));
+        ClickOk(form->OKBitBtn);
         seen = m_ui.MessageTexts();
         stayedOpen = form->isVisible();
-        // A name made of spaces counts as entered.
-        form->LastNameEdit->setText(QStringLiteral(" "));
+        form->LastNameEdit->setText(QStringLiteral("Ek"));
         ClickOk(form->OKBitBtn);
     });
     QVERIFY(Tree()->EditPerson(true));
-    QCOMPARE(seen, QStringList{QStringLiteral("Please enter both first and last name.")});
+    QCOMPARE(seen, QStringList(2, QStringLiteral("Please enter both first and last name.")));
     QVERIFY(stayedOpen);
-    QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = ' '")),
+    QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = 'Ek'")),
              QStringList{QStringLiteral("Ida")});
 
     // Cancel stores nothing.
@@ -229,6 +242,27 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     });
     QVERIFY(!Tree()->EditPerson(true));
     QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Persons WHERE FirstName = 'Cancelled'")).isEmpty());
+}
+
+// An empty group name, or one of spaces, is refused; the dialog stays open.
+void BrowserWindowsTest::groupDialogNeedsAName()
+{
+    StartMainWindow();
+    QStringList seen;
+    bool stayedOpen = false;
+    WhenShown<TEditGroupForm>([&](TEditGroupForm *form) {
+        ClickOk(form->OKBitBtn);
+        form->NameEdit->setText(QStringLiteral("   "));
+        ClickOk(form->OKBitBtn);
+        seen = m_ui.MessageTexts();
+        stayedOpen = form->isVisible();
+        form->NameEdit->setText(QStringLiteral("Cyclists"));
+        ClickOk(form->OKBitBtn);
+    });
+    QVERIFY(Tree()->EditGroup(true));
+    QCOMPARE(seen, QStringList(2, QStringLiteral("Please enter a name for the group.")));
+    QVERIFY(stayedOpen);
+    QCOMPARE(StoredNames(QStringLiteral("SELECT Name FROM Groups")), QStringList{QStringLiteral("Cyclists")});
 }
 
 void BrowserWindowsTest::editingResortsTheTree()
@@ -275,7 +309,7 @@ void BrowserWindowsTest::removePersonAsksAndHonoursTheAnswer()
     m_ui.Answer({false});
     m_main->RemoveToolButton->trigger();
     QCOMPARE(m_ui.Questions().last(),
-             QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted."));
+             QStringLiteral("Remove person 'Berg Anna' from the database?\nAll tests will also be deleted (3 tests)."));
     QCOMPARE(ChildTexts(runners).size(), 2);
 
     Select(runners);
@@ -490,15 +524,16 @@ void BrowserWindowsTest::sortingClicksAtPersonLevel()
     QCOMPARE(astrandDays(), (QStringList{QStringLiteral("08"), QStringLiteral("03")}));
     QCOMPARE(header->sortIndicatorSection(), 3);
 
-    // Back to the person: oldest first after another column was sorted,
-    // newest first the time after.
+    // Back to the person through its group, which lists its persons by name
+    // again: newest first, whatever was sorted before.
     QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(1);
-    Select(runners);
-    Select(Tree()->PersonNode(1));
-    QCOMPARE(astrandDays(), (QStringList{QStringLiteral("03"), QStringLiteral("08")}));
-    Select(runners);
-    Select(Tree()->PersonNode(1));
-    QCOMPARE(astrandDays(), (QStringList{QStringLiteral("08"), QStringLiteral("03")}));
+    for (int time = 0; time < 2; ++time) {
+        Select(runners);
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        Select(Tree()->PersonNode(1));
+        QCOMPARE(astrandDays(), (QStringList{QStringLiteral("08"), QStringLiteral("03")}));
+    }
 }
 
 void BrowserWindowsTest::levelsSetTheCountsAndToolButtons()
@@ -550,9 +585,22 @@ void BrowserWindowsTest::longNamesLeaveTheOtherColumnsInReach()
     StartMainWindow();
     QTreeView *list = Browser()->ContentsDrawTree();
     QCOMPARE(list->columnWidth(0), 190);
+    // Opening a group shows the busy cursor while it lasts.
+    const int busy = m_ui.BusyCount();
     Select(Tree()->DatabaseNode()->child(0));
     QCOMPARE(Browser()->Level(), blGroup);
     QCOMPARE(list->columnWidth(0), 190);
+    QVERIFY(m_ui.BusyCount() > busy);
+    QCOMPARE(m_ui.BusyDepth(), 0);
+    // At the smallest window the columns that do not fit are a scroll away.
+    m_main->resize(m_main->minimumSize());
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QScrollBar *scroll = list->horizontalScrollBar();
+    QVERIFY(scroll->isVisible());
+    scroll->setValue(scroll->maximum());
+    const int last = Browser()->Contents().ColumnCount() - 1;
+    QVERIFY(list->header()->sectionViewportPosition(last) + list->columnWidth(last) <= list->viewport()->width());
     Select(Tree()->PersonNode(1));
     QCOMPARE(Browser()->Level(), blPerson);
     QVERIFY(list->columnWidth(0) >= 190);
@@ -592,6 +640,17 @@ void BrowserWindowsTest::doubleClickAndPopupMenusFollowTheRow()
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(header)), Browser()->PersonPopupMenu());
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0, header))), Browser()->PersonPopupMenu());
     QCOMPARE(Browser()->PopupMenuFor(nullptr), nullptr);
+
+    // A test row opens its analysis, by double-click and by "Analyze Test".
+    const QModelIndex test = model->index(0, 0, header);
+    const TestRef ref = RowTestRef(*model->RowData(test));
+    doubleClick(test);
+    SelectRow(0, 0);
+    QAction *analyze = Browser()->PersonPopupMenu()->actions().at(0);
+    QCOMPARE(analyze->text(), QStringLiteral("Analyze Test"));
+    analyze->trigger();
+    QCOMPARE(m_ui.Analyses(), (QList<TestRef>{ref, ref}));
+
     Select(Tree()->ContainerNode());
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(model->index(0, 0))), Browser()->ContainerPopupMenu());
 }
@@ -693,23 +752,75 @@ void BrowserWindowsTest::unopenableDatabaseKeepsTheTree()
     QCOMPARE(Settings::Instance().OptionalPath(), other);
 }
 
+// The working list and the container level outlive a failed Change
+// Database and another program's changes; only entries whose test is gone
+// leave, and the status bar says so.
+void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
+{
+    FillRegister();
+    StartMainWindow();
+    Tree()->AddPersonTestsToContainer(*Tree()->NodePerson(Tree()->PersonNode(1)));
+    Select(Tree()->ContainerNode());
+    QCOMPARE(Browser()->Container().Count(), 3);
+    QCOMPARE(Browser()->Level(), blContainer);
+
+    const QString text = m_env.TempPath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QVERIFY(!Browser()->OpenDatabaseFile(text));
+    const QStringList said = m_ui.MessageTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(text), qPrintable(said[0]));
+    QCOMPARE(Browser()->Container().Count(), 3);
+    const QELDBTreeView *before = Tree();
+    m_main->TriggerTimerTimer(); // the failed open is no change of the register
+    QCOMPARE(Tree(), before);
+    QCOMPARE(Browser()->Level(), blContainer);
+
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Ahl")}),
+             0);
+    m_main->TriggerTimerTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Tree() != before);
+    QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)).size(), 3);
+    QCOMPARE(Browser()->Level(), blContainer);
+    QCOMPARE(Browser()->Container().Count(), 3);
+    QCOMPARE(Browser()->TestFilterItems().at(0), QStringLiteral("All Tests - 3"));
+
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--remove-person"), RegisterPath(), QStringLiteral("Berg")}),
+             0);
+    m_main->TriggerTimerTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Browser()->Level(), blContainer);
+    QVERIFY(Browser()->Container().IsEmpty());
+    QVERIFY2(m_main->statusBar()->currentMessage().contains(QStringLiteral("3 test(s)")),
+             qPrintable(m_main->statusBar()->currentMessage()));
+}
+
 void BrowserWindowsTest::personDialogUnits_data()
 {
     QTest::addColumn<int>("si");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("weight");
-    QTest::addColumn<QList<int>>("shown");   // height (cm or feet), inches, weight
-    QTest::addColumn<QList<int>>("entered"); // the same, -1 for unchanged
+    QTest::addColumn<QList<double>>("shown");   // height (cm or feet), inches, weight
+    QTest::addColumn<QList<double>>("entered"); // the same; empty: OK without a change
     QTest::addColumn<int>("storedHeight");
     QTest::addColumn<int>("storedWeight");
-    QTest::newRow("metric, weight truncated") << 1 << 176 << 70500 << QList<int>{176, 0, 70}
-                                              << QList<int>{-1, -1, -1} << 176 << 70000;
-    QTest::newRow("182 cm carries into 6 ft") << 2 << 182 << 70000 << QList<int>{6, 0, 154}
-                                              << QList<int>{-1, -1, -1} << 183 << 70000;
-    QTest::newRow("183 cm is 6 ft too") << 2 << 183 << 70000 << QList<int>{6, 0, 154}
-                                        << QList<int>{-1, -1, -1} << 183 << 70000;
-    QTest::newRow("5 ft 11 in, 155 lb") << 2 << 175 << 70000 << QList<int>{5, 9, 154}
-                                        << QList<int>{5, 11, 155} << 180 << 70500;
+    const QList<double> unchanged;
+    QTest::newRow("metric, OK without a change") << 1 << 176 << 80016 << QList<double>{176, 0, 80.0}
+                                                 << unchanged << 176 << 80016;
+    QTest::newRow("metric, a tenth of a kilogram") << 1 << 176 << 80016 << QList<double>{176, 0, 80.0}
+                                                   << QList<double>{177, 0, 80.5} << 177 << 80500;
+    QTest::newRow("imperial, OK without a change") << 2 << 182 << 80016 << QList<double>{6, 0, 176.2}
+                                                   << unchanged << 182 << 80016;
+    QTest::newRow("183 cm is 6 ft too") << 2 << 183 << 70000 << QList<double>{6, 0, 154.2} << unchanged
+                                        << 183 << 70000;
+    QTest::newRow("5 ft 11 in, 155 lb") << 2 << 175 << 70000 << QList<double>{5, 9, 154.2}
+                                        << QList<double>{5, 11, 155} << 180 << 70370;
 }
 
 void BrowserWindowsTest::personDialogUnits()
@@ -717,8 +828,8 @@ void BrowserWindowsTest::personDialogUnits()
     QFETCH(int, si);
     QFETCH(int, height);
     QFETCH(int, weight);
-    QFETCH(QList<int>, shown);
-    QFETCH(QList<int>, entered);
+    QFETCH(QList<double>, shown);
+    QFETCH(QList<double>, entered);
     QFETCH(int, storedHeight);
     QFETCH(int, storedWeight);
     Settings::Instance().SetSI(si);
@@ -728,15 +839,17 @@ void BrowserWindowsTest::personDialogUnits()
     person.LastName = QStringLiteral("Ek");
     person.Height = height;
     person.Weight = weight;
+    person.DateOfBirth = QelDate::Encode(1980, 5, 4) + 0.25;
     CQelEditPersonCtrl controller;
-    QList<int> seen;
+    QList<double> seen;
     QString heightLabel;
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
-        seen = {form->HeightUpDown->value(), form->InchUpDown->value(), form->WeightUpDown->value()};
+        seen = {double(form->HeightUpDown->value()), double(form->InchUpDown->value()),
+                form->WeightUpDown->value()};
         heightLabel = form->HeightLabel->text();
-        if (entered[0] >= 0) {
-            form->HeightUpDown->setValue(entered[0]);
-            form->InchUpDown->setValue(entered[1]);
+        if (!entered.isEmpty()) {
+            form->HeightUpDown->setValue(int(entered[0]));
+            form->InchUpDown->setValue(int(entered[1]));
             form->WeightUpDown->setValue(entered[2]);
         }
         ClickOk(form->OKBitBtn);
@@ -749,11 +862,70 @@ void BrowserWindowsTest::personDialogUnits()
     QCOMPARE(heightLabel, si == 1 ? QStringLiteral("Height [cm]") : QStringLiteral("Height [ft, in]"));
     QCOMPARE(person.Height, storedHeight);
     QCOMPARE(person.Weight, storedWeight);
+    // The birth date was not touched: its stored value stays to the last bit.
+    QCOMPARE(person.DateOfBirth, QelDate::Encode(1980, 5, 4) + 0.25);
+}
+
+// A whole date typed over the selected field is the date stored; a date in
+// the future or before 1900 is refused and the dialog stays open. Height
+// and weight take typing too.
+void BrowserWindowsTest::personDialogTakesTypedValues()
+{
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("d.M.yyyy"));
+    const struct
+    {
+        QString typed;
+        QDate stored; // invalid: refused
+    } cases[] = {{QStringLiteral("22.7.1979"), QDate(1979, 7, 22)}, {QStringLiteral("03.04.1962"), QDate(1962, 4, 3)},
+                 {QStringLiteral("15/3/1985"), QDate(1985, 3, 15)}, {QStringLiteral("1-12-2000"), QDate(2000, 12, 1)},
+                 {tomorrow, QDate()}, {QStringLiteral("31.12.1899"), QDate()}, {QStringLiteral("31.4.1980"), QDate()}};
+    for (const auto &c : cases) {
+        m_ui.TakeMessages();
+        CQelPerson person;
+        person.FirstName = QStringLiteral("Ida");
+        person.LastName = QStringLiteral("Ek");
+        CQelEditPersonCtrl controller;
+        bool refusedAndOpen = false;
+        WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
+            QLineEdit *date = form->DateTimePicker->lineEdit();
+            date->selectAll();
+            QTest::keyClicks(date, c.typed);
+            for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{form->HeightUpDown, form->WeightUpDown}) {
+                box->selectAll();
+                QTest::keyClicks(box, box == form->HeightUpDown ? QStringLiteral("181") : QStringLiteral("80.5"));
+            }
+            ClickOk(form->OKBitBtn);
+            refusedAndOpen = form->isVisible() && m_ui.MessageTexts().size() == 1;
+            if (form->isVisible())
+                QTest::mouseClick(form->CancelBitBtn, Qt::LeftButton);
+        });
+        const bool stored = controller.Edit(person, true);
+        QCOMPARE(stored, c.stored.isValid());
+        if (!stored) {
+            QVERIFY2(refusedAndOpen, qPrintable(c.typed));
+            continue;
+        }
+        QCOMPARE(QelDate::ToDate(person.DateOfBirth), c.stored);
+        QCOMPARE(person.Height, 181);
+        QCOMPARE(person.Weight, 80500);
+    }
 }
 
 void BrowserWindowsTest::personDialogSexAndCountry()
 {
     CQelEditPersonCtrl controller;
+    // The country list opens with 10 rows in sight.
+    controller.Form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.Form()));
+    QComboBox *countries = controller.Form()->CountryComboBox;
+    countries->showPopup();
+    QAbstractItemView *list = countries->view();
+    QTRY_VERIFY(list->isVisible());
+    const int rowHeight = list->sizeHintForRow(0);
+    QVERIFY2(list->viewport()->height() >= 10 * rowHeight && list->viewport()->height() < 11 * rowHeight,
+             qPrintable(QStringLiteral("%1 / %2").arg(list->viewport()->height()).arg(rowHeight)));
+    countries->hidePopup();
+    controller.Form()->hide();
     QCOMPARE(controller.CountryNames().size(), 238);
     QCOMPARE(controller.CountryNames().last(), QStringLiteral("Sokoja"));
 
@@ -777,6 +949,170 @@ void BrowserWindowsTest::personDialogSexAndCountry()
         QCOMPARE(person.Sex, QString::fromLatin1(c.storedSex));
         QCOMPARE(person.Country, QString::fromLatin1(c.storedCountry));
     }
+}
+
+// Typing into the find field (Ctrl+F) hides the groups and persons that do
+// not match, blind to case and accents; Enter opens the first match.
+void BrowserWindowsTest::findFieldFiltersTheTreeAndEnterOpensTheFirstMatch()
+{
+    {
+        auto m = R::Create(RegisterPath());
+        CQelGroup &runners = R::AddGroup(*m, QStringLiteral("Runners"));
+        R::AddPerson(*m, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
+        R::AddPerson(*m, runners, QStringLiteral("Åhman"), QStringLiteral("Mika"));
+        CQelGroup &rowers = R::AddGroup(*m, QStringLiteral("Rowers"));
+        R::AddPerson(*m, rowers, QStringLiteral("Ahola"), QStringLiteral("Eva"));
+    }
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    const auto visible = [this] {
+        QStringList names;
+        QTreeWidgetItem *root = Tree()->DatabaseNode();
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->isHidden())
+                continue;
+            names << root->child(i)->text(0);
+            for (int j = 0; j < root->child(i)->childCount(); ++j) {
+                if (!root->child(i)->child(j)->isHidden())
+                    names << root->child(i)->child(j)->text(0);
+            }
+        }
+        return names;
+    };
+    Tree()->setFocus();
+    QTest::keySequence(m_main.get(), QKeySequence::Find);
+    QLineEdit *find = Browser()->FindEdit();
+    QVERIFY(find->hasFocus());
+    QTest::keyClicks(find, QStringLiteral("AH"));
+    QCOMPARE(visible(), (QStringList{QStringLiteral("Rowers"), QStringLiteral("Ahola Eva"), QStringLiteral("Runners"),
+                                     QStringLiteral("Åhman Mika")}));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(Browser()->Level(), blPerson);
+    QCOMPARE(m_main->CurrentPerson->LastName, QStringLiteral("Ahola"));
+
+    // The filter holds through a refresh; clearing it shows everything.
+    Browser()->Refresh();
+    QCOMPARE(visible().size(), 4);
+    find->clear();
+    QCOMPARE(visible().size(), 5);
+}
+
+// Names from a register of the older program sort case-blind, numbers by
+// value, in the tree as in the list.
+void BrowserWindowsTest::treeSortsNamesAsPeopleDo()
+{
+    {
+        auto m = R::Create(RegisterPath());
+        for (const char *name : {"alpha", "Cycling Team 101", "Alpha", "beta", "Cycling Team 16"})
+            R::AddGroup(*m, QString::fromLatin1(name));
+    }
+    StartMainWindow();
+    const QStringList expected{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta"),
+                               QStringLiteral("Cycling Team 16"), QStringLiteral("Cycling Team 101")};
+    QCOMPARE(ChildTexts(Tree()->DatabaseNode()), expected);
+    QStringList listed;
+    for (const TBrowserRow &row : Browser()->Contents().Rows())
+        listed << row.Data.Text;
+    QCOMPARE(listed, expected);
+}
+
+// Del removes (with its questions), Insert adds, F2 and Enter edit, F5
+// reloads; on the tree and on the list.
+void BrowserWindowsTest::keysWorkOnTheTreeAndTheList()
+{
+    FillRegister();
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    // Insert at database level: a group.
+    Select(Tree()->DatabaseNode());
+    Tree()->setFocus();
+    QPoint dialogCentre;
+    WhenShown<TEditGroupForm>([&dialogCentre](TEditGroupForm *form) {
+        dialogCentre = form->geometry().center();
+        form->NameEdit->setText(QStringLiteral("Cyclists"));
+        ClickOk(form->OKBitBtn);
+    });
+    QTest::keyClick(Tree(), Qt::Key_Insert);
+    QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 3);
+    // The dialog opened in the middle of the window.
+    QVERIFY((dialogCentre - m_main->geometry().center()).manhattanLength() <= 40);
+
+    // F2 on a person of the list edits that person.
+    QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(2);
+    QCOMPARE(runners->text(0), QStringLiteral("Runners"));
+    Select(runners);
+    QTreeView *list = Browser()->ContentsDrawTree();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+    SelectRow(0); // Aho Mika
+    WhenShown<TEditPersonForm>([](TEditPersonForm *form) {
+        form->FirstNameEdit->setText(QStringLiteral("Mikael"));
+        ClickOk(form->OKBitBtn);
+    });
+    QTest::keyClick(list, Qt::Key_F2);
+    QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = 'Aho'")),
+             QStringList{QStringLiteral("Mikael")});
+
+    // Del on the tree's person asks and removes.
+    QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Aho Mikael"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    Tree()->setFocus();
+    m_ui.Answer({true});
+    QTest::keyClick(Tree(), Qt::Key_Delete);
+    QVERIFY(m_ui.Questions().last().startsWith(QStringLiteral("Remove person 'Aho Mikael' from the database?")));
+    QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Persons WHERE LastName = 'Aho'")).isEmpty());
+
+    // Del in the find field deletes text, nothing else.
+    QLineEdit *find = Browser()->FindEdit();
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("xy"));
+    find->setCursorPosition(0);
+    const int questions = m_ui.Questions().size();
+    QTest::keyClick(find, Qt::Key_Delete);
+    QCOMPARE(find->text(), QStringLiteral("y"));
+    QCOMPARE(m_ui.Questions().size(), questions);
+    find->clear();
+
+    // F5 shows what another program stored meanwhile.
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Uusi")}),
+             0);
+    QTest::keyClick(Tree(), Qt::Key_F5);
+    QVERIFY(ChildTexts(Tree()->DatabaseNode()->child(2)).contains(QStringLiteral("Uusi Tove")));
+}
+
+void BrowserWindowsTest::treeHasTheListsCommands()
+{
+    FillRegister();
+    StartMainWindow();
+    const auto texts = [](const QMenu &menu) {
+        QStringList t;
+        for (QAction *a : menu.actions())
+            t << a->text();
+        return t;
+    };
+    QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(1);
+    Select(runners);
+    std::unique_ptr<QMenu> menu = Browser()->TreePopupMenu(runners);
+    QCOMPARE(texts(*menu), (QStringList{QStringLiteral("Add Group"), QStringLiteral("Edit Group"),
+                                        QStringLiteral("Remove Group"), QStringLiteral("Add Person"),
+                                        QStringLiteral("Add Group's Tests to Container")}));
+    menu->actions().last()->trigger();
+    QCOMPARE(Browser()->Container().Count(), 3);
+
+    QTreeWidgetItem *berg = Tree()->PersonNode(QELDBTreeView::NodePerson(runners->child(1))->ID);
+    Select(berg);
+    menu = Browser()->TreePopupMenu(berg);
+    QCOMPARE(texts(*menu).first(), QStringLiteral("Edit Person"));
+    m_ui.Answer({false});
+    menu->actions().at(1)->trigger(); // Remove Person, answered No
+    QVERIFY(m_ui.Questions().last().startsWith(QStringLiteral("Remove person 'Berg Anna'")));
+    QCOMPARE(ChildTexts(runners).size(), 2);
 }
 
 // "--add-person REGISTER LASTNAME" and "--remove-person REGISTER LASTNAME"

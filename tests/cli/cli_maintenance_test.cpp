@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 using Row = OldRegisterWriter::Row;
@@ -216,6 +218,92 @@ TEST_F(CliMaintenance, ImportParadoxRefusesMissingOrDamagedTables)
     const Run gone = Cli({QStringLiteral("import-paradox"), QStringLiteral("--folder"), Path(QStringLiteral("gone"))});
     EXPECT_EQ(gone.exitCode, 1);
     EXPECT_TRUE(gone.err.contains(Path(QStringLiteral("gone")))) << gone.err.toStdString();
+}
+
+// Two syncs of the same pair at once: the second sees what the first stored.
+TEST_F(CliMaintenance, TwoSyncsOfOnePairAtOnceAddEachRecordOnce)
+{
+    const QString source = Path(QStringLiteral("laptop.s3db"));
+    const QString destination = Path(QStringLiteral("qel.s3db"));
+    ASSERT_EQ(Cli(Words("generate --groups 4 --persons 5 --tests 3 --samples 50 --seed 5"), source).exitCode, 0);
+    const QJsonObject expected = Json(Words("info"), source);
+    Json(Words("info"), destination);
+    QList<QProcess *> syncs;
+    for (int i = 0; i < 2; ++i) {
+        auto *p = new QProcess;
+        p->start(QStringLiteral(VELTRA_CLI), {QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
+                                             QStringLiteral("--register"), destination, QStringLiteral("sync"),
+                                             QStringLiteral("--target"), source, QStringLiteral("--import")});
+        syncs << p;
+    }
+    for (QProcess *p : syncs) {
+        EXPECT_TRUE(p->waitForFinished(180000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        delete p;
+    }
+    const QJsonObject stored = Json(Words("info"), destination);
+    for (const char *what : {"groups", "persons", "astrand", "ymca", "manual", "tags"})
+        EXPECT_EQ(stored[QLatin1String(what)].toInt(), expected[QLatin1String(what)].toInt()) << what;
+}
+
+// Old tables whose header does not say what the import reads them as are
+// refused before pxlib reads a record: a retyped key field, a field whose
+// length is not its type's, the groups and persons tables swapped. A test
+// table of that kind is skipped with its message; the rest comes in.
+TEST_F(CliMaintenance, ImportParadoxRefusesRetypedAndSwappedTables)
+{
+    // The (type, length) pair of field n starts at 0x78 + 2n in the header.
+    const auto retype = [](const QString &file, int field, char type, char length) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(0x78 + 2 * field));
+        const char pair[2] = {type, length};
+        f.write(pair, 2);
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QDir &)> spoil;
+        const char *table; // named in the message
+        bool refused;      // the whole import; else only that kind is skipped
+    };
+    const Case cases[] = {
+        {"GROUPS key as a number of length 10", [&](const QDir &d) { retype(d.filePath("GROUPS.DB"), 0, 0x06, 10); },
+         "GROUPS", true},
+        {"PERSONS key as bytes", [&](const QDir &d) { retype(d.filePath("PERSONS.DB"), 0, 0x18, 10); }, "PERSONS", true},
+        {"PERSONS GroupID as a timestamp of length 4",
+         [&](const QDir &d) { retype(d.filePath("PERSONS.DB"), 1, 0x15, 4); }, "PERSONS", true},
+        {"GROUPS and PERSONS swapped",
+         [](const QDir &d) {
+             ASSERT_TRUE(QFile::rename(d.filePath("GROUPS.DB"), d.filePath("x.DB")));
+             ASSERT_TRUE(QFile::rename(d.filePath("PERSONS.DB"), d.filePath("GROUPS.DB")));
+             ASSERT_TRUE(QFile::rename(d.filePath("x.DB"), d.filePath("PERSONS.DB")));
+         },
+         "GROUPS", true},
+        {"Astra417 key as a date", [&](const QDir &d) { retype(d.filePath("Astra417.DB"), 0, 0x02, 4); }, "Astra417",
+         false},
+    };
+    for (const Case &c : cases) {
+        const QString folder = Path(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        WriteOldRegister(folder);
+        c.spoil(QDir(folder));
+        const QString target = Path(QStringLiteral("a.s3db"));
+        Json(Words("info"), target); // the register is made and its version stored
+        const QJsonObject before = Json(Words("info"), target);
+        const Run r = Cli({QStringLiteral("--json"), QStringLiteral("import-paradox"), QStringLiteral("--folder"), folder},
+                          target);
+        EXPECT_EQ(r.exitCode, c.refused ? 1 : 0) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.table))) << c.name << ": " << r.err.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(Json(Words("info"), target), before) << c.name;
+        } else {
+            const QJsonObject summary = r.Json().toObject();
+            EXPECT_EQ(summary[QStringLiteral("persons")].toInt(), 1) << c.name;
+            EXPECT_EQ(summary[QStringLiteral("astrand")].toInt(), 0) << c.name;
+            EXPECT_EQ(summary[QStringLiteral("ymca")].toInt(), 1) << c.name;
+        }
+        QFile::remove(target);
+    }
 }
 
 } // namespace

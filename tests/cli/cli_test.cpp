@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 namespace {
 
 TEST_F(CliTest, GeneratedRegisterIsReportedAndListed)
@@ -128,7 +130,8 @@ TEST_F(CliTest, UnusableRegisterExitsWithOneAndSaysWhy)
     junk.close();
     r = Cli(Words("info"), junk.fileName());
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("is not valid!"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(junk.fileName()) && r.err.contains(QStringLiteral("not a database")))
+        << r.err.toStdString();
 
     // Records that are not there.
     ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 5")).exitCode, 0);
@@ -140,3 +143,117 @@ TEST_F(CliTest, UnusableRegisterExitsWithOneAndSaysWhy)
 }
 
 } // namespace
+
+namespace {
+
+// Runs statements on a register file behind veltra-cli's back.
+void RawExec(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+qint64 RawInt(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    qint64 value = -1;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+} // namespace
+
+// Paths that are no register file are refused with the path in the
+// message, and nothing is made anywhere.
+TEST_F(CliTest, OddRegisterPathsAreRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("afolder"))));
+    const QString paths[] = {QStringLiteral("/dev/null"), QStringLiteral(":memory:"),
+                             QStringLiteral("C:\\Program Files\\Common Files\\QelDB30\\qel.s3db"),
+                             QStringLiteral("file:") + Path(QStringLiteral("uri.s3db")),
+                             Path(QStringLiteral("afolder"))};
+    for (const QString &path : paths) {
+        // Left there by something else, the journal proves nothing.
+        const bool journalBefore = QFile::exists(path + QStringLiteral("-journal"));
+        const Run r = Cli(Words("generate --groups 1 --persons 1 --tests 1"), path);
+        EXPECT_EQ(r.exitCode, 1) << path.toStdString();
+        // The command line makes the path absolute; its own part is named.
+        EXPECT_TRUE(r.err.contains(path.startsWith(QLatin1Char('/')) ? path : QDir::current().absoluteFilePath(path)))
+            << r.err.toStdString();
+        EXPECT_EQ(QFile::exists(path + QStringLiteral("-journal")), journalBefore) << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("C:\\Program Files\\Common Files\\QelDB30\\qel.s3db")));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("uri.s3db"))));
+    EXPECT_TRUE(QDir(Path(QStringLiteral("afolder"))).isEmpty());
+}
+
+// A damaged page of one test table: the commands that read it fail, naming
+// the table, and a sync from it stores nothing.
+TEST_F(CliTest, ADamagedPageFailsTheCommandsThatReadIt)
+{
+    const QString path = Path(QStringLiteral("qel.s3db"));
+    ASSERT_EQ(Cli(Words("generate --groups 2 --persons 4 --tests 3 --samples 400 --seed 3")).exitCode, 0);
+    const qint64 pageSize = RawInt(path, "PRAGMA page_size");
+    const qint64 root = RawInt(path, "SELECT rootpage FROM sqlite_master WHERE name='Veltra653AstrandTests'");
+    ASSERT_GT(root, 1);
+    const qint64 person = RawInt(path, "SELECT PersonID FROM Veltra653AstrandTests LIMIT 1");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((root - 1) * pageSize));
+        file.write(QByteArray(8, '\x7f')); // no valid page type, no valid cell count
+    }
+    const QString target = Path(QStringLiteral("copy.s3db"));
+    const QStringList commands[] = {
+        {QStringLiteral("tests"), QStringLiteral("--person"), QString::number(person)},
+        {QStringLiteral("test"), QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--id"),
+         QStringLiteral("1")},
+        {QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--export")},
+    };
+    for (const QStringList &command : commands) {
+        const Run r = Cli(command);
+        EXPECT_EQ(r.exitCode, 1) << command.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Veltra653AstrandTests"))) << r.err.toStdString();
+    }
+    EXPECT_EQ(RawInt(target, "SELECT COUNT(*) FROM Persons"), 0);
+    EXPECT_EQ(RawInt(target, "SELECT COUNT(*) FROM Veltra653YMCATests"), 0);
+}
+
+// IDs beyond 32 bits list, count and continue right.
+TEST_F(CliTest, IdsBeyondThirtyTwoBits)
+{
+    const QString path = Path(QStringLiteral("qel.s3db"));
+    for (const qint64 id : {qint64(2147483647), qint64(4294967296)}) {
+        QFile::remove(path);
+        ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1")).exitCode, 0);
+        RawExec(path, QStringLiteral("INSERT INTO Groups (ID, Name) VALUES (%1, 'Big');"
+                                     "INSERT INTO Persons (ID, LastName, FirstName, GroupID) VALUES (%2, 'Iso', 'Ilona', %1);")
+                          .arg(id)
+                          .arg(id + 1));
+        const Run persons = Cli(QStringList{QStringLiteral("--json"), QStringLiteral("persons"), QStringLiteral("--group"),
+                                            QString::number(id)});
+        ASSERT_EQ(persons.exitCode, 0) << persons.err.toStdString();
+        const QJsonArray listed = persons.Json().toArray();
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed[0][QStringLiteral("ID")].toInteger(), id + 1);
+        EXPECT_EQ(Cli(Words("--json info")).Json()[QStringLiteral("persons")].toInt(), 2);
+        ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1")).exitCode, 0);
+        EXPECT_EQ(RawInt(path, "SELECT MAX(ID) FROM Groups"), id + 1);
+        EXPECT_EQ(RawInt(path, "SELECT MAX(ID) FROM Persons"), id + 2);
+    }
+    // No ID is left above the highest possible one: nothing is stored.
+    RawExec(path, QStringLiteral("INSERT INTO Groups (ID, Name) VALUES (9223372036854775807, 'Last')"));
+    const Run full = Cli(Words("generate --groups 1 --persons 1 --tests 1"));
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(RawInt(path, "SELECT COUNT(*) FROM Groups WHERE ID < 0"), 0);
+}

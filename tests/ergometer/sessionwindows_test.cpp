@@ -5,9 +5,11 @@
 #include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
+#include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
+#include "ergometer/ergometerstrings.h"
 #include "ergometer/forms/addtestform.h"
 #include "ergometer/forms/basetestform.h"
 #include "ergometer/forms/datepicker.h"
@@ -173,7 +175,7 @@ private slots:
         QCOMPARE(form->TestDataChart->xAxis->range().upper, 380.0);
         QCOMPARE(form->HrProgressStringGrid->item(0, 0)->text(), QStringLiteral("01:00"));
         QCOMPARE(form->HrProgressStringGrid->item(0, 1)->foreground().color(), QColor(Qt::red));
-        QVERIFY(form->InfoMemo->toPlainText().contains(QStringLiteral("Test succesfull.")));
+        QVERIFY(form->InfoMemo->toPlainText().contains(LoadStr(Str::TestSuccessful)));
         QVERIFY(m_env.ui.Beeps() >= 2);
 
         const auto &tests = m_manager->AstrandTests(m_person);
@@ -192,12 +194,12 @@ private slots:
                            m_man);
         QTimer poll;
         connect(&poll, &QTimer::timeout, form.get(), [&] {
-            if (form->InfoMemo->toPlainText().contains(QStringLiteral("Test failed. Please start the test again.")))
+            if (form->InfoMemo->toPlainText().contains(LoadStr(Str::TestFailedStartAgain)))
                 form->done(QDialog::Rejected);
         });
         poll.start(10);
         QVERIFY(RunUntilClosed(*form));
-        QVERIFY2(form->InfoMemo->toPlainText().contains(QStringLiteral("Heart rate too high.")),
+        QVERIFY2(form->InfoMemo->toPlainText().contains(LoadStr(Str::HrTooHigh)),
                  qPrintable(form->InfoMemo->toPlainText()));
         QCOMPARE(m_manager->AstrandTests(m_man).size(), before);
         QVERIFY2(m_env.ui.Questions().isEmpty(), "a failed test is not running: closing asks nothing");

@@ -167,6 +167,40 @@ TEST_F(RegisterSyncTest, AnExactCopyAddsNothing)
     EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
+// A register written by the older Windows program holds its texts in its
+// code page; an exact copy of it, or a copy where the program has since
+// written the same texts in UTF-8, adds nothing either way.
+TEST_F(RegisterSyncTest, AnExactCopyWithWindows1252TextsAddsNothingEitherWay)
+{
+    const double created = QelDate::Encode(2009, 6, 1, 9, 0, 0);
+    CQelPerson *p = AddPerson(*current, AddGroup(*current, "Runners"), "Berg");
+    AddAstrand(*current, p, created, "Pirjo");
+    AddTag(*current, created, 30, QStringLiteral("tv"));
+    current.reset();
+    // "Pirjo Mäkelä", "två" and "Åstrand" in Windows-1252, as the older program stored them.
+    RawRegister(currentPath).Exec("UPDATE Veltra653AstrandTests SET Supervisor = CAST(X'5069726A6F204DE46B656CE4' AS TEXT),"
+                           " AdditionalInfo = CAST(X'C57374726E64' AS TEXT)");
+    RawRegister(currentPath).Exec("UPDATE Veltra653TestTags SET Info = CAST(X'7476E5' AS TEXT)");
+    RawRegister(currentPath).Exec("UPDATE Persons SET LastName = CAST(X'4DE46B656CE4' AS TEXT)");
+    for (const bool targetInUtf8 : {false, true}) {
+        QFile::remove(targetPath);
+        ASSERT_TRUE(QFile::copy(currentPath, targetPath));
+        if (targetInUtf8) {
+            RawRegister(targetPath).Exec("UPDATE Veltra653AstrandTests SET Supervisor = 'Pirjo Mäkelä', AdditionalInfo = 'Åstrnd'");
+            RawRegister(targetPath).Exec("UPDATE Veltra653TestTags SET Info = 'två'");
+            RawRegister(targetPath).Exec("UPDATE Persons SET LastName = 'Mäkelä'");
+        }
+        Start();
+        const QString currentBefore = RawRegister(currentPath).Dump(), targetBefore = RawRegister(targetPath).Dump();
+        ASSERT_TRUE(sync->Synchronize());
+        for (const CRegisterSync::Summary *added : {&sync->AddedToCurrent(), &sync->AddedToTarget()})
+            EXPECT_EQ(added->groups + added->persons + added->tests.Total() + added->tags, 0) << targetInUtf8;
+        EXPECT_EQ(RawRegister(currentPath).Dump(), currentBefore);
+        EXPECT_EQ(RawRegister(targetPath).Dump(), targetBefore);
+        sync.reset();
+    }
+}
+
 TEST_F(RegisterSyncTest, MatchesGroupsPersonsTestsAndTagsByContent)
 {
     const double t1 = QelDate::Encode(2024, 3, 1, 10, 0, 0), t2 = QelDate::Encode(2024, 3, 2, 10, 0, 0);

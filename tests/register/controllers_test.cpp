@@ -303,7 +303,7 @@ TEST_F(ControllerTest, TagsOfOneCreationTimeLoadTogether)
     TestTag c{0, 45001.0, QStringLiteral("Veltra653AstrandTests"), 5, QString()};
     for (TestTag *t : {&a, &b, &c})
         ASSERT_TRUE(tags.Insert(*t));
-    EXPECT_EQ(std::vector<int>({a.ID, b.ID, c.ID}), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(std::vector<int64_t>({a.ID, b.ID, c.ID}), std::vector<int64_t>({1, 2, 3}));
     std::vector<TestTag> loaded;
     ASSERT_TRUE(tags.LoadForTest(loaded, 45000.5));
     EXPECT_EQ(loaded, (std::vector<TestTag>{b, a})); // by table name

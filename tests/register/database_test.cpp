@@ -60,7 +60,42 @@ TEST_F(DatabaseTest, SchemaIsCreatedWithTheExactStatements)
     for (const auto &[name, sql] : tables)
         EXPECT_EQ(raw.Text(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(name)),
                   QString::fromLatin1(sql));
-    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM sqlite_master"), 10); // no index, no trigger
+    // The indexes the per-person and per-group queries use; they leave the
+    // tables as they are.
+    const std::pair<const char *, const char *> indexes[] = {
+        {"PersonsByGroup", "Persons"},
+        {"AstrandTestsByPerson", "Veltra653AstrandTests"},
+        {"YMCATestsByPerson", "Veltra653YMCATests"},
+        {"ManualTestsByPerson", "Veltra653ManualTests"},
+        {"TestTagsByTest", "Veltra653TestTags"},
+    };
+    for (const auto &[name, table] : indexes)
+        EXPECT_EQ(raw.Text(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name='%1'")
+                               .arg(name)),
+                  QString::fromLatin1(table));
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM sqlite_master"), 15); // no other index, no trigger
+}
+
+// Each test's query plan finds its rows through an index, not a scan of the
+// table with the recordings.
+TEST_F(DatabaseTest, PerPersonAndPerGroupQueriesUseTheIndexes)
+{
+    Manager();
+    RawRegister raw(RegisterPath());
+    for (const char *sql : {"SELECT * FROM Persons WHERE GroupID = 1",
+                            "SELECT * FROM Veltra653AstrandTests WHERE PersonID = 1 ORDER BY Name",
+                            "SELECT * FROM Veltra653YMCATests WHERE PersonID = 1 ORDER BY Name",
+                            "SELECT * FROM Veltra653ManualTests WHERE PersonID = 1 ORDER BY Name",
+                            "SELECT * FROM Veltra653TestTags WHERE TestCreated = 1.5"}) {
+        sqlite3_stmt *stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw.Handle(), (QByteArray("EXPLAIN QUERY PLAN ") + sql).constData(), -1, &stmt, nullptr),
+                  SQLITE_OK);
+        QString details;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            details += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3))) + QLatin1Char(';');
+        sqlite3_finalize(stmt);
+        EXPECT_TRUE(details.contains(QStringLiteral("USING INDEX"))) << sql << ": " << details.toStdString();
+    }
 }
 
 TEST_F(DatabaseTest, NextIdIsTheHighestPlusOne)
@@ -85,9 +120,11 @@ TEST_F(DatabaseTest, TableMissingAnswers)
     EXPECT_EQ(db->EngineVersion(), QString());
 }
 
-// The own-change count is shared by the connections of a process: a second
-// connection (as synchronisation opens) resets it, and its changes count too.
-TEST_F(DatabaseTest, SecondConnectionInProcessMakesTheMainOneReloadOnce)
+// The own-change count is kept per connection: a second connection of the
+// process (the sync's target, the check of Change Database) that opens, fails
+// to open or writes another file does not make the main one reload; another
+// connection's writes to the main file do.
+TEST_F(DatabaseTest, OnlyOtherWritersToTheSameFileMakeTheMainConnectionReload)
 {
     CQelBDataManager &main = Manager();
     Reload(); // installs the triggers on the main connection
@@ -96,10 +133,20 @@ TEST_F(DatabaseTest, SecondConnectionInProcessMakesTheMainOneReloadOnce)
     EXPECT_TRUE(main.Database()->IsUnchanged());
 
     CQelBDataManager other(Connect(TempPath("other.s3db")));
-    EXPECT_FALSE(main.Database()->IsUnchanged());
+    ASSERT_NE(other.AddGroup(group), nullptr);
     EXPECT_TRUE(main.Database()->IsUnchanged());
 
-    ASSERT_NE(other.AddGroup(group), nullptr);
+    QFile text(TempPath("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(3000, 'x'));
+    text.close();
+    CQelDatabase_BDE failed(QStringLiteral("check"));
+    EXPECT_FALSE(failed.Open(text.fileName()));
+    EXPECT_TRUE(main.Database()->IsUnchanged());
+
+    CQelBDataManager sameFile(Connect(RegisterPath()));
+    EXPECT_TRUE(main.Database()->IsUnchanged());
+    ASSERT_NE(sameFile.AddGroup(group), nullptr);
     EXPECT_FALSE(main.Database()->IsUnchanged());
     EXPECT_TRUE(main.Database()->IsUnchanged());
 }

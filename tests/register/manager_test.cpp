@@ -7,6 +7,10 @@
 #include "register/syntheticregister.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 
 using ManagerTest = RegisterTest;
 
@@ -301,6 +305,86 @@ TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
     ASSERT_EQ(ofA.size(), 2u);
     EXPECT_EQ(ofA[1], &manager->AstrandTests(reloadedA)[1]);
     EXPECT_TRUE(manager->TestsOf(TestKind::Manual, reloadedA).empty());
+}
+
+// A group's counts come from count queries; they are what its persons'
+// loaded tests add up to, and counting loads no test.
+TEST_F(ManagerTest, GroupCountsEqualTheLoadedTestsWithoutLoadingThem)
+{
+    ASSERT_TRUE(GenerateRegister(Manager(), 4, 6, 3, 10, 11));
+    Reload();
+    StatementCounter loads(manager->Database()->Handle(), "\"Data\"");
+    std::vector<TestCounts> counted;
+    for (CQelGroup &group : manager->Groups())
+        counted.push_back(manager->CountByKind(&group));
+    EXPECT_EQ(loads.count, 0);
+    size_t i = 0;
+    for (CQelGroup &group : manager->Groups()) {
+        TestCounts loaded;
+        for (CQelPerson &person : group.PersonList) {
+            for (TestKind kind : {TestKind::Astrand, TestKind::YMCA, TestKind::Manual})
+                loaded.Of(kind) += int(manager->TestsOf(kind, &person).size());
+        }
+        for (TestKind kind : {TestKind::Astrand, TestKind::YMCA, TestKind::Manual})
+            EXPECT_EQ(counted[i].Of(kind), loaded.Of(kind)) << group.Name.toStdString();
+        ++i;
+    }
+    EXPECT_GT(loads.count, 0);
+}
+
+// A register cut off between making the HR factor table and filling it, or
+// one whose table was emptied: the next open fills it, in one transaction
+// with the rest of what is made.
+TEST_F(ManagerTest, AnEmptyHrFactorTableIsFilledAtOpen)
+{
+    Manager();
+    manager.reset();
+    RawRegister(RegisterPath()).Exec(QStringLiteral("DELETE FROM Veltra653HrFactor; DROP INDEX PersonsByGroup"));
+    CQelBDataManager &m = Manager();
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Veltra653HrFactor"), 81);
+    EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='PersonsByGroup'"), 1);
+    int maxHr = 180, age = 0;
+    double factor = 0;
+    EXPECT_TRUE(m.LookupHrFactor(maxHr, age, factor));
+    EXPECT_DOUBLE_EQ(factor, 0.84);
+
+    // Emptied while open: the look-up says so instead of passing for a
+    // missing row.
+    raw.Exec(QStringLiteral("DELETE FROM Veltra653HrFactor"));
+    EXPECT_FALSE(m.LookupHrFactor(maxHr, age, factor));
+    EXPECT_TRUE(ui.ExpectMessage(QStringLiteral("The HR factor table of the register '%1' is empty.").arg(RegisterPath())));
+}
+
+// A process killed between the HR factor table's creation and its rows
+// leaves nothing half made: the making is one transaction.
+TEST_F(ManagerTest, AKillWhileTheRegisterIsMadeLeavesNothingHalfMade)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("child"));
+        if (!db->Open(RegisterPath()))
+            _exit(2);
+        // Killed right after the HR factor table was created, at its first row.
+        sqlite3_trace_v2(db->Handle(), SQLITE_TRACE_STMT, [](unsigned, void *, void *, void *sql) {
+            if (std::strstr(static_cast<const char *>(sql), "INSERT INTO \"Veltra653HrFactor\""))
+                _exit(9);
+            return 0;
+        }, nullptr);
+        CQelBDataManager m(std::move(db));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    {
+        RawRegister raw(RegisterPath());
+        EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 0);
+    }
+    Manager();
+    EXPECT_EQ(RawRegister(RegisterPath()).Int("SELECT COUNT(*) FROM Veltra653HrFactor"), 81);
 }
 
 TEST_F(ManagerTest, SetDatabaseTakesTheConnectionAndEndsTheOneBefore)

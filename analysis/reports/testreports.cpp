@@ -1,0 +1,53 @@
+#include "analysis/reports/testreports.h"
+
+#include "analysis/analysisview.h"
+#include "analysis/astrandanalyze.h"
+#include "analysis/manualanalyze.h"
+#include "analysis/ymcaanalyze.h"
+#include "register/cqelbdatamanager.h"
+
+namespace {
+
+// The copy, its analysis and the report, in the order the window makes them.
+template <class Test, class Analysis, class Report>
+std::unique_ptr<TAnalyzeQuickReport> Make(TestKind kind, const CQelBaseTest &stored, CQelBDataManager &manager,
+                                          const ReportOptions &options)
+{
+    OwnedTest<Test> copy(static_cast<const Test &>(stored));
+    const Analysis analysis(copy.Record, manager);
+    AnalysisView::General(kind, copy.Record, copy.GroupName, options.Metric);
+    return std::make_unique<Report>(copy.Record, analysis, options);
+}
+
+} // namespace
+
+std::vector<const TBandReport *> TestReports::All() const
+{
+    std::vector<const TBandReport *> all{Report.get()};
+    if (Graph)
+        all.push_back(Graph.get());
+    return all;
+}
+
+std::unique_ptr<TestReports> StoredTestReports(CQelBDataManager &manager, const TestRef &ref,
+                                             const ReportOptions &options)
+{
+    const CQelBaseTest *stored = manager.Resolve(ref);
+    if (!stored)
+        return nullptr;
+    auto reports = std::make_unique<TestReports>();
+    switch (ref.Kind) {
+    case TestKind::Astrand:
+        reports->Report = Make<CQelAstrand, AstrandAnalyze, TAstrandAnalyzeQuickReport>(ref.Kind, *stored, manager, options);
+        break;
+    case TestKind::YMCA:
+        reports->Report = Make<CQelYMCA, YmcaAnalyze, TYmcaAnalyzeQuickReport>(ref.Kind, *stored, manager, options);
+        break;
+    case TestKind::Manual:
+        reports->Report = Make<CQelManual, ManualAnalyze, TManualAnalyzeQuickReport>(ref.Kind, *stored, manager, options);
+        break;
+    }
+    if (options.WithGraph && RecordedFromErgometer(ref.Kind, *stored))
+        reports->Graph = std::make_unique<TTestGraphQuickReport>(ref.Kind, stored->Data);
+    return reports;
+}

@@ -1,0 +1,32 @@
+#include "browser/testfigures.h"
+
+#include "analysis/astrandanalyze.h"
+#include "analysis/ymcaanalyze.h"
+
+namespace {
+
+CTestFigures::Figures FiguresOf(const BaseAnalyze &analysis)
+{
+    return {true, analysis.VO2PerKg, analysis.ClassText, analysis.FitnessClass};
+}
+
+} // namespace
+
+const CTestFigures::Figures &CTestFigures::Of(TestKind kind, CQelBaseTest &test)
+{
+    const auto key = std::make_tuple(int(kind), int(test.ID), test.Created);
+    const auto found = m_cache.find(key);
+    if (found != m_cache.end())
+        return found->second;
+    Figures figures;
+    if (test.Person) {
+        switch (kind) {
+        case TestKind::Astrand:
+            figures = FiguresOf(AstrandAnalyze(static_cast<CQelAstrand &>(test), m_manager));
+            break;
+        case TestKind::YMCA: figures = FiguresOf(YmcaAnalyze(static_cast<CQelYMCA &>(test), m_manager)); break;
+        case TestKind::Manual: break;
+        }
+    }
+    return m_cache.emplace(key, figures).first->second;
+}

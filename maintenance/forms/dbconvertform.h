@@ -1,0 +1,76 @@
+#pragma once
+
+#include "maintenance/maintenanceworker.h"
+#include "maintenance/oldregisterimport.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// "Database Conversion": imports the register of the previous program
+// generation from a folder of old tables, groups and persons always and the
+// tests with their tags on request.
+//
+// The import runs on a worker thread on a connection of its own to the
+// register, after a backup of it; the window closes with Accepted when the
+// import was stored, and the caller then reloads the register. When it was
+// refused or cancelled, the window says why and stays open.
+class TDBConvertForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TDBConvertForm(const QString &registerPath, const QString &folder, QWidget *parent = nullptr);
+
+    bool Importing() const { return m_worker.IsRunning(); }
+    // Runs the transfers; its signals carry their progress.
+    CMaintenanceWorker &Worker() { return m_worker; }
+    QStringList BackupsMade() const { return m_backups; }
+    // What the import added, or why it stored nothing.
+    QString ResultText() const { return m_result; }
+
+    QLineEdit *DirEdit = nullptr;
+    QPushButton *DirButton = nullptr;
+    QCheckBox *GroupsCheckBox = nullptr;
+    QCheckBox *OtherCheckBox = nullptr;
+    QPushButton *ConvertButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+    QLabel *ProgressLabel = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+
+signals:
+    void ImportEnded(bool stored);
+
+public slots:
+    void DirButtonClick();
+    void ConvertButtonClick();
+    void CancelButtonClick();
+    void SetProgressLabel(const QString &text);
+    void SetProgressBar(int position, int maximum);
+    // Refused while a transfer runs.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool RunImport(const QString &folder, bool importTests);
+    void ImportFinished(bool ok, bool cancelled);
+    void SetControlsEnabled(bool on);
+
+    QString m_registerPath;
+    // The register as the worker sees it, on a connection of its own.
+    CQelBDataManager m_work;
+    COldRegisterImport m_import{m_work};
+    CMaintenanceWorker m_worker;
+    QStringList m_backups;
+    QString m_backupError;
+    QString m_result;
+};

@@ -1,0 +1,353 @@
+#include "maintenance/forms/syncform.h"
+
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "maintenance/maintenancestrings.h"
+#include "register/cqeldatabase.h"
+#include "register/cqelgroup.h"
+#include "register/cqelperson.h"
+#include "register/registerbackup.h"
+#include "register/registernames.h"
+#include "ui/veltraicons.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace MaintenanceStrings;
+
+namespace {
+
+constexpr int RecentTargets = 5;
+
+enum : int {
+    AddedToThis = 7401,
+    AddedToTarget = 7402,
+    CancelQuestion = 7403,
+};
+
+QString AddedText(int id, const AddedRecords &added)
+{
+    return LoadStr(id).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
+}
+
+QTreeWidgetItem *Node(QTreeWidgetItem *parent, const QString &text, const char *icon)
+{
+    auto *item = new QTreeWidgetItem(parent, {text});
+    item->setIcon(0, VeltraIcons::Icon(QLatin1String(icon)));
+    return item;
+}
+
+template <class T>
+void TestNodes(QTreeWidgetItem *parent, const std::vector<T> &tests, const char *icon)
+{
+    for (const T &test : tests)
+        Node(parent, QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), test.Created), icon);
+}
+
+} // namespace
+
+TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
+    : QDialog(parent), m_registerPath(registerPath)
+{
+    setWindowTitle(QStringLiteral("Synchronize Databases"));
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(CreateTargetBox(), 1);
+    layout->addWidget(CreateInstructionsBox());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(&m_worker, &CMaintenanceWorker::Label, InfoLabel, &QLabel::setText);
+    connect(&m_worker, &CMaintenanceWorker::Bar, this, [this](int done, int total) {
+        ProgressBar->setMaximum(total);
+        ProgressBar->setValue(done);
+    });
+    connect(&m_worker, &CMaintenanceWorker::Finished, this, &TSyncForm::TransferFinished);
+    m_sync.SetProgressCallback([this](const QString &text) { m_worker.ReportLabel(text); });
+    m_sync.SetBarCallback([this](int done, int total) { m_worker.ReportBar(done, total); });
+    m_sync.SetCancelCheck([this] { return m_worker.CancelRequested(); });
+
+    const Settings &settings = Settings::Instance();
+    for (int i = 0; i < RecentTargets; ++i) {
+        if (!settings.SyncDB(i).isEmpty())
+            DBComboBox->addItem(settings.SyncDB(i));
+    }
+    DBComboBox->setCurrentIndex(-1);
+    connect(DBComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            OpenTarget(DBComboBox->itemText(index));
+    });
+    if (settings.SyncSelection() < DBComboBox->count())
+        DBComboBox->setCurrentIndex(settings.SyncSelection());
+}
+
+TSyncForm::~TSyncForm()
+{
+    Settings &settings = Settings::Instance();
+    for (int i = 0; i < RecentTargets; ++i)
+        settings.SetSyncDB(i, i < DBComboBox->count() ? DBComboBox->itemText(i) : QString());
+    settings.SetSyncSelection(DBComboBox->currentIndex());
+    settings.Save();
+}
+
+QWidget *TSyncForm::CreateTargetBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Target Database"), this);
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(new QLabel(QStringLiteral("Location:"), box));
+    auto *row = new QHBoxLayout;
+    DBComboBox = new QComboBox(box);
+    DBComboBox->setObjectName(QStringLiteral("DBComboBox"));
+    DBComboBox->setMinimumContentsLength(40);
+    DBComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    BrowseButton = new QPushButton(QStringLiteral("..."), box);
+    BrowseButton->setObjectName(QStringLiteral("BrowseButton"));
+    connect(BrowseButton, &QPushButton::clicked, this, &TSyncForm::BrowseButtonClick);
+    row->addWidget(DBComboBox, 1);
+    row->addWidget(BrowseButton);
+    column->addLayout(row);
+    column->addWidget(new QLabel(QStringLiteral("Contents:"), box));
+    DBTreeView = new QTreeWidget(box);
+    DBTreeView->setObjectName(QStringLiteral("DBTreeView"));
+    DBTreeView->setHeaderHidden(true);
+    DBTreeView->setMinimumSize(360, 260);
+    column->addWidget(DBTreeView, 1);
+
+    // In place of the design's video: an animated busy bar, the steps'
+    // texts and a real bar of the groups and persons done.
+    AnimationPanel = new QWidget(box);
+    AnimationPanel->setObjectName(QStringLiteral("AnimationPanel"));
+    auto *panel = new QVBoxLayout(AnimationPanel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    auto *busyRow = new QHBoxLayout;
+    BusyIndicator = new QProgressBar(AnimationPanel);
+    BusyIndicator->setRange(0, 0);
+    BusyIndicator->setTextVisible(false);
+    busyRow->addWidget(new QLabel(QStringLiteral("Synchronizing..."), AnimationPanel));
+    busyRow->addWidget(BusyIndicator, 1);
+    panel->addLayout(busyRow);
+    InfoLabel = new QLabel(QStringLiteral("Starting"), AnimationPanel);
+    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    panel->addWidget(InfoLabel);
+    auto *barRow = new QHBoxLayout;
+    ProgressBar = new QProgressBar(AnimationPanel);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), AnimationPanel);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    connect(CancelButton, &QPushButton::clicked, this, &TSyncForm::CancelButtonClick);
+    barRow->addWidget(ProgressBar, 1);
+    barRow->addWidget(CancelButton);
+    panel->addLayout(barRow);
+    AnimationPanel->hide();
+    column->addWidget(AnimationPanel);
+
+    ResultLabel = new QLabel(box);
+    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+    ResultLabel->setWordWrap(true);
+    ResultLabel->hide();
+    column->addWidget(ResultLabel);
+    return box;
+}
+
+QWidget *TSyncForm::CreateInstructionsBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Instructions"), this);
+    auto *column = new QVBoxLayout(box);
+    for (const QString &text :
+         {QStringLiteral("Synchronize - Both databases, current and target, will be merged."),
+          QStringLiteral("Export - Data from current database will be exported into target database."),
+          QStringLiteral("Import - Data from target database will be imported into current database.")}) {
+        auto *label = new QLabel(text, box);
+        label->setWordWrap(true);
+        label->setMinimumWidth(220);
+        column->addWidget(label);
+    }
+    column->addStretch();
+    auto button = [box, column](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, box);
+        b->setObjectName(name);
+        column->addWidget(b);
+        return b;
+    };
+    SyncSpeedButton = button(QStringLiteral("SyncSpeedButton"), QStringLiteral("Synchronize"));
+    ExportSpeedButton = button(QStringLiteral("ExportSpeedButton"), QStringLiteral("Export"));
+    ImportSpeedButton = button(QStringLiteral("ImportSpeedButton"), QStringLiteral("Import"));
+    CloseSpeedButton = button(QStringLiteral("CloseSpeedButton"), QStringLiteral("Close"));
+    connect(SyncSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Both); });
+    connect(ExportSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Export); });
+    connect(ImportSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Import); });
+    connect(CloseSpeedButton, &QPushButton::clicked, this, &TSyncForm::CloseSpeedButtonClick);
+    return box;
+}
+
+void TSyncForm::BrowseButtonClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Load database"), QFileInfo(m_registerPath).absolutePath(),
+                       QStringLiteral("SQLite-database files (*.s3db)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile); // a new file becomes an empty register
+    dialog.setDefaultSuffix(QStringLiteral("s3db"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        AddTarget(dialog.selectedFiles().constFirst());
+}
+
+void TSyncForm::AddTarget(const QString &path)
+{
+    if (DBComboBox->count() >= RecentTargets)
+        DBComboBox->removeItem(0);
+    DBComboBox->addItem(path);
+    DBComboBox->setCurrentIndex(DBComboBox->count() - 1);
+}
+
+void TSyncForm::OpenTarget(const QString &path)
+{
+    if (m_worker.IsRunning() || !m_sync.OpenTarget(path))
+        return;
+    FillTree();
+}
+
+void TSyncForm::FillTree()
+{
+    DBTreeView->clear();
+    CQelBDataManager *target = m_sync.Target();
+    if (!target)
+        return;
+    BusyCursor busy;
+    auto *root = new QTreeWidgetItem(DBTreeView, {target->Database()->FileName()});
+    root->setIcon(0, VeltraIcons::Icon(QStringLiteral("database")));
+    for (CQelGroup &group : target->Groups()) {
+        QTreeWidgetItem *groupNode = Node(root, group.Name, "group");
+        for (CQelPerson &person : group.PersonList) {
+            QTreeWidgetItem *personNode = Node(groupNode, person.LastName + QLatin1Char(' ') + person.FirstName, "person");
+            TestNodes(personNode, target->AstrandTests(&person), "astrandtest");
+            TestNodes(personNode, target->YMCATests(&person), "ymcatest");
+            TestNodes(personNode, target->ManualTests(&person), "manualtest");
+        }
+    }
+    DBTreeView->sortItems(0, Qt::AscendingOrder);
+    root->setExpanded(true);
+}
+
+bool TSyncForm::StartTransfer(Direction direction)
+{
+    if (m_worker.IsRunning() || !m_sync.Target())
+        return false;
+    m_direction = direction;
+    m_backupRefused = false;
+    m_backupError.clear();
+    SetButtonsEnabled(false);
+    ResultLabel->hide();
+    InfoLabel->setText(QStringLiteral("Starting"));
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(0);
+    BusyIndicator->setRange(0, 0);
+    AnimationPanel->show();
+    return m_worker.Start([this, direction] { return RunTransfer(direction); });
+}
+
+// On the worker thread: nothing here touches a widget.
+bool TSyncForm::RunTransfer(Direction direction)
+{
+    auto connection = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    connection->Open(m_registerPath);
+    m_work.SetDatabase(std::move(connection));
+
+    std::vector<CaQelDatabase *> written;
+    if (direction != Direction::Export)
+        written.push_back(m_work.Database());
+    if (direction != Direction::Import)
+        written.push_back(m_sync.Target()->Database());
+    for (CaQelDatabase *db : written) {
+        RegisterBackup::Result backup;
+        if (!RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup)) {
+            m_backupRefused = true;
+            m_backupError = backup.error;
+            return false;
+        }
+        if (backup.made)
+            m_backups << backup.path;
+    }
+    switch (direction) {
+    case Direction::Import: return m_sync.Import();
+    case Direction::Export: return m_sync.Export();
+    case Direction::Both: return m_sync.Synchronize();
+    }
+    return false;
+}
+
+void TSyncForm::TransferFinished(bool ok, bool cancelled)
+{
+    m_transferred = true;
+    AnimationPanel->hide();
+    SetButtonsEnabled(true);
+    ResultLabel->setText(ResultText());
+    ResultLabel->show();
+    if (!ok && !cancelled && !m_backupRefused) {
+        const int id = m_direction == Direction::Import   ? SyncErrorImporting
+                       : m_direction == Direction::Export ? SyncErrorExporting
+                                                          : SyncErrorSynchronizing;
+        UI().ShowMessage(LoadStr(id) + QLatin1Char('\n') + m_sync.Error(), UserInterface::Icon::Error);
+    }
+    FillTree();
+    emit TransferEnded(ok);
+}
+
+QString TSyncForm::ResultText() const
+{
+    if (m_backupRefused)
+        return m_backupError;
+    if (!m_sync.Error().isEmpty())
+        return m_sync.Error();
+    QStringList lines;
+    if (m_direction != Direction::Export)
+        lines << AddedText(AddedToThis, m_sync.AddedToCurrent());
+    if (m_direction != Direction::Import)
+        lines << AddedText(AddedToTarget, m_sync.AddedToTarget());
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TSyncForm::CancelButtonClick()
+{
+    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(CancelQuestion)))
+        m_worker.Cancel();
+}
+
+void TSyncForm::SetButtonsEnabled(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(DBComboBox), static_cast<QWidget *>(BrowseButton),
+                       static_cast<QWidget *>(SyncSpeedButton), static_cast<QWidget *>(ExportSpeedButton),
+                       static_cast<QWidget *>(ImportSpeedButton), static_cast<QWidget *>(CloseSpeedButton)})
+        w->setEnabled(on);
+}
+
+void TSyncForm::CloseSpeedButtonClick()
+{
+    if (m_worker.IsRunning())
+        return;
+    // After a transfer the caller reloads whatever was stored.
+    done(m_transferred ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TSyncForm::reject()
+{
+    CloseSpeedButtonClick();
+}
+
+void TSyncForm::closeEvent(QCloseEvent *event)
+{
+    if (m_worker.IsRunning()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    CloseSpeedButtonClick();
+}

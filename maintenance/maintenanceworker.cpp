@@ -1,0 +1,126 @@
+#include "maintenance/maintenanceworker.h"
+
+#include "base/userinterface.h"
+#include "register/testref.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+
+namespace {
+
+// The user interface while a job runs: calls from the worker thread are
+// made on the main thread, and the worker waits for them to return (a
+// message box must be shown, and answered, by the main thread).
+class MainThreadUserInterface : public UserInterface
+{
+public:
+    MainThreadUserInterface(UserInterface &inner, QObject *mainThreadObject)
+        : m_inner(inner), m_main(mainThreadObject)
+    {
+    }
+
+    void ShowMessage(const QString &text, Icon icon, const QString &caption) override
+    {
+        OnMain([&] { m_inner.ShowMessage(text, icon, caption); });
+    }
+    bool AskYesNo(const QString &text, bool defaultYes, const QString &caption) override
+    {
+        bool yes = false;
+        OnMain([&] { yes = m_inner.AskYesNo(text, defaultYes, caption); });
+        return yes;
+    }
+    void SetBusy(bool busy) override
+    {
+        OnMain([&] { m_inner.SetBusy(busy); });
+    }
+    void Beep() override
+    {
+        OnMain([&] { m_inner.Beep(); });
+    }
+    void OpenAnalysis(const TestRef &test) override
+    {
+        OnMain([&] { m_inner.OpenAnalysis(test); });
+    }
+
+private:
+    template <class F>
+    void OnMain(F call)
+    {
+        if (QThread::currentThread() == m_main->thread())
+            call();
+        else
+            QMetaObject::invokeMethod(m_main, call, Qt::BlockingQueuedConnection);
+    }
+
+    UserInterface &m_inner;
+    QObject *m_main;
+};
+
+// The thread the jobs run on and an object living there to run them.
+QObject *JobContext()
+{
+    static QThread *thread = nullptr;
+    static QObject *context = nullptr;
+    if (!context) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("maintenance"));
+        thread->start();
+        context = new QObject;
+        context->moveToThread(thread);
+        qAddPostRoutine([] {
+            thread->quit();
+            thread->wait();
+            delete context;
+            delete thread;
+        });
+    }
+    return context;
+}
+
+} // namespace
+
+CMaintenanceWorker::CMaintenanceWorker(QObject *parent) : QObject(parent) {}
+
+CMaintenanceWorker::~CMaintenanceWorker()
+{
+    // The job's calls to the main thread cannot be answered any more once
+    // this waits; the windows refuse to close while a job runs.
+    while (m_executing)
+        QThread::msleep(1);
+    JobEnded();
+}
+
+bool CMaintenanceWorker::Start(Job job)
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    m_executing = true;
+    m_cancel = false;
+    m_ok = false;
+    m_previousUi = &UI();
+    m_forwarding = std::make_unique<MainThreadUserInterface>(*m_previousUi, this);
+    SetUserInterface(m_forwarding.get());
+    QMetaObject::invokeMethod(JobContext(), [this, job = std::move(job)] {
+        const bool ok = job();
+        // Dropped when this object is gone by then.
+        QMetaObject::invokeMethod(this, [this, ok] {
+            m_ok = ok;
+            JobEnded();
+            emit Finished(m_ok, m_cancel);
+        }, Qt::QueuedConnection);
+        m_executing = false;
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void CMaintenanceWorker::JobEnded()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    if (&UI() == m_forwarding.get())
+        SetUserInterface(m_previousUi);
+    m_forwarding.reset();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class CaQelDatabase;
+struct sqlite3;
+
+// Copies of a register made before a bulk change (the one-time conversion, a
+// synchronisation, an import of the old register), so that the user can go
+// back to the register as it was. A copy is <name>-backup-<yyyymmdd-hhmmss>.s3db
+// beside the register, written with SQLite's online backup, and only the
+// newest KeptBackups of a register are kept.
+namespace RegisterBackup {
+
+constexpr int KeptBackups = 5;
+
+struct Result
+{
+    bool made = false;
+    QString path;  // the copy, when made
+    QString error; // why no copy could be made
+};
+
+// Copies the register open on source (whose file is registerPath); the copy
+// is named by now. A copy that fails half way is removed.
+Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now = QDateTime::currentDateTime());
+
+// The register's backups, oldest first.
+QStringList Backups(const QString &registerPath);
+
+// What to do when no copy can be made.
+enum class WithoutCopy {
+    Ask,    // ask the user whether to go on without one
+    Refuse, // do not go on
+};
+
+// Makes the backup before a bulk change of the register open on db. False
+// when the change must not go on (no copy, and the user said No or the
+// caller refuses); result tells what was made or why not.
+bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result);
+
+// The backups made in this process since the last call, oldest first: the
+// main window names them in its status bar, whichever bulk change made them
+// (a conversion at start-up included). Safe from any thread.
+QStringList TakeMade();
+
+// "Backup of the register: <path>", for the status bar and the CLI.
+QString MadeText(const QString &backupPath);
+
+} // namespace RegisterBackup

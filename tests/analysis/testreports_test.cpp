@@ -1,0 +1,442 @@
+// The printed test reports, written as PDF and read back with the poppler
+// tools, and the analysis windows' Print on the way to a preview or a file.
+#include "support/registertest.h"
+
+#include "analysis/analysisview.h"
+#include "analysis/astrandanalyze.h"
+#include "analysis/forms/analysiswindows.h"
+#include "analysis/manualanalyze.h"
+#include "analysis/reports/testreports.h"
+#include "analysis/ymcaanalyze.h"
+#include "pdfprobe.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "report/reportoutput.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+using TestParams::TestData;
+
+// A recording of `samples` seconds, newest first, heart rate climbing to a plateau.
+std::vector<TestData> Recording(int samples)
+{
+    std::vector<TestData> data;
+    for (int t = samples - 1; t >= 0; --t)
+        data.push_back({t, std::min(70 + t / 3, 150), 100, 0, 60});
+    return data;
+}
+
+// The text printed after the caption on its line, up to the next column
+// (a gap of three spaces or more); an "=" between them is left out.
+QString ValueAfter(const QString &page, const QString &caption)
+{
+    for (const QString &line : page.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(caption);
+        if (at < 0)
+            continue;
+        QString rest = line.mid(at + caption.size()).trimmed();
+        if (rest.startsWith(QLatin1Char('=')))
+            rest = rest.mid(1).trimmed();
+        return rest.left(rest.indexOf(QStringLiteral("   "))).trimmed();
+    }
+    ADD_FAILURE() << "no caption " << caption.toStdString();
+    return {};
+}
+
+bool IsLandscape(const QString &pdf, int page)
+{
+    const QImage image = PdfProbe::PageImage(pdf, page, 20);
+    return image.width() > image.height();
+}
+
+// The share of the page that is not white.
+double Ink(const QString &pdf, int page)
+{
+    const QImage image = PdfProbe::PageImage(pdf, page, 30);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 200;
+    return double(ink) / (image.width() * image.height());
+}
+
+class TestReportsTest : public RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        Manager();
+        CQelGroup &group = TestRegister::AddGroup(*manager, QStringLiteral("Runners"));
+        person = &TestRegister::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                                          [](CQelPerson &p) {
+                                              p.Sex = QStringLiteral("M");
+                                              p.DateOfBirth = QelDate::Encode(1970, 6, 15);
+                                              p.StreetAddress = QStringLiteral("Kirkkokatu 4");
+                                              p.PostCode = QStringLiteral("00170");
+                                              p.Town = QStringLiteral("Helsinki");
+                                              p.Country = QStringLiteral("Finland");
+                                              p.Phone = QStringLiteral("040 555 1234");
+                                              p.Height = 180;
+                                              p.Weight = 80000;
+                                          });
+        Settings::Instance().SetUserName(QStringLiteral("Kuntotalo Oy"));
+        Settings::Instance().SetUserPhone(QStringLiteral("09 123 456"));
+    }
+
+    CQelAstrand &Astrand(int misc, std::vector<TestData> data, const QString &info = QStringLiteral("Steady."))
+    {
+        return TestRegister::AddAstrand(*manager, *person, [&](CQelAstrand &test) {
+            test.Created = QelDate::Encode(2024, 3, 5, 9, 7, 2);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 185;
+            test.Workload = 900;
+            test.AcceptedHr = 140;
+            test.Misc = misc;
+            test.Supervisor = QStringLiteral("J. Laine");
+            test.AdditionalInfo = info;
+            test.WorkloadInfo.assign(data.size(), 900);
+            test.Data = std::move(data);
+        });
+    }
+
+    CQelYMCA &Ymca(bool passed3)
+    {
+        return TestRegister::AddYMCA(*manager, *person, [&](CQelYMCA &test) {
+            test.Created = QelDate::Encode(2024, 3, 6, 10, 0, 0);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 185;
+            test.Passed3 = passed3;
+            test.Workload2 = 450;
+            test.Workload3 = 600;
+            test.Rate1 = 105;
+            test.Rate2 = 120;
+            test.Rate3 = 135;
+            test.Misc = 1;
+        });
+    }
+
+    CQelManual &Manual(std::vector<TestData> data)
+    {
+        return TestRegister::AddManual(*manager, *person, [&](CQelManual &test) {
+            test.Created = QelDate::Encode(2024, 4, 1, 8, 0, 0);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 180;
+            test.WorkloadInfo.assign(data.size(), 120);
+            test.Data = std::move(data);
+        });
+    }
+
+    ReportOptions Options(bool metric = true, bool graph = false) const
+    {
+        ReportOptions options = ReportOptions::FromSettings(Settings::Instance());
+        options.Metric = metric;
+        options.WithGraph = graph;
+        return options;
+    }
+
+    // The stored test's reports as one PDF.
+    QString Pdf(const CQelBaseTest &test, TestKind kind, const ReportOptions &options)
+    {
+        const std::unique_ptr<TestReports> reports = StoredTestReports(*manager, TestRef::Of(kind, test), options);
+        EXPECT_TRUE(reports);
+        const QString path = TempPath(QStringLiteral("report%1.pdf").arg(++pdfCount));
+        EXPECT_TRUE(reports && TBandReport::SaveToPdf(path, reports->All()));
+        return path;
+    }
+
+    CQelPerson *person = nullptr;
+    int pdfCount = 0;
+};
+
+TEST_F(TestReportsTest, AstrandReportPrintsThePersonTheTestAndTheResultsOnOnePortraitPage)
+{
+    const CQelAstrand &test = Astrand(1, Recording(425));
+    const QString pdf = Pdf(test, TestKind::Astrand, Options());
+    const QStringList pages = PdfProbe::Pages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(PdfProbe::PageSize(pdf), QSizeF(595, 842));
+    const QString &page = pages[0];
+
+    EXPECT_TRUE(page.contains(QStringLiteral("Veltra Test Report")));
+    EXPECT_TRUE(page.contains(QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
+    EXPECT_TRUE(page.contains(QStringLiteral("09 123 456")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Kuntotalo Oy")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Person Information")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Test Information")));
+    const std::pair<const char *, const char *> fields[] = {
+        {"First Name:", "Erik"}, {"Last Name:", "Berg"}, {"Street Address:", "Kirkkokatu 4"},
+        {"Post Code:", "00170"}, {"Town:", "Helsinki"}, {"Country:", "Finland"}, {"Phone:", "040 555 1234"},
+        {"Sex:", "M"}, {"Height:", "180"}, {"Weight [kg]:", "80"}, {"Date of Birth:", "15.6.1970"},
+        {"Test Type:", "Åstrand"}, {"Test Date:", "5.3.2024 9:07:02"}, {"Supervisor:", "J. Laine"},
+        {"Additional Info:", "Steady."}};
+    for (const auto &[caption, value] : fields)
+        EXPECT_EQ(ValueAfter(page, QString::fromUtf8(caption)), QString::fromUtf8(value)) << caption;
+
+    const AstrandAnalyze analysis(test, *manager);
+    const std::pair<const char *, QString> results[] = {
+        {"Test workload [kpm/min]", QStringLiteral("900")},
+        {"Time of the test [min]", AnalysisView::Figure(analysis.TestTime)},
+        {"Accepted heart rate [bpm]", QStringLiteral("140")},
+        {"Max heart rate [bpm]", QStringLiteral("185")},
+        {"VO2 correlation factor", AnalysisView::Figure(analysis.HrFactor)},
+        {"Maximal O2 Uptake [l/min]", AnalysisView::Figure(analysis.VO2)},
+        {"Maximal O2 Uptake [ml/kg/min]", AnalysisView::Figure(analysis.VO2PerKg)},
+        {"Test Classification", analysis.ClassText}};
+    for (const auto &[caption, value] : results)
+        EXPECT_EQ(ValueAfter(page, QString::fromLatin1(caption)), value) << caption;
+    EXPECT_EQ(AnalysisView::Figure(analysis.TestTime), QStringLiteral("7.04")); // (423 + 1) s
+    EXPECT_TRUE(page.trimmed().endsWith(QStringLiteral("Veltra 526E Analysis Software")));
+    // The chart under the results: text in a chart is drawn as outlines, so look for its ink.
+    const QImage image = PdfProbe::PageImage(pdf, 1, 30);
+    int redRows = 0;
+    for (int y = image.height() / 2; y < image.height(); ++y) {
+        bool red = false;
+        for (int x = 0; x < image.width() && !red; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red = c.red() > 180 && c.green() < 100 && c.blue() < 100;
+        }
+        redRows += red;
+    }
+    EXPECT_GT(redRows, 3) << "no heart rate line in the lower half of the page";
+}
+
+TEST_F(TestReportsTest, ImperialUnitsPrintPoundsAndFeetAndInches)
+{
+    const CQelAstrand &test = Astrand(1, Recording(60));
+    struct Case
+    {
+        bool metric;
+        const char *weightCaption, *weight, *height;
+    } cases[] = {{true, "Weight [kg]:", "80", "180"}, {false, "Weight [lbs]:", "176", "5'10''"}};
+    for (const Case &c : cases) {
+        const QString page = PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options(c.metric))).value(0);
+        EXPECT_EQ(ValueAfter(page, QString::fromLatin1(c.weightCaption)), QString::fromLatin1(c.weight));
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Height:")), QString::fromLatin1(c.height));
+        EXPECT_EQ(page.contains(QStringLiteral("[lbs]")), !c.metric);
+    }
+}
+
+TEST_F(TestReportsTest, TestEnteredByHandPrintsManualAndNoTestGraph)
+{
+    const CQelAstrand &byHand = Astrand(0, {});
+    const QString pdf = Pdf(byHand, TestKind::Astrand, Options(true, true));
+    const QStringList pages = PdfProbe::Pages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(ValueAfter(pages[0], QStringLiteral("Time of the test [min]")), QStringLiteral("MANUAL"));
+}
+
+TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
+{
+    const CQelAstrand &test = Astrand(1, Recording(600));
+    EXPECT_EQ(PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options(true, false))).size(), 1);
+    const QString pdf = Pdf(test, TestKind::Astrand, Options(true, true));
+    const QStringList pages = PdfProbe::Pages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_FALSE(IsLandscape(pdf, 1));
+    EXPECT_TRUE(IsLandscape(pdf, 2));
+    // Nothing but the chart: no report text, yet the page is drawn on.
+    EXPECT_TRUE(pages[1].trimmed().isEmpty());
+    EXPECT_GT(Ink(pdf, 2), 0.01);
+}
+
+TEST_F(TestReportsTest, YmcaReportPrintsTheLevelsPassedAndEveryStageRow)
+{
+    for (const bool passed3 : {false, true}) {
+        const CQelYMCA &test = Ymca(passed3);
+        const QString page = PdfProbe::Pages(Pdf(test, TestKind::YMCA, Options())).value(0);
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Test Type:")), QStringLiteral("YMCA"));
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Number of levels passed:")),
+                  passed3 ? QStringLiteral("3") : QStringLiteral("2"));
+        // The third row comes from the test even without its stage.
+        const std::pair<const char *, const char *> rows[] = {
+            {"1. The first level", "300   105"}, {"2. The second level", "450   120"}, {"3. The third level", "600   135"}};
+        for (const auto &[level, figures] : rows) {
+            const QRegularExpression row(QStringLiteral("%1\\s+%2").arg(QRegularExpression::escape(level),
+                                                                         QString::fromLatin1(figures).replace(
+                                                                             QStringLiteral("   "), QStringLiteral("\\s+"))));
+            EXPECT_TRUE(row.match(page).hasMatch()) << level;
+        }
+        CQelYMCA copy(test);
+        const AnalysisView::Results shown = AnalysisView::YmcaResults(YmcaAnalyze(copy, *manager));
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Maximal O2 Uptake [ml/kg/min]")), shown.VO2PerKg);
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Test Classification")), shown.ClassName);
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Max heart rate [bpm]")), QStringLiteral("185"));
+    }
+}
+
+TEST_F(TestReportsTest, ManualReportPrintsTheTestLengthAndFinalHeartRate)
+{
+    const CQelManual &recorded = Manual(Recording(725));
+    const QString withGraph = Pdf(recorded, TestKind::Manual, Options(true, true));
+    QString page = PdfProbe::Pages(Pdf(recorded, TestKind::Manual, Options())).value(0);
+    EXPECT_EQ(ValueAfter(page, QStringLiteral("Test Type:")), QStringLiteral("Manual"));
+    EXPECT_EQ(ValueAfter(page, QStringLiteral("Time of the test [min]:")), QStringLiteral("12.04")); // 724 s
+    EXPECT_EQ(ValueAfter(page, QStringLiteral("Final Heart Rate [bpm]:")), QStringLiteral("150"));
+    // Every manual test comes from the ergometer; only one without samples has no time.
+    const CQelManual &empty = Manual({});
+    page = PdfProbe::Pages(Pdf(empty, TestKind::Manual, Options(true, true))).value(0);
+    EXPECT_EQ(ValueAfter(page, QStringLiteral("Time of the test [min]:")), QStringLiteral("MANUAL"));
+    EXPECT_EQ(PdfProbe::Pages(withGraph).size(), 2);
+}
+
+TEST_F(TestReportsTest, AdditionalInfoLongerThanAPageCarriesTheRestOfTheReportOntoTheNextPage)
+{
+    QStringList notes;
+    for (int i = 1; i <= 250; ++i)
+        notes << QStringLiteral("Note %1 of the test.").arg(i);
+    const CQelAstrand &test = Astrand(1, Recording(60), notes.join(QLatin1Char(' ')));
+    const QString pdf = Pdf(test, TestKind::Astrand, Options());
+    const QStringList pages = PdfProbe::Pages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Veltra Test Report")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Veltra Test Report"))); // the header is the first page's
+    // The memo breaks between its lines; the results, the chart and the footer follow it.
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Note 1 of the test.")));
+    EXPECT_TRUE(pages[1].simplified().contains(QStringLiteral("Note 250 of the test.")));
+    const QString all = (pages[0] + pages[1]).simplified();
+    for (int i = 1; i <= 250; ++i)
+        ASSERT_TRUE(all.contains(QStringLiteral("Note %1 of the test.").arg(i))) << i;
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Test Classification")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Test Classification")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Veltra 526E Analysis Software")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Veltra 526E Analysis Software")));
+}
+
+// Print of the analysis windows: what reaches the preview or the PDF file.
+class WindowPrintTest : public TestReportsTest
+{
+protected:
+    struct Previewed
+    {
+        bool landscape;
+        QString text;
+    };
+
+    TReportOutput Output(bool hasPrinter)
+    {
+        return TReportOutput([this](QWidget *) { ++asked; return pdfPath; }, [hasPrinter] { return hasPrinter; },
+                             [this](QPrinter &, const TBandReport &report, QWidget *) {
+                                 const QString path = TempPath(QStringLiteral("preview%1.pdf").arg(previewed.size()));
+                                 EXPECT_TRUE(report.SaveToPdf(path));
+                                 previewed.push_back(
+                                     {report.PageLayout().orientation() == QPageLayout::Landscape,
+                                      PdfProbe::Pages(path).join(QLatin1Char('\f'))});
+                             });
+    }
+
+    TBaseAnalyzeForm *Open(const CQelBaseTest &test, TestKind kind)
+    {
+        window.reset(OpenAnalysisWindow(*manager, TestRef::Of(kind, test), nullptr, {}));
+        return window.get();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        TestReportsTest::TearDown();
+    }
+
+    QString pdfPath;
+    int asked = 0;
+    std::vector<Previewed> previewed;
+    std::unique_ptr<TBaseAnalyzeForm> window;
+};
+
+TEST_F(WindowPrintTest, PrintPreviewsTheReportAndThenTheTestGraphAsTwoJobs)
+{
+    const CQelAstrand &test = Astrand(1, Recording(300));
+    struct Case
+    {
+        int reportType;
+        std::vector<bool> landscape;
+    } cases[] = {{0, {false}}, {1, {false, true}}};
+    for (const Case &c : cases) {
+        Settings::Instance().SetReportType(c.reportType);
+        previewed.clear();
+        TReportOutput output = Output(true);
+        Open(test, TestKind::Astrand)->Print(output);
+        ASSERT_EQ(previewed.size(), c.landscape.size());
+        for (std::size_t i = 0; i < previewed.size(); ++i)
+            EXPECT_EQ(previewed[i].landscape, c.landscape[i]);
+        EXPECT_EQ(ValueAfter(previewed[0].text, QStringLiteral("First Name:")), QStringLiteral("Erik"));
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(ui.MessageTexts().isEmpty());
+}
+
+TEST_F(WindowPrintTest, WithoutAPrinterTheReportGoesToTheChosenPdfFile)
+{
+    Settings::Instance().SetReportType(1);
+    const CQelManual &test = Manual(Recording(120));
+    TBaseAnalyzeForm *w = Open(test, TestKind::Manual);
+
+    pdfPath.clear(); // the user cancels the file dialog
+    TReportOutput output = Output(false);
+    w->Print(output);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(ui.MessageTexts().isEmpty());
+
+    pdfPath = TempPath(QStringLiteral("chosen.pdf"));
+    w->Print(output);
+    const QStringList pages = PdfProbe::Pages(pdfPath);
+    ASSERT_EQ(pages.size(), 2); // the report and its test graph in one file
+    EXPECT_EQ(ValueAfter(pages[0], QStringLiteral("Test Type:")), QStringLiteral("Manual"));
+    EXPECT_TRUE(IsLandscape(pdfPath, 2));
+    EXPECT_TRUE(previewed.empty());
+
+    pdfPath = TempPath(QStringLiteral("no such folder/chosen.pdf"));
+    w->Print(output);
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("The report could not be written to\n") + pdfPath});
+}
+
+TEST_F(WindowPrintTest, ATestGoneFromTheRegisterCannotBePrinted)
+{
+    CQelAstrand &test = Astrand(1, Recording(60));
+    TBaseAnalyzeForm *w = Open(test, TestKind::Astrand);
+    ASSERT_TRUE(manager->RemoveAstrand(test));
+    manager->Load();
+    TReportOutput output = Output(true);
+    w->Print(output);
+    EXPECT_TRUE(previewed.empty());
+    EXPECT_EQ(w->PrintedReports(), nullptr);
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("Cannot find default printer. \nReport printing aborted.")});
+}
+
+// The preview itself: a dialog over the session's printer showing the report's pages.
+TEST_F(WindowPrintTest, PreviewDialogShowsTheReportPages)
+{
+    QStringList lines;
+    for (int i = 1; i <= 70; ++i)
+        lines << QStringLiteral("Note %1 of the test.").arg(i);
+    const CQelAstrand &test = Astrand(1, Recording(60), lines.join(QLatin1Char(' ')));
+    const std::unique_ptr<TestReports> reports =
+        StoredTestReports(*manager, TestRef::Of(TestKind::Astrand, test), Options());
+    ASSERT_TRUE(reports);
+    int pages = -1;
+    bool sawPreview = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        sawPreview = dialog != nullptr;
+        if (!dialog)
+            return;
+        if (auto *widget = dialog->findChild<QPrintPreviewWidget *>())
+            pages = widget->pageCount();
+        dialog->reject();
+    });
+    QPrinter printer;
+    TReportOutput::ShowPreview(printer, *reports->Report, nullptr);
+    EXPECT_TRUE(sawPreview);
+    EXPECT_EQ(pages, 2);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// veltra-cli report: the printed report of a stored test as a PDF, read back
+// with the poppler tools.
+#include "clitest.h"
+
+#include "pdfprobe.h"
+
+namespace {
+
+class CliReport : public CliTest
+{
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        QFile settings(Path(QStringLiteral("settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Settings]\nUserName=Kuntotalo Oy\nSI=0\n[Report]\nType=0\n");
+        settings.close();
+        ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 300 --seed 7")).exitCode, 0);
+        const QJsonArray persons = Cli(Words("--json persons")).Json().toArray();
+        ASSERT_EQ(persons.size(), 1);
+        lastName = persons[0].toObject().value(QStringLiteral("LastName")).toString();
+        ASSERT_FALSE(lastName.isEmpty());
+    }
+
+    QString lastName;
+};
+
+TEST_F(CliReport, WritesTheReportAndOnRequestTheTestGraph)
+{
+    const QString pdf = Path(QStringLiteral("astrand.pdf"));
+    for (const bool graph : {false, true}) {
+        QStringList args = Words("--json report --kind astrand --id 1 --pdf") << pdf;
+        if (graph)
+            args << QStringLiteral("--graph");
+        const Run run = Cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.Json().toObject().value(QStringLiteral("graph")).toBool(), graph);
+        const QStringList pages = PdfProbe::Pages(pdf);
+        ASSERT_EQ(pages.size(), graph ? 2 : 1);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Veltra Test Report")));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Kuntotalo Oy")));
+        EXPECT_TRUE(pages[0].contains(lastName));
+        // The units come from the settings.
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Weight [lbs]:")));
+    }
+}
+
+TEST_F(CliReport, RefusesBadArgumentsAndReportsAMissingTestOrAnUnwritableFile)
+{
+    const struct
+    {
+        const char *args;
+        int exitCode;
+    } cases[] = {
+        {"report --kind astrand --id 1", 2},
+        {"report --kind bike --id 1 --pdf x.pdf", 2},
+        {"report --kind astrand --pdf x.pdf", 2},
+        {"report --kind astrand --id 1 --pdf x.pdf --colour", 2},
+        {"report --kind ymca --id 99 --pdf x.pdf", 1},
+    };
+    for (const auto &c : cases) {
+        const Run run = Cli(Words(c.args));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+        EXPECT_FALSE(run.err.isEmpty()) << c.args;
+    }
+    const Run run = Cli(Words("report --kind astrand --id 1 --pdf") << Path(QStringLiteral("no folder/a.pdf")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write"))) << run.err.toStdString();
+}
+
+} // namespace
