@@ -302,6 +302,8 @@ bool TVeltraMainForm::RunStartup()
     connect(m_browser, &TMainBrowserForm::StatusMessage, this,
             [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
     connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
+    connect(m_browser, &TMainBrowserForm::SynchronizeRequested, this, &TVeltraMainForm::Sychronize1Click);
+    connect(m_browser, &TMainBrowserForm::ImportRequested, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
     ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
     setCentralWidget(m_browser);
     return true;

@@ -35,8 +35,6 @@
 
 namespace {
 
-const QString kNotAvailableYet = QStringLiteral("Not available in this version yet.");
-
 QLabel *CountLabel(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(QStringLiteral("0"), parent);
@@ -69,14 +67,6 @@ void AddKeys(QWidget *widget, const QList<QKeySequence> &keys, const std::functi
     action->setShortcutContext(context);
     QObject::connect(action, &QAction::triggered, widget, act);
     widget->addAction(action);
-}
-
-QAction *Unavailable(QMenu *menu, const QString &text)
-{
-    QAction *action = menu->addAction(text);
-    action->setEnabled(false);
-    action->setToolTip(kNotAvailableYet);
-    return action;
 }
 
 } // namespace
@@ -273,9 +263,10 @@ void TMainBrowserForm::CreatePopupMenus()
     m_dbOptionsPopupMenu->setObjectName(QStringLiteral("DBOptionsPopupMenu"));
     m_dbOptionsPopupMenu->setToolTipsVisible(true);
     m_dbOptionsPopupMenu->addAction(QStringLiteral("Change Database"), this, &TMainBrowserForm::ChangeDatabase);
-    Unavailable(m_dbOptionsPopupMenu, QStringLiteral("Synchronize"));
+    m_dbOptionsPopupMenu->addAction(QStringLiteral("Synchronize"), this, &TMainBrowserForm::SynchronizeRequested);
     m_dbOptionsPopupMenu->addAction(QStringLiteral("Refresh"), this, &TMainBrowserForm::Refresh);
-    Unavailable(m_dbOptionsPopupMenu, QStringLiteral("Import Paradox Database"));
+    m_dbOptionsPopupMenu->addAction(QStringLiteral("Import Paradox Database"), this,
+                                    &TMainBrowserForm::ImportRequested);
 
     m_databasePopupMenu = new QMenu(this);
     m_databasePopupMenu->setObjectName(QStringLiteral("DatabasePopupMenu"));

@@ -156,6 +156,9 @@ signals:
     void StatusMessage(const QString &text);
     // A compare menu item was chosen.
     void CompareRequested(const CompareRequest &request);
+    // The database menu's Synchronize and Import Paradox Database.
+    void SynchronizeRequested();
+    void ImportRequested();
 
 private:
     void CreateControls();

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -336,6 +337,31 @@ private slots:
         QVERIFY(main.MainStatusBar->currentMessage().startsWith(QStringLiteral("Backup of the register: ")));
         // The change was the window's: the next refresh finds nothing to reload.
         QVERIFY(CQelBDataManager::Instance().Database()->IsUnchanged());
+    }
+
+    // The browser's database menu opens the same windows as the File menu.
+    void browserDatabaseMenuOpensSyncAndImport()
+    {
+        Generate(RegisterPath(), 1, 1, 1, 5);
+        TVeltraMainForm main;
+        QVERIFY(main.StartedUp());
+        QStringList opened;
+        WhenShown<TSyncForm>([&](TSyncForm *form) {
+            opened << QStringLiteral("sync");
+            form->reject();
+        });
+        WhenShown<TDBConvertForm>([&](TDBConvertForm *form) {
+            opened << QStringLiteral("import");
+            form->reject();
+        });
+        const QList<QAction *> actions = main.Browser()->DBOptionsPopupMenu()->actions();
+        for (QAction *a : actions) {
+            if (a->text() == QStringLiteral("Synchronize") || a->text() == QStringLiteral("Import Paradox Database")) {
+                QVERIFY(a->isEnabled());
+                a->trigger();
+            }
+        }
+        QCOMPARE(opened, (QStringList{QStringLiteral("sync"), QStringLiteral("import")}));
     }
 
     void startupConversionNamesItsBackup()
