@@ -190,7 +190,7 @@ QWidget *TBaseTestForm::CreateBottom()
     row->addLayout(info, 1);
 
     auto *grid = new QVBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Heart Rate Progresssion:"), panel));
+    grid->addWidget(new QLabel(QStringLiteral("Heart Rate Progression:"), panel));
     HrProgressStringGrid = new QTableWidget(0, 3, panel);
     HrProgressStringGrid->verticalHeader()->hide();
     HrProgressStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

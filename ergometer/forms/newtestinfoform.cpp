@@ -19,7 +19,7 @@ TNewTestInfoForm::TNewTestInfoForm(const QString &supervisor, const QString &add
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto *layout = new QGridLayout(this);
-    auto *intro = new QLabel(QStringLiteral("Please fill  information about this test to the fields below."), this);
+    auto *intro = new QLabel(QStringLiteral("Please fill information about this test to the fields below."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro, 0, 0, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Supervisor:"), this), 1, 0);
