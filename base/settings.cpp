@@ -27,6 +27,15 @@ QString SyncKey(int index)
 
 } // namespace
 
+bool Settings::FormulaRanges::Valid() const
+{
+    for (const int v : {F1L, F1H, F2L, F2H, F3L, F3H}) {
+        if (v < -1 || v > 999)
+            return false;
+    }
+    return true;
+}
+
 Settings &Settings::Instance()
 {
     if (!instance)
@@ -91,6 +100,9 @@ bool Settings::Load()
     m_ranges.F2H = ini.ReadInteger(SettingsSection, QStringLiteral("F2H"), m_ranges.F2H);
     m_ranges.F3L = ini.ReadInteger(SettingsSection, QStringLiteral("F3L"), m_ranges.F3L);
     m_ranges.F3H = ini.ReadInteger(SettingsSection, QStringLiteral("F3H"), m_ranges.F3H);
+    // A hand-edited file may hold any integer; such ranges are not used.
+    if (!m_ranges.Valid())
+        m_ranges = FormulaRanges{};
     m_supervisorName = ini.ReadString(SettingsSection, QStringLiteral("SupervisorName"), m_supervisorName);
     m_cooldown = ini.ReadBool(SettingsSection, QStringLiteral("Cooldown"), m_cooldown);
     m_paradoxImported = ini.ReadBool(SettingsSection, QStringLiteral("ParadoxImported"), m_paradoxImported);

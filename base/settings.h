@@ -20,6 +20,9 @@ public:
     {
         int F1L = 0, F1H = 999, F2L = 0, F2H = 0, F3L = 0, F3H = 0;
         bool operator==(const FormulaRanges &) const = default;
+        // Every value is one the settings dialog can store: -1 (unused) or
+        // an age from 0 to 999 (its fields hold three digits; 999 is "H").
+        bool Valid() const;
     };
 
     static Settings &Instance();

@@ -62,17 +62,18 @@ bool AstrandTest::Step(const TestParams::TestData &sample, QString &message, boo
 bool AstrandTest::MinuteLogic(int time, int workload)
 {
     m_workloads.push_back(workload);
-    if (time == Duration - 60) {
-        m_steadyHr = AverageHr(time);
-    } else if (time == Duration - 180) {
+    if (Due(m_selectionDue, time, 0)) {
         Queue(SelectionOver, 0);
         Queue(TableRow, AverageHr(time));
         m_selectedWorkload = workload;
+        m_rowDue = time - time % 60 + 60;
         return false;
-    } else if (time >= Duration - 180 && workload != m_selectedWorkload) {
-        Queue(WorkloadChanged, workload);
     }
-    if (time >= Duration && time % 5 == 0) {
+    if (Due(m_firstAcceptedDue, time, 0))
+        m_steadyHr = AverageHr(time);
+    else if (m_selectionDue < 0 && workload != m_selectedWorkload)
+        Queue(WorkloadChanged, workload);
+    if (Due(m_steadyCheckDue, time, 5)) {
         const int e = AverageHr(time);
         const int f = AverageHrEarlier();
         if (std::abs(f - e) <= Tolerance) {
@@ -84,7 +85,7 @@ bool AstrandTest::MinuteLogic(int time, int workload)
             Queue(NotSteady, e);
         }
     }
-    if (time % 60 == 0 && time > 0)
+    if (Due(m_rowDue, time, 60))
         Queue(TableRow, AverageHr(time));
     return false;
 }

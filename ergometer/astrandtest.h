@@ -39,6 +39,11 @@ private:
     int m_selectedWorkload = 300;
     std::optional<std::pair<int, int>> m_limits;
     std::vector<int> m_workloads;
+    // The next second each decision is due at; -1 once taken for good.
+    int m_selectionDue = Duration - 180;
+    int m_firstAcceptedDue = Duration - 60;
+    int m_steadyCheckDue = Duration;
+    int m_rowDue = 60;
     bool m_notSteadyNoted = false;
     bool m_warningGiven = false;
 };

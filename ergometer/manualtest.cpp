@@ -12,7 +12,7 @@ bool ManualTest::Step(const TestParams::TestData &sample, QString &message, bool
     addRow = false;
     AddEntry(sample);
     m_workloads.push_back(workload);
-    if (sample.Time % 60 == 0 && sample.Time > 0) {
+    if (Due(m_rowDue, sample.Time, 60)) {
         Queue(TableRow, AverageHr(sample.Time));
         HandleEvents(message, addRow);
     }

@@ -18,4 +18,5 @@ private:
     QString HandleEvent(const Event &event, bool &addRow) override;
 
     std::vector<int> m_workloads;
+    int m_rowDue = 60;
 };

@@ -1,23 +1,33 @@
 #include "ergometer/maxhrcalc.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 int MaxHrCalculator::CheckRanges(int f1l, int f1h, int f2l, int f2h, int f3l, int f3h)
 {
-    std::vector<int> ages;
-    for (const auto &[low, high] : {std::pair{f1l, f1h}, std::pair{f2l, f2h}, std::pair{f3l, f3h}}) {
-        if (low >= 0 && high >= low)
-            for (int age = low; age <= high; ++age)
-                ages.push_back(age);
+    // The ranges as intervals, not as lists of ages: a range read from a
+    // hand-edited file may reach any integer.
+    std::vector<std::pair<int, int>> used;
+    for (const auto &range : {std::pair{f1l, f1h}, std::pair{f2l, f2h}, std::pair{f3l, f3h}}) {
+        if (range.first >= 0 && range.second >= range.first)
+            used.push_back(range);
     }
-    std::sort(ages.begin(), ages.end());
-    if (std::adjacent_find(ages.begin(), ages.end()) != ages.end())
-        return 1;
-    if (ages.empty() || ages.front() != 0)
+    std::sort(used.begin(), used.end());
+    // Sorted by their low ages, ranges that do not overlap their neighbour
+    // overlap none. An overlap anywhere wins over a gap anywhere.
+    for (size_t i = 1; i < used.size(); ++i) {
+        if (used[i].first <= used[i - 1].second)
+            return 1;
+    }
+    if (used.empty() || used.front().first != 0)
         return 2;
-    // Sorted, distinct and starting at 0: without a hole the last age is the count - 1.
-    return ages.back() == static_cast<int>(ages.size()) - 1 ? 0 : 2;
+    for (size_t i = 1; i < used.size(); ++i) {
+        if (static_cast<int64_t>(used[i].first) != static_cast<int64_t>(used[i - 1].second) + 1)
+            return 2;
+    }
+    return 0;
 }
 
 MaxHrCalculator::MaxHrCalculator(int f1l, int f1h, int f2l, int f2h, int f3l, int f3h)

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace {
+// The bike's test clock runs for an hour at most.
+constexpr qint64 MaxGapMsecs = 3600 * 1000;
+} // namespace
+
 bool ReplayErgometer::Load(const QString &path, std::vector<Read> &reads, QString &error)
 {
     QFile file(path);
@@ -28,6 +33,13 @@ bool ReplayErgometer::Load(const QString &path, std::vector<Read> &reads, QStrin
         case PacketTrace::LineKind::Packet:
             if (read.msecs < last) {
                 error = QStringLiteral("replay: %1:%2: time goes backwards").arg(path).arg(lineNumber);
+                return false;
+            }
+            if (!reads.empty() && read.msecs - last > MaxGapMsecs) {
+                error = QStringLiteral("replay: %1:%2: a time jump of %3 ms (at most an hour between two reads)")
+                            .arg(path)
+                            .arg(lineNumber)
+                            .arg(read.msecs - last);
                 return false;
             }
             last = read.msecs;

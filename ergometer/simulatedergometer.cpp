@@ -52,15 +52,17 @@ const std::vector<Point> AgeFactor{{141, 0.58}, {150, 0.63}, {160, 0.68}, {170, 
 const std::vector<Point> YmcaVo2{{300, 0.9}, {1050, 2.4}, {1350, 3.2}, {1650, 3.8}, {2100, 5.0}};
 
 constexpr double TimeConstant = 25; // s, heart rate response
-constexpr int Noise = 2;            // bpm either side
+constexpr int LastSecond = 3599;    // the bike's elapsed time ends at 59:59
 
+// "S:D": at second S for D seconds, both within the bike's hour.
 bool ParseSpan(const QString &text, QPair<int, int> &span)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
     bool ok1 = false, ok2 = true;
     span.first = parts[0].toInt(&ok1);
     span.second = parts.size() > 1 ? parts[1].toInt(&ok2) : 5;
-    return parts.size() <= 2 && ok1 && ok2 && span.first >= 0 && span.second > 0;
+    return parts.size() <= 2 && ok1 && ok2 && span.first >= 0 && span.first <= LastSecond && span.second > 0
+           && span.second <= LastSecond + 1;
 }
 
 } // namespace
@@ -98,6 +100,34 @@ int ErgometerModel::AstrandWorkload() const
         }
     }
     return best;
+}
+
+// The values an option takes, for the message that refuses one.
+static QString Range(const QString &key)
+{
+    if (key == QLatin1String("unplug") || key == QLatin1String("silence"))
+        return QStringLiteral("SECOND:SECONDS, a second from 0 to 3599 and 1 to 3600 seconds");
+    if (key == QLatin1String("badxor") || key == QLatin1String("short"))
+        return QStringLiteral("a second from 0 to 3599");
+    if (key == QLatin1String("drift"))
+        return QStringLiteral("-60 to 60 bpm per minute");
+    if (key == QLatin1String("noise"))
+        return QStringLiteral("0 to 30 bpm");
+    if (key == QLatin1String("age"))
+        return QStringLiteral("10 to 99");
+    if (key == QLatin1String("weight"))
+        return QStringLiteral("20 to 250 kg");
+    if (key == QLatin1String("vo2max"))
+        return QStringLiteral("10 to 90 ml/kg/min");
+    if (key == QLatin1String("speed"))
+        return QStringLiteral("0.1 to 200");
+    if (key == QLatin1String("duration") || key == QLatin1String("start"))
+        return QStringLiteral("seconds below 3600");
+    if (key == QLatin1String("sex"))
+        return QStringLiteral("M or F");
+    if (key == QLatin1String("protocol"))
+        return QStringLiteral("astrand, ymca, manual or calco2");
+    return QStringLiteral("a whole number");
 }
 
 bool SimulatedErgometer::Parse(const DeviceOptions &options, Config &c, QString &error)
@@ -139,6 +169,12 @@ bool SimulatedErgometer::Parse(const DeviceOptions &options, Config &c, QString 
         } else if (key == QLatin1String("start")) {
             c.start = value.toInt(&ok);
             ok = ok && c.start >= 0 && c.start < 3600;
+        } else if (key == QLatin1String("drift")) {
+            c.drift = value.toDouble(&ok);
+            ok = ok && c.drift >= -60 && c.drift <= 60;
+        } else if (key == QLatin1String("noise")) {
+            c.noise = value.toInt(&ok);
+            ok = ok && c.noise >= 0 && c.noise <= 30;
         } else if (key == QLatin1String("seed")) {
             c.seed = value.toUInt(&ok);
         } else if (key == QLatin1String("unplug") || key == QLatin1String("silence")) {
@@ -146,14 +182,14 @@ bool SimulatedErgometer::Parse(const DeviceOptions &options, Config &c, QString 
             (key == QLatin1String("unplug") ? c.unplugs : c.silences) << span;
         } else if (key == QLatin1String("badxor") || key == QLatin1String("short")) {
             const int second = value.toInt(&ok);
-            ok = ok && second >= 0;
+            ok = ok && second >= 0 && second <= LastSecond;
             (key == QLatin1String("badxor") ? c.badChecks : c.shortReads) << second;
         } else {
             error = QStringLiteral("simulated: unknown option '%1'").arg(key);
             return false;
         }
         if (!ok) {
-            error = QStringLiteral("simulated: bad value '%1' for %2").arg(value, key);
+            error = QStringLiteral("simulated: bad value '%1' for %2 (%3)").arg(value, key, Range(key));
             return false;
         }
     }
@@ -233,13 +269,16 @@ int SimulatedErgometer::Workload(int second)
 
 void SimulatedErgometer::Advance(int second)
 {
-    std::uniform_int_distribution<int> noise(-Noise, Noise);
+    std::uniform_int_distribution<int> noise(-m_config.noise, m_config.noise);
+    // Nobody's heart beats faster than their maximum, however hard the ride.
+    const double ceiling = m_model.MaxHr();
     while (static_cast<int>(m_reported.size()) <= second) {
         const int s = static_cast<int>(m_reported.size());
         m_workload = Workload(s);
-        const double target = m_model.SteadyHr(m_workload);
+        const double target = std::min(m_model.SteadyHr(m_workload) + m_config.drift * s / 60.0, ceiling);
         m_hr += (target - m_hr) * (1.0 - std::exp(-1.0 / TimeConstant));
-        m_reportedHr = std::clamp(static_cast<int>(std::lround(m_hr)) + noise(m_random), 40, 250);
+        m_reportedHr = std::clamp(static_cast<int>(std::lround(m_hr)) + noise(m_random), 40,
+                                  static_cast<int>(ceiling));
         m_reported.push_back(m_reportedHr);
         // Work in kcal at a mechanical efficiency of about 23 %.
         m_calories += (m_workload / 6.0) / 4184.0 / 0.23;

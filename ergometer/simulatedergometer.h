@@ -41,7 +41,8 @@ private:
 // A simulated ergometer: runs one protocol for one person and sends one
 // packet per second of test time, in the bike's byte layout, with scripted
 // faults. Options (see Create): protocol, sex, age, weight, vo2max, speed,
-// duration, start, seed; unplug=S:D, silence=S:D, badxor=S and short=S may repeat.
+// duration, start, seed, drift, noise; unplug=S:D, silence=S:D, badxor=S and
+// short=S may repeat.
 class SimulatedErgometer : public PacedErgometer
 {
 public:
@@ -56,6 +57,8 @@ public:
         int duration = 0; // seconds of test time with data; 0: the protocol's own
         int start = 0;    // elapsed time of the first packet
         unsigned seed = 1;
+        double drift = 0; // bpm per minute added to the steady heart rate
+        int noise = 2;    // bpm either side of the heart rate
         QList<QPair<int, int>> unplugs;  // second, seconds away
         QList<QPair<int, int>> silences; // second, seconds without data
         QList<int> badChecks;

@@ -9,6 +9,14 @@ void TestProcedure::AddEntry(const TestParams::TestData &sample)
     m_entries.push_back({sample.Time, sample.HeartRate, 0, 0, 0});
 }
 
+bool TestProcedure::Due(int &due, int time, int period)
+{
+    if (due < 0 || time < due)
+        return false;
+    due = period > 0 ? time - time % period + period : -1;
+    return true;
+}
+
 unsigned TestProcedure::SumHr(int count, int skip) const
 {
     unsigned sum = 0;
@@ -39,7 +47,7 @@ void TestProcedure::HandleEvents(QString &message, bool &addRow)
 void TestProcedure::FillRecordedTest(CQelBaseTest &test, const CQelPerson &person, int maxHr,
                                      const QString &additionalInfo, const QString &supervisor) const
 {
-    test.Created = QelDate::Now();
+    test.Created = m_created.value_or(QelDate::Now());
     test.Supervisor = supervisor;
     test.AdditionalInfo = additionalInfo;
     test.MaxHeartRate = maxHr;

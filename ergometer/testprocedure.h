@@ -31,6 +31,9 @@ public:
     virtual std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
                                         const QString &additionalInfo, const QString &supervisor) = 0;
 
+    // The stored test's creation time; the clock's now unless set.
+    void SetCreated(double created) { m_created = created; }
+
     bool Failed() const { return m_failed; }
     int EntryCount() const { return static_cast<int>(m_entries.size()); }
     const std::vector<TestParams::TestData> &Entries() const { return m_entries; }
@@ -66,6 +69,10 @@ protected:
     void HandleEvents(QString &message, bool &addRow);
     // Returns the event's message (empty for none); may set addRow.
     virtual QString HandleEvent(const Event &event, bool &addRow) = 0;
+    // A decision due at second `due` is taken at the first step at or after
+    // it, so that a lost packet cannot skip it. True once per due time; `due`
+    // then moves to the next multiple of `period` after `time` (0: never again).
+    static bool Due(int &due, int time, int period);
     // Heart rates of the entries [end - count - skip, end - skip), summed.
     unsigned SumHr(int count, int skip) const;
     // The fields every recorded test shares: created now, supervisor, notes,
@@ -83,4 +90,5 @@ protected:
 
 private:
     std::vector<Event> m_events;
+    std::optional<double> m_created;
 };

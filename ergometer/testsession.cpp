@@ -8,15 +8,18 @@
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/manualtest.h"
 #include "ergometer/maxhrcalc.h"
+#include "ergometer/testinfo.h"
 #include "ergometer/ymcatest.h"
 #include "register/cqelperson.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcSession, "veltra.session")
 
 namespace {
 
-constexpr int SupervisorLength = 49;
-constexpr int AdditionalInfoLength = 239;
 constexpr int FirstRows = 6;
 
 QString Two(int value)
@@ -167,19 +170,28 @@ void TestSession::StatusBarDrawPanel()
     }
 }
 
-void TestSession::OnPacket(const QString &, const dataPacket &packet)
+void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
 {
     if (m_closed)
         return;
     m_sessionStatus = m_link->Status();
     StatusBarDrawPanel();
 
+    const int seconds = Packet::ElapsedSeconds(packet);
+    const bool started = !m_stepping && (seconds == 0 || seconds == 1);
+    // The recording stays in time order: a time that goes back without a
+    // new start is a damaged packet, not a sample.
+    if (m_running && !started && !m_stepping && seconds < m_lastRecordedSeconds) {
+        qCWarning(lcSession, "packet at %d s after %d s left out of the recording", seconds, m_lastRecordedSeconds);
+        return;
+    }
+
     m_lastPacket = packet;
     m_heartRateLabel = QString::number(packet.heartRate);
     const bool tenths = static_cast<int>(packet.workload * 10) % 10 != 0;
     m_workloadLabel = QString::number(packet.workload, 'f', tenths ? 1 : 0);
     m_caloriesLabel = QString::number(packet.calories, 'f', 1);
-    m_elapsedSeconds = Packet::ElapsedSeconds(packet);
+    m_elapsedSeconds = seconds;
     m_timeLabel = QelDate::Format(QStringLiteral("nn:ss"), packet.elapsedTime);
     m_view.ValuesChanged();
 
@@ -187,11 +199,11 @@ void TestSession::OnPacket(const QString &, const dataPacket &packet)
         m_lastMessageTime = m_elapsedSeconds;
         return;
     }
-    const bool started = m_elapsedSeconds == 0 || m_elapsedSeconds == 1;
     if (started) {
         m_running = true;
         m_lastMessageTime = m_elapsedSeconds;
         m_samples.clear();
+        m_lastRecordedSeconds = -1;
     }
     if (!m_running) {
         ClearInfo();
@@ -201,14 +213,42 @@ void TestSession::OnPacket(const QString &, const dataPacket &packet)
     }
     if (packet.protocolName != m_currentProtocol || started)
         NewProcedure(packet.protocolName);
+    if (started)
+        BeginJournal();
     if (m_elapsedSeconds == 1)
         UI().Beep();
     m_snapshot = {m_elapsedSeconds, packet.heartRate, 0, 0, 0};
     if (!m_finishing && !m_stepping) {
+        m_journal.Append(rawText);
         m_samples.push_back(packet);
+        m_lastRecordedSeconds = m_elapsedSeconds;
         m_curves.push_back({m_elapsedSeconds, packet.heartRate, packet.workload});
         m_view.CurvePointAdded(m_elapsedSeconds, packet.heartRate, packet.workload);
     }
+}
+
+void TestSession::BeginJournal()
+{
+    if (m_journalPath.isEmpty())
+        return;
+    TestJournal::Header header;
+    header.personId = m_person.ID;
+    header.personName = m_person.LastName + QLatin1Char(' ') + m_person.FirstName;
+    header.protocol = m_currentProtocol;
+    header.started = QelDate::Now();
+    QString error;
+    // Without a journal the test still runs; only its safety net is missing.
+    if (!m_journal.Begin(m_journalPath, header, m_link->SpeedFactor(), error))
+        qCWarning(lcSession, "no journal for this test: %s", qPrintable(error));
+}
+
+bool TestSession::CloseQuery()
+{
+    if (m_running && !m_closed
+        && !UI().AskYesNo(QStringLiteral("A test is running. Close and discard it?"), false))
+        return false;
+    m_journal.Remove();
+    return true;
 }
 
 void TestSession::NewProcedure(const QString &protocolName)
@@ -260,6 +300,7 @@ void TestSession::TestTimerTimer()
 {
     if (m_closed)
         return;
+    m_journal.Tick();
     if (m_procedure && (!m_running || m_procedure->Failed()))
         return;
     if (m_elapsedSeconds == 0) {
@@ -283,6 +324,8 @@ void TestSession::TestTimerTimer()
         if (addRow)
             AddRow(m_elapsedSeconds, m_snapshot.HeartRate);
         if (failed) {
+            // A failed test is not stored; there is nothing to recover.
+            m_journal.Remove();
             ShowMessage(LoadStr(Str::TestFailedStartAgain));
             m_view.TestFailed();
         } else if (m_kind == Protocol::Astrand || m_kind == Protocol::YMCA) {
@@ -305,16 +348,22 @@ void TestSession::EndOfTest()
     AddInfo(LoadStr(Str::TestSuccessful));
 
     const float calories = LastSample()->calories;
-    QString supervisor = Settings::Instance().SupervisorName().left(SupervisorLength);
+    QString supervisor = TestInfo::CutToCharacters(Settings::Instance().SupervisorName(), TestInfo::SupervisorLength);
     QString info;
     if (m_kind != Protocol::Manual)
         info = LoadStr(Str::CaloriesConsumed) + QStringLiteral(": ") + QString::number(calories, 'f', 1)
                + QLatin1Char(' ') + LoadStr(Str::KCal);
     m_view.AskTestInfo(supervisor, info);
 
-    m_stored = m_procedure->Save(m_manager, m_person, m_maxHr, calories, info.left(AdditionalInfoLength),
-                                 supervisor.left(SupervisorLength));
-    if (!m_stored)
+    // The notes are stored whole: the dialog counts the calories line in its
+    // limit and shows the room left, so nothing typed is cut here.
+    if (m_created)
+        m_procedure->SetCreated(*m_created);
+    m_stored = m_procedure->Save(m_manager, m_person, m_maxHr, calories, info,
+                                 TestInfo::CutToCharacters(supervisor, TestInfo::SupervisorLength));
+    if (m_stored)
+        m_journal.Remove();
+    else
         UI().ShowMessage(LoadStr(Str::CouldntBeSaved), UserInterface::Icon::Error, ApplicationTitle());
 
     // The window closes: nothing more reaches this session.

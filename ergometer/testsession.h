@@ -2,6 +2,7 @@
 
 #include "ergometer/datapacket.h"
 #include "ergometer/ptimer.h"
+#include "ergometer/testjournal.h"
 #include "ergometer/testprocedure.h"
 #include "ergometer/w375_ctrl.h"
 
@@ -38,7 +39,8 @@ public:
     // The procedure failed; nothing is stored until a new start.
     virtual void TestFailed() {}
     // The end-of-test dialog: supervisor (at most 49 characters) and notes
-    // (at most 239) come pre-filled; false leaves them as they are.
+    // come pre-filled (the notes with the calories line); false leaves them as
+    // they are. The notes are stored as the view returns them.
     virtual bool AskTestInfo(QString &supervisor, QString &additionalInfo) = 0;
     // The session is over (the test was saved or could not be saved). The
     // session may be inside a handler call here: close later, do not delete it.
@@ -69,6 +71,17 @@ public:
 
     // Opens the link (retrying every 2 s while the ergometer is absent).
     void Start();
+
+    // Journals each recording to `path` (see TestJournal); empty: none.
+    void SetJournalPath(const QString &path) { m_journalPath = path; }
+    const TestJournal &Journal() const { return m_journal; }
+    // The stored test's creation time (a day count) instead of the clock's
+    // now: a test recovered from a journal keeps the time it ended at.
+    void SetCreated(double created) { m_created = created; }
+    // The user closes the window. A running test is discarded, once the
+    // user agreed ("A test is running. Close and discard it?"): false when
+    // the window is to stay open.
+    bool CloseQuery();
 
     // Handlers, public so that the window and tests can drive them.
     void StartTimerTimer();
@@ -121,6 +134,7 @@ private:
     void AddRow(int time, int heartRate);
     void NewProcedure(const QString &protocolName);
     void EndOfTest();
+    void BeginJournal();
     const dataPacket *LastSample() const;
 
     CQelBDataManager &m_manager;
@@ -150,6 +164,10 @@ private:
     std::vector<dataPacket> m_samples;
     dataPacket m_lastPacket;
     std::optional<TestRef> m_stored;
+    int m_lastRecordedSeconds = -1;
+    QString m_journalPath;
+    TestJournal m_journal;
+    std::optional<double> m_created;
 
     QString m_caption;
     QString m_heartRateLabel;

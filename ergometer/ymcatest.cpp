@@ -11,11 +11,6 @@
 
 namespace {
 
-bool FullMinute(int time)
-{
-    return time % 60 == 0 && time > 0;
-}
-
 // Men's level 3 workloads by level 2 workload for h < 120, 120..135, > 135.
 int MenLevel3(int workload2, int h)
 {
@@ -60,31 +55,37 @@ bool YMCATest::Step(const TestParams::TestData &sample, QString &message, bool &
     const bool finished = LevelLogic(sample.Time);
     if (finished)
         Queue(Passed, m_lastLevelHr);
-    // Events are only queued at full minutes.
-    if (FullMinute(sample.Time))
-        HandleEvents(message, addRow);
+    // Events are queued only at the steps that end a level or a minute.
+    HandleEvents(message, addRow);
     return finished;
 }
 
 bool YMCATest::LevelLogic(int time)
 {
-    if (time == 180) {
-        m_lastLevelHr = m_rate1 = AverageHr(180);
-        if (m_rate1 > 110) {
-            Queue(Over110, m_rate1);
-            m_stopAfterLevel2 = true;
-        }
-        m_workload2 = NextWorkload(m_female, 180, m_lastLevelHr, m_workload2);
-    } else if (time == 360) {
-        m_lastLevelHr = m_rate2 = AverageHr(360);
-        if (m_stopAfterLevel2)
+    // Each level's end is taken at the first step at or after it, once: a
+    // packet lost at 180, 360 or 540 s neither loses a rate nor the end.
+    const int levelEnd = (m_levelsTaken + 1) * 180;
+    if (m_levelsTaken < 3 && time >= levelEnd) {
+        ++m_levelsTaken;
+        m_lastLevelHr = AverageHr(time);
+        if (m_levelsTaken == 1) {
+            m_rate1 = m_lastLevelHr;
+            if (m_rate1 > 110) {
+                Queue(Over110, m_rate1);
+                m_stopAfterLevel2 = true;
+            }
+            m_workload2 = NextWorkload(m_female, 180, m_lastLevelHr, m_workload2);
+        } else if (m_levelsTaken == 2) {
+            m_rate2 = m_lastLevelHr;
+            if (m_stopAfterLevel2)
+                return true;
+            m_workload3 = NextWorkload(m_female, 360, m_lastLevelHr, m_workload2);
+        } else {
+            m_rate3 = m_lastLevelHr;
             return true;
-        m_workload3 = NextWorkload(m_female, 360, m_lastLevelHr, m_workload2);
-    } else if (time == 540) {
-        m_lastLevelHr = m_rate3 = AverageHr(540);
-        return true;
+        }
     }
-    if (FullMinute(time))
+    if (Due(m_rowDue, time, 60))
         Queue(TableRow, AverageHr(time));
     return false;
 }

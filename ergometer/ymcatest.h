@@ -29,6 +29,10 @@ private:
     bool LevelLogic(int time);
     QString HandleEvent(const Event &event, bool &addRow) override;
 
+    // The levels end at 180, 360 and 540 s; the next one to take, and the
+    // next full minute due for a table row.
+    int m_levelsTaken = 0;
+    int m_rowDue = 60;
     int m_lastLevelHr = 0;
     int m_workload2 = 0;
     int m_workload3 = 0;

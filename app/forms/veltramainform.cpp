@@ -15,6 +15,10 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
+#include "ergometer/forms/addtestform.h"
+#include "ergometer/forms/basetestform.h"
+#include "ergometer/journalrecovery.h"
+#include "ergometer/w375_ctrl.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"
 #include "maintenance/forms/dbconvertform.h"
@@ -29,6 +33,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -41,7 +47,6 @@
 namespace {
 
 const QString NoSelectionText = QStringLiteral(" - - - ");
-const QString NotAvailableYet = QStringLiteral(" (not available in this version yet)");
 
 QAction *NewAction(QObject *parent, const QString &text, const QString &icon = QString())
 {
@@ -155,12 +160,14 @@ void TVeltraMainForm::CreateActions()
     HelpAboutItem = NewAction(this, QStringLiteral("&About..."));
     connect(HelpAboutItem, &QAction::triggered, this, &TVeltraMainForm::HelpAboutItemClick);
 
-    // Their windows come with a later version of the program.
     SetHint(Sychronize1, QStringLiteral("Synchronize with another database"));
     SetHint(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
-    SetNotAvailable(TestItem, QStringLiteral("Perform a test on the 526E"));
-    SetNotAvailable(TestAddManualylItem, QStringLiteral("Add a test by hand"));
-    SetNotAvailable(TestToolButton, QStringLiteral("Connect to 526E"));
+    SetHint(TestItem, QStringLiteral("Perform a test on the 526E"));
+    SetHint(TestAddManualylItem, QStringLiteral("Add a test by hand"));
+    SetHint(TestToolButton, QStringLiteral("Connect to 526E"));
+    connect(TestItem, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
+    connect(TestToolButton, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
+    connect(TestAddManualylItem, &QAction::triggered, this, &TVeltraMainForm::TestAddManualylItemClick);
     SetHint(AnalyseToolButton, QStringLiteral("Analyze selected test"));
     SetHint(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
 
@@ -173,12 +180,6 @@ void TVeltraMainForm::CreateActions()
     }
     connect(NormalButtonsItem, &QAction::triggered, this, &TVeltraMainForm::NormalButtonsItemClick);
     connect(FlatButtonsItem, &QAction::triggered, this, &TVeltraMainForm::FlatButtonsItemClick);
-}
-
-void TVeltraMainForm::SetNotAvailable(QAction *action, const QString &hint)
-{
-    action->setEnabled(false);
-    SetHint(action, hint + NotAvailableYet);
 }
 
 void TVeltraMainForm::CreateMenus()
@@ -291,6 +292,9 @@ bool TVeltraMainForm::RunStartup()
     ShowBackupsMade(); // the one-time conversion's
     if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
         ImportOldParadoxDatabase1Click();
+    // Tests that interrupted sessions left behind are offered once the
+    // window is up, so that a stored one opens over it.
+    QTimer::singleShot(0, this, [this, path = spine.RegisterPath()] { OfferInterruptedTests(path); });
     TriggerTimer->start();
     m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
     connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
@@ -533,6 +537,69 @@ void TVeltraMainForm::CompareToolButtonClick()
     case blContainer: m_browser->ShowContainerCompareMenu(button); break;
     case blDatabase: break;
     }
+}
+
+void TVeltraMainForm::OfferInterruptedTests(const QString &registerPath)
+{
+    bool offered = false;
+    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), [this, &offered](const QString &question) {
+        offered = true;
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
+        QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(QStringLiteral("Keep as trace file"), QMessageBox::ActionRole);
+        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(store);
+        box.exec();
+        return box.clickedButton() == store  ? JournalRecovery::Choice::Store
+               : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
+                                             : JournalRecovery::Choice::Discard;
+    });
+    // A stored test appears under its person.
+    if (offered && m_browser)
+        m_browser->Refresh();
+}
+
+CQelPerson *TVeltraMainForm::TestPerson()
+{
+    if (!CurrentPerson)
+        UI().ShowMessage(QStringLiteral("Please select a test person from the database first."));
+    return CurrentPerson;
+}
+
+void TVeltraMainForm::TestItemClick()
+{
+    CQelPerson *person = TestPerson();
+    if (!person)
+        return;
+    // No reload may free the person while the test runs; the refresh comes
+    // back however the window ends.
+    TriggerTimer->stop();
+    const std::unique_ptr<QTimer, void (*)(QTimer *)> restart(TriggerTimer, [](QTimer *t) { t->start(); });
+    RunOutOfMemoryGuarded([this, person] {
+        QString error;
+        std::unique_ptr<ErgometerDevice> device = CreateErgometerDevice(ErgometerChoice(), error);
+        if (!device) {
+            UI().ShowMessage(error, UserInterface::Icon::Error);
+            return;
+        }
+        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)));
+        form.exec();
+    });
+    if (m_browser)
+        m_browser->ShowPerson(person);
+}
+
+void TVeltraMainForm::TestAddManualylItemClick()
+{
+    CQelPerson *person = TestPerson();
+    if (!person)
+        return;
+    RunOutOfMemoryGuarded([this, person] {
+        TAddTestForm form(CQelBDataManager::Instance(), *person, this);
+        form.exec();
+    });
+    if (m_browser)
+        m_browser->ShowPerson(person);
 }
 
 void TVeltraMainForm::ToolBarPopupMenuPopup()

@@ -132,6 +132,8 @@ public slots:
     void EditPersonToolButtonClick();
     void RemoveToolButtonClick();
     void CompareToolButtonClick();
+    void TestItemClick();
+    void TestAddManualylItemClick();
     void ToolBarPopupMenuPopup();
     void NormalButtonsItemClick();
     void FlatButtonsItemClick();
@@ -148,10 +150,12 @@ private:
     void CreateStatusBar();
     bool RunStartup();
     void SetToolBarFlat(bool flat);
-    void SetNotAvailable(QAction *action, const QString &hint);
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
+    // The selected person, or none after telling the user to select one.
+    CQelPerson *TestPerson();
+    void OfferInterruptedTests(const QString &registerPath);
     void OpenComparison(const CompareRequest &request);
     // Runs the synchronisation or import window with the refresh stopped;
     // when it changed the register, the browser shows it again with its

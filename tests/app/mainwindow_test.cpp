@@ -247,11 +247,10 @@ private slots:
         // Analyze waits for a selected test row.
         QVERIFY(!form.AnalyseToolButton->isEnabled());
         QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
-        // Commands whose windows come later are there, disabled, and say so.
-        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton}) {
-            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-            QVERIFY2(a->toolTip().contains(QStringLiteral("not available")), qPrintable(a->text()));
-        }
+        // The test commands are always there; without a person they say so.
+        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QCOMPARE(form.TestItem->toolTip(), QStringLiteral("Perform a test on the 526E"));
         QVERIFY(form.Sychronize1->isEnabled());
         QVERIFY(form.ImportOldParadoxDatabase1->isEnabled());
         // Compare waits for a group, a person or the container.

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -170,8 +171,8 @@ TEST(AstrandProcedure, FewerThanTwentyEntriesAtSixMinutes)
 {
     // From 344 s, 17 entries exist at 360 s: the earlier mean is 0, far from
     // 130, so the test goes on. From 350 s both means are 0 at 360 s, which
-    // counts as steady, and the steady heart rate 0 fails. (The selection
-    // end was not seen: the limits are those of 300 kpm/min.)
+    // counts as steady, and the steady heart rate 0 fails. (The selection is
+    // taken at the first step, 344 or 350 s: the limits are those of 600 kpm/min.)
     struct Case
     {
         int from, end, steadyHr;
@@ -245,6 +246,87 @@ TEST(YMCAProcedure, EventsOnlyAtFullMinutes)
     const auto results = StepThrough(test, 0, 200, Constant(100), Constant(0));
     for (const auto &[t, r] : results)
         EXPECT_EQ(r.addRow, t > 0 && t % 60 == 0) << t;
+}
+
+// What a whole test decided, to compare a run that lost packets with one that did not.
+struct Outcome
+{
+    int finishedAt = -1;
+    bool failed = false;
+    std::vector<int> values;
+    int rows = 0;
+    bool operator==(const Outcome &) const = default;
+};
+
+void PrintTo(const Outcome &o, std::ostream *os)
+{
+    *os << "finished " << o.finishedAt << (o.failed ? " failed" : "") << ", rows " << o.rows << ", values";
+    for (int v : o.values)
+        *os << ' ' << v;
+}
+
+Outcome RunLosing(TestProcedure &procedure, const std::set<int> &lost, const std::function<int(int)> &hr,
+                  const std::function<int(int)> &workload, const std::function<std::vector<int>()> &values)
+{
+    Outcome o;
+    for (int t = 1; t <= 900 && o.finishedAt < 0; ++t) {
+        if (lost.count(t))
+            continue;
+        QString message;
+        bool addRow = false;
+        if (procedure.Step({t, hr(t), 0, 0, 0}, message, addRow, workload(t)))
+            o.finishedAt = t;
+        o.rows += addRow ? 1 : 0;
+    }
+    o.failed = procedure.Failed();
+    o.values = values();
+    return o;
+}
+
+TEST(Procedures, ADecisionDueAtALostSecondIsTakenAtTheNextStep)
+{
+    RecordingUserInterface ui;
+    SetUserInterface(&ui);
+    // The workload is chosen at 60 s; a man rides 600 kpm/min, a woman 525.
+    const auto astrand = [](bool female, const std::set<int> &lost) {
+        AstrandTest test(female, 35);
+        return RunLosing(test, lost, Constant(140), [female](int t) { return t < 60 ? 300 : female ? 525 : 600; },
+                         [&test] { return std::vector<int>{test.SelectedWorkload(), test.SteadyHr()}; });
+    };
+    const auto ymca = [](bool female, int rate1, const std::set<int> &lost) {
+        YMCATest test(female);
+        return RunLosing(test, lost, [rate1](int t) { return t <= 190 ? rate1 : t <= 370 ? 120 : 140; }, Constant(0),
+                         [&test] {
+                             return std::vector<int>{test.Rate1(), test.Workload2(), test.Rate2(), test.Workload3(),
+                                                     test.Rate3()};
+                         });
+    };
+    for (const bool female : {false, true}) {
+        const Outcome whole = astrand(female, {});
+        ASSERT_FALSE(whole.failed);
+        ASSERT_EQ(whole.values[0], female ? 525 : 600);
+        for (const std::set<int> &lost : {std::set<int>{180}, {300}, {360}, {180, 181, 182}, {120}}) {
+            SCOPED_TRACE(testing::Message() << "Astrand " << (female ? "F" : "M") << " losing " << *lost.begin());
+            Outcome o = astrand(female, lost);
+            // The steadiness is then checked one second later.
+            if (lost.count(360))
+                o.finishedAt -= 1;
+            EXPECT_EQ(o, whole);
+        }
+        for (const int rate1 : {100, 115}) {
+            const Outcome wholeY = ymca(female, rate1, {});
+            ASSERT_GT(wholeY.finishedAt, 0);
+            for (const int second : {180, 360, 540}) {
+                SCOPED_TRACE(testing::Message() << "YMCA " << (female ? "F" : "M") << " rate1 " << rate1
+                                                << " losing " << second);
+                Outcome o = ymca(female, rate1, {second});
+                if (o.finishedAt == second + 1)
+                    o.finishedAt = second;
+                EXPECT_EQ(o, wholeY);
+            }
+        }
+    }
+    SetUserInterface(nullptr);
 }
 
 TEST(ManualProcedure, NeverFinishesAndAddsARowEachMinute)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "register/testref.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CQelBDataManager;
+class CQelPerson;
+
+// A test entered by hand: what the add-by-hand dialog shows as its values
+// change, and the record it stores. The dialog only shows these results.
+class AddTestEntry
+{
+public:
+    enum class Kind { Astrand, YMCA };
+
+    // The values of the dialog's fields.
+    struct Values
+    {
+        Kind kind = Kind::Astrand;
+        int maxHr = 180;
+        int weight = 70; // in the dialog's unit (kg, or lbs without SI units)
+        QDateTime created;
+        QString supervisor;
+        QString additionalInfo;
+        int astrandWorkload = 300; // kpm/min
+        int astrandRate = 130;
+        int rate1 = 100, rate2 = 130, rate3 = 150;
+        int workload2 = 600, workload3 = 900; // kpm/min
+        bool passed3 = true;
+    };
+
+    struct Estimate
+    {
+        QString vo2;      // l/min, two decimals
+        QString vo2PerKg; // ml/kg/min, two decimals
+        int fitnessClass = 0;
+        QString classText;
+        unsigned colour = 0; // 0xRRGGBB
+    };
+
+    // The person is not owned; `si` is the dialogs' preferred-units flag.
+    AddTestEntry(CQelBDataManager &manager, CQelPerson &person, bool si);
+
+    // The workloads of the Astrand page for the person's sex (kpm/min).
+    QStringList AstrandWorkloads() const;
+    // Whole years on the day: one less while the birthday is still to come.
+    int AgeAt(const QDate &day) const;
+    // By the formula ranges of the settings; 220 - age when they do not check.
+    static int MaxHrFor(int age);
+    // The weight field's first value and whether it is in kg.
+    int InitialWeight() const;
+    // The estimate and class for the values, as the analysis computes them.
+    Estimate Calculate(const Values &values) const;
+    // Stores the test through the data manager; nullopt when the register refused it.
+    std::optional<TestRef> Store(const Values &values) const;
+
+private:
+    // The weight the figures per kilogram use.
+    int WeightKg(const Values &values) const;
+
+    CQelBDataManager &m_manager;
+    CQelPerson &m_person;
+    bool m_si;
+};

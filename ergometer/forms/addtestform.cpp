@@ -1,0 +1,246 @@
+#include "ergometer/forms/addtestform.h"
+
+#include "base/settings.h"
+#include "ergometer/forms/datepicker.h"
+#include "base/userinterface.h"
+#include "register/cqelperson.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox *Spin(QWidget *parent, int minimum, int maximum, int value, int step = 1)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    spin->setSingleStep(step);
+    return spin;
+}
+
+constexpr int AstrandTag = 1;
+
+} // namespace
+
+TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidget *parent)
+    : QDialog(parent), m_person(person), m_entry(manager, person, Settings::PreferredSI())
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(CreateParameters(), 0, 0, 2, 1);
+    auto *specific = new QGroupBox(QStringLiteral("Test's Specific Data"), this);
+    auto *specificLayout = new QVBoxLayout(specific);
+    TestTypePageControl = new QTabWidget(specific);
+    TestTypePageControl->addTab(CreateAstrandPage(), QStringLiteral("Åstrand"));
+    TestTypePageControl->addTab(CreateYmcaPage(), QStringLiteral("YMCA"));
+    specificLayout->addWidget(TestTypePageControl);
+    layout->addWidget(specific, 0, 1);
+    layout->addWidget(CreateResults(), 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    OKBitBtn = new QPushButton(QStringLiteral("Add Test"), this);
+    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    OKBitBtn->setAutoDefault(false);
+    CancelBitBtn->setAutoDefault(false);
+    buttons->addWidget(OKBitBtn);
+    buttons->addWidget(CancelBitBtn);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    connect(OKBitBtn, &QPushButton::clicked, this, &TAddTestForm::OKBitBtnClick);
+    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    // What the design's show handler fills.
+    setWindowTitle(QStringLiteral("Add Manually Test for") + QLatin1Char(' ') + person.FirstName + QLatin1Char(' ')
+                   + person.LastName);
+    SupervisorEdit->setText(Settings::Instance().SupervisorName());
+    if (!Settings::PreferredSI())
+        WeightLabel->setText(QStringLiteral("Weight [lbs]"));
+    WeightCSpinEdit->setValue(m_entry.InitialWeight());
+    TestDateTimePicker->SetDate(QDate::currentDate());
+    SetMaxHr();
+    AWorkloadComboBox->addItems(m_entry.AstrandWorkloads());
+    AWorkloadComboBox->setCurrentIndex(0);
+    ARateCSpinEdit->setRange(120, std::max(120, MaxHRCSpinEdit->value()));
+    ARateCSpinEdit->setValue(130);
+
+    const auto recalc = [this] { OnCalculateResultChange(); };
+    for (QSpinBox *s : {MaxHRCSpinEdit, WeightCSpinEdit, ARateCSpinEdit, YRate1CSpinEdit, YWorkload2CSpinEdit,
+                        YRate2CSpinEdit, YWorkload3CSpinEdit, YRate3CSpinEdit})
+        connect(s, &QSpinBox::valueChanged, this, recalc);
+    connect(AWorkloadComboBox, &QComboBox::currentIndexChanged, this, recalc);
+    connect(Passed3CheckBox, &QCheckBox::toggled, this, recalc);
+    connect(TestTypePageControl, &QTabWidget::currentChanged, this, recalc);
+    connect(TestDateTimePicker, &TDatePicker::DateChanged, this, &TAddTestForm::TestDateTimePickerChange);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    OnCalculateResultChange();
+}
+
+QWidget *TAddTestForm::CreateParameters()
+{
+    auto *group = new QGroupBox(QStringLiteral("Test Parameters"), this);
+    auto *form = new QFormLayout(group);
+    MaxHRCSpinEdit = Spin(group, 0, 220, 180);
+    form->addRow(QStringLiteral("Max Heart Rate [bpm]"), MaxHRCSpinEdit);
+    WeightLabel = new QLabel(QStringLiteral(" Weight in Test [kg]"), group);
+    WeightCSpinEdit = Spin(group, 0, 999, 70);
+    form->addRow(WeightLabel, WeightCSpinEdit);
+    TestDateTimePicker = new TDatePicker(group);
+    form->addRow(QStringLiteral("Test's Date"), TestDateTimePicker);
+    SupervisorEdit = new QLineEdit(group);
+    form->addRow(QStringLiteral("Supervisor"), SupervisorEdit);
+    AddInfoMemo = new QPlainTextEdit(group);
+    AddInfoMemo->setMinimumHeight(80);
+    form->addRow(QStringLiteral("Additional Info"), AddInfoMemo);
+    return group;
+}
+
+QWidget *TAddTestForm::CreateAstrandPage()
+{
+    auto *page = new QWidget(this);
+    page->setProperty("tag", AstrandTag);
+    auto *form = new QFormLayout(page);
+    AWorkloadComboBox = new QComboBox(page);
+    form->addRow(QStringLiteral("Test Workload [kpm/min]"), AWorkloadComboBox);
+    ARateCSpinEdit = Spin(page, 120, 220, 130);
+    form->addRow(QStringLiteral("Accepted Heart Rate [bpm]"), ARateCSpinEdit);
+    // Kept with the entry form; no figure uses it.
+    ATestTimeCSpinEdit = Spin(page, 4, 100, 6);
+    form->addRow(QStringLiteral("Test Time [min]"), ATestTimeCSpinEdit);
+    return page;
+}
+
+QWidget *TAddTestForm::CreateYmcaPage()
+{
+    auto *page = new QWidget(this);
+    page->setProperty("tag", 3);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Level"), page), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral(" Workload "), page), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Rate [bpm]"), page), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("1st  [1 - 3 min]"), page), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("2nd [3 - 6 min]"), page), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("3rd  [6 - 9 min]"), page), 3, 0);
+    YRate1CSpinEdit = Spin(page, 0, 250, 100);
+    YWorkload2CSpinEdit = Spin(page, 0, 2100, 600, 25);
+    YRate2CSpinEdit = Spin(page, 0, 250, 130);
+    YWorkload3CSpinEdit = Spin(page, 0, 2100, 900, 25);
+    YRate3CSpinEdit = Spin(page, 0, 250, 150);
+    grid->addWidget(YRate1CSpinEdit, 1, 2);
+    grid->addWidget(YWorkload2CSpinEdit, 2, 1);
+    grid->addWidget(YRate2CSpinEdit, 2, 2);
+    grid->addWidget(YWorkload3CSpinEdit, 3, 1);
+    grid->addWidget(YRate3CSpinEdit, 3, 2);
+    Passed3CheckBox = new QCheckBox(QStringLiteral("Passed all three levels"), page);
+    Passed3CheckBox->setChecked(true);
+    grid->addWidget(Passed3CheckBox, 4, 0, 1, 3);
+    return page;
+}
+
+QWidget *TAddTestForm::CreateResults()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *results = new QGroupBox(QStringLiteral("Test Results"), box);
+    auto *form = new QFormLayout(results);
+    VO2Edit = new QLineEdit(results);
+    VO2mlkgminEdit = new QLineEdit(results);
+    for (QLineEdit *e : {VO2Edit, VO2mlkgminEdit})
+        e->setReadOnly(true);
+    form->addRow(QStringLiteral("Maximal O2 Uptake [l/min]:"), VO2Edit);
+    form->addRow(QStringLiteral("Maximal O2 Uptake [ml/kg/min]:"), VO2mlkgminEdit);
+    column->addWidget(results);
+    auto *classification = new QGroupBox(QStringLiteral("Test Classification"), box);
+    auto *row = new QHBoxLayout(classification);
+    ClassifyEdit = new QLineEdit(classification);
+    ClassifyEdit->setReadOnly(true);
+    QFont bold = ClassifyEdit->font();
+    bold.setBold(true);
+    ClassifyEdit->setFont(bold);
+    ClassifyPanel = new QFrame(classification);
+    ClassifyPanel->setFrameShape(QFrame::Panel);
+    ClassifyPanel->setFixedSize(40, 22);
+    ClassifyPanel->setAutoFillBackground(true);
+    row->addWidget(ClassifyEdit, 1);
+    row->addWidget(ClassifyPanel);
+    column->addWidget(classification);
+    return box;
+}
+
+void TAddTestForm::SetMaxHr()
+{
+    MaxHRCSpinEdit->setValue(AddTestEntry::MaxHrFor(m_entry.AgeAt(TestDateTimePicker->Date())));
+}
+
+AddTestEntry::Values TAddTestForm::CurrentValues() const
+{
+    AddTestEntry::Values v;
+    v.kind = TestTypePageControl->currentWidget()->property("tag").toInt() == AstrandTag ? AddTestEntry::Kind::Astrand
+                                                                                          : AddTestEntry::Kind::YMCA;
+    v.maxHr = MaxHRCSpinEdit->value();
+    v.weight = WeightCSpinEdit->value();
+    v.created = QDateTime(TestDateTimePicker->Date(), QTime::currentTime());
+    v.supervisor = SupervisorEdit->text();
+    v.additionalInfo = AddInfoMemo->toPlainText();
+    v.astrandWorkload = AWorkloadComboBox->currentText().toInt();
+    v.astrandRate = ARateCSpinEdit->value();
+    v.rate1 = YRate1CSpinEdit->value();
+    v.rate2 = YRate2CSpinEdit->value();
+    v.rate3 = YRate3CSpinEdit->value();
+    v.workload2 = YWorkload2CSpinEdit->value();
+    v.workload3 = YWorkload3CSpinEdit->value();
+    v.passed3 = Passed3CheckBox->isChecked();
+    return v;
+}
+
+void TAddTestForm::OnCalculateResultChange()
+{
+    const AddTestEntry::Estimate e = m_entry.Calculate(CurrentValues());
+    VO2Edit->setText(e.vo2);
+    VO2mlkgminEdit->setText(e.vo2PerKg);
+    ClassifyEdit->setText(e.classText);
+    QPalette pal = ClassifyPanel->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(e.colour));
+    ClassifyPanel->setPalette(pal);
+}
+
+void TAddTestForm::TestDateTimePickerChange()
+{
+    OnCalculateResultChange();
+    SetMaxHr();
+}
+
+void TAddTestForm::OKBitBtnClick()
+{
+    m_stored = m_entry.Store(CurrentValues());
+    if (!m_stored) {
+        // The dialog stays open with what was typed.
+        UI().ShowMessage(QStringLiteral("Unable to update database."), UserInterface::Icon::Error);
+        return;
+    }
+    accept();
+}
+
+bool TAddTestForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,364 @@
+#include "ergometer/forms/basetestform.h"
+
+#include "ergometer/forms/newtestinfoform.h"
+#include "ergometer/forms/testhelpform.h"
+#include "ergometer/w375_ctrl.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "ui/veltraicons.h"
+
+#include <qcustomplot.h>
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+void TTestStatusPanel::Set(const QString &status, int icon)
+{
+    m_status = status;
+    m_icon = icon;
+    update();
+}
+
+void TTestStatusPanel::paintEvent(QPaintEvent *)
+{
+    static const char *const icons[] = {"statusnotconnected", "statusready", "statusdata"};
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    const int y = (height() - 16) / 2;
+    p.drawPixmap(2, y, VeltraIcons::Pixmap(QString::fromLatin1(icons[m_icon]), QSize(16, 16)));
+    p.setPen(Qt::black);
+    const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, 160);
+    p.drawText(QRect(18, 0, 160, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+}
+
+namespace {
+
+// Ticks every minute, labelled in minutes.
+class MinuteTicker : public QCPAxisTickerFixed
+{
+public:
+    MinuteTicker() { setTickStep(60); }
+
+protected:
+    QString getTickLabel(double tick, const QLocale &, QChar, int) override
+    {
+        return QString::number(static_cast<int>(tick) / 60);
+    }
+};
+
+QLabel *ValueLabel(const QString &text, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(32);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+                             QWidget *parent)
+    : QDialog(parent), m_person(person)
+{
+    setWindowTitle(QString());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(CreateValues());
+    layout->addWidget(CreateChart(), 1);
+    layout->addWidget(CreateBottom());
+    StatusBar = new QStatusBar(this);
+    StatusBar->setSizeGripEnabled(false);
+    auto *caption = new QLabel(QStringLiteral("Connection Status:"), StatusBar);
+    caption->setMinimumWidth(110);
+    StatusBar->addWidget(caption);
+    StatusPanel = new TTestStatusPanel(StatusBar);
+    StatusBar->addWidget(StatusPanel, 1);
+    layout->addWidget(StatusBar);
+    resize(633, 542);
+
+    m_session = std::make_unique<TestSession>(manager, person, std::move(link), *this);
+    if (manager.Database() && !manager.Database()->FileName().isEmpty())
+        m_session->SetJournalPath(TestJournal::PathFor(manager.Database()->FileName()));
+    ProgressionReset();
+    DrawReferenceLines();
+    m_session->Start();
+}
+
+TBaseTestForm::~TBaseTestForm()
+{
+    // The session stops its link before the widgets it draws on go.
+    m_session.reset();
+}
+
+QWidget *TBaseTestForm::CreateValues()
+{
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto box = [&](const QString &title, QLabel *label) {
+        auto *group = new QGroupBox(title, panel);
+        auto *l = new QVBoxLayout(group);
+        l->addWidget(label);
+        row->addWidget(group);
+    };
+    HeartRateLabel = ValueLabel(QString(), Qt::red, panel);
+    CaloriesLabel = ValueLabel(QString(), Qt::darkGreen, panel);
+    AdjustedWorkloadLabel = ValueLabel(QString(), QColor(0, 0, 128), panel);
+    TimeLabel = ValueLabel(QStringLiteral("00:00"), Qt::black, panel);
+    box(QStringLiteral("Heart Rate [bpm]"), HeartRateLabel);
+    box(QStringLiteral("Calories [KCal]"), CaloriesLabel);
+    box(QStringLiteral("Workload [watt]"), AdjustedWorkloadLabel);
+    box(QStringLiteral("Test Time"), TimeLabel);
+    return panel;
+}
+
+QWidget *TBaseTestForm::CreateChart()
+{
+    auto *group = new QGroupBox(QStringLiteral("Test Graph"), this);
+    auto *l = new QVBoxLayout(group);
+    TestDataChart = new QCustomPlot(group);
+    TestDataChart->setMinimumHeight(200);
+    // Curves of an hour's test are redrawn with every packet: drawn as one
+    // polyline each, they stay far below a packet's time.
+    TestDataChart->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
+    l->addWidget(TestDataChart);
+    TestDataChart->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new MinuteTicker));
+    TestDataChart->xAxis->setLabel(QStringLiteral("Time [min]"));
+    TestDataChart->yAxis->setLabel(QStringLiteral("Heart Rate [bpm]"));
+    TestDataChart->yAxis2->setVisible(true);
+    TestDataChart->yAxis2->setLabel(QStringLiteral("Workload [watt]"));
+    TestDataChart->yAxis->setRange(40, 220);
+    TestDataChart->yAxis2->setRange(0, 400);
+    TestDataChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    TestDataChart->axisRect()->setRangeDrag(Qt::Horizontal);
+    TestDataChart->axisRect()->setRangeZoom(Qt::Horizontal);
+
+    const auto graph = [this](QCPAxis *value, const QPen &pen) {
+        QCPGraph *g = TestDataChart->addGraph(TestDataChart->xAxis, value);
+        g->setPen(pen);
+        return g;
+    };
+    HeartRateSeries = graph(TestDataChart->yAxis, QPen(Qt::red, 2));
+    WorkloadSeries = graph(TestDataChart->yAxis2, QPen(QColor(0, 0, 128), 2));
+    MaxHRSeries = graph(TestDataChart->yAxis, QPen(Qt::red, 1));
+    QPen dashDot(Qt::red, 1);
+    dashDot.setStyle(Qt::DashDotLine);
+    SeventyFiveMaxHRSeries = graph(TestDataChart->yAxis, dashDot);
+    for (QCPGraph *g : {MaxHRSeries, SeventyFiveMaxHRSeries})
+        g->setLineStyle(QCPGraph::lsStepLeft);
+    const auto text = [this](const QString &label) {
+        auto *item = new QCPItemText(TestDataChart);
+        item->setText(label);
+        item->setColor(Qt::red);
+        item->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        return item;
+    };
+    m_maxHrText = text(QStringLiteral("Max HR"));
+    m_seventyFiveText = text(QStringLiteral("75% of Max HR"));
+    SetTimeRange(720);
+    return group;
+}
+
+QWidget *TBaseTestForm::CreateBottom()
+{
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *info = new QVBoxLayout;
+    info->addWidget(new QLabel(QStringLiteral("Instructions:"), panel));
+    InfoMemo = new QPlainTextEdit(panel);
+    InfoMemo->setReadOnly(true);
+    InfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    info->addWidget(InfoMemo);
+    row->addLayout(info, 1);
+
+    auto *grid = new QVBoxLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Heart Rate Progression:"), panel));
+    HrProgressStringGrid = new QTableWidget(0, 3, panel);
+    HrProgressStringGrid->verticalHeader()->hide();
+    HrProgressStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    HrProgressStringGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    HrProgressStringGrid->setColumnWidth(0, 70);
+    HrProgressStringGrid->setColumnWidth(1, 64);
+    HrProgressStringGrid->setColumnWidth(2, 62);
+    HrProgressStringGrid->setMinimumWidth(70 + 64 + 62 + 24);
+    grid->addWidget(HrProgressStringGrid);
+    row->addLayout(grid);
+
+    auto *buttons = new QVBoxLayout;
+    HelpButton = new QPushButton(QStringLiteral("Help"), panel);
+    CloseButton = new QPushButton(QStringLiteral("Close"), panel);
+    HelpButton->setAutoDefault(false);
+    CloseButton->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(HelpButton);
+    buttons->addWidget(CloseButton);
+    row->addLayout(buttons);
+    connect(HelpButton, &QPushButton::clicked, this, &TBaseTestForm::HelpButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &TBaseTestForm::CloseButtonClick);
+    return panel;
+}
+
+void TBaseTestForm::SetTimeRange(int maximum)
+{
+    m_timeMaximum = maximum;
+    TestDataChart->xAxis->setRange(0, maximum);
+    DrawReferenceLines();
+}
+
+void TBaseTestForm::DrawReferenceLines()
+{
+    if (!m_session)
+        return;
+    const double maxHr = m_session->MaxHr();
+    const double max = m_timeMaximum;
+    MaxHRSeries->setData({0, max}, {maxHr, maxHr});
+    SeventyFiveMaxHRSeries->setData({0, max}, {maxHr * 0.75, maxHr * 0.75});
+    m_maxHrText->position->setCoords(max * 0.2, maxHr);
+    m_seventyFiveText->position->setCoords(max * 0.2, maxHr * 0.75);
+    TestDataChart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TBaseTestForm::StatusChanged(const QString &status, int icon)
+{
+    StatusPanel->Set(status, icon);
+}
+
+void TBaseTestForm::ValuesChanged()
+{
+    HeartRateLabel->setText(m_session->HeartRateLabel());
+    CaloriesLabel->setText(m_session->CaloriesLabel());
+    AdjustedWorkloadLabel->setText(m_session->AdjustedWorkloadLabel());
+    TimeLabel->setText(m_session->TimeLabel());
+}
+
+void TBaseTestForm::CaptionChanged(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void TBaseTestForm::InfoCleared()
+{
+    InfoMemo->clear();
+}
+
+void TBaseTestForm::InfoAdded(const QString &line)
+{
+    InfoMemo->appendPlainText(line);
+}
+
+void TBaseTestForm::ProgressionReset()
+{
+    // The session resets its table while it is being made, before it is ours.
+    if (!m_session)
+        return;
+    const auto &rows = m_session->Progression();
+    HrProgressStringGrid->setHorizontalHeaderLabels(rows.at(0));
+    HrProgressStringGrid->setRowCount(static_cast<int>(rows.size()) - 1);
+    HrProgressStringGrid->clearContents();
+    HrProgressStringGrid->scrollToTop();
+}
+
+void TBaseTestForm::ProgressionRowAdded(int row)
+{
+    const auto &rows = m_session->Progression();
+    HrProgressStringGrid->setRowCount(static_cast<int>(rows.size()) - 1);
+    const QStringList &cells = rows.at(row);
+    for (int column = 0; column < 3; ++column) {
+        auto *item = new QTableWidgetItem(cells.at(column));
+        item->setTextAlignment(Qt::AlignCenter);
+        // The heart rate in red; a rise red, a fall green.
+        QColor colour = Qt::black;
+        if (column == 1 || (column == 2 && cells[2].contains(QLatin1Char('+'))))
+            colour = Qt::red;
+        else if (column == 2 && cells[2].contains(QLatin1Char('-')))
+            colour = Qt::darkGreen;
+        item->setForeground(colour);
+        HrProgressStringGrid->setItem(row - 1, column, item);
+    }
+    HrProgressStringGrid->scrollToItem(HrProgressStringGrid->item(row - 1, 0));
+}
+
+void TBaseTestForm::CurvesCleared()
+{
+    HeartRateSeries->data()->clear();
+    WorkloadSeries->data()->clear();
+    TestDataChart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TBaseTestForm::CurvePointAdded(int seconds, int heartRate, float workload)
+{
+    HeartRateSeries->addData(seconds, heartRate);
+    WorkloadSeries->addData(seconds, workload);
+    // A test longer than the protocol's axis widens it minute by minute.
+    if (seconds > m_timeMaximum)
+        SetTimeRange((seconds / 60 + 1) * 60);
+    TestDataChart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TBaseTestForm::TimeAxisChanged(int maximum)
+{
+    SetTimeRange(maximum);
+}
+
+bool TBaseTestForm::AskTestInfo(QString &supervisor, QString &additionalInfo)
+{
+    TNewTestInfoForm form(supervisor, additionalInfo, this);
+    form.exec();
+    supervisor = form.Supervisor();
+    additionalInfo = form.AdditionalInfo();
+    return true;
+}
+
+void TBaseTestForm::CloseRequested()
+{
+    // Called from inside the session's handlers: the window goes afterwards.
+    m_closing = true;
+    QTimer::singleShot(0, this, &QDialog::accept);
+}
+
+void TBaseTestForm::HelpButtonClick()
+{
+    TTestHelpForm help(this);
+    help.exec();
+}
+
+void TBaseTestForm::CloseButtonClick()
+{
+    close();
+}
+
+void TBaseTestForm::reject()
+{
+    if (m_closing || m_session->CloseQuery()) {
+        m_closing = true;
+        QDialog::reject();
+    }
+}
+
+void TBaseTestForm::closeEvent(QCloseEvent *event)
+{
+    if (m_closing || m_session->CloseQuery()) {
+        m_closing = true;
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}

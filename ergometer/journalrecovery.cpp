@@ -1,0 +1,279 @@
+#include "ergometer/journalrecovery.h"
+
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "ergometer/datapacket.h"
+#include "ergometer/ergometerstrings.h"
+#include "ergometer/packettrace.h"
+#include "ergometer/testsession.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqelperson.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString RecoveredNote = QStringLiteral("Recovered from the journal of an interrupted session.");
+
+// The session's link during a replay: no device, no thread; the replay
+// sets the status each packet would have come with.
+class NoDevice : public ErgometerDevice
+{
+public:
+    Handle OpenDevice(uint32_t) override { return InvalidHandle; }
+    void SetDeviceNotify(uint32_t, EventCallback) override {}
+    void SetTimeout(uint32_t, uint32_t, uint32_t) override {}
+    void SetTimeoutEx(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
+    std::optional<QByteArray> DeviceName(uint32_t) override { return std::nullopt; }
+    Handle OpenFile(const QByteArray &) override { return InvalidHandle; }
+    void CloseFile(Handle) override {}
+    bool ReadData(Handle, uint8_t *, uint32_t &length) override
+    {
+        length = 0;
+        return false;
+    }
+    void AbortTransfers(uint32_t) override {}
+    void CloseDevice(uint32_t) override {}
+    // The link's waits on closing take no time.
+    double SpeedFactor() const override { return 1e6; }
+};
+
+class ReplayLink : public W375_Ctrl
+{
+public:
+    ReplayLink() : W375_Ctrl(std::make_unique<NoDevice>()) {}
+    void Resume() override {}
+    void Set(int statusId) { SetStatus(statusId); }
+};
+
+// The replay says what the session would have said, without its beeps.
+class QuietInterface : public UserInterface
+{
+public:
+    explicit QuietInterface(UserInterface &outer) : m_outer(outer) {}
+    void ShowMessage(const QString &text, Icon icon, const QString &caption) override
+    {
+        m_outer.ShowMessage(text, icon, caption);
+    }
+    bool AskYesNo(const QString &text, bool defaultYes, const QString &caption) override
+    {
+        return m_outer.AskYesNo(text, defaultYes, caption);
+    }
+    void SetBusy(bool busy) override { m_outer.SetBusy(busy); }
+    void Beep() override {}
+    void OpenAnalysis(const TestRef &test) override { m_outer.OpenAnalysis(test); }
+
+private:
+    UserInterface &m_outer;
+};
+
+class RecoveryView : public TestSessionView
+{
+public:
+    bool AskTestInfo(QString &, QString &additionalInfo) override
+    {
+        // The supervisor stays the one of the settings, as the session pre-fills it.
+        additionalInfo += (additionalInfo.isEmpty() ? QString() : QStringLiteral("\n")) + RecoveredNote;
+        return true;
+    }
+    void TestFailed() override { failed = true; }
+    bool failed = false;
+};
+
+QString MinutesSeconds(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
+{
+    Interrupted j;
+    j.path = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        j.problem = file.errorString();
+        return j;
+    }
+    QTextStream in(&file);
+    if (!TestJournal::ParseHeader(in.readLine(), j.header)) {
+        j.problem = QStringLiteral("not a test journal");
+        return j;
+    }
+    QString protocol;
+    int lineNumber = 1;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNumber;
+        qint64 msecs = 0;
+        QByteArray bytes;
+        switch (PacketTrace::Parse(line, msecs, bytes)) {
+        case PacketTrace::LineKind::Skip:
+            continue;
+        case PacketTrace::LineKind::Bad:
+            // The last line may have been cut by the crash itself.
+            if (in.atEnd())
+                continue;
+            j.problem = QStringLiteral("line %1 is not a packet").arg(lineNumber);
+            return j;
+        case PacketTrace::LineKind::Packet: {
+            dataPacket p;
+            if (Packet::Decode(reinterpret_cast<const uint8_t *>(bytes.constData()), static_cast<int>(bytes.size()),
+                               protocol, p) == Packet::Check::Good) {
+                protocol = p.protocolName;
+                j.elapsedSeconds = Packet::ElapsedSeconds(p);
+            }
+            j.packets.push_back(bytes);
+        }
+        }
+    }
+    if (j.packets.empty())
+        j.problem = QStringLiteral("it holds no packets");
+    return j;
+}
+
+QString JournalRecovery::Question(const Interrupted &journal)
+{
+    return QStringLiteral("A test of %1 started %2 was interrupted after %3.")
+        .arg(journal.header.personName, QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), journal.header.started),
+             MinutesSeconds(journal.elapsedSeconds));
+}
+
+JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelBDataManager &manager)
+{
+    Stored result;
+    CQelPerson *person = manager.FindPersonById(journal.header.personId);
+    if (!person) {
+        result.message = QStringLiteral("The person of the interrupted test is not in this register.");
+        return result;
+    }
+    UserInterface &outer = UI();
+    QuietInterface quiet(outer);
+    SetUserInterface(&quiet);
+    {
+        RecoveryView view;
+        auto link = std::make_unique<ReplayLink>();
+        ReplayLink &replay = *link;
+        TestSession session(manager, *person, std::move(link), view);
+        // Stored as at the moment the test ended, not now.
+        session.SetCreated(journal.header.started + journal.elapsedSeconds / 86400.0);
+        QString protocol;
+        for (const QByteArray &bytes : journal.packets) {
+            dataPacket p;
+            const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+            if (Packet::Decode(data, static_cast<int>(bytes.size()), protocol, p) != Packet::Check::Good)
+                continue;
+            protocol = p.protocolName;
+            replay.Set(Str::ReadingData);
+            session.OnPacket(Packet::RawText(data, static_cast<int>(bytes.size())), p);
+            session.TestTimerTimer();
+            if (session.Closed())
+                break;
+        }
+        // The data stopped: this ends a manual test as the window would.
+        if (!session.Closed()) {
+            replay.Set(Str::WaitingData);
+            session.OnStatus();
+        }
+        result.test = session.StoredTest();
+        result.incomplete = !session.Closed();
+        if (session.Closed() && !result.test)
+            result.message = LoadStr(Str::CouldntBeSaved);
+    }
+    SetUserInterface(&outer);
+    if (result.test)
+        QFile::remove(journal.path);
+    return result;
+}
+
+QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
+{
+    const QFileInfo info(journal.path);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.fileName().section(QLatin1Char('.'), 0, -3)
+                         + QLatin1Char('-')
+                         + QelDate::Format(QStringLiteral("yyyymmdd-hhnnss"), journal.header.started);
+    QString target = stem + QStringLiteral(".trace");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = stem + QStringLiteral("-%1.trace").arg(n);
+    if (!QFile::rename(journal.path, target)) {
+        error = QStringLiteral("cannot rename %1 to %2").arg(journal.path, target);
+        return QString();
+    }
+    // A line the crash cut short goes: the trace then plays back as it is.
+    QFile trace(target);
+    if (trace.open(QIODevice::ReadWrite)) {
+        const QByteArray text = trace.readAll();
+        const qsizetype end = text.lastIndexOf('\n') + 1;
+        qint64 msecs = 0;
+        QByteArray bytes;
+        if (PacketTrace::Parse(QString::fromLatin1(text.mid(end)), msecs, bytes) == PacketTrace::LineKind::Bad)
+            trace.resize(end);
+    }
+    return target;
+}
+
+bool JournalRecovery::Discard(const Interrupted &journal)
+{
+    return QFile::remove(journal.path);
+}
+
+QString JournalRecovery::SetAside(const Interrupted &journal)
+{
+    QString target = journal.path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = journal.path + QStringLiteral(".damaged-%1").arg(n);
+    return QFile::rename(journal.path, target) ? target : journal.path;
+}
+
+void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &manager,
+                               const std::function<Choice(const QString &)> &ask)
+{
+    for (const QString &path : TestJournal::LeftBehind(registerPath)) {
+        Interrupted journal = Read(path);
+        if (journal.problem.isEmpty() && !manager.FindPersonById(journal.header.personId))
+            journal.problem = QStringLiteral("its person is not in this register");
+        if (!journal.problem.isEmpty()) {
+            const QString kept = SetAside(journal);
+            UI().ShowMessage(QStringLiteral("The test journal %1 cannot be used: %2. It was kept as %3.")
+                                 .arg(path, journal.problem, kept),
+                             UserInterface::Icon::Warning);
+            continue;
+        }
+        // The person's name as the register has it now.
+        const CQelPerson *person = manager.FindPersonById(journal.header.personId);
+        journal.header.personName = person->LastName + QLatin1Char(' ') + person->FirstName;
+        QString error;
+        switch (ask(Question(journal))) {
+        case Choice::Store: {
+            const Stored stored = Store(journal, manager);
+            if (stored.test)
+                break;
+            if (!stored.incomplete) {
+                // The register refused it: the journal stays for the next start.
+                UI().ShowMessage(stored.message, UserInterface::Icon::Error);
+                break;
+            }
+            if (!UI().AskYesNo(QStringLiteral("The test was incomplete and cannot be stored. Keep it as a trace file?"),
+                               true)) {
+                Discard(journal);
+                break;
+            }
+            [[fallthrough]];
+        }
+        case Choice::KeepTrace: {
+            const QString trace = KeepAsTrace(journal, error);
+            UI().ShowMessage(trace.isEmpty() ? error : QStringLiteral("The test was kept as the trace file %1.").arg(trace),
+                             trace.isEmpty() ? UserInterface::Icon::Error : UserInterface::Icon::Information);
+            break;
+        }
+        case Choice::Discard:
+            Discard(journal);
+            break;
+        }
+    }
+}

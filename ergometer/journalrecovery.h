@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ergometer/testjournal.h"
+#include "register/testref.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CQelBDataManager;
+
+// A test that a journal left behind holds, and what can be done with it:
+// stored as the session would have stored it, kept as a trace file, or
+// discarded. Used at start-up, before any window opens.
+class JournalRecovery
+{
+public:
+    enum class Choice { Store, KeepTrace, Discard };
+
+    struct Interrupted
+    {
+        QString path;
+        TestJournal::Header header;
+        std::vector<QByteArray> packets; // the reads, in order
+        int elapsedSeconds = 0;          // of the last good packet
+        QString problem;                 // why the journal cannot be used; empty when it can
+    };
+
+    // Reads a journal; `problem` says what is wrong with a damaged or foreign one.
+    static Interrupted Read(const QString &path);
+    // "A test of <person> started <date time> was interrupted after mm:ss."
+    static QString Question(const Interrupted &journal);
+
+    struct Stored
+    {
+        std::optional<TestRef> test; // set when the test was stored (and opened)
+        bool incomplete = false;     // the procedure had not finished
+        QString message;             // for the user when nothing was stored
+    };
+    // Replays the journal through the session logic without a window or a
+    // link. A finished procedure stores the test exactly as the session
+    // would have (the supervisor from the settings, notes saying it was
+    // recovered) and opens it; the journal is then removed.
+    static Stored Store(const Interrupted &journal, CQelBDataManager &manager);
+    // Renames the journal to a trace file beside it ("replay:" plays it);
+    // the new path, or empty with `error` set.
+    static QString KeepAsTrace(const Interrupted &journal, QString &error);
+    static bool Discard(const Interrupted &journal);
+    // A damaged or foreign journal is renamed out of the way; the new path.
+    static QString SetAside(const Interrupted &journal);
+
+    // Offers every journal of the register left behind, one by one, asking
+    // through `ask`; reports through UI(). Nothing here throws.
+    static void OfferAll(const QString &registerPath, CQelBDataManager &manager,
+                         const std::function<Choice(const QString &question)> &ask);
+};

@@ -1,0 +1,380 @@
+// The test session window, its dialogs and the add-by-hand dialog, driven
+// offscreen: by the simulated ergometer at a high speed, or packet by packet.
+#include "analysis/astrandanalyze.h"
+#include "analysis/ymcaanalyze.h"
+#include "base/paths.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "ergometer/datapacket.h"
+#include "ergometer/ergometerdevice.h"
+#include "ergometer/ergometerstrings.h"
+#include "ergometer/forms/addtestform.h"
+#include "ergometer/forms/basetestform.h"
+#include "ergometer/forms/datepicker.h"
+#include "ergometer/forms/newtestinfoform.h"
+#include "ergometer/forms/testhelpform.h"
+#include "ergometer/w375_ctrl.h"
+#include "register/cqelastrand.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/cqelymca.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
+#include "ui/fonts.h"
+
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// What the end-of-test dialog showed, and what the user typed into it.
+struct InfoDialog
+{
+    QString supervisor, prefilled, room;
+};
+
+// Answers the next end-of-test dialog as a user would: types the notes and
+// presses OK.
+void AnswerTestInfo(InfoDialog &seen, const QString &notes)
+{
+    WhenShown<TNewTestInfoForm>([&seen, notes](TNewTestInfoForm *form) {
+        seen.supervisor = form->SupervisorEdit->text();
+        seen.prefilled = form->AdditionalInfoMemo->toPlainText();
+        QTest::keyClicks(form->AdditionalInfoMemo, notes);
+        seen.room = form->RoomLabel->text();
+        form->OKButton->click();
+    });
+}
+
+} // namespace
+
+class TestSessionWindows : public QObject
+{
+    Q_OBJECT
+
+    WindowTestEnvironment m_env;
+    std::unique_ptr<CQelBDataManager> m_manager;
+    CQelPerson *m_person = nullptr;
+    CQelPerson *m_man = nullptr;
+
+    QString RegisterPath() const { return m_env.RegisterPath(); }
+
+    std::unique_ptr<TBaseTestForm> Window(const QString &choice, CQelPerson *person = nullptr)
+    {
+        QString error;
+        auto device = CreateErgometerDevice(choice, error);
+        if (!device)
+            qFatal("%s", qPrintable(error));
+        return std::make_unique<TBaseTestForm>(*m_manager, person ? *person : *m_person,
+                                               std::make_unique<W375_Ctrl>(std::move(device)));
+    }
+    // A window on an ergometer that sends nothing; the test hands it packets.
+    std::unique_ptr<TBaseTestForm> QuietWindow()
+    {
+        const QString empty = m_env.TempPath(QStringLiteral("empty.trace"));
+        QFile file(empty);
+        file.open(QIODevice::WriteOnly);
+        file.close();
+        return Window(QStringLiteral("replay:") + empty);
+    }
+    static void Feed(TBaseTestForm &form, int from, int to, int hr, double watts = 100, uint8_t protocol = 0)
+    {
+        for (int s = from; s <= to; ++s) {
+            Packet::Fields f;
+            f.protocol = protocol;
+            f.workloadTenths = static_cast<uint16_t>(watts * 10);
+            f.heartRate = static_cast<uint8_t>(hr);
+            f.caloriesTenths = static_cast<uint16_t>(s);
+            f.elapsedMinutes = static_cast<uint8_t>(s / 60);
+            f.elapsedSeconds = static_cast<uint8_t>(s % 60);
+            const QByteArray bytes = Packet::Encode(f);
+            const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+            dataPacket p;
+            Packet::Decode(data, static_cast<int>(bytes.size()), QString(), p);
+            form.Session().OnPacket(Packet::RawText(data, static_cast<int>(bytes.size())), p);
+            form.Session().TestTimerTimer();
+        }
+    }
+    // Shows a window until it closes by itself (not modally: the dialogs it
+    // opens are then the modal ones). False when it was still open after a minute.
+    static bool RunUntilClosed(TBaseTestForm &form)
+    {
+        QEventLoop loop;
+        connect(&form, &QDialog::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        form.show();
+        loop.exec();
+        return !form.isVisible();
+    }
+
+private slots:
+    void initTestCase() { SetUpFonts(); }
+
+    void init()
+    {
+        QVERIFY(m_env.Start());
+        Settings::Instance().SetSupervisorName(QStringLiteral("Dr. Window"));
+        m_manager = TestRegister::Create(RegisterPath());
+        CQelGroup &group = TestRegister::AddGroup(*m_manager, QStringLiteral("Cyclists"));
+        const auto born = [](int years) { return QelDate::FromDate(QDate::currentDate().addYears(-years).addDays(-10)); };
+        m_person = &TestRegister::AddPerson(*m_manager, group, QStringLiteral("Virtanen"), QStringLiteral("Aino"),
+                                            [&](CQelPerson &p) {
+                                                p.Sex = QStringLiteral("F");
+                                                p.DateOfBirth = born(36);
+                                                p.Weight = 62000;
+                                            });
+        m_man = &TestRegister::AddPerson(*m_manager, group, QStringLiteral("Korhonen"), QStringLiteral("Eino"),
+                                         [&](CQelPerson &p) {
+                                             p.Sex = QStringLiteral("M");
+                                             p.DateOfBirth = born(35);
+                                             p.Weight = 80000;
+                                         });
+    }
+
+    void cleanup()
+    {
+        m_manager.reset();
+        const QStringList unheeded = m_env.Finish();
+        QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
+    }
+
+    void aWholeAstrandTestFromConnectToSave()
+    {
+        const size_t before = m_manager->AstrandTests(m_person).size();
+        auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=200"));
+        InfoDialog answerer;
+        AnswerTestInfo(answerer, QStringLiteral("felt fine"));
+        QVERIFY(RunUntilClosed(*form));
+
+        QCOMPARE(answerer.supervisor, QStringLiteral("Dr. Window"));
+        QVERIFY(answerer.prefilled.startsWith(QStringLiteral("Calories consumed during test: ")));
+        QVERIFY(answerer.room.endsWith(QStringLiteral("characters left")));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Astrand Protocol - Virtanen Aino"));
+        QCOMPARE(form->StatusPanel->Status(), QStringLiteral("Reading data"));
+        QVERIFY(form->HeartRateSeries->dataCount() > 300);
+        QCOMPARE(form->WorkloadSeries->dataCount(), form->HeartRateSeries->dataCount());
+        QCOMPARE(form->MaxHRSeries->data()->at(0)->value, double(form->Session().MaxHr()));
+        QCOMPARE(form->TestDataChart->xAxis->range().upper, 380.0);
+        QCOMPARE(form->HrProgressStringGrid->item(0, 0)->text(), QStringLiteral("01:00"));
+        QCOMPARE(form->HrProgressStringGrid->item(0, 1)->foreground().color(), QColor(Qt::red));
+        QVERIFY(form->InfoMemo->toPlainText().contains(LoadStr(Str::TestSuccessful)));
+        QVERIFY(m_env.ui.Beeps() >= 2);
+
+        const auto &tests = m_manager->AstrandTests(m_person);
+        QCOMPARE(tests.size(), before + 1);
+        QVERIFY(tests.back().AdditionalInfo.endsWith(QStringLiteral("\nfelt fine")));
+        QCOMPARE(m_env.ui.Analyses().size(), 1);
+        QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
+    }
+
+    void aFailedTestStoresNothing()
+    {
+        const size_t before = m_manager->AstrandTests(m_man).size();
+        // A heart rate that keeps climbing ends far above the workload's limit.
+        auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=M,age=35,weight=80,vo2max=40,speed=100,"
+                                          "drift=30,duration=900"),
+                           m_man);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, form.get(), [&] {
+            if (form->InfoMemo->toPlainText().contains(LoadStr(Str::TestFailedStartAgain)))
+                form->done(QDialog::Rejected);
+        });
+        poll.start(10);
+        QVERIFY(RunUntilClosed(*form));
+        QVERIFY2(form->InfoMemo->toPlainText().contains(LoadStr(Str::HrTooHigh)),
+                 qPrintable(form->InfoMemo->toPlainText()));
+        QCOMPARE(m_manager->AstrandTests(m_man).size(), before);
+        QVERIFY2(m_env.ui.Questions().isEmpty(), "a failed test is not running: closing asks nothing");
+        QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
+    }
+
+    void aRestartAndAProtocolSwitchClearTheCurves()
+    {
+        auto form = QuietWindow();
+        Feed(*form, 0, 90, 120);
+        QCOMPARE(form->HeartRateSeries->dataCount(), 90);
+        QCOMPARE(form->HrProgressStringGrid->item(0, 0)->text(), QStringLiteral("01:00"));
+        Feed(*form, 1, 10, 100);
+        QCOMPARE(form->HeartRateSeries->dataCount(), 10);
+        QCOMPARE(form->HrProgressStringGrid->item(0, 0), nullptr);
+        QCOMPARE(form->InfoMemo->toPlainText(), QStringLiteral("Astrand test started."));
+        Feed(*form, 11, 20, 100, 60, 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("YMCA Protocol - Virtanen Aino"));
+        QCOMPARE(form->HeartRateSeries->dataCount(), 10);
+        QCOMPARE(form->TestDataChart->xAxis->range().upper, 600.0);
+        QCOMPARE(form->InfoMemo->toPlainText(), QStringLiteral("YMCA test started."));
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
+    void closingDuringATestAsksFirst()
+    {
+        auto form = QuietWindow();
+        form->show();
+        Feed(*form, 0, 30, 120);
+        const QString journal = TestJournal::PathFor(RegisterPath());
+        QVERIFY(QFile::exists(journal));
+        m_env.ui.Answer(false);
+        form->CloseButton->click();
+        QCOMPARE(m_env.ui.Questions(), QStringList{QStringLiteral("A test is running. Close and discard it?")});
+        QVERIFY(form->isVisible());
+        QVERIFY(QFile::exists(journal));
+        m_env.ui.Answer(true);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(m_env.ui.Questions().size(), 2);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!QFile::exists(journal));
+    }
+
+    void aManualTestEndsOnWaitingData()
+    {
+        const size_t before = m_manager->ManualTests(m_person).size();
+        auto form = Window(QStringLiteral("simulated:protocol=manual,sex=F,age=36,weight=62,vo2max=38,speed=200,"
+                                          "duration=90"));
+        InfoDialog answerer;
+        AnswerTestInfo(answerer, QStringLiteral("steps"));
+        QVERIFY(RunUntilClosed(*form));
+        QCOMPARE(answerer.prefilled, QString());
+        QCOMPARE(form->StatusPanel->Status(), QStringLiteral("Waiting data"));
+        QCOMPARE(form->StatusPanel->IconIndex(), 2);
+        QCOMPARE(m_manager->ManualTests(m_person).size(), before + 1);
+        QCOMPARE(m_manager->ManualTests(m_person).back().AdditionalInfo, QStringLiteral("steps"));
+    }
+
+    void helpShowsTheErgometerAndCloses()
+    {
+        auto form = QuietWindow();
+        bool pictured = false;
+        WhenShown<TTestHelpForm>([&pictured](TTestHelpForm *help) {
+            for (QLabel *l : help->findChildren<QLabel *>())
+                pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
+            QCOMPARE(help->windowTitle(), QStringLiteral("Test Help"));
+            help->CloseButton->click();
+        });
+        form->HelpButton->click();
+        QVERIFY(pictured);
+    }
+
+    void theEndOfTestDialogCountsCharacters()
+    {
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x9A\xB4");
+        TNewTestInfoForm form(emoji.repeated(60), QStringLiteral("Calories consumed during test: 36.0 KCal"));
+        QCOMPARE(form.Supervisor(), emoji.repeated(49));
+        const int prefilled = QStringLiteral("Calories consumed during test: 36.0 KCal\n").size();
+        QCOMPARE(form.RoomLabel->text(), QStringLiteral("%1 characters left").arg(239 - prefilled));
+        QTest::keyClicks(form.AdditionalInfoMemo, QStringLiteral("x").repeated(250));
+        QCOMPARE(form.RoomLabel->text(), QStringLiteral("0 characters left"));
+        QCOMPARE(form.AdditionalInfo().size(), 239);
+        QTest::keyClick(form.AdditionalInfoMemo, Qt::Key_Return);
+        QCOMPARE(form.AdditionalInfo().size(), 239);
+    }
+
+    void theDatePickerTakesTypedDates()
+    {
+        const std::pair<const char *, QDate> cases[] = {
+            {"24.12.2026", QDate(2026, 12, 24)}, {"3.2.2021", QDate(2021, 2, 3)}, {" 03.02.21 ", QDate(2021, 2, 3)},
+            {"31.2.2021", QDate()}, {"2021-02-03", QDate()}, {"", QDate()},
+        };
+        for (const auto &[text, date] : cases)
+            QCOMPARE(TDatePicker::Parse(QString::fromLatin1(text)), date);
+        TDatePicker picker;
+        picker.SetDate(QDate(2026, 12, 24));
+        QSignalSpy changed(&picker, &TDatePicker::DateChanged);
+        picker.Edit->selectAll();
+        QTest::keyClicks(picker.Edit, QStringLiteral("3.2.2021"));
+        QCOMPARE(picker.Date(), QDate(2021, 2, 3));
+        QTest::keyClick(picker.Edit, Qt::Key_Backspace);
+        QTest::keyClicks(picker.Edit, QStringLiteral("0"));
+        QCOMPARE(picker.Date(), QDate(2020, 2, 3));
+        picker.Edit->selectAll();
+        QTest::keyClicks(picker.Edit, QStringLiteral("31.2.2021"));
+        QCOMPARE(picker.Date(), QDate(2020, 2, 3));
+        QVERIFY(picker.Edit->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(changed.count(), 3); // 3.2.2020 and 3.2.2021 on the way, then 3.2.2020
+    }
+
+    void addByHandEstimatesAsTheAnalysis_data()
+    {
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<bool>("astrand");
+        QTest::addColumn<int>("workloadIndex");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("woman astrand 525/150") << false << true << 3 << 150;
+        QTest::newRow("man astrand 900/140") << true << true << 4 << 140;
+        QTest::newRow("man astrand 1500/165") << true << true << 8 << 165;
+        QTest::newRow("woman ymca") << false << false << 0 << 0;
+    }
+
+    void addByHandEstimatesAsTheAnalysis()
+    {
+        QFETCH(bool, man);
+        QFETCH(bool, astrand);
+        QFETCH(int, workloadIndex);
+        QFETCH(int, rate);
+        CQelPerson *person = man ? m_man : m_person;
+        TAddTestForm form(*m_manager, *person);
+        QCOMPARE(form.AWorkloadComboBox->count(), 9);
+        QCOMPARE(form.AWorkloadComboBox->itemText(1), man ? QStringLiteral("450") : QStringLiteral("375"));
+        QCOMPARE(form.SupervisorEdit->text(), QStringLiteral("Dr. Window"));
+        const QString before = form.VO2Edit->text();
+        if (astrand) {
+            form.AWorkloadComboBox->setCurrentIndex(workloadIndex);
+            form.ARateCSpinEdit->setValue(rate);
+        } else {
+            form.TestTypePageControl->setCurrentIndex(1);
+            form.YRate1CSpinEdit->setValue(95);
+            form.YRate2CSpinEdit->setValue(125);
+            form.YRate3CSpinEdit->setValue(140);
+        }
+        QVERIFY(form.VO2Edit->text() != before);
+        // A date typed in the picker is taken as it is.
+        const QDate day = QDate::currentDate().addDays(-40);
+        const int maxHr = form.MaxHRCSpinEdit->value();
+        form.TestDateTimePicker->Edit->selectAll();
+        QTest::keyClicks(form.TestDateTimePicker->Edit, day.toString(QStringLiteral("d.M.yyyy")));
+        QCOMPARE(form.TestDateTimePicker->Date(), day);
+        // Forty days earlier the person was a year younger.
+        QCOMPARE(form.MaxHRCSpinEdit->value(), maxHr + 1);
+        const QString vo2 = form.VO2Edit->text();
+        const QString perKg = form.VO2mlkgminEdit->text();
+        const QString cls = form.ClassifyEdit->text();
+        QVERIFY(!cls.isEmpty());
+        form.OKBitBtn->click();
+        QVERIFY(form.StoredTest());
+
+        std::unique_ptr<BaseAnalyze> analysis;
+        CQelBaseTest *test = m_manager->Resolve(*form.StoredTest());
+        QVERIFY(test);
+        QCOMPARE(test->Misc, 0);
+        QVERIFY(test->Data.empty());
+        QCOMPARE(QelDate::ToDate(test->Created), day);
+        if (astrand)
+            analysis = std::make_unique<AstrandAnalyze>(static_cast<CQelAstrand &>(*test), *m_manager);
+        else
+            analysis = std::make_unique<YmcaAnalyze>(static_cast<CQelYMCA &>(*test), *m_manager);
+        QCOMPARE(QString::number(analysis->VO2, 'f', 2), vo2);
+        QCOMPARE(QString::number(analysis->VO2PerKg, 'f', 2), perKg);
+        QCOMPARE(analysis->ClassText, cls);
+    }
+};
+
+QTEST_MAIN(TestSessionWindows)
+#include "sessionwindows_test.moc"
