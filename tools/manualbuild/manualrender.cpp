@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <cstdio>
@@ -180,8 +181,11 @@ std::vector<Heading> Headings(const QTextDocument &doc)
 
 int PageOf(const QTextDocument &doc, const QTextBlock &block)
 {
-    // A block moved to a new page may land a hair above its top edge.
-    const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+    // Where the block's first line stands: the layout moves a line that
+    // does not fit to the next page, leaving the block's top margin behind,
+    // and a line moved to a new page may land a hair above its top edge.
+    const QTextLayout *layout = block.layout();
+    const qreal top = layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
     return int(top / doc.pageSize().height() + 0.01);
 }
 

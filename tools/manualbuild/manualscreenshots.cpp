@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QFile>
 #include <QTabWidget>
 #include <QTimer>
@@ -413,7 +414,16 @@ int main(int argc, char **argv)
         qputenv("VELTRA_ERGOMETER", SimulatedRider(*astrand.person, QStringLiteral("astrand")));
         shots.Script([&] { main.TestItem->trigger(); },
                      {{QStringLiteral("session"), "QDialog", [](QWidget *w) { return SessionSeconds(w) >= 280; },
-                       [](QWidget *) {}},
+                       [](QWidget *w) {
+                           // Help opens its own dialog; pressed once this step has returned.
+                           for (QPushButton *button : w->findChildren<QPushButton *>()) {
+                               if (button->text() == QLatin1String("Help"))
+                                   QTimer::singleShot(0, button, &QPushButton::click);
+                           }
+                       }},
+                      {QStringLiteral("testhelp"), "QDialog",
+                       [](QWidget *w) { return w->windowTitle() == QLatin1String("Test Help"); },
+                       [](QWidget *w) { static_cast<QDialog *>(w)->reject(); }},
                       {QStringLiteral("testinfo"), "QDialog", [](QWidget *w) { return SessionSeconds(w) < 0; },
                        [](QWidget *w) { static_cast<QDialog *>(w)->accept(); }}},
                      30000);
