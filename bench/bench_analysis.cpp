@@ -1,14 +1,17 @@
-// The data export of a recorded one-hour test (3,600 samples): the sheet,
-// its text and its workbook, against formatting the same samples as plain
-// lines in the same run.
+// A recorded one-hour test (3,600 samples): its analysis window opened to the
+// first paint, and its data export (the sheet, its text and its workbook),
+// against formatting the same samples as plain lines in the same run.
 #include "analysis/astrandanalyze.h"
+#include "analysis/forms/analysiswindows.h"
 #include "analysis/testexport.h"
 #include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
+#include "ui/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -96,11 +99,33 @@ void BM_ExportWorkbookFile(benchmark::State &state)
 }
 BENCHMARK(BM_ExportWorkbookFile)->Unit(benchmark::kMillisecond);
 
+// Opening the Astrand window: copy, analysis, the charts, and the first
+// paint of the window (rendered offscreen with grab()).
+void BM_OpenAnalysisWindowToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TBaseAnalyzeForm *window = OpenAnalysisWindow(*Shared().manager, Shared().ref, nullptr, {});
+        if (!window) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        const QPixmap painted = window->grab();
+        benchmark::DoNotOptimize(painted);
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenAnalysisWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
