@@ -24,6 +24,9 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+// The window's designed size, and its least.
+constexpr QSize DesignedSize(663, 435);
+
 QLineEdit *ReadOnlyEdit(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -38,8 +41,8 @@ TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("BaseAnalyzeForm"));
-    resize(663, 435);
-    setMinimumSize(663, 435);
+    resize(DesignedSize);
+    setMinimumSize(DesignedSize);
     PageControl = new QTabWidget(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -249,6 +252,14 @@ bool TBaseAnalyzeForm::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         CheckTestStored();
     return QWidget::event(event);
+}
+
+void TBaseAnalyzeForm::showEvent(QShowEvent *event)
+{
+    // The designed size holds its texts in the designed font; in a wider one
+    // the window grows instead of cutting them.
+    setMinimumSize(layout()->minimumSize().expandedTo(DesignedSize));
+    QWidget::showEvent(event);
 }
 
 void TBaseAnalyzeForm::closeEvent(QCloseEvent *event)

@@ -107,6 +107,7 @@ protected:
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     QVBoxLayout *AnalyzeLayout = nullptr; // the windows add their controls under the results
 

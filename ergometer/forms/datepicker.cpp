@@ -17,6 +17,8 @@ TDatePicker::TDatePicker(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     Edit = new QLineEdit(this);
+    // The widest date stays whole however narrow the dialog is made.
+    Edit->setMinimumWidth(Edit->fontMetrics().horizontalAdvance(QStringLiteral("28.12.2026 ")) + 12);
     CalendarButton = new QToolButton(this);
     CalendarButton->setArrowType(Qt::DownArrow);
     CalendarButton->setFocusPolicy(Qt::NoFocus);

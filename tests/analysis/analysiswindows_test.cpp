@@ -322,6 +322,11 @@ void AnalysisWindowsTest::ymcaWindowWithAndWithoutThirdStage()
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text.contains(QStringLiteral("3. The third level")), passed3);
         QCOMPARE(SampleLines(text, QStringLiteral("\t[s]\t[bpm]")), 30);
+        // The stage table's captions stay whole beside the chart.
+        w->PageControl->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const QLabel *label : w->ParamsGroupBox->findChildren<QLabel *>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         delete w;
     }
 }

@@ -331,6 +331,11 @@ private slots:
         QFETCH(int, rate);
         CQelPerson *person = man ? m_man : m_person;
         TAddTestForm form(*m_manager, *person);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The date is shown whole.
+        const QLineEdit *dateEdit = form.TestDateTimePicker->Edit;
+        QVERIFY(dateEdit->width() >= dateEdit->fontMetrics().horizontalAdvance(QStringLiteral("28.12.2026")) + 8);
         QCOMPARE(form.AWorkloadComboBox->count(), 9);
         QCOMPARE(form.AWorkloadComboBox->itemText(1), man ? QStringLiteral("450") : QStringLiteral("375"));
         QCOMPARE(form.SupervisorEdit->text(), QStringLiteral("Dr. Window"));
