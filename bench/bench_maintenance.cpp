@@ -6,12 +6,12 @@
 //    main thread as queued signals), against the engine alone on a loaded
 //    register, counter "ratio".
 // The argument is the number of samples a test.
+#include "benchsupport.h"
 #include "maintenance/maintenanceworker.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/registerbackup.h"
-#include "register/syntheticregister.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,44 +26,15 @@
 
 namespace {
 
-constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20;
-
-std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
-{
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
-    db->Open(path);
-    return std::make_unique<CQelBDataManager>(std::move(db));
-}
-
-const QTemporaryDir &Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString SourcePath(int samples)
-{
-    const QString path = Folder().filePath(QStringLiteral("source-%1.s3db").arg(samples));
-    if (!QFile::exists(path)) {
-        auto manager = OpenManager(path);
-        GenerateRegister(*manager, Groups, PersonsPerGroup, TestsPerPerson, samples, 2024);
-    }
-    return path;
-}
-
-QString FreshDestination(const char *name)
-{
-    const QString path = Folder().filePath(QLatin1String(name));
-    QFile::remove(path);
-    OpenManager(path);
-    return path;
-}
+using BenchSupport::FreshRegister;
+using BenchSupport::GeneratedRegister;
+using BenchSupport::OpenManager;
 
 void BM_BackupAgainstFileCopy(benchmark::State &state)
 {
-    const QString source = SourcePath(static_cast<int>(state.range(0)));
+    const QString source = GeneratedRegister(static_cast<int>(state.range(0)));
     auto manager = OpenManager(source);
-    const std::filesystem::path copy = Folder().filePath(QStringLiteral("plain-copy.s3db")).toStdString();
+    const std::filesystem::path copy = BenchSupport::Folder().filePath(QStringLiteral("plain-copy.s3db")).toStdString();
     double backupTotal = 0, copyTotal = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -86,7 +57,7 @@ void BM_BackupAgainstFileCopy(benchmark::State &state)
 
 double EngineExportSeconds(const QString &source)
 {
-    const QString destination = FreshDestination("engine-target.s3db");
+    const QString destination = FreshRegister("engine-target.s3db");
     auto current = OpenManager(source);
     CRegisterSync sync(*current);
     sync.OpenTarget(destination);
@@ -100,7 +71,7 @@ double EngineExportSeconds(const QString &source)
 // and exports, and the progress texts reach the main thread.
 double WorkerExportSeconds(const QString &source, int &labels, double &loadSeconds)
 {
-    const QString destination = FreshDestination("worker-target.s3db");
+    const QString destination = FreshRegister("worker-target.s3db");
     CQelBDataManager work;
     CRegisterSync sync(work);
     sync.OpenTarget(destination);
@@ -129,7 +100,7 @@ double WorkerExportSeconds(const QString &source, int &labels, double &loadSecon
 
 void BM_WorkerExportAgainstEngine(benchmark::State &state)
 {
-    const QString source = SourcePath(static_cast<int>(state.range(0)));
+    const QString source = GeneratedRegister(static_cast<int>(state.range(0)));
     double workerTotal = 0, engineTotal = 0, loadTotal = 0;
     int labels = 0, round = 0;
     for (auto _ : state) {

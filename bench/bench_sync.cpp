@@ -2,11 +2,10 @@
 // register, against a plain INSERT ... SELECT copy of the same rows through
 // ATTACH measured in the same run. Reported as the counter "ratio". The
 // argument is the number of samples a test (300 s and 600 s recordings).
+#include "benchsupport.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
 #include "register/registernames.h"
-#include "register/syntheticregister.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,44 +19,13 @@
 
 namespace {
 
-constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20;
-
-std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
-{
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
-    db->Open(path);
-    return std::make_unique<CQelBDataManager>(std::move(db));
-}
-
-const QTemporaryDir &Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// The register to export, generated on first use.
-QString SourcePath(int samples)
-{
-    const QString path = Folder().filePath(QStringLiteral("source-%1.s3db").arg(samples));
-    if (!QFile::exists(path)) {
-        auto manager = OpenManager(path);
-        GenerateRegister(*manager, Groups, PersonsPerGroup, TestsPerPerson, samples, 2024);
-    }
-    return path;
-}
-
-// A new, empty register with every table.
-QString FreshDestination(const char *name)
-{
-    const QString path = Folder().filePath(QLatin1String(name));
-    QFile::remove(path);
-    OpenManager(path);
-    return path;
-}
+using BenchSupport::FreshRegister;
+using BenchSupport::GeneratedRegister;
+using BenchSupport::OpenManager;
 
 double AttachCopySeconds(const QString &source)
 {
-    const QString destination = FreshDestination("baseline.s3db");
+    const QString destination = FreshRegister("baseline.s3db");
     sqlite3 *db = nullptr;
     sqlite3_open(destination.toUtf8().constData(), &db);
     const QByteArray attach = "ATTACH DATABASE '" + source.toUtf8().replace('\'', "''") + "' AS src";
@@ -77,13 +45,13 @@ double AttachCopySeconds(const QString &source)
 
 void BM_ExportAgainstAttachCopy(benchmark::State &state)
 {
-    const QString source = SourcePath(static_cast<int>(state.range(0)));
+    const QString source = GeneratedRegister(static_cast<int>(state.range(0)));
     double syncTotal = 0, baselineTotal = 0;
     int tests = 0;
     for (auto _ : state) {
         baselineTotal += AttachCopySeconds(source);
 
-        const QString destination = FreshDestination("target.s3db");
+        const QString destination = FreshRegister("target.s3db");
         auto current = OpenManager(source);
         CRegisterSync sync(*current);
         sync.OpenTarget(destination);

@@ -1,0 +1,79 @@
+#include "benchsupport.h"
+
+#include "base/qeldate.h"
+#include "register/cqeldatabase.h"
+#include "register/cqelgroup.h"
+#include "register/registernames.h"
+#include "register/syntheticregister.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+namespace BenchSupport {
+
+std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
+{
+    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    if (!db->Open(path))
+        std::abort(); // a benchmark on no register measures nothing
+    return std::make_unique<CQelBDataManager>(std::move(db));
+}
+
+const QTemporaryDir &Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString GeneratedRegister(int samples)
+{
+    constexpr int Groups = 20, PersonsPerGroup = 25, TestsPerPerson = 20;
+    const QString path = Folder().filePath(QStringLiteral("source-%1.s3db").arg(samples));
+    if (!QFile::exists(path))
+        GenerateRegister(*OpenManager(path), Groups, PersonsPerGroup, TestsPerPerson, samples, 2024);
+    return path;
+}
+
+QString FreshRegister(const char *name)
+{
+    const QString path = Folder().filePath(QLatin1String(name));
+    QFile::remove(path);
+    OpenManager(path);
+    return path;
+}
+
+OneHourTest &SharedOneHourTest()
+{
+    static OneHourTest shared = [] {
+        OneHourTest made{OpenManager(Folder().filePath(QStringLiteral("onehour.s3db"))), {}};
+        CQelBDataManager &manager = *made.manager;
+        CQelGroup group;
+        group.Name = QStringLiteral("Bench");
+        CQelPerson person(manager.AddGroup(group));
+        person.FirstName = QStringLiteral("Erik");
+        person.LastName = QStringLiteral("Berg");
+        person.Sex = QStringLiteral("M");
+        person.DateOfBirth = QelDate::Encode(1970, 6, 15);
+        person.Height = 180;
+        person.Weight = 80000;
+        CQelPerson *stored = manager.AddPerson(person);
+        CQelAstrand test(stored);
+        test.Created = QelDate::Encode(2024, 3, 5, 9, 0, 0);
+        test.PersonWeight = 80;
+        test.MaxHeartRate = 185;
+        test.Workload = 900;
+        test.AcceptedHr = 140;
+        test.Misc = 1;
+        for (int t = OneHourTest::Samples - 1; t >= 0; --t)
+            test.Data.push_back({t, 100 + t % 60, 150 + t % 7, 0, 60 + t % 5});
+        test.WorkloadInfo.assign(OneHourTest::Samples, 450);
+        if (!manager.AddAstrand(test, false))
+            std::abort();
+        made.ref = TestRef::Of(TestKind::Astrand, manager.AstrandTests(stored).back());
+        return made;
+    }();
+    return shared;
+}
+
+} // namespace BenchSupport

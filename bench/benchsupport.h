@@ -1,0 +1,36 @@
+#pragma once
+
+#include "register/cqelbdatamanager.h"
+#include "register/testref.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Registers the benchmarks share, made once per run in a temporary folder.
+namespace BenchSupport {
+
+// A data manager on its own connection to the register file at path (made
+// when missing).
+std::unique_ptr<CQelBDataManager> OpenManager(const QString &path);
+
+// The run's temporary folder.
+const QTemporaryDir &Folder();
+
+// A generated register of 20 groups × 25 persons × 20 tests with the given
+// samples a test, made on first use and kept for the run.
+QString GeneratedRegister(int samples);
+// A new, empty register with every table.
+QString FreshRegister(const char *name);
+
+// A register holding one recorded one-hour Astrand test (3,600 samples).
+struct OneHourTest
+{
+    static constexpr int Samples = 3600;
+    std::unique_ptr<CQelBDataManager> manager;
+    TestRef ref;
+};
+OneHourTest &SharedOneHourTest();
+
+} // namespace BenchSupport
