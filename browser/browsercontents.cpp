@@ -83,6 +83,33 @@ void CBrowserContents::Reset(TBrowserLevel level)
     m_counts = Counts();
 }
 
+TBrowserRowKey CBrowserContents::RowKey(const TBrowserNodeData &row)
+{
+    TBrowserRowKey key;
+    key.Kind = row.Kind;
+    if (IsTestKind(row.Kind) && row.Test)
+        key.Test = RowTestRef(row);
+    else if (row.Kind == nkPerson && row.Person)
+        key.Id = row.Person->ID;
+    else if (row.Kind == nkGroup && row.Group)
+        key.Id = row.Group->ID;
+    return key;
+}
+
+std::optional<CBrowserContents::RowPlace> CBrowserContents::FindRow(const TBrowserRowKey &key) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (RowKey(m_rows[i].Data) == key)
+            return RowPlace{int(i), -1};
+        const std::vector<TBrowserRow> &children = m_rows[i].Children;
+        for (size_t j = 0; j < children.size(); ++j) {
+            if (RowKey(children[j].Data) == key)
+                return RowPlace{int(j), int(i)};
+        }
+    }
+    return std::nullopt;
+}
+
 void CBrowserContents::Clear()
 {
     Reset(m_level);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class CQelBDataManager;
@@ -66,6 +67,16 @@ public:
     void Clear();
 
     const std::vector<TBrowserRow> &Rows() const { return m_rows; }
+    // Where a row stands: its number, under the header row of that number
+    // (-1 for a top-level row).
+    struct RowPlace
+    {
+        int Row = -1;
+        int Parent = -1;
+    };
+    static TBrowserRowKey RowKey(const TBrowserNodeData &row);
+    // The row of the key among the rows shown now, if any.
+    std::optional<RowPlace> FindRow(const TBrowserRowKey &key) const;
     const Counts &LevelCounts() const { return m_counts; }
     // The title of the information panel.
     QString Title() const { return m_title; }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class CQelGroup;
 class CQelPerson;
 class CQelBaseTest;
@@ -35,6 +37,17 @@ struct TBrowserNodeData
     CQelPerson *Person = nullptr;
     CQelBaseTest *Test = nullptr;
     QString Text;
+};
+
+// A row by what it shows rather than by its record pointers, which a
+// reload frees: the row showing the same group, person or test (or the
+// header of the same kind) after a reload has an equal key.
+struct TBrowserRowKey
+{
+    TBrowserNodeKind Kind = nkGroup;
+    int64_t Id = -1; // the group's or person's ID
+    TestRef Test;    // a test row's test
+    bool operator==(const TBrowserRowKey &) const = default;
 };
 
 inline bool IsHeaderKind(int kind) { return kind >= nkAstrandHeader; }

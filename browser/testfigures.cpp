@@ -14,7 +14,7 @@ CTestFigures::Figures FiguresOf(const BaseAnalyze &analysis)
 
 const CTestFigures::Figures &CTestFigures::Of(TestKind kind, CQelBaseTest &test)
 {
-    const auto key = std::make_tuple(int(kind), int(test.ID), test.Created);
+    const auto key = std::make_tuple(int(kind), int64_t(test.ID), test.Created);
     const auto found = m_cache.find(key);
     if (found != m_cache.end())
         return found->second;

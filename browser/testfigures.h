@@ -32,5 +32,5 @@ public:
 private:
     CQelBDataManager &m_manager;
     // By kind, ID and creation time: a removed test's ID may be given again.
-    std::map<std::tuple<int, int, double>, Figures> m_cache;
+    std::map<std::tuple<int, int64_t, double>, Figures> m_cache;
 };

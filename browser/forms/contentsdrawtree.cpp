@@ -93,6 +93,14 @@ const TBrowserNodeData *TBrowserContentsModel::RowData(const QModelIndex &index)
     return row ? &row->Data : nullptr;
 }
 
+QModelIndex TBrowserContentsModel::IndexOf(const TBrowserRowKey &key) const
+{
+    const std::optional<CBrowserContents::RowPlace> place = m_contents.FindRow(key);
+    if (!place)
+        return QModelIndex();
+    return index(place->Row, 0, place->Parent < 0 ? QModelIndex() : index(place->Parent, 0));
+}
+
 QModelIndex TBrowserContentsModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (!hasIndex(row, column, parent))
@@ -236,6 +244,37 @@ QList<TBrowserNodeData> TContentsDrawTree::SelectedRows() const
             rows.append(*row);
     }
     return rows;
+}
+
+TContentsDrawTree::Selection TContentsDrawTree::SavedSelection() const
+{
+    Selection saved;
+    for (const TBrowserNodeData &row : SelectedRows())
+        saved.Selected.append(CBrowserContents::RowKey(row));
+    const auto *contents = qobject_cast<const TBrowserContentsModel *>(model());
+    if (const TBrowserNodeData *row = contents->RowData(currentIndex()))
+        saved.Current = CBrowserContents::RowKey(*row);
+    return saved;
+}
+
+void TContentsDrawTree::RestoreSelection(const Selection &selection)
+{
+    const auto *contents = qobject_cast<const TBrowserContentsModel *>(model());
+    if (selection.Current) {
+        const QModelIndex current = contents->IndexOf(*selection.Current);
+        if (current.isValid())
+            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+    QItemSelection rows;
+    for (const TBrowserRowKey &key : selection.Selected) {
+        const QModelIndex index = contents->IndexOf(key);
+        if (index.isValid())
+            rows.select(index, index);
+    }
+    if (!rows.isEmpty()) {
+        selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(rows.indexes().constFirst());
+    }
 }
 
 void TContentsDrawTree::paintEvent(QPaintEvent *event)

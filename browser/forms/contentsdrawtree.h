@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QTreeView>
 
+#include <optional>
+
 class QSvgRenderer;
 class CBrowserContents;
 class CRefreshPause;
@@ -24,6 +26,8 @@ public:
     void EndChange() { endResetModel(); }
 
     const TBrowserNodeData *RowData(const QModelIndex &index) const;
+    // The row of the key among the rows shown now (invalid when none is).
+    QModelIndex IndexOf(const TBrowserRowKey &key) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
@@ -54,6 +58,17 @@ public:
 
     // The rows currently selected, in list order.
     QList<TBrowserNodeData> SelectedRows() const;
+
+    // The selected rows and the current row by what they show, so that they
+    // can be found again in the rows of a reload.
+    struct Selection
+    {
+        QList<TBrowserRowKey> Selected;
+        std::optional<TBrowserRowKey> Current;
+    };
+    Selection SavedSelection() const;
+    // Selects again those rows of the saved selection that are still shown.
+    void RestoreSelection(const Selection &selection);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -730,13 +730,13 @@ void TMainBrowserForm::AddPersonFromGroupMenu()
 
 // ---- the tree and the register ---------------------------------------------
 
-void TMainBrowserForm::BuildTree(int groupId, int personId)
+void TMainBrowserForm::BuildTree(int64_t groupId, int64_t personId)
 {
     ClearContainer();
     ResetTree(groupId, personId);
 }
 
-void TMainBrowserForm::ResetTree(int groupId, int personId)
+void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
 {
     const CaQelDatabase *db = m_manager.Database();
     const QString path = db && !db->FileName().isEmpty() ? db->FileName()
@@ -752,7 +752,7 @@ void TMainBrowserForm::ResetTree(int groupId, int personId)
     m_tree = new QELDBTreeView(m_manager, m_container, m_refreshPause, m_leftPanel);
     connect(m_tree, &QELDBTreeView::Selected, this, &TMainBrowserForm::TreeSelected);
     connect(m_tree, &QELDBTreeView::PersonMoved, this,
-            [this](int personId) { ReloadRegister(-1, personId); });
+            [this](int64_t personId) { ReloadRegister(-1, personId); });
     m_leftPanel->layout()->addWidget(m_tree);
     // Tab goes through the left side before the right, also with a new tree.
     QWidget::setTabOrder(m_moreSpeedButton, m_findEdit);
@@ -794,7 +794,7 @@ std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
         menu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
         menu->addAction(QStringLiteral("Remove Person"), this, [this] { m_tree->RemovePersonNode(); });
         menu->addAction(QStringLiteral("Add Person"), this, [this] { m_tree->EditPerson(true); });
-        const int personId = person->ID;
+        const int64_t personId = person->ID;
         menu->addAction(QStringLiteral("Add Person's Tests to Container"), this, [this, personId] {
             if (CQelPerson *p = m_tree->SelectedPerson(); p && p->ID == personId)
                 m_tree->AddPersonTestsToContainer(*p);
@@ -865,7 +865,7 @@ void TMainBrowserForm::TreeSelected(QTreeWidgetItem *node)
     }
 }
 
-void TMainBrowserForm::ReselectionIds(int &groupId, int &personId) const
+void TMainBrowserForm::ReselectionIds(int64_t &groupId, int64_t &personId) const
 {
     groupId = -1;
     personId = -1;
@@ -875,7 +875,7 @@ void TMainBrowserForm::ReselectionIds(int &groupId, int &personId) const
         groupId = group->ID;
 }
 
-void TMainBrowserForm::ReloadRegister(int groupId, int personId)
+void TMainBrowserForm::ReloadRegister(int64_t groupId, int64_t personId)
 {
     const BusyCursor busy;
     ClearContents();
@@ -886,13 +886,15 @@ void TMainBrowserForm::ReloadRegister(int groupId, int personId)
 
 void TMainBrowserForm::Refresh()
 {
-    int groupId, personId;
+    int64_t groupId, personId;
     ReselectionIds(groupId, personId);
     const bool containerShown = Level() == blContainer;
+    const TContentsDrawTree::Selection selection = m_contents->SavedSelection();
     ReloadRegister(groupId, personId);
     const qsizetype dropped = m_container.DropGone(m_manager);
     if (containerShown)
         m_tree->setCurrentItem(m_tree->ContainerNode());
+    m_contents->RestoreSelection(selection);
     if (dropped > 0)
         emit StatusMessage(QStringLiteral("%1 test(s) no longer in the register left the container").arg(dropped));
 }
@@ -925,7 +927,7 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
     }
     try {
         BusyCursor busy;
-        int groupId, personId;
+        int64_t groupId, personId;
         ReselectionIds(groupId, personId);
         // The container's tests belong to the register being left.
         ClearContainer();

@@ -28,6 +28,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QButtonGroup;
@@ -62,10 +63,10 @@ public:
 
     // Rebuilds the tree from the data manager and selects the group or the
     // person with that id (-1: none). Argument order: group first.
-    void BuildTree(int groupId, int personId);
+    void BuildTree(int64_t groupId, int64_t personId);
     // The ids to reselect after a reload: the tree's selected person, else
     // its selected group (the other id -1), else both -1.
-    void ReselectionIds(int &groupId, int &personId) const;
+    void ReselectionIds(int64_t &groupId, int64_t &personId) const;
     // Reloads the register from the open database (another program, a sync
     // or an import changed it) and rebuilds the tree with the same selection
     // and level; the container keeps the entries whose test still exists, and
@@ -73,7 +74,7 @@ public:
     void Refresh();
     // Reloads the register from the open database and rebuilds the tree with
     // that selection; the container keeps its entries.
-    void ReloadRegister(int groupId, int personId);
+    void ReloadRegister(int64_t groupId, int64_t personId);
 
     void ShowDatabase();
     void ShowGroup(CQelGroup *group);
@@ -166,7 +167,7 @@ private:
     void CreatePopupMenus();
     void ShowLevel();
     void SetToolButtons(const CBrowserContents::ToolButtons &buttons);
-    void ResetTree(int groupId, int personId);
+    void ResetTree(int64_t groupId, int64_t personId);
     void TreeSelected(QTreeWidgetItem *node);
 
     void ContentsSelectionChanged();

@@ -44,13 +44,13 @@ QIcon NodeIcon(int image)
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(names[image])));
 }
 
-bool IsGroupWithId(const QTreeWidgetItem *node, int id)
+bool IsGroupWithId(const QTreeWidgetItem *node, int64_t id)
 {
     const CQelGroup *group = QELDBTreeView::NodeGroup(node);
     return group && group->ID == id;
 }
 
-bool IsPersonWithId(const QTreeWidgetItem *node, int id)
+bool IsPersonWithId(const QTreeWidgetItem *node, int64_t id)
 {
     const CQelPerson *person = QELDBTreeView::NodePerson(node);
     return person && person->ID == id;
@@ -150,7 +150,7 @@ QTreeWidgetItem *QELDBTreeView::ContainerNode() const
     return nullptr;
 }
 
-QTreeWidgetItem *QELDBTreeView::GroupNode(int groupId) const
+QTreeWidgetItem *QELDBTreeView::GroupNode(int64_t groupId) const
 {
     QTreeWidgetItem *root = DatabaseNode();
     for (int i = 0; root && i < root->childCount(); ++i) {
@@ -160,7 +160,7 @@ QTreeWidgetItem *QELDBTreeView::GroupNode(int groupId) const
     return nullptr;
 }
 
-QTreeWidgetItem *QELDBTreeView::PersonNode(int personId) const
+QTreeWidgetItem *QELDBTreeView::PersonNode(int64_t personId) const
 {
     QTreeWidgetItem *root = DatabaseNode();
     for (int i = 0; root && i < root->childCount(); ++i) {
@@ -173,7 +173,7 @@ QTreeWidgetItem *QELDBTreeView::PersonNode(int personId) const
     return nullptr;
 }
 
-void QELDBTreeView::LoadTree(int groupId, int personId)
+void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
 {
     BusyCursor busy;
     clear();
@@ -269,7 +269,7 @@ CQelGroup *QELDBTreeView::SelectedGroup() const
     return NodeGroup(currentItem());
 }
 
-void QELDBTreeView::SelectChild(bool (*matches)(const QTreeWidgetItem *, int), int id)
+void QELDBTreeView::SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id)
 {
     QTreeWidgetItem *node = currentItem();
     for (int i = 0; node && i < node->childCount(); ++i) {
@@ -414,7 +414,7 @@ void QELDBTreeView::DragDrop(QObject *source, QTreeWidgetItem *node)
     }
     const auto *sourceTree = qobject_cast<const QELDBTreeView *>(source);
     const CQelPerson *person = NodePerson(sourceTree->currentItem());
-    const int personId = person->ID;
+    const int64_t personId = person->ID;
     const CRefreshPause::Hold pause(m_refreshPause);
     if (CBrowserActions(m_manager, m_container).MovePerson(*person, *NodeGroup(node)))
         emit PersonMoved(personId);
@@ -475,7 +475,7 @@ void QELDBTreeView::dropEvent(QDropEvent *event)
     event->accept();
     const bool onContainer = NodeImage(node) == imContainer;
     const CQelGroup *group = NodeGroup(node);
-    const int groupId = group ? group->ID : -1;
+    const int64_t groupId = group ? group->ID : -1;
     QPointer<QObject> source = event->source();
     QTimer::singleShot(0, this, [this, source, onContainer, groupId] {
         if (source)

@@ -4,6 +4,8 @@
 
 #include <QTreeWidget>
 
+#include <cstdint>
+
 class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
@@ -29,7 +31,7 @@ public:
 
     // Rebuilds every node from the data manager and selects the group or the
     // person with that id (-1: none).
-    void LoadTree(int groupId, int personId);
+    void LoadTree(int64_t groupId, int64_t personId);
 
     // The person of the selected node, or none.
     CQelPerson *SelectedPerson() const;
@@ -67,8 +69,8 @@ public:
 
     QTreeWidgetItem *DatabaseNode() const;
     QTreeWidgetItem *ContainerNode() const;
-    QTreeWidgetItem *GroupNode(int groupId) const;
-    QTreeWidgetItem *PersonNode(int personId) const;
+    QTreeWidgetItem *GroupNode(int64_t groupId) const;
+    QTreeWidgetItem *PersonNode(int64_t personId) const;
 
     static int NodeLevel(const QTreeWidgetItem *node);
     static int NodeImage(const QTreeWidgetItem *node);
@@ -81,7 +83,7 @@ signals:
     void Selected(QTreeWidgetItem *node);
     // A person was stored under another group; the register must be
     // reloaded with that person selected.
-    void PersonMoved(int personId);
+    void PersonMoved(int64_t personId);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -96,7 +98,7 @@ private:
     void SortAndRepaint();
     // The register's names changed: the filter folds them again.
     void Refilter();
-    void SelectChild(bool (*matches)(const QTreeWidgetItem *, int), int id);
+    void SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id);
     void DropOnContainer(const QObject *contentsList);
 
     CQelBDataManager &m_manager;

@@ -97,6 +97,8 @@ private slots:
     void tabGoesThroughTheTreeBeforeTheContents();
     void unopenableDatabaseKeepsTheTree();
     void containerSurvivesReloadsAndAFailedChange();
+    void listSelectionSurvivesAReload();
+    void treeReselectsIdsPast32Bits();
     void personDialogUnits_data();
     void personDialogUnits();
     void personDialogTakesTypedValues();
@@ -799,6 +801,90 @@ void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
     QVERIFY(Browser()->Container().IsEmpty());
     QVERIFY2(m_main->statusBar()->currentMessage().contains(QStringLiteral("3 test(s)")),
              qPrintable(m_main->statusBar()->currentMessage()));
+}
+
+// A reload finds the selected and the current row again by the record
+// they show, wherever the row now stands; a row whose record is gone is
+// no longer selected.
+void BrowserWindowsTest::listSelectionSurvivesAReload()
+{
+    FillRegister();
+    StartMainWindow();
+    const auto anotherInstance = [this](const char *what, const char *lastName) {
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                                   {QString::fromLatin1(what), RegisterPath(), QString::fromLatin1(lastName)}),
+                 0);
+        m_main->TriggerTimerTimer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    TContentsDrawTree *list = Browser()->ContentsDrawTree();
+    TBrowserContentsModel *model = Browser()->ContentsModel();
+
+    // Person level: the second Astrand test selected, the YMCA header current.
+    Select(Tree()->PersonNode(1));
+    SelectRow(1, 0);
+    list->selectionModel()->setCurrentIndex(model->index(1, 0), QItemSelectionModel::NoUpdate);
+    const TestRef test = RowTestRef(Browser()->SelectedRows().at(0));
+    const QELDBTreeView *before = Tree();
+    anotherInstance("--add-person", "Ahl");
+    QVERIFY(Tree() != before);
+    QCOMPARE(Browser()->Level(), blPerson);
+    QCOMPARE(Browser()->SelectedRows().size(), 1);
+    QCOMPARE(RowTestRef(Browser()->SelectedRows().at(0)), test);
+    QCOMPARE(model->RowData(list->currentIndex())->Kind, nkYMCAHeader);
+
+    // Group level: Aho stays selected and current when a new name sorts
+    // before it, and is no longer selected once removed.
+    Select(Tree()->GroupNode(1));
+    const auto rowOf = [&](const QString &name) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->RowData(model->index(row, 0))->Text == name)
+                return row;
+        }
+        return -1;
+    };
+    const int aho = rowOf(QStringLiteral("Aho Mika"));
+    SelectRow(aho);
+    list->selectionModel()->setCurrentIndex(model->index(aho, 0), QItemSelectionModel::NoUpdate);
+    anotherInstance("--add-person", "Aalto");
+    QCOMPARE(Browser()->Level(), blGroup);
+    QCOMPARE(rowOf(QStringLiteral("Aho Mika")), aho + 1);
+    QCOMPARE(Browser()->SelectedRows().size(), 1);
+    QCOMPARE(Browser()->SelectedRows().at(0).Person->LastName, QStringLiteral("Aho"));
+    QCOMPARE(list->currentIndex().row(), aho + 1);
+    anotherInstance("--remove-person", "Aho");
+    QCOMPARE(Browser()->Level(), blGroup);
+    QCOMPARE(rowOf(QStringLiteral("Aho Mika")), -1);
+    QVERIFY(Browser()->SelectedRows().isEmpty());
+}
+
+// IDs past 32 bits (as the register allows) find their group and person
+// node again after a reload.
+void BrowserWindowsTest::treeReselectsIdsPast32Bits()
+{
+    FillRegister();
+    const int64_t rowers = (int64_t(1) << 31) + 5;
+    const int64_t lind = (int64_t(1) << 32) + 3;
+    RawRegister(RegisterPath())
+        .Exec(QStringLiteral("UPDATE Groups SET ID = %1 WHERE Name = 'Rowers';"
+                             "UPDATE Persons SET GroupID = %1, ID = %2 WHERE LastName = 'Lind'")
+                  .arg(rowers)
+                  .arg(lind));
+    StartMainWindow();
+
+    QVERIFY(Tree()->GroupNode(rowers));
+    Select(Tree()->GroupNode(rowers));
+    Browser()->Refresh();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Rowers"));
+    QCOMPARE(Browser()->Level(), blGroup);
+
+    Select(Tree()->PersonNode(lind));
+    Browser()->Refresh();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Lind Eva"));
+    QCOMPARE(Browser()->Level(), blPerson);
+    QCOMPARE(m_main->CurrentPerson->ID, lind);
 }
 
 void BrowserWindowsTest::personDialogUnits_data()
