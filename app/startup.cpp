@@ -68,9 +68,14 @@ StartupSpine::Result StartupSpine::Run()
     }
     ResolveRegisterPath(settings, true);
 
-    if (!db->Open(m_registerPath))
+    if (!db->Open(m_registerPath)) {
+        // A refusal or a lock says what is wrong better than the folder
+        // being called not valid.
+        if (db->LastErrorHasReason())
+            return Fail(db->LastError());
         return Fail(QStringLiteral("Directory") + QStringLiteral(": ") + m_registerPath + QStringLiteral(" ") +
                     QStringLiteral("is not valid!"));
+    }
     // A register given on the command line is used for this run only.
     if (Paths::RegisterOverride().isEmpty())
         settings.SetOptionalPath(m_registerPath);

@@ -108,9 +108,10 @@ bool CQelDatabase_BDE::Open(const QString &path)
     return Open(path.toUtf8().constData());
 }
 
-bool CQelDatabase_BDE::Fail(const QString &reason)
+bool CQelDatabase_BDE::Fail(const QString &reason, bool ownReason)
 {
     m_lastError = QStringLiteral("Cannot open the database '%1': %2").arg(m_path, reason);
+    m_lastErrorHasReason = ownReason;
     Close();
     return false;
 }
@@ -121,16 +122,17 @@ bool CQelDatabase_BDE::Open(const char *path)
     m_ownChanges = 0;
     m_path = QString::fromUtf8(path);
     m_lastError.clear();
+    m_lastErrorHasReason = false;
     m_readError.clear();
 
     const QString refused = RefusedPath(m_path);
     if (!refused.isEmpty())
-        return Fail(refused);
+        return Fail(refused, true);
     if (sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
         const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                     : QStringLiteral("out of memory");
-        return Fail(reason);
+        return Fail(reason, false);
     }
     sqlite3_update_hook(m_db, CountOwnChange, this);
     sqlite3_busy_handler(m_db, WaitForLock, nullptr);
@@ -138,7 +140,7 @@ bool CQelDatabase_BDE::Open(const char *path)
     // SQLite opens lazily: make sure now that the file is a database this
     // connection can write, before anything relies on it.
     if (sqlite3_db_readonly(m_db, "main") == 1)
-        return Fail(QStringLiteral("the file is read-only"));
+        return Fail(QStringLiteral("the file is read-only"), true);
     {
         QElapsedTimer waited;
         waited.start();
@@ -146,9 +148,10 @@ bool CQelDatabase_BDE::Open(const char *path)
         const int rc = check.Prepared() ? check.Step() : sqlite3_errcode(m_db);
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
             return Fail(QStringLiteral("the register is locked by another program (waited %1 s)")
-                            .arg(waited.elapsed() / 1000.0, 0, 'f', 1));
+                            .arg(waited.elapsed() / 1000.0, 0, 'f', 1),
+                        true);
         if (rc != SQLITE_ROW)
-            return Fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            return Fail(QString::fromUtf8(sqlite3_errmsg(m_db)), false);
     }
 
     IsUnchanged();

@@ -42,6 +42,9 @@ public:
     QString DisplayName() const { return m_name; }
     // Why the last Open failed, naming the path; empty after a good Open.
     QString LastError() const { return m_lastError; }
+    // Whether that failure has a reason of its own (a refused path, a lock,
+    // a read-only file) rather than the file not opening as a register.
+    bool LastErrorHasReason() const { return m_lastErrorHasReason; }
 
     // The first read that ended on an error instead of the end of the rows
     // since the last ClearReadError: a register read only in part must not
@@ -52,6 +55,7 @@ public:
 
 protected:
     QString m_lastError;
+    bool m_lastErrorHasReason = false;
     QString m_readError;
 
 private:
@@ -86,7 +90,7 @@ public:
     static QString RefusedPath(const QString &path);
 
 private:
-    bool Fail(const QString &reason);
+    bool Fail(const QString &reason, bool ownReason);
     static void CountOwnChange(void *self, int, const char *database, const char *table, long long);
 
     sqlite3 *m_db = nullptr;

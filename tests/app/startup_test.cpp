@@ -159,6 +159,11 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
     f.write(QByteArray(4096, 'x'));
     f.close();
     const QString blocked = notDb + QStringLiteral("/sub");
+    const QString folder = TempPath(QStringLiteral("folder.s3db"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto refused = [](const QString &path, const QString &reason) {
+        return QStringLiteral("Cannot open the database '%1': '%1' %2").arg(path, reason);
+    };
 
     struct Case
     {
@@ -170,6 +175,9 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
         {notDb, 0, QStringLiteral("Directory: ") + notDb + QStringLiteral(" is not valid!")},
         // The folder cannot be made: a file stands in its way.
         {blocked + QStringLiteral("/qel.s3db"), 1, QStringLiteral("Cannot create directory: ") + blocked},
+        // Paths the connection refuses say why, not that the folder is not valid.
+        {folder, 0, refused(folder, QStringLiteral("is not a regular file"))},
+        {QStringLiteral(":memory:"), 0, refused(QStringLiteral(":memory:"), QStringLiteral("is not a register file path"))},
     };
     for (const Case &c : cases) {
         ui.TakeMessages();
