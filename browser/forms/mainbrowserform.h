@@ -69,8 +69,9 @@ public:
     void ReselectionIds(int64_t &groupId, int64_t &personId) const;
     // Reloads the register from the open database (another program, a sync
     // or an import changed it) and rebuilds the tree with the same selection
-    // and level; the container keeps the entries whose test still exists, and
-    // the status bar says how many were dropped.
+    // and level; the contents list selects again the rows whose record is
+    // still shown; the container keeps the entries whose test still exists,
+    // and the status bar says how many were dropped.
     void Refresh();
     // Reloads the register from the open database and rebuilds the tree with
     // that selection; the container keeps its entries.
