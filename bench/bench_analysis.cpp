@@ -6,9 +6,9 @@
 #include "analysis/forms/analysiswindows.h"
 #include "analysis/testexport.h"
 #include "register/cqelbdatamanager.h"
-#include "ui/fonts.h"
+#include "ui/printingapplication.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
@@ -79,10 +79,7 @@ BENCHMARK(BM_OpenAnalysisWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
+    const std::unique_ptr<QCoreApplication> app = MakePrintingApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

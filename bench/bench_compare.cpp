@@ -12,7 +12,7 @@
 #include "register/dbtransaction.h"
 #include "register/registernames.h"
 #include "report/bandreport.h"
-#include "ui/fonts.h"
+#include "ui/printingapplication.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -184,10 +184,7 @@ BENCHMARK(BM_ContainerReportPdf)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
+    const std::unique_ptr<QCoreApplication> app = MakePrintingApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -78,35 +78,33 @@ private:
     }
     CQelAstrand &AddAstrand(std::vector<TestData> data, std::vector<int32_t> workloadInfo, int misc = 1)
     {
-        CQelAstrand test(m_person);
-        test.Created = QelDate::Encode(2024, 3, 5, 9, 7, 2);
-        test.PersonWeight = 80;
-        test.MaxHeartRate = 185;
-        test.Workload = 900;
-        test.AcceptedHr = 140;
-        test.Misc = misc;
-        test.AdditionalInfo = QStringLiteral("Steady. Cool Down on.");
-        test.Data = std::move(data);
-        test.WorkloadInfo = std::move(workloadInfo);
-        [&] { QVERIFY(m_manager->AddAstrand(test, false)); }();
-        return m_manager->AstrandTests(m_person).back();
+        return TestRegister::AddAstrand(*m_manager, *m_person, [&](CQelAstrand &test) {
+            test.Created = QelDate::Encode(2024, 3, 5, 9, 7, 2);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 185;
+            test.Workload = 900;
+            test.AcceptedHr = 140;
+            test.Misc = misc;
+            test.AdditionalInfo = QStringLiteral("Steady. Cool Down on.");
+            test.Data = std::move(data);
+            test.WorkloadInfo = std::move(workloadInfo);
+        });
     }
     CQelYMCA &AddYmca(bool passed3)
     {
-        CQelYMCA test(m_person);
-        test.Created = QelDate::Encode(2024, 3, 6, 10, 0, 0);
-        test.PersonWeight = 80;
-        test.MaxHeartRate = 185;
-        test.Passed3 = passed3;
-        test.Workload2 = 450;
-        test.Workload3 = 600;
-        test.Rate1 = 105;
-        test.Rate2 = 120;
-        test.Rate3 = 135;
-        test.Misc = 1;
-        test.Data = Recording(30);
-        [&] { QVERIFY(m_manager->AddYMCA(test, false)); }();
-        return m_manager->YMCATests(m_person).back();
+        return TestRegister::AddYMCA(*m_manager, *m_person, [&](CQelYMCA &test) {
+            test.Created = QelDate::Encode(2024, 3, 6, 10, 0, 0);
+            test.PersonWeight = 80;
+            test.MaxHeartRate = 185;
+            test.Passed3 = passed3;
+            test.Workload2 = 450;
+            test.Workload3 = 600;
+            test.Rate1 = 105;
+            test.Rate2 = 120;
+            test.Rate3 = 135;
+            test.Misc = 1;
+            test.Data = Recording(30);
+        });
     }
 
     WindowTestEnvironment m_env;
@@ -333,15 +331,14 @@ void AnalysisWindowsTest::ymcaWindowWithAndWithoutThirdStage()
 
 void AnalysisWindowsTest::manualWindowShowsTheProtocol()
 {
-    CQelManual test(m_person);
-    test.Created = QelDate::Encode(2024, 3, 7, 8, 0, 0);
-    test.MaxHeartRate = 180;
-    test.Mode = 2;
-    test.KCal = 57;
-    test.Data = Recording(90);
-    test.WorkloadInfo = std::vector<int32_t>(90, 25);
-    QVERIFY(m_manager->AddManual(test, false));
-    const CQelManual &stored = m_manager->ManualTests(m_person).back();
+    const CQelManual &stored = TestRegister::AddManual(*m_manager, *m_person, [](CQelManual &test) {
+        test.Created = QelDate::Encode(2024, 3, 7, 8, 0, 0);
+        test.MaxHeartRate = 180;
+        test.Mode = 2;
+        test.KCal = 57;
+        test.Data = Recording(90);
+        test.WorkloadInfo = std::vector<int32_t>(90, 25);
+    });
     auto *w = Open<TManualAnalyzeForm>(stored, TestKind::Manual);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Manual Analysis - Erik Berg 7.3.2024 8:00:00"));

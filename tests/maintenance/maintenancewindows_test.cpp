@@ -30,8 +30,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -392,18 +392,10 @@ private slots:
         bool converted = false;
         if (yes) {
             // Convert is pressed in the window as soon as it is up.
-            auto *timer = new QTimer(this);
-            timer->setInterval(10);
-            connect(timer, &QTimer::timeout, this, [timer, &converted] {
-                auto *form = qobject_cast<TDBConvertForm *>(QApplication::activeModalWidget());
-                if (!form)
-                    return;
-                timer->stop();
-                timer->deleteLater();
+            WhenShown<TDBConvertForm>([&converted](TDBConvertForm *form) {
                 converted = true;
                 form->ConvertButton->click();
             });
-            timer->start();
         }
         TVeltraMainForm main;
         QVERIFY(main.StartedUp());
