@@ -8,6 +8,7 @@
 #include "register/testref.h"
 #include "register/testblobs.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -36,14 +37,32 @@ void ReadBase(const SqlStatement &s, CQelBaseTest &t)
     t.MaxHeartRate = s.ColumnInt(7);
 }
 
+using Row = std::shared_ptr<StoredSeriesRow>;
+
+// The listing gives the blob columns as their lengths in bytes (see
+// ListedBlobs); the values are read from the row when first used.
+TestSeries<int32_t> StoredInts(const SqlStatement &s, int column, const Row &row, const char *name)
+{
+    return TestSeries<int32_t>::Stored(row, name, size_t(s.ColumnInt64(column)) / sizeof(int32_t));
+}
+
+TestSeries<TestParams::TestData> StoredData(const SqlStatement &s, int column, const Row &row)
+{
+    return TestSeries<TestParams::TestData>::Stored(row, "Data",
+                                                    size_t(s.ColumnInt64(column)) / sizeof(TestParams::TestData));
+}
+
 // Ratings of YMCA and manual rows are read only when BorgOn is exactly 1.
-void ReadBorg(const SqlStatement &s, int borgOnColumn, int borgColumn, CQelBaseTest &t)
+void ReadBorg(const SqlStatement &s, int borgOnColumn, int borgColumn, const Row &row, CQelBaseTest &t)
 {
     const int32_t borgOn = s.ColumnInt(borgOnColumn);
     t.BorgOn = borgOn != 0;
     if (borgOn == 1)
-        t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(borgColumn));
+        t.BorgScale = StoredInts(s, borgColumn, row, "BorgScale");
 }
+
+// The blob columns a listing measures instead of reading.
+constexpr std::initializer_list<const char *> ListedBlobs = {"WorkloadInfo", "BorgScale", "Data"};
 
 // Columns 0-7 of every test table, then the kind's own.
 std::vector<const char *> TestColumns(std::initializer_list<const char *> own)
@@ -79,15 +98,15 @@ struct TestTable<CQelAstrand>
                && s.BindBlob(14, TestBlobs::EncodeInts(t.BorgScale))
                && s.BindBlob(15, TestBlobs::EncodeData(t.Data));
     }
-    static void Read(const SqlStatement &s, CQelAstrand &t)
+    static void Read(const SqlStatement &s, const Row &row, CQelAstrand &t)
     {
         t.Workload = s.ColumnInt(8);
         t.AcceptedHr = s.ColumnInt(9);
         t.Misc = s.ColumnInt(10);
         t.BorgOn = s.ColumnInt(11) != 0;
-        t.WorkloadInfo = TestBlobs::DecodeInts(s.ColumnBlob(12));
-        t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(13));
-        t.Data = TestBlobs::DecodeData(s.ColumnBlob(14));
+        t.WorkloadInfo = StoredInts(s, 12, row, "WorkloadInfo");
+        t.BorgScale = StoredInts(s, 13, row, "BorgScale");
+        t.Data = StoredData(s, 14, row);
     }
 };
 
@@ -116,7 +135,7 @@ struct TestTable<CQelYMCA>
                && s.Bind(16, int32_t(t.BorgOn)) && s.BindBlob(17, TestBlobs::EncodeInts(t.BorgScale))
                && s.BindBlob(18, TestBlobs::EncodeData(t.Data));
     }
-    static void Read(const SqlStatement &s, CQelYMCA &t)
+    static void Read(const SqlStatement &s, const Row &row, CQelYMCA &t)
     {
         t.Passed3 = s.ColumnInt(8) != 0;
         t.Workload2 = float(s.ColumnInt(9));
@@ -125,8 +144,8 @@ struct TestTable<CQelYMCA>
         t.Rate2 = s.ColumnInt(12);
         t.Rate3 = s.ColumnInt(13);
         t.Misc = s.ColumnInt(14);
-        ReadBorg(s, 15, 16, t);
-        t.Data = TestBlobs::DecodeData(s.ColumnBlob(17));
+        ReadBorg(s, 15, 16, row, t);
+        t.Data = StoredData(s, 17, row);
     }
 };
 
@@ -154,15 +173,15 @@ struct TestTable<CQelManual>
                && s.BindBlob(15, TestBlobs::EncodeInts(t.BorgScale))
                && s.BindBlob(16, TestBlobs::EncodeData(t.Data));
     }
-    static void Read(const SqlStatement &s, CQelManual &t)
+    static void Read(const SqlStatement &s, const Row &row, CQelManual &t)
     {
         t.Distance = s.ColumnInt(8);
         t.KCal = s.ColumnInt(9);
         t.Mode = uint8_t(s.ColumnInt(10));
         t.Misc2 = s.ColumnInt(11);
-        ReadBorg(s, 12, 14, t);
-        t.WorkloadInfo = TestBlobs::DecodeInts(s.ColumnBlob(13));
-        t.Data = TestBlobs::DecodeData(s.ColumnBlob(15));
+        ReadBorg(s, 12, 14, row, t);
+        t.WorkloadInfo = StoredInts(s, 13, row, "WorkloadInfo");
+        t.Data = StoredData(s, 15, row);
     }
 };
 
@@ -182,15 +201,19 @@ const char *CQelTestDataCtrl<T>::TableName()
 template <class T>
 bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest)
 {
-    static const QByteArray select = TestTable<T>::Columns().Select("WHERE PersonID = ? ORDER BY Name ASC");
+    static const QByteArray select =
+        TestTable<T>::Columns().Select("WHERE PersonID = ? ORDER BY Name ASC", ListedBlobs);
     SqlStatement query(this->m_db, select);
     if (!PreparedOrReport(query) || !query.Bind(1, person ? person->ID : 0))
         return false;
+    const QString file = this->m_db->FileName();
     std::vector<T> tests;
     while (query.StepRow()) {
         T &test = tests.emplace_back(person);
         ReadBase(query, test);
-        TestTable<T>::Read(query, test);
+        const auto row = std::make_shared<StoredSeriesRow>(
+            StoredSeriesRow{this->m_db->Series(), TableName(), test.ID, file, false});
+        TestTable<T>::Read(query, row, test);
     }
     const bool complete = RowsComplete(query, this->m_db, TableName());
     if (!tests.empty())

@@ -31,7 +31,9 @@ public:
 
     // Inserts an entry for the person holding its tests by name, unless the
     // person has none. False when the query cannot be prepared or the rows
-    // cannot all be read (the tests read are inserted all the same).
+    // cannot all be read (the tests read are inserted all the same). The
+    // series are not read here: each test reads them from its row through
+    // this connection when they are first used.
     bool LoadForPerson(CQelPerson *person, TestCache<T> &dest);
     // Stores a new test. With reverse set the recorded samples are replaced
     // by the stored order first (newest first, the first sample dropped).
