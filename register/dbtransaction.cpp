@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-DBTransaction::DBTransaction(CaQelDatabase *db) : m_db(db)
+DBTransaction::DBTransaction(CaQelDatabase *db, Kind kind) : m_db(db)
 {
     sqlite3 *handle = m_db ? m_db->Handle() : nullptr;
     if (!handle) {
@@ -16,7 +16,8 @@ DBTransaction::DBTransaction(CaQelDatabase *db) : m_db(db)
         m_open = true; // serve inside the transaction already open
         return;
     }
-    m_own = m_open = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    m_own = m_open = sqlite3_exec(handle, kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr)
+                     == SQLITE_OK;
     if (!m_open)
         m_error = QString::fromUtf8(sqlite3_errmsg(handle));
 }

@@ -4,14 +4,17 @@
 
 class CaQelDatabase;
 
-// A write transaction for the lifetime of the object. When the connection
-// already has one open this object serves inside it and does nothing; else
-// it begins one with BEGIN IMMEDIATE (so another writer waits on the busy
-// handler) and rolls it back at destruction unless committed.
+// A transaction for the lifetime of the object. When the connection already
+// has one open this object serves inside it and does nothing; else it begins
+// one and rolls it back at destruction unless committed. A write transaction
+// begins with BEGIN IMMEDIATE (so another writer waits on the busy handler);
+// a read transaction holds one lock for all its reads, so they see one
+// moment of the register and do not lock the file each.
 class DBTransaction
 {
 public:
-    explicit DBTransaction(CaQelDatabase *db);
+    enum class Kind { Write, Read };
+    explicit DBTransaction(CaQelDatabase *db, Kind kind = Kind::Write);
     ~DBTransaction();
     DBTransaction(const DBTransaction &) = delete;
     DBTransaction &operator=(const DBTransaction &) = delete;

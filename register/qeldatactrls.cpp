@@ -114,7 +114,7 @@ CPersonQelDataCtrl::CPersonQelDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
 bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
 {
     static const QByteArray select = PersonColumns().Select("WHERE (GroupID = ?) ORDER BY LastName ASC");
-    SqlStatement query(m_db, select);
+    SqlStatement query(m_db, select, SqlStatement::Reuse); // once for all the groups
     if (!PreparedOrReport(query) || !query.Bind(1, group.ID))
         return false;
     while (query.StepRow()) {
