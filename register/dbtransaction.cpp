@@ -1,6 +1,7 @@
 #include "register/dbtransaction.h"
 
 #include "register/cqeldatabase.h"
+#include "register/registerbackup.h"
 
 #include <sqlite3.h>
 
@@ -32,6 +33,11 @@ bool DBTransaction::Commit()
         return false;
     if (!m_own)
         return true;
+    // A change that a backup guards is committed only once the backup is
+    // on the disk.
+    m_error = RegisterBackup::FlushPending();
+    if (!m_error.isEmpty())
+        return false;
     if (sqlite3_exec(m_db->Handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db->Handle()));
         return false;

@@ -18,8 +18,9 @@ public:
 
     // True when a transaction is in force (own or outer).
     bool IsOpen() const { return m_open; }
-    // Commits the own transaction; true inside an outer one. False when the
-    // commit failed (the transaction is then rolled back at destruction).
+    // Commits the own transaction, once the backups made before it are on
+    // the disk; true inside an outer one. False when the commit failed (the
+    // transaction is then rolled back at destruction).
     bool Commit();
     // The error text of a failed begin or commit.
     QString Error() const { return m_error; }
