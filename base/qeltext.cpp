@@ -24,14 +24,18 @@ QString FromWindows1252(const char *bytes, qsizetype length)
     return out;
 }
 
-QString FromRegister(const char *bytes, qsizetype length)
+QString FromRegister(const char *bytes, qsizetype length, bool *windows1252)
 {
+    if (windows1252)
+        *windows1252 = false;
     if (!bytes || length <= 0)
         return QString();
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(QByteArrayView(bytes, length));
     if (!utf8.hasError())
         return text;
+    if (windows1252)
+        *windows1252 = true;
     return FromWindows1252(bytes, length);
 }
 

@@ -8,7 +8,8 @@
 // UTF-8 is read as Windows-1252.
 namespace QelText {
 
-QString FromRegister(const char *bytes, qsizetype length);
+// windows1252, when given, tells whether the text was read as Windows-1252.
+QString FromRegister(const char *bytes, qsizetype length, bool *windows1252 = nullptr);
 QString FromWindows1252(const char *bytes, qsizetype length);
 inline QString FromRegister(const QByteArray &bytes)
 {

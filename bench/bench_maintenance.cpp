@@ -1,6 +1,7 @@
 // Costs the maintenance windows add to a bulk change:
 //  - the backup of the register before it, against a plain file copy of the
-//    same file (what cp does), counter "ratio";
+//    same file (what cp does), counter "ratio"; "flush_ms" is the wait for
+//    the copy to reach the disk that the change's commit then makes;
 //  - an Export run as the synchronisation window runs it (on the worker
 //    thread, on a connection of its own opened there, progress reaching the
 //    main thread as queued signals), against the engine alone on a loaded
@@ -24,36 +25,63 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 using BenchSupport::FreshRegister;
 using BenchSupport::GeneratedRegister;
 using BenchSupport::OpenManager;
 
+// Fresh memory costs this machine more than memory just freed, so the two
+// copies take turns going first and both are removed after each round.
 void BM_BackupAgainstFileCopy(benchmark::State &state)
 {
     const QString source = GeneratedRegister(static_cast<int>(state.range(0)));
     auto manager = OpenManager(source);
-    const std::filesystem::path copy = BenchSupport::Folder().filePath(QStringLiteral("plain-copy.s3db")).toStdString();
-    double backupTotal = 0, copyTotal = 0;
+    const QString copy = BenchSupport::Folder().filePath(QStringLiteral("plain-copy.s3db"));
+    ::sync(); // the freshly generated register on the disk, as a register in use is
+    double backupTotal = 0, copyTotal = 0, flushTotal = 0;
+    bool backupFirst = false;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        std::filesystem::copy_file(source.toStdString(), copy, std::filesystem::copy_options::overwrite_existing);
-        copyTotal += timer.nsecsElapsed() / 1e9;
-
-        timer.restart();
-        const RegisterBackup::Result made = RegisterBackup::Make(manager->Database()->Handle(), source);
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        if (!made.made)
-            state.SkipWithError("no backup was made");
-        backupTotal += seconds;
-        state.SetIterationTime(seconds);
+        const auto fileCopy = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            std::filesystem::copy_file(source.toStdString(), copy.toStdString());
+            copyTotal += timer.nsecsElapsed() / 1e9;
+            ::sync(); // nothing left waiting to be written
+        };
+        const auto backup = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            const RegisterBackup::Result made = RegisterBackup::Make(manager->Database()->Handle(), source);
+            const double seconds = timer.nsecsElapsed() / 1e9;
+            if (!made.made)
+                state.SkipWithError("no backup was made");
+            backupTotal += seconds;
+            state.SetIterationTime(seconds);
+            // What the next commit waits for: the copy's pages reaching the disk.
+            timer.restart();
+            RegisterBackup::FlushPending();
+            flushTotal += timer.nsecsElapsed() / 1e9;
+            QFile::remove(made.path);
+        };
+        if (backupFirst) {
+            backup();
+            fileCopy();
+        } else {
+            fileCopy();
+            backup();
+        }
+        QFile::remove(copy);
+        backupFirst = !backupFirst;
     }
     state.counters["megabytes"] = QFile(source).size() / 1e6;
     state.counters["file_copy_ms"] = copyTotal * 1000 / state.iterations();
+    state.counters["flush_ms"] = flushTotal * 1000 / state.iterations();
     state.counters["ratio"] = backupTotal / copyTotal;
 }
+BENCHMARK(BM_BackupAgainstFileCopy)->Arg(300)->Arg(600)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 double EngineExportSeconds(const QString &source)
 {
@@ -121,7 +149,6 @@ void BM_WorkerExportAgainstEngine(benchmark::State &state)
     state.counters["ratio"] = workerTotal / engineTotal;
 }
 
-BENCHMARK(BM_BackupAgainstFileCopy)->Arg(300)->Arg(600)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkerExportAgainstEngine)->Arg(300)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,14 @@
 // Register loading and writing against raw sqlite3 loops over the same rows.
 // The synthetic register (1,000 groups x 20 persons x 3 tests of 400
 // samples) is created once per run in a temporary folder.
+#include "benchsupport.h"
 #include "browser/browsercontents.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
 #include "register/registernames.h"
-#include "register/syntheticregister.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,8 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <string>
 
 namespace {
@@ -30,37 +25,10 @@ constexpr int PersonsPerGroup = 20;
 constexpr int TestsPerPerson = 3;
 constexpr int Samples = 400;
 
-QTemporaryDir &Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Generated in a child process, so that the memory the generation used does
-// not count in the peak of the benchmarks.
 const QString &RegisterPath()
 {
-    static const QString path = [] {
-        const QString p = Folder().filePath(QStringLiteral("bench.s3db"));
-        QElapsedTimer timer;
-        timer.start();
-        const pid_t child = fork();
-        if (child == 0) {
-            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
-            db->Open(p);
-            CQelBDataManager manager(std::move(db));
-            _exit(GenerateRegister(manager, Groups, PersonsPerGroup, TestsPerPerson, Samples, 1) ? 0 : 1);
-        }
-        int status = 1;
-        waitpid(child, &status, 0);
-        if (status != 0)
-            std::fprintf(stderr, "generation failed\n");
-        std::fprintf(stderr, "synthetic register: %d groups x %d persons x %d tests of %d samples, "
-                             "%lld ms, %lld MB\n",
-                     Groups, PersonsPerGroup, TestsPerPerson, Samples, (long long)timer.elapsed(),
-                     (long long)(QFile(p).size() >> 20));
-        return p;
-    }();
+    static const QString path =
+        BenchSupport::RegisterMadeApart("bench.s3db", Groups, PersonsPerGroup, TestsPerPerson, Samples);
     return path;
 }
 
@@ -329,7 +297,7 @@ BENCHMARK(BM_OpenGroupVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // (c) 10,000 recorded tests stored through the manager in one transaction.
 void BM_Insert10000(benchmark::State &state)
 {
-    const QString path = Folder().filePath(QStringLiteral("insert.s3db"));
+    const QString path = BenchSupport::Folder().filePath(QStringLiteral("insert.s3db"));
     auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("insert"));
     db->Open(path);
     CQelBDataManager manager(std::move(db));

@@ -6,9 +6,13 @@
 #include "register/registernames.h"
 #include "register/syntheticregister.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace BenchSupport {
 
@@ -32,6 +36,24 @@ QString GeneratedRegister(int samples)
     const QString path = Folder().filePath(QStringLiteral("source-%1.s3db").arg(samples));
     if (!QFile::exists(path))
         GenerateRegister(*OpenManager(path), Groups, PersonsPerGroup, TestsPerPerson, samples, 2024);
+    return path;
+}
+
+QString RegisterMadeApart(const char *name, int groups, int personsPerGroup, int testsPerPerson, int samples)
+{
+    const QString path = Folder().filePath(QLatin1String(name));
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(GenerateRegister(*OpenManager(path), groups, personsPerGroup, testsPerPerson, samples, 1) ? 0 : 1);
+    int status = 1;
+    waitpid(child, &status, 0);
+    if (status != 0)
+        std::abort();
+    std::fprintf(stderr, "synthetic register: %d groups x %d persons x %d tests of %d samples, %lld ms, %lld MB\n",
+                 groups, personsPerGroup, testsPerPerson, samples, (long long)timer.elapsed(),
+                 (long long)(QFile(path).size() >> 20));
     return path;
 }
 

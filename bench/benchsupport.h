@@ -21,6 +21,10 @@ const QTemporaryDir &Folder();
 // A generated register of 20 groups × 25 persons × 20 tests with the given
 // samples a test, made on first use and kept for the run.
 QString GeneratedRegister(int samples);
+// A generated register of that shape in the run's folder, made in a child
+// process so that the memory the generation used does not count in the
+// peaks the benchmarks report. It forks: call it before any thread exists.
+QString RegisterMadeApart(const char *name, int groups, int personsPerGroup, int testsPerPerson, int samples);
 // A new, empty register with every table.
 QString FreshRegister(const char *name);
 

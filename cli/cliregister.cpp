@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/registerbackup.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
 
@@ -53,6 +54,9 @@ bool CliRegister::Open()
     }
     m_storedVersion = ReadVersion(db.get());
     Manager().SetDatabase(std::move(db));
+    // The one-time conversion of an older register copies it first.
+    for (const QString &backup : RegisterBackup::TakeMade())
+        CliError(CliOk, RegisterBackup::MadeText(backup));
     return true;
 }
 

@@ -35,6 +35,7 @@ void CBaseQelDataManager::Reload()
         m_personCtrl = std::make_unique<CPersonQelDataCtrl>(m_db.get());
         // A group list read only in part still loads the persons of the
         // groups read: what can be read can be saved.
+        const DBTransaction reading(m_db.get(), DBTransaction::Kind::Read);
         m_groupCtrl->LoadAll(GroupList);
         for (CQelGroup &group : GroupList)
             m_personCtrl->LoadForGroup(group);

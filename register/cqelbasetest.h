@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register/storedtexts.h"
 #include "register/testseries.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ struct TestTag
     QString TableName;
     int32_t Seconds = 0;
     QString Info;
+    // The texts' bytes as read, where they are not UTF-8; "= {}" lets an
+    // initializer list leave it out.
+    StoredTexts Stored = {};
 
     bool operator==(const TestTag &) const = default;
 };
@@ -52,6 +56,7 @@ public:
     QString Name;
     QString Supervisor;
     QString AdditionalInfo;
+    StoredTexts Stored; // the texts' bytes as read, where they are not UTF-8
     double PersonWeight = 0; // kg
     int32_t MaxHeartRate = 0;
     int32_t Misc2 = 0; // stored as Misc of manual tests

@@ -4,7 +4,7 @@ CQelGroup::CQelGroup(const CQelGroup &other)
     : ID(other.ID), Name(other.Name), ContactLastName(other.ContactLastName),
       ContactFirstName(other.ContactFirstName), ContactPhone(other.ContactPhone),
       ContactEmail(other.ContactEmail), AdditionalInfo(other.AdditionalInfo),
-      Created(other.Created), OldId(other.OldId), PersonList(other.PersonList)
+      Created(other.Created), OldId(other.OldId), Stored(other.Stored), PersonList(other.PersonList)
 {
     AdoptPersons(other);
 }
@@ -22,6 +22,7 @@ CQelGroup &CQelGroup::operator=(const CQelGroup &other)
     AdditionalInfo = other.AdditionalInfo;
     Created = other.Created;
     OldId = other.OldId;
+    Stored = other.Stored;
     PersonList = other.PersonList;
     AdoptPersons(other);
     return *this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/cqelperson.h"
+#include "register/storedtexts.h"
 
 #include <QString>
 
@@ -25,6 +26,7 @@ public:
     QString AdditionalInfo;
     double Created = 0;
     QString OldId; // key in the old register during import; never stored
+    StoredTexts Stored; // the texts' bytes as read, where they are not UTF-8
     // Node-based, so a person's address stays valid until it is erased.
     std::list<CQelPerson> PersonList;
 

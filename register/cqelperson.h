@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/storedtexts.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,4 +32,5 @@ public:
     QString AdditionalInfo;
     double Created = 0;
     QString OldId; // key in the old register during import; never stored
+    StoredTexts Stored; // the texts' bytes as read, where they are not UTF-8
 };

@@ -14,9 +14,9 @@ bool ReadTags(SqlStatement &query, CaQelDatabase *db, std::vector<TestTag> &dest
         TestTag &tag = dest.emplace_back();
         tag.ID = query.ColumnInt64(0);
         tag.TestCreated = query.ColumnDouble(1);
-        tag.TableName = query.ColumnText(2);
+        tag.TableName = query.ColumnText(2, tag.Stored);
         tag.Seconds = query.ColumnInt(3);
-        tag.Info = query.ColumnText(4);
+        tag.Info = query.ColumnText(4, tag.Stored);
     }
     return RowsComplete(query, db, RegisterNames::TagTable);
 }
@@ -56,8 +56,8 @@ bool CQelTagDataCtrl::Insert(TestTag &tag)
     static const QByteArray insert = TagColumns().Insert();
     return InsertRow(m_db, RegisterNames::TagTable, insert.constData(), [&tag](SqlStatement &s, int64_t id) {
         tag.ID = id;
-        return s.Bind(1, tag.ID) && s.Bind(2, tag.TestCreated) && s.Bind(3, tag.TableName) && s.Bind(4, tag.Seconds)
-               && s.Bind(5, tag.Info);
+        return s.Bind(1, tag.ID) && s.Bind(2, tag.TestCreated) && s.Bind(3, tag.TableName, tag.Stored, 2)
+               && s.Bind(4, tag.Seconds) && s.Bind(5, tag.Info, tag.Stored, 4);
     });
 }
 
@@ -72,7 +72,7 @@ bool CQelTagDataCtrl::Update(TestTag &tag)
 {
     static const QByteArray update = TagColumns().UpdateById({"TestCreated", "TableName"});
     return ExecuteChange(m_db, update.constData(), [&tag](SqlStatement &s) {
-        return s.Bind(1, tag.Seconds) && s.Bind(2, tag.Info) && s.Bind(3, tag.ID);
+        return s.Bind(1, tag.Seconds) && s.Bind(2, tag.Info, tag.Stored, 4) && s.Bind(3, tag.ID);
     });
 }
 

@@ -21,18 +21,18 @@ int64_t PersonId(const CQelBaseTest &test)
 // Columns 0-7, common to the three tables.
 bool BindBase(SqlStatement &s, const CQelBaseTest &t)
 {
-    return s.Bind(1, t.ID) && s.Bind(2, PersonId(t)) && s.Bind(3, t.Created) && s.Bind(4, t.Name)
-           && s.Bind(5, t.Supervisor) && s.Bind(6, t.AdditionalInfo) && s.Bind(7, t.PersonWeight)
-           && s.Bind(8, t.MaxHeartRate);
+    return s.Bind(1, t.ID) && s.Bind(2, PersonId(t)) && s.Bind(3, t.Created) && s.Bind(4, t.Name, t.Stored, 3)
+           && s.Bind(5, t.Supervisor, t.Stored, 4) && s.Bind(6, t.AdditionalInfo, t.Stored, 5)
+           && s.Bind(7, t.PersonWeight) && s.Bind(8, t.MaxHeartRate);
 }
 
 void ReadBase(const SqlStatement &s, CQelBaseTest &t)
 {
     t.ID = s.ColumnInt64(0);
     t.Created = s.ColumnDouble(2);
-    t.Name = s.ColumnText(3);
-    t.Supervisor = s.ColumnText(4);
-    t.AdditionalInfo = s.ColumnText(5);
+    t.Name = s.ColumnText(3, t.Stored);
+    t.Supervisor = s.ColumnText(4, t.Stored);
+    t.AdditionalInfo = s.ColumnText(5, t.Stored);
     t.PersonWeight = s.ColumnDouble(6);
     t.MaxHeartRate = s.ColumnInt(7);
 }

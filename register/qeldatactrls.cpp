@@ -32,19 +32,29 @@ int64_t GroupId(const CQelPerson &person)
 // Columns 1-7 of a group row (ID excluded), from the first parameter on.
 bool BindGroup(SqlStatement &s, int first, const CQelGroup &g)
 {
-    return s.Bind(first, g.Name) && s.Bind(first + 1, g.ContactLastName) && s.Bind(first + 2, g.ContactFirstName)
-           && s.Bind(first + 3, g.ContactPhone) && s.Bind(first + 4, g.ContactEmail) && s.Bind(first + 5, g.Created)
-           && s.Bind(first + 6, g.AdditionalInfo);
+    const auto text = [&](int column, const QString &value) {
+        return s.Bind(first + column - 1, value, g.Stored, column);
+    };
+    return text(1, g.Name) && text(2, g.ContactLastName) && text(3, g.ContactFirstName) && text(4, g.ContactPhone)
+           && text(5, g.ContactEmail) && s.Bind(first + 5, g.Created) && text(7, g.AdditionalInfo);
 }
 
 // Columns 1-13 of a person row (up to Weight), from the first parameter on.
 bool BindPerson(SqlStatement &s, int first, const CQelPerson &p)
 {
-    return s.Bind(first, p.LastName) && s.Bind(first + 1, p.FirstName) && s.Bind(first + 2, p.StreetAddress)
-           && s.Bind(first + 3, p.PostCode) && s.Bind(first + 4, p.Town) && s.Bind(first + 5, p.Country)
-           && s.Bind(first + 6, p.Phone) && s.Bind(first + 7, p.EMail) && s.Bind(first + 8, GroupId(p))
-           && s.Bind(first + 9, p.Sex) && s.Bind(first + 10, p.DateOfBirth) && s.Bind(first + 11, p.Height)
-           && s.Bind(first + 12, p.Weight);
+    const auto text = [&](int column, const QString &value) {
+        return s.Bind(first + column - 1, value, p.Stored, column);
+    };
+    return text(1, p.LastName) && text(2, p.FirstName) && text(3, p.StreetAddress) && text(4, p.PostCode)
+           && text(5, p.Town) && text(6, p.Country) && text(7, p.Phone) && text(8, p.EMail)
+           && s.Bind(first + 8, GroupId(p)) && text(10, p.Sex) && s.Bind(first + 10, p.DateOfBirth)
+           && s.Bind(first + 11, p.Height) && s.Bind(first + 12, p.Weight);
+}
+
+// The person's AdditionalInfo, column 15.
+bool BindPersonInfo(SqlStatement &s, int index, const CQelPerson &p)
+{
+    return s.Bind(index, p.AdditionalInfo, p.Stored, 15);
 }
 
 } // namespace
@@ -67,13 +77,13 @@ bool CGroupQelDataCtrl::LoadAll(std::list<CQelGroup> &dest)
     while (query.StepRow()) {
         CQelGroup &group = dest.emplace_back();
         group.ID = query.ColumnInt64(0);
-        group.Name = query.ColumnText(1);
-        group.ContactLastName = query.ColumnText(2);
-        group.ContactFirstName = query.ColumnText(3);
-        group.ContactPhone = query.ColumnText(4);
-        group.ContactEmail = query.ColumnText(5);
+        group.Name = query.ColumnText(1, group.Stored);
+        group.ContactLastName = query.ColumnText(2, group.Stored);
+        group.ContactFirstName = query.ColumnText(3, group.Stored);
+        group.ContactPhone = query.ColumnText(4, group.Stored);
+        group.ContactEmail = query.ColumnText(5, group.Stored);
         group.Created = query.ColumnDouble(6);
-        group.AdditionalInfo = query.ColumnText(7);
+        group.AdditionalInfo = query.ColumnText(7, group.Stored);
     }
     return RowsComplete(query, m_db, RegisterNames::GroupTable);
 }
@@ -114,25 +124,25 @@ CPersonQelDataCtrl::CPersonQelDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
 bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
 {
     static const QByteArray select = PersonColumns().Select("WHERE (GroupID = ?) ORDER BY LastName ASC");
-    SqlStatement query(m_db, select);
+    SqlStatement query(m_db, select, SqlStatement::Reuse); // once for all the groups
     if (!PreparedOrReport(query) || !query.Bind(1, group.ID))
         return false;
     while (query.StepRow()) {
         CQelPerson &person = group.PersonList.emplace_back(&group, query.ColumnDouble(14));
         person.ID = query.ColumnInt64(0);
-        person.LastName = query.ColumnText(1);
-        person.FirstName = query.ColumnText(2);
-        person.StreetAddress = query.ColumnText(3);
-        person.PostCode = query.ColumnText(4);
-        person.Town = query.ColumnText(5);
-        person.Country = query.ColumnText(6);
-        person.Phone = query.ColumnText(7);
-        person.EMail = query.ColumnText(8);
-        person.Sex = query.ColumnText(10);
+        person.LastName = query.ColumnText(1, person.Stored);
+        person.FirstName = query.ColumnText(2, person.Stored);
+        person.StreetAddress = query.ColumnText(3, person.Stored);
+        person.PostCode = query.ColumnText(4, person.Stored);
+        person.Town = query.ColumnText(5, person.Stored);
+        person.Country = query.ColumnText(6, person.Stored);
+        person.Phone = query.ColumnText(7, person.Stored);
+        person.EMail = query.ColumnText(8, person.Stored);
+        person.Sex = query.ColumnText(10, person.Stored);
         person.DateOfBirth = query.ColumnDouble(11);
         person.Height = query.ColumnInt(12);
         person.Weight = query.ColumnInt(13);
-        person.AdditionalInfo = query.ColumnText(15);
+        person.AdditionalInfo = query.ColumnText(15, person.Stored);
     }
     return RowsComplete(query, m_db, RegisterNames::PersonTable);
 }
@@ -144,7 +154,7 @@ bool CPersonQelDataCtrl::Insert(CQelPerson &person)
         person.Created = QelDate::Now();
         person.ID = id;
         return s.Bind(1, person.ID) && BindPerson(s, 2, person) && s.Bind(15, person.Created)
-               && s.Bind(16, person.AdditionalInfo);
+               && BindPersonInfo(s, 16, person);
     });
 }
 
@@ -158,6 +168,6 @@ bool CPersonQelDataCtrl::Update(CQelPerson &person)
 {
     static const QByteArray update = PersonColumns().UpdateById({"Created"});
     return ExecuteChange(m_db, update.constData(), [&person](SqlStatement &s) {
-        return BindPerson(s, 1, person) && s.Bind(14, person.AdditionalInfo) && s.Bind(15, person.ID);
+        return BindPerson(s, 1, person) && BindPersonInfo(s, 14, person) && s.Bind(15, person.ID);
     });
 }

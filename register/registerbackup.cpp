@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -49,14 +50,22 @@ QString BackupName(const QString &registerPath, const QString &stamp, int n)
     return name + QStringLiteral(".s3db");
 }
 
+// Backups whose pages are on their way to the disk but not yet known to be
+// there; flushed before the next commit, so a change never reaches the disk
+// before the copy that guards it.
+QMutex pendingMutex;
+QStringList pending;
+
 QString Flush(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || ::fdatasync(file.handle()) != 0)
         return file.errorString();
     return QString();
 }
 
+// In WAL mode committed pages may stand in the log rather than the file: the
+// online backup then copies the register page by page.
 QString CopyPages(sqlite3 *source, const QString &path)
 {
     sqlite3 *copy = nullptr;
@@ -66,8 +75,7 @@ QString CopyPages(sqlite3 *source, const QString &path)
         error = QString::fromUtf8(sqlite3_errmsg(copy));
     } else if (sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)
                != SQLITE_OK) {
-        // A new file that is removed when the copy fails needs no journal;
-        // it is flushed to the disk once, at the end.
+        // A new file that is removed when the copy fails needs no journal.
         error = QString::fromUtf8(sqlite3_errmsg(copy));
     } else if (sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main")) {
         // One step: the source is read under one lock, so the copy is of one
@@ -82,8 +90,74 @@ QString CopyPages(sqlite3 *source, const QString &path)
         error = QString::fromUtf8(sqlite3_errmsg(copy));
     }
     sqlite3_close(copy);
-    if (error.isEmpty())
-        error = Flush(path);
+    return error.isEmpty() ? Flush(path) : error;
+}
+
+bool InWalMode(sqlite3 *db)
+{
+    sqlite3_stmt *mode = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK
+        && sqlite3_step(mode) == SQLITE_ROW)
+        wal = sqlite3_stricmp(reinterpret_cast<const char *>(sqlite3_column_text(mode, 0)), "wal") == 0;
+    sqlite3_finalize(mode);
+    return wal;
+}
+
+// The register's file as it stands at one moment: the reader's transaction
+// holds SQLite's shared lock, so no writer changes the file during the copy.
+// The file is read through the connection's own handle, since closing any
+// other handle of that file would drop the locks SQLite holds on it.
+QString CopyFile(sqlite3 *reader, const QString &path)
+{
+    QFile copy(path);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return copy.errorString();
+    if (sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return QString::fromUtf8(sqlite3_errmsg(reader));
+    QString error;
+    sqlite3_file *file = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(reader, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
+        error = QStringLiteral("the register's file cannot be read");
+    } else {
+        constexpr qint64 Chunk = 1 << 20;
+        QByteArray buffer(Chunk, Qt::Uninitialized);
+        for (sqlite3_int64 offset = 0; offset < size && error.isEmpty(); offset += Chunk) {
+            const int length = int(std::min<sqlite3_int64>(Chunk, size - offset));
+            const int rc = file->pMethods->xRead(file, buffer.data(), length, offset);
+            if (rc != SQLITE_OK)
+                error = QString::fromUtf8(sqlite3_errstr(rc));
+            else if (copy.write(buffer.constData(), length) != length)
+                error = copy.errorString();
+        }
+    }
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    if (!error.isEmpty())
+        return error;
+    // The disk starts writing the copy now; the wait for it comes at the
+    // commit of the change, by when it has mostly been written.
+    ::sync_file_range(copy.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    const QMutexLocker lock(&pendingMutex);
+    pending << path;
+    return QString();
+}
+
+// Copies the register as committed, through a reader of its own: the
+// register's connection may be inside a transaction of its own whose changes
+// are not to be in the copy.
+QString Copy(const char *registerFile, const QString &path)
+{
+    sqlite3 *reader = nullptr;
+    QString error;
+    if (sqlite3_open_v2(registerFile, &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        error = QString::fromUtf8(sqlite3_errmsg(reader));
+    else {
+        sqlite3_busy_timeout(reader, 5000);
+        error = InWalMode(reader) ? CopyPages(reader, path) : CopyFile(reader, path);
+    }
+    sqlite3_close(reader);
     return error;
 }
 
@@ -147,7 +221,7 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
     while (QFile::exists(dir.filePath(BackupName(registerPath, stamp, n))))
         ++n;
     const QString path = dir.filePath(BackupName(registerPath, stamp, n));
-    result.error = CopyPages(source, path);
+    result.error = Copy(sqlite3_db_filename(source, "main"), path);
     if (!result.error.isEmpty()) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
@@ -177,6 +251,20 @@ QStringList TakeMade()
 {
     const QMutexLocker lock(&madeMutex);
     return std::exchange(made, QStringList());
+}
+
+QString FlushPending()
+{
+    const QMutexLocker lock(&pendingMutex);
+    QString error;
+    for (const QString &path : std::exchange(pending, QStringList())) {
+        if (!QFile::exists(path))
+            continue; // removed meanwhile: nothing to wait for
+        const QString failed = Flush(path);
+        if (error.isEmpty() && !failed.isEmpty())
+            error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + failed;
+    }
+    return error;
 }
 
 QString MadeText(const QString &backupPath)

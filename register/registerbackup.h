@@ -10,8 +10,9 @@ struct sqlite3;
 // Copies of a register made before a bulk change (the one-time conversion, a
 // synchronisation, an import of the old register), so that the user can go
 // back to the register as it was. A copy is <name>-backup-<yyyymmdd-hhmmss>.s3db
-// beside the register, written with SQLite's online backup, and only the
-// newest KeptBackups of a register are kept.
+// beside the register, a copy of its file made under SQLite's lock (or with
+// SQLite's online backup where the file alone does not hold the register),
+// and only the newest KeptBackups of a register are kept.
 namespace RegisterBackup {
 
 constexpr int KeptBackups = 5;
@@ -45,6 +46,10 @@ bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result);
 // main window names them in its status bar, whichever bulk change made them
 // (a conversion at start-up included). Safe from any thread.
 QStringList TakeMade();
+
+// Waits until the backups made since the last call are on the disk; called
+// before a change is committed. The first failure, or empty.
+QString FlushPending();
 
 // "Backup of the register: <path>", for the status bar and the CLI.
 QString MadeText(const QString &backupPath);

@@ -4,6 +4,7 @@
 #include "base/userinterface.h"
 #include "register/cqeldatabase.h"
 #include "register/dbtransaction.h"
+#include "register/storedtexts.h"
 
 #include <sqlite3.h>
 
@@ -72,7 +73,16 @@ bool SqlStatement::Bind(int index, double value)
 
 bool SqlStatement::Bind(int index, const QString &value)
 {
-    const QByteArray text = QelText::ToRegister(value);
+    return BindText(index, QelText::ToRegister(value));
+}
+
+bool SqlStatement::Bind(int index, const QString &value, const StoredTexts &stored, int column)
+{
+    return BindText(index, stored.Bytes(column, value));
+}
+
+bool SqlStatement::BindText(int index, const QByteArray &text)
+{
     // constData() of an empty array is "", so an empty text is bound as a
     // zero-length text rather than NULL.
     return sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT)
@@ -124,14 +134,29 @@ double SqlStatement::ColumnDouble(int column) const
 
 QString SqlStatement::ColumnText(int column) const
 {
+    return Text(column, nullptr);
+}
+
+QString SqlStatement::ColumnText(int column, StoredTexts &stored) const
+{
+    return Text(column, &stored);
+}
+
+QString SqlStatement::Text(int column, StoredTexts *stored) const
+{
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
     const int length = sqlite3_column_bytes(m_stmt, column);
     if (!text || length <= 0)
         return QString();
     // Most texts are plain ASCII, which needs no validation.
     for (int i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return QelText::FromRegister(text, length);
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            bool windows1252 = false;
+            QString decoded = QelText::FromRegister(text, length, &windows1252);
+            if (windows1252 && stored)
+                stored->Keep(column, QByteArrayView(text, length));
+            return decoded;
+        }
     }
     return QString::fromLatin1(text, length);
 }

@@ -10,6 +10,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class CaQelDatabase;
+class StoredTexts;
 
 // One prepared statement, finalized on every path.
 class SqlStatement
@@ -36,6 +37,8 @@ public:
     bool Bind(int index, int64_t value);
     bool Bind(int index, double value);
     bool Bind(int index, const QString &value);
+    // A record's text of the given column, in the bytes stored keeps for it.
+    bool Bind(int index, const QString &value, const StoredTexts &stored, int column);
     bool BindBlob(int index, const QByteArray &value);
 
     // sqlite3_step's result.
@@ -54,11 +57,15 @@ public:
     int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     QString ColumnText(int column) const;
+    // A record's text: one read as Windows-1252 has its bytes kept in stored.
+    QString ColumnText(int column, StoredTexts &stored) const;
     // Valid until the next step.
     QByteArrayView ColumnBlob(int column) const;
 
 private:
     void Prepare(sqlite3 *db, const QByteArray &sql);
+    bool BindText(int index, const QByteArray &text);
+    QString Text(int column, StoredTexts *stored) const;
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;

@@ -38,12 +38,6 @@ public:
     }
 };
 
-QIcon NodeIcon(int image)
-{
-    static const char *const names[] = {"select", "database", "group", "person", "container"};
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(names[image])));
-}
-
 bool IsGroupWithId(const QTreeWidgetItem *node, int64_t id)
 {
     const CQelGroup *group = QELDBTreeView::NodeGroup(node);
@@ -109,12 +103,22 @@ CQelPerson *QELDBTreeView::NodePerson(const QTreeWidgetItem *node)
     return reinterpret_cast<CQelPerson *>(node->data(0, kRecordRole).value<quintptr>());
 }
 
+QTreeWidgetItem *QELDBTreeView::NewNode(const QString &text, int image) const
+{
+    auto *node = new TTreeNode;
+    node->setText(0, text);
+    node->setIcon(0, m_icons[image]);
+    node->setData(0, kImageRole, image);
+    return node;
+}
+
 QTreeWidgetItem *QELDBTreeView::AddNode(QTreeWidgetItem *parent, const QString &text, int image)
 {
-    auto *node = parent ? new TTreeNode(parent) : new TTreeNode(this);
-    node->setText(0, text);
-    node->setIcon(0, NodeIcon(image));
-    node->setData(0, kImageRole, image);
+    QTreeWidgetItem *node = NewNode(text, image);
+    if (parent)
+        parent->addChild(node);
+    else
+        addTopLevelItem(node);
     return node;
 }
 
@@ -177,9 +181,9 @@ void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
 {
     BusyCursor busy;
     clear();
-    QTreeWidgetItem *root = AddNode(nullptr, LoadStr(9209), imDatabase);
-    setCurrentItem(root);
-
+    // The nodes are put together before the tree shows them: each node added
+    // to a shown node would tell the view on its own.
+    QTreeWidgetItem *root = NewNode(LoadStr(9209), imDatabase);
     QTreeWidgetItem *target = nullptr;
     for (CQelGroup *group = m_manager.FirstGroup(); group; group = m_manager.NextGroup()) {
         QTreeWidgetItem *groupNode = AddGroupNode(root, *group);
@@ -191,8 +195,8 @@ void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
                 target = personNode;
         }
     }
-    if (target)
-        setCurrentItem(target);
+    addTopLevelItem(root);
+    setCurrentItem(target ? target : root);
     AddNode(nullptr, LoadStr(9216), imContainer);
     SortAndRepaint();
     root->setExpanded(true);

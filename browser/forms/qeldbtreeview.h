@@ -2,6 +2,7 @@
 
 #include "browser/browserfilter.h"
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <cstdint>
@@ -92,6 +93,8 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    // A node not yet in the tree.
+    QTreeWidgetItem *NewNode(const QString &text, int image) const;
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, int image);
     QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
     QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
@@ -101,6 +104,10 @@ private:
     void SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id);
     void DropOnContainer(const QObject *contentsList);
 
+    // Made once: thousands of nodes share each image.
+    const QIcon m_icons[5] = {QIcon(QStringLiteral(":/icons/select.svg")), QIcon(QStringLiteral(":/icons/database.svg")),
+                              QIcon(QStringLiteral(":/icons/group.svg")), QIcon(QStringLiteral(":/icons/person.svg")),
+                              QIcon(QStringLiteral(":/icons/container.svg"))};
     CQelBDataManager &m_manager;
     CTestContainer &m_container;
     CRefreshPause &m_refreshPause;

@@ -3,6 +3,7 @@
 #include "clitest.h"
 
 #include "support/oldregisterwriter.h"
+#include "support/testregister.h"
 #include "register/registerbackup.h"
 
 #include <QDir>
@@ -117,6 +118,21 @@ TEST_F(CliBackup, WithoutRoomForABackupOnlyNoBackupGoesOn)
     EXPECT_FALSE(stored.out.contains("backup"));
     EXPECT_TRUE(BackupsOf(Path(QStringLiteral("qel.s3db"))).isEmpty());
     EXPECT_NE(Cli(Words("--json info")).out, before);
+}
+
+// An early version's register is converted once at open, after a copy that
+// the command names.
+TEST_F(CliBackup, TheConversionAtOpenNamesItsBackup)
+{
+    const QString current = Path(QStringLiteral("qel.s3db"));
+    RawRegister(current).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.1.0'"));
+    const Run converted = Cli(Words("info"));
+    ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+    const QStringList backups = BackupsOf(current);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(converted.err.contains(backups.first())) << converted.err.toStdString();
+    const Run again = Cli(Words("info"));
+    EXPECT_FALSE(again.err.contains(QStringLiteral("backup"))) << again.err.toStdString();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "base/qeldate.h"
 
+#include <QDate>
+
 #include <cstring>
 
 QByteArray MakePacket(int second, int heartRate, double watts, uint8_t protocol, uint8_t sex)
@@ -71,7 +73,7 @@ void ErgometerRegisterTest::SetUp()
     person = &TestRegister::AddPerson(*manager, group, QStringLiteral("Virtanen"), QStringLiteral("Aino"),
                                       [](CQelPerson &p) {
                                           p.Sex = QStringLiteral("F");
-                                          p.DateOfBirth = QelDate::Encode(1990, 1, 1);
+                                          p.DateOfBirth = QelDate::FromDate(QDate::currentDate().addYears(-36).addDays(-10));
                                           p.Weight = 62500;
                                       });
 }

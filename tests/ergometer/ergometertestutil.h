@@ -105,8 +105,8 @@ public:
     int failures = 0;
 };
 
-// A fresh register with one person (Aino Virtanen, 62.5 kg, born 1990) in
-// the group Cyclists.
+// A fresh register with one person (Aino Virtanen, 62.5 kg, 36 years old
+// today) in the group Cyclists.
 class ErgometerRegisterTest : public RegisterTest
 {
 protected:

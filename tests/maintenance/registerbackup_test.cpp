@@ -3,9 +3,11 @@
 
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
+#include "register/dbtransaction.h"
 #include "register/registerbackup.h"
 #include "register/syntheticregister.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -19,14 +21,24 @@ std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
     return TestRegister::Create(path);
 }
 
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString DumpRegister(const QString &path)
 {
     return RawRegister(path).Dump();
 }
 
+// As the older program left it: an early version, and none of the indexes
+// this program adds at open.
 void MakeEarlyVersion(const QString &path)
 {
-    RawRegister(path).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.1.0'"));
+    RawRegister raw(path);
+    raw.Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.1.0'"));
+    raw.Exec(QStringLiteral("DROP INDEX PersonsByGroup"));
 }
 
 // Files may grow only to a few pages while it lives: the copy of a register
@@ -76,12 +88,30 @@ TEST_F(RegisterBackupTest, CopyBesideTheRegisterHoldsTheSameRows)
     EXPECT_EQ(made.path, TempPath(QStringLiteral("qel-backup-20260304-050607.s3db")));
     EXPECT_EQ(DumpRegister(made.path), DumpRegister(path));
     EXPECT_EQ(RawRegister(made.path).IntegrityCheck(), QStringLiteral("ok"));
+    EXPECT_EQ(FileBytes(made.path), FileBytes(path)); // the file, as it stood
 
     // A second copy within the same second gets a name of its own, and
     // sorts after the first.
     const RegisterBackup::Result second = RegisterBackup::Make(manager->Database()->Handle(), path, when);
     ASSERT_TRUE(second.made);
     EXPECT_EQ(RegisterBackup::Backups(path), QStringList({made.path, second.path}));
+}
+
+// Made while the register's own connection is inside a transaction that has
+// already changed it, the copy holds the register as committed.
+TEST_F(RegisterBackupTest, ACopyMadeInsideATransactionHoldsTheCommittedRegister)
+{
+    const QString before = DumpRegister(path);
+    DBTransaction transaction(manager->Database());
+    ASSERT_TRUE(transaction.IsOpen());
+    CQelGroup group;
+    group.Name = QStringLiteral("Added meanwhile");
+    ASSERT_NE(manager->AddGroup(group), nullptr);
+    const RegisterBackup::Result made = RegisterBackup::Make(manager->Database()->Handle(), path);
+    ASSERT_TRUE(made.made) << made.error.toStdString();
+    EXPECT_TRUE(transaction.Commit()) << transaction.Error().toStdString();
+    EXPECT_EQ(RawRegister(made.path).IntegrityCheck(), QStringLiteral("ok"));
+    EXPECT_EQ(DumpRegister(made.path), before);
 }
 
 TEST_F(RegisterBackupTest, OnlyTheNewestFiveAreKept)

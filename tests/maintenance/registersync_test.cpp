@@ -59,6 +59,87 @@ void AddTag(CQelBDataManager &m, double created, int seconds, const QString &inf
     ASSERT_TRUE(m.AddTag(tag));
 }
 
+// The text columns of the records a transfer copies, by table.
+const std::vector<std::pair<QString, QStringList>> &TextColumns()
+{
+    static const std::vector<std::pair<QString, QStringList>> columns{
+        {"Groups", {"Name", "ContactLastName", "ContactFirstName", "ContactPhone", "ContactEmail", "AdditionalInfo"}},
+        {"Persons",
+         {"LastName", "FirstName", "StreetAddress", "PostCode", "Town", "Country", "Phone", "EMail", "Sex",
+          "AdditionalInfo"}},
+        {"Veltra653AstrandTests", {"Name", "Supervisor", "AdditionalInfo"}},
+        {"Veltra653YMCATests", {"Name", "Supervisor", "AdditionalInfo"}},
+        {"Veltra653ManualTests", {"Name", "Supervisor", "AdditionalInfo"}},
+        {"Veltra653TestTags", {"TableName", "Info"}}};
+    return columns;
+}
+
+// The stored bytes of every text of those records, row by row.
+QString TextBytes(const QString &path)
+{
+    QStringList rows;
+    for (const auto &[table, columns] : TextColumns()) {
+        QStringList hex;
+        for (const QString &column : columns)
+            hex << QStringLiteral("hex(%1)").arg(column);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY ID").arg(hex.join(", "), table);
+        rows << table + QLatin1Char('\n') + RawRegister(path).Rows(sql);
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+// A group, a person, a test of each kind and a tag, every text but the
+// person's sex and the tag's table name with a letter beyond ASCII; in
+// Windows-1252 as the older program stored them, or in UTF-8.
+void WriteTexts(const QString &path, bool windows1252)
+{
+    {
+        auto m = OpenManager(path);
+        CQelGroup &g = TestRegister::AddGroup(*m, QStringLiteral("Jyväskylä"), [](CQelGroup &group) {
+            group.ContactLastName = QStringLiteral("Mäkelä");
+            group.ContactFirstName = QStringLiteral("Åsa");
+            group.ContactPhone = QStringLiteral("±358");
+            group.ContactEmail = QStringLiteral("åsa@example.fi");
+            group.AdditionalInfo = QStringLiteral("Läänin");
+        });
+        const auto person = [](CQelPerson &p) {
+            p.StreetAddress = QStringLiteral("Väylä 1");
+            p.PostCode = QStringLiteral("FI-00ä");
+            p.Town = QStringLiteral("Hämeenlinna");
+            p.Country = QStringLiteral("Suomé");
+            p.Phone = QStringLiteral("±1");
+            p.EMail = QStringLiteral("ö@example.fi");
+            p.AdditionalInfo = QStringLiteral("Größe");
+        };
+        CQelPerson &p = TestRegister::AddPerson(*m, g, QStringLiteral("Öberg"), QStringLiteral("Pirjö"), person);
+        const auto texts = [](CQelBaseTest &t, const QString &kind) {
+            t.Name = kind + QStringLiteral(" ä");
+            t.Supervisor = QStringLiteral("Pirjo Mäkelä");
+            t.AdditionalInfo = QStringLiteral("Åstrand ") + kind;
+        };
+        const double created = TestRegister::AddAstrand(*m, p, [&](CQelAstrand &t) { texts(t, "a"); }).Created;
+        TestRegister::AddYMCA(*m, p, [&](CQelYMCA &t) { texts(t, "y"); });
+        TestRegister::AddManual(*m, p, [&](CQelManual &t) { texts(t, "m"); });
+        AddTag(*m, created, 30, QStringLiteral("två"));
+    }
+    if (!windows1252)
+        return;
+    // The texts are Latin-1, which Windows-1252 stores as the same bytes.
+    RawRegister raw(path);
+    for (const auto &[table, columns] : TextColumns()) {
+        for (const QString &column : columns) {
+            const QStringList rows =
+                raw.Rows(QStringLiteral("SELECT ID, hex(%1) FROM %2").arg(column, table)).split(QLatin1Char('\n'));
+            for (const QString &row : rows) {
+                const QStringList values = row.split(QLatin1Char('|'));
+                const QByteArray bytes = QString::fromUtf8(QByteArray::fromHex(values[1].toLatin1())).toLatin1();
+                raw.Exec(QStringLiteral("UPDATE %1 SET %2 = CAST(X'%3' AS TEXT) WHERE ID = %4")
+                             .arg(table, column, QString::fromLatin1(bytes.toHex()), values[0]));
+            }
+        }
+    }
+}
+
 QSet<QString> Distinct(const QStringList &texts)
 {
     return {texts.begin(), texts.end()};
@@ -198,6 +279,40 @@ TEST_F(RegisterSyncTest, AnExactCopyWithWindows1252TextsAddsNothingEitherWay)
         EXPECT_EQ(RawRegister(currentPath).Dump(), currentBefore);
         EXPECT_EQ(RawRegister(targetPath).Dump(), targetBefore);
         sync.reset();
+    }
+}
+
+// The records a transfer adds keep their texts' bytes, in either encoding
+// and in each direction: the file that takes them holds what the other does.
+TEST_F(RegisterSyncTest, TransferredRecordsKeepTheBytesOfTheirTexts)
+{
+    struct Case
+    {
+        const char *name;
+        bool (CRegisterSync::*run)();
+        bool fromTarget;
+    };
+    const Case cases[] = {{"import", &CRegisterSync::Import, true},
+                          {"export", &CRegisterSync::Export, false},
+                          {"synchronize, import half", &CRegisterSync::Synchronize, true},
+                          {"synchronize, export half", &CRegisterSync::Synchronize, false}};
+    for (const bool windows1252 : {true, false}) {
+        for (const Case &c : cases) {
+            sync.reset();
+            current.reset();
+            QFile::remove(currentPath);
+            QFile::remove(targetPath);
+            const QString source = c.fromTarget ? targetPath : currentPath;
+            const QString destination = c.fromTarget ? currentPath : targetPath;
+            WriteTexts(source, windows1252);
+            // "Öberg": the fixture holds the encoding it stands for.
+            ASSERT_EQ(RawRegister(source).Text("SELECT hex(LastName) FROM Persons"),
+                      windows1252 ? "D662657267" : "C39662657267");
+            Start();
+
+            ASSERT_TRUE((sync.get()->*c.run)()) << c.name;
+            EXPECT_EQ(TextBytes(destination), TextBytes(source)) << c.name << ", windows1252 " << windows1252;
+        }
     }
 }
 

@@ -23,6 +23,33 @@ std::vector<QString> GroupNames(CQelBDataManager &m)
     return names;
 }
 
+// A register as the older program left it: created with the same
+// statements, texts in its Windows code page, no triggers, no version row.
+void WriteRegisterOfTheOlderProgram(const QString &path)
+{
+    RawRegister raw(path);
+    raw.Exec("CREATE TABLE Groups ( ID integer primary key not null, Name varchar(50), "
+             "ContactLastName varchar(50), ContactFirstName varchar(25), ContactPhone "
+             "varchar(20), ContactEmail varchar(50), Created double, AdditionalInfo text );"
+             "CREATE TABLE Persons ( ID integer primary key not null, LastName varchar(75), "
+             "FirstName varchar(50), StreetAddress varchar(50), PostCode varchar(50), Town "
+             "varchar(50), Country varchar(50), Phone varchar(50), EMail varchar(50), GroupID "
+             "integer, Sex varchar(1), DateOfBirth double, Height integer, Weight integer, "
+             "Created double, AdditionalInfo text);"
+             "CREATE TABLE Veltra653AstrandTests ( ID integer primary key not null, PersonID "
+             "integer, Created double, Name varchar(50), Supervisor varchar(50), "
+             "AdditionalInfo text, PersonWeight double, MaxHeartRate integer, Workload "
+             "integer, AcceptedHr integer, Misc integer, BorgOn boolean, WorkloadInfo blob, "
+             "BorgScale blob, Data blob );"
+             // "Jyväskylä Läänin" and "Öberg" in Windows-1252
+             "INSERT INTO Groups VALUES (3, CAST(X'4A7976E4736B796CE4204CE4E46E696E' AS TEXT), "
+             "'', '', '', '', 39000.5, '');"
+             "INSERT INTO Persons VALUES (8, CAST(X'D662657267' AS TEXT), 'Eva', '', '', '', "
+             "'Finland', '', '', 3, 'F', 25000, 168, 61500, 39001.25, CAST(X'80' AS TEXT));"
+             "INSERT INTO Veltra653AstrandTests VALUES (5, 8, 39002.5, 'T', 'S', '', 61, 180, "
+             "600, 150, 1, 0, X'58020000', X'', X'0200000096000000000000000000000000000000');");
+}
+
 } // namespace
 
 TEST_F(ControllerTest, GroupsLoadInByteOrderOfTheirNames)
@@ -364,33 +391,9 @@ TEST_F(ControllerTest, ReferencesArePrunedAndOtherTablesQuoted)
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM TestReferences"), 4);
 }
 
-// A register as the older program left it: created with the same
-// statements, texts in its Windows code page, no triggers, no version row.
 TEST_F(ControllerTest, RegisterOfTheOlderProgramLoads)
 {
-    {
-        RawRegister raw(RegisterPath());
-        raw.Exec("CREATE TABLE Groups ( ID integer primary key not null, Name varchar(50), "
-                 "ContactLastName varchar(50), ContactFirstName varchar(25), ContactPhone "
-                 "varchar(20), ContactEmail varchar(50), Created double, AdditionalInfo text );"
-                 "CREATE TABLE Persons ( ID integer primary key not null, LastName varchar(75), "
-                 "FirstName varchar(50), StreetAddress varchar(50), PostCode varchar(50), Town "
-                 "varchar(50), Country varchar(50), Phone varchar(50), EMail varchar(50), GroupID "
-                 "integer, Sex varchar(1), DateOfBirth double, Height integer, Weight integer, "
-                 "Created double, AdditionalInfo text);"
-                 "CREATE TABLE Veltra653AstrandTests ( ID integer primary key not null, PersonID "
-                 "integer, Created double, Name varchar(50), Supervisor varchar(50), "
-                 "AdditionalInfo text, PersonWeight double, MaxHeartRate integer, Workload "
-                 "integer, AcceptedHr integer, Misc integer, BorgOn boolean, WorkloadInfo blob, "
-                 "BorgScale blob, Data blob );"
-                 // "Jyväskylä Läänin" and "Öberg" in Windows-1252
-                 "INSERT INTO Groups VALUES (3, CAST(X'4A7976E4736B796CE4204CE4E46E696E' AS TEXT), "
-                 "'', '', '', '', 39000.5, '');"
-                 "INSERT INTO Persons VALUES (8, CAST(X'D662657267' AS TEXT), 'Eva', '', '', '', "
-                 "'Finland', '', '', 3, 'F', 25000, 168, 61500, 39001.25, CAST(X'80' AS TEXT));"
-                 "INSERT INTO Veltra653AstrandTests VALUES (5, 8, 39002.5, 'T', 'S', '', 61, 180, "
-                 "600, 150, 1, 0, X'58020000', X'', X'0200000096000000000000000000000000000000');");
-    }
+    WriteRegisterOfTheOlderProgram(RegisterPath());
     CQelBDataManager &m = Manager();
     ASSERT_EQ(m.Groups().size(), 1u);
     CQelGroup &g = m.Groups().front();
@@ -410,4 +413,27 @@ TEST_F(ControllerTest, RegisterOfTheOlderProgramLoads)
     // The existing tables got their triggers on this connection.
     Reload();
     EXPECT_TRUE(m.Database()->IsUnchanged());
+}
+
+// Texts keep the bytes they were read in until they change: an edited text
+// and the texts of a new record are stored as UTF-8, the others as they were.
+TEST_F(ControllerTest, EditedAndNewTextsOfAnOlderRegisterAreStoredAsUtf8)
+{
+    WriteRegisterOfTheOlderProgram(RegisterPath());
+    CQelBDataManager &m = Manager();
+    CQelGroup &g = m.Groups().front();
+    CQelPerson &p = g.PersonList.front();
+    p.LastName = QStringLiteral("Öberg-Lind");
+    ASSERT_TRUE(m.UpdatePerson(p));
+    ASSERT_TRUE(m.UpdateGroup(g));
+    TestRegister::AddPerson(m, g, QStringLiteral("Öberg"), QStringLiteral("Jyväskylä Läänin"));
+    TestRegister::AddAstrand(m, p, [](CQelAstrand &t) { t.Supervisor = QStringLiteral("Öberg"); });
+
+    RawRegister raw(RegisterPath());
+    EXPECT_EQ(raw.Rows("SELECT hex(LastName), hex(FirstName), hex(AdditionalInfo) FROM Persons ORDER BY ID"),
+              QStringLiteral("C396626572672D4C696E64|457661|80\n"
+                             "C39662657267|4A7976C3A4736B796CC3A4204CC3A4C3A46E696E|"));
+    EXPECT_EQ(raw.Text("SELECT hex(Name) FROM Groups"), QStringLiteral("4A7976E4736B796CE4204CE4E46E696E"));
+    EXPECT_EQ(raw.Text("SELECT hex(Supervisor) FROM Veltra653AstrandTests WHERE ID <> 5"),
+              QStringLiteral("C39662657267"));
 }
