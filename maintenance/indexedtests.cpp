@@ -123,9 +123,6 @@ bool CIndexedTests::Build(const QString &registerPath)
                               + " AS SELECT rowid AS RowNumber, PersonID, Name FROM source." + name)
                 && m_db->Execute("CREATE INDEX temp." + QuoteIdentifier(QLatin1String(table) + QLatin1String("Index"))
                                  + " ON " + keys + " (PersonID, Name, RowNumber)")
-                // A test's series are read later by its ID, that is its row.
-                && m_db->Execute("CREATE INDEX temp." + QuoteIdentifier(QLatin1String(table) + QLatin1String("Rows"))
-                                 + " ON " + keys + " (RowNumber)")
                 && m_db->Execute("CREATE TEMP VIEW " + name + " AS SELECT " + select.join(", ") + " FROM " + keys
                                  + " AS k JOIN source." + name + " AS t ON t.rowid = k.RowNumber");
         if (!built)
@@ -148,7 +145,7 @@ std::vector<T> Load(Ctrl *ctrl, CQelPerson *person)
 {
     TestCache<T> cache;
     if (ctrl)
-        ctrl->LoadForPerson(person, cache);
+        ctrl->LoadForPerson(person, cache, Ctrl::SeriesReading::WithRows);
     auto found = cache.find(person);
     return found == cache.end() ? std::vector<T>() : std::move(found->second);
 }
