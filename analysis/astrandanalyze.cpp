@@ -4,11 +4,42 @@
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
 
+namespace {
+
+struct Estimate
+{
+    FitnessFigures figures;
+    float hrFactor = 0;
+    float tableValue = 0;
+};
+
+int AgeAtTest(const CQelAstrand &test)
+{
+    return QelDate::AgeYears(test.Created, test.Person->DateOfBirth);
+}
+
+Estimate Estimated(const CQelAstrand &test, int age, CQelBDataManager &dataManager)
+{
+    AstrandCalc calc(dataManager);
+    calc.SetPerson(age, test.Person->Sex, test.MaxHeartRate);
+    calc.SetTest(test.Workload, test.AcceptedHr);
+    Estimate estimate;
+    estimate.figures.VO2 = static_cast<double>(calc.Calculate());
+    estimate.hrFactor = static_cast<float>(calc.GetHrFactor());
+    estimate.tableValue = calc.GetTableValue();
+    // From the stored l/min figure, so that the class matches the figure shown.
+    estimate.figures.VO2PerKg = FitnessFigures::PerKg(estimate.figures.VO2, test.PersonWeight);
+    estimate.figures.Classify(age, test.Person->Sex);
+    return estimate;
+}
+
+} // namespace
+
 AstrandAnalyze::AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataManager)
     : BaseAnalyze(test, true, dataManager)
     , Test(&test)
 {
-    Age = QelDate::AgeYears(test.Created, test.Person->DateOfBirth);
+    Age = AgeAtTest(test);
     // The last sample closes the recording; the one before it holds the
     // last second of the test proper.
     if (test.Misc == 1 && test.Data.size() >= 2)
@@ -19,14 +50,13 @@ AstrandAnalyze::AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataMa
 
 void AstrandAnalyze::Calculate()
 {
-    AstrandCalc calc(m_dataManager);
-    calc.SetPerson(Age, Test->Person->Sex, Test->MaxHeartRate);
-    calc.SetTest(Test->Workload, Test->AcceptedHr);
-    const long double vo2 = calc.Calculate();
-    VO2 = static_cast<double>(vo2);
-    HrFactor = static_cast<float>(calc.GetHrFactor());
-    TableValue = calc.GetTableValue();
-    // From the stored l/min figure, so that the class matches the figure shown.
-    VO2PerKg = PerKg(VO2, Test->PersonWeight);
-    Classify(Age, Test->Person->Sex);
+    const Estimate estimate = Estimated(*Test, Age, m_dataManager);
+    static_cast<FitnessFigures &>(*this) = estimate.figures;
+    HrFactor = estimate.hrFactor;
+    TableValue = estimate.tableValue;
+}
+
+FitnessFigures AstrandAnalyze::Figures(const CQelAstrand &test, CQelBDataManager &dataManager)
+{
+    return Estimated(test, AgeAtTest(test), dataManager).figures;
 }

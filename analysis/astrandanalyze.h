@@ -12,6 +12,9 @@ public:
     AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataManager);
 
     void Calculate() override;
+    // The estimate and the class as the analysis gives them, without
+    // copying or reading the test's series.
+    static FitnessFigures Figures(const CQelAstrand &test, CQelBDataManager &dataManager);
 
     int Age = 0;
     // Length of a recorded test as minutes + seconds/100; 0 for a test

@@ -17,12 +17,12 @@ float BaseAnalyze::MinutesSeconds(int seconds)
     return static_cast<float>(seconds / 60 + (seconds % 60) * 0.01);
 }
 
-double BaseAnalyze::PerKg(long double vo2, double weight)
+double FitnessFigures::PerKg(long double vo2, double weight)
 {
     return weight == 0 ? 0.0 : static_cast<double>(vo2 * 1000 / weight);
 }
 
-void BaseAnalyze::Classify(int age, const QString &sex)
+void FitnessFigures::Classify(int age, const QString &sex)
 {
     TTestClassification::LoadTables();
     TTestClassification classification;

@@ -4,31 +4,70 @@
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
 
+namespace {
+
+struct Estimate
+{
+    FitnessFigures figures;
+    int maxWorkload = -1;
+    int energy = -1;
+};
+
+// Also sets the first-stage workload, which depends on the person alone.
+int PrepareTest(CQelYMCA &test)
+{
+    test.Workload1 = test.Person->Sex == QLatin1String("M") ? 300 : 150;
+    return QelDate::AgeYears(test.Created, test.Person->DateOfBirth);
+}
+
+Estimate Estimated(const CQelYMCA &test, int age)
+{
+    YMCACalc calc;
+    calc.SetPerson(age, test.Person->Sex, test.MaxHeartRate);
+    calc.SetTest(test.Passed3, test.Workload2, test.Workload3, test.Rate1, test.Rate2, test.Rate3);
+    const float vo2 = calc.Calculate();
+    Estimate estimate;
+    estimate.figures.VO2 = vo2;
+    estimate.maxWorkload = static_cast<int>(calc.GetMaxWorkload());
+    estimate.energy = static_cast<int>(calc.GetKcal());
+    estimate.figures.VO2PerKg = FitnessFigures::PerKg(vo2, test.PersonWeight);
+    estimate.figures.Classify(age, test.Person->Sex);
+    return estimate;
+}
+
+// An estimate beyond what the table can give is not shown; the class
+// computed from it stays.
+void HideOutOfTable(FitnessFigures &figures)
+{
+    if (figures.VO2 > 5.1 || figures.VO2 < 0) {
+        figures.VO2 = 0;
+        figures.VO2PerKg = 0;
+    }
+}
+
+} // namespace
+
 YmcaAnalyze::YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager)
     : BaseAnalyze(test, false, dataManager)
     , Test(&test)
 {
-    test.Workload1 = test.Person->Sex == QLatin1String("M") ? 300 : 150;
-    Age = QelDate::AgeYears(test.Created, test.Person->DateOfBirth);
+    Age = PrepareTest(test);
     Calculate();
-    // An estimate beyond what the table can give is not shown; the class
-    // computed from it stays.
-    if (VO2 > 5.1 || VO2 < 0) {
-        VO2 = 0;
-        VO2PerKg = 0;
-    }
+    HideOutOfTable(*this);
     LoadTags(test.Created);
 }
 
 void YmcaAnalyze::Calculate()
 {
-    YMCACalc calc;
-    calc.SetPerson(Age, Test->Person->Sex, Test->MaxHeartRate);
-    calc.SetTest(Test->Passed3, Test->Workload2, Test->Workload3, Test->Rate1, Test->Rate2, Test->Rate3);
-    const float vo2 = calc.Calculate();
-    VO2 = vo2;
-    MaxWorkload = static_cast<int>(calc.GetMaxWorkload());
-    Energy = static_cast<int>(calc.GetKcal());
-    VO2PerKg = PerKg(vo2, Test->PersonWeight);
-    Classify(Age, Test->Person->Sex);
+    const Estimate estimate = Estimated(*Test, Age);
+    static_cast<FitnessFigures &>(*this) = estimate.figures;
+    MaxWorkload = estimate.maxWorkload;
+    Energy = estimate.energy;
+}
+
+FitnessFigures YmcaAnalyze::Figures(CQelYMCA &test)
+{
+    FitnessFigures figures = Estimated(test, PrepareTest(test)).figures;
+    HideOutOfTable(figures);
+    return figures;
 }

@@ -13,6 +13,10 @@ public:
     YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager);
 
     void Calculate() override;
+    // The estimate and the class as the analysis gives them (setting the
+    // first-stage workload as it does), without copying or reading the
+    // test's series.
+    static FitnessFigures Figures(CQelYMCA &test);
 
     int Age = 0;
     int MaxWorkload = -1; // kpm/min, truncated; -1 when the stages give no line

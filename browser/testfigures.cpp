@@ -5,9 +5,9 @@
 
 namespace {
 
-CTestFigures::Figures FiguresOf(const BaseAnalyze &analysis)
+CTestFigures::Figures FiguresOf(const FitnessFigures &figures)
 {
-    return {true, analysis.VO2PerKg, analysis.ClassText, analysis.FitnessClass};
+    return {true, figures.VO2PerKg, figures.ClassText, figures.FitnessClass};
 }
 
 } // namespace
@@ -22,9 +22,9 @@ const CTestFigures::Figures &CTestFigures::Of(TestKind kind, CQelBaseTest &test)
     if (test.Person) {
         switch (kind) {
         case TestKind::Astrand:
-            figures = FiguresOf(AstrandAnalyze(static_cast<CQelAstrand &>(test), m_manager));
+            figures = FiguresOf(AstrandAnalyze::Figures(static_cast<CQelAstrand &>(test), m_manager));
             break;
-        case TestKind::YMCA: figures = FiguresOf(YmcaAnalyze(static_cast<CQelYMCA &>(test), m_manager)); break;
+        case TestKind::YMCA: figures = FiguresOf(YmcaAnalyze::Figures(static_cast<CQelYMCA &>(test))); break;
         case TestKind::Manual: break;
         }
     }

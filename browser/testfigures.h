@@ -11,8 +11,9 @@ class CQelBaseTest;
 class CQelBDataManager;
 
 // The protocol's main result of a test as the person level lists it: the
-// VO2 max in ml/kg/min and the fitness class. Each test is analysed once;
-// the figures are kept until Clear (a reload of the register).
+// VO2 max in ml/kg/min and the fitness class. Each test is analysed once,
+// from its stored columns (no recording is read); the figures are kept
+// until Clear (a reload of the register).
 class CTestFigures
 {
 public:

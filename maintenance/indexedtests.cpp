@@ -145,7 +145,7 @@ std::vector<T> Load(Ctrl *ctrl, CQelPerson *person)
 {
     TestCache<T> cache;
     if (ctrl)
-        ctrl->LoadForPerson(person, cache);
+        ctrl->LoadForPerson(person, cache, Ctrl::SeriesReading::WithRows);
     auto found = cache.find(person);
     return found == cache.end() ? std::vector<T>() : std::move(found->second);
 }

@@ -32,7 +32,8 @@ public:
     bool Build(const QString &registerPath);
 
     // The person's tests, by name, as the register's test controller loads
-    // them; the person's ID is the key.
+    // them, their series read with the rows (a transfer copies them all);
+    // the person's ID is the key.
     std::vector<CQelAstrand> Astrand(CQelPerson *person);
     std::vector<CQelYMCA> YMCA(CQelPerson *person);
     std::vector<CQelManual> Manual(CQelPerson *person);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/storedtexts.h"
+#include "register/testseries.h"
 
 #include <QString>
 
@@ -63,9 +64,11 @@ public:
     double Reserved2 = 0;
     QString ReservedText = QStringLiteral("0");
     int32_t ReservedInt = 0;
-    std::vector<TestParams::TestData> Data; // newest first
-    std::vector<int32_t> WorkloadInfo;      // workload per second of test time
-    std::vector<int32_t> BorgScale;         // rating per minute
+    // A test listed from the register reads these from its row when they are
+    // first used; their sizes are known before.
+    TestSeries<TestParams::TestData> Data; // newest first
+    TestSeries<int32_t> WorkloadInfo;      // workload per second of test time
+    TestSeries<int32_t> BorgScale;         // rating per minute
     std::vector<TestTag> Tags;              // never filled by the data layer
     bool BorgOn = false;
     int32_t Misc = 0; // stored as Misc of Astrand and YMCA tests

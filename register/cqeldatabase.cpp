@@ -2,6 +2,7 @@
 
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
+#include "register/testseries.h"
 
 #include <sqlite3.h>
 
@@ -51,6 +52,13 @@ bool Exec(sqlite3 *db, const char *sql)
 }
 
 } // namespace
+
+CaQelDatabase::CaQelDatabase(const QString &name) : m_name(name), m_series(std::make_shared<SeriesSource>(this)) {}
+
+CaQelDatabase::~CaQelDatabase()
+{
+    m_series->CutOff();
+}
 
 CQelDatabase_BDE::CQelDatabase_BDE(const QString &name) : CaQelDatabase(name)
 {

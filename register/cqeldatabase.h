@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+class SeriesSource;
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,8 +16,8 @@ struct sqlite3_stmt;
 class CaQelDatabase
 {
 public:
-    explicit CaQelDatabase(const QString &name) : m_name(name) {}
-    virtual ~CaQelDatabase() = default;
+    explicit CaQelDatabase(const QString &name);
+    virtual ~CaQelDatabase();
     CaQelDatabase(const CaQelDatabase &) = delete;
     CaQelDatabase &operator=(const CaQelDatabase &) = delete;
 
@@ -53,6 +56,10 @@ public:
     QString ReadError() const { return m_readError; }
     void ClearReadError() { m_readError.clear(); }
 
+    // What the tests listed from this connection read their series through;
+    // cut off when the connection object goes.
+    const std::shared_ptr<SeriesSource> &Series() const { return m_series; }
+
 protected:
     QString m_lastError;
     bool m_lastErrorHasReason = false;
@@ -60,6 +67,7 @@ protected:
 
 private:
     QString m_name;
+    std::shared_ptr<SeriesSource> m_series;
 };
 
 // A connection to one SQLite register file.

@@ -8,6 +8,7 @@
 #include "register/testref.h"
 #include "register/testblobs.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -36,14 +37,44 @@ void ReadBase(const SqlStatement &s, CQelBaseTest &t)
     t.MaxHeartRate = s.ColumnInt(7);
 }
 
+// The series of the row a statement stands on: decoded from its blobs, or,
+// when the listing gave the blob columns as their lengths in bytes (see
+// ListedBlobs), left to be read from the row when first used.
+class RowSeries
+{
+public:
+    RowSeries(const SqlStatement &s, std::shared_ptr<StoredSeriesRow> row) : m_s(s), m_row(std::move(row)) {}
+
+    TestSeries<int32_t> Ints(int column, const char *name) const
+    {
+        if (!m_row)
+            return TestBlobs::DecodeInts(m_s.ColumnBlob(column));
+        return TestSeries<int32_t>::Stored(m_row, name, size_t(m_s.ColumnInt64(column)) / sizeof(int32_t));
+    }
+    TestSeries<TestParams::TestData> Data(int column) const
+    {
+        if (!m_row)
+            return TestBlobs::DecodeData(m_s.ColumnBlob(column));
+        return TestSeries<TestParams::TestData>::Stored(
+            m_row, "Data", size_t(m_s.ColumnInt64(column)) / sizeof(TestParams::TestData));
+    }
+
+private:
+    const SqlStatement &m_s;
+    std::shared_ptr<StoredSeriesRow> m_row;
+};
+
 // Ratings of YMCA and manual rows are read only when BorgOn is exactly 1.
-void ReadBorg(const SqlStatement &s, int borgOnColumn, int borgColumn, CQelBaseTest &t)
+void ReadBorg(const SqlStatement &s, int borgOnColumn, int borgColumn, const RowSeries &series, CQelBaseTest &t)
 {
     const int32_t borgOn = s.ColumnInt(borgOnColumn);
     t.BorgOn = borgOn != 0;
     if (borgOn == 1)
-        t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(borgColumn));
+        t.BorgScale = series.Ints(borgColumn, "BorgScale");
 }
+
+// The blob columns a listing measures instead of reading.
+constexpr std::initializer_list<const char *> ListedBlobs = {"WorkloadInfo", "BorgScale", "Data"};
 
 // Columns 0-7 of every test table, then the kind's own.
 std::vector<const char *> TestColumns(std::initializer_list<const char *> own)
@@ -79,15 +110,15 @@ struct TestTable<CQelAstrand>
                && s.BindBlob(14, TestBlobs::EncodeInts(t.BorgScale))
                && s.BindBlob(15, TestBlobs::EncodeData(t.Data));
     }
-    static void Read(const SqlStatement &s, CQelAstrand &t)
+    static void Read(const SqlStatement &s, const RowSeries &series, CQelAstrand &t)
     {
         t.Workload = s.ColumnInt(8);
         t.AcceptedHr = s.ColumnInt(9);
         t.Misc = s.ColumnInt(10);
         t.BorgOn = s.ColumnInt(11) != 0;
-        t.WorkloadInfo = TestBlobs::DecodeInts(s.ColumnBlob(12));
-        t.BorgScale = TestBlobs::DecodeInts(s.ColumnBlob(13));
-        t.Data = TestBlobs::DecodeData(s.ColumnBlob(14));
+        t.WorkloadInfo = series.Ints(12, "WorkloadInfo");
+        t.BorgScale = series.Ints(13, "BorgScale");
+        t.Data = series.Data(14);
     }
 };
 
@@ -116,7 +147,7 @@ struct TestTable<CQelYMCA>
                && s.Bind(16, int32_t(t.BorgOn)) && s.BindBlob(17, TestBlobs::EncodeInts(t.BorgScale))
                && s.BindBlob(18, TestBlobs::EncodeData(t.Data));
     }
-    static void Read(const SqlStatement &s, CQelYMCA &t)
+    static void Read(const SqlStatement &s, const RowSeries &series, CQelYMCA &t)
     {
         t.Passed3 = s.ColumnInt(8) != 0;
         t.Workload2 = float(s.ColumnInt(9));
@@ -125,8 +156,8 @@ struct TestTable<CQelYMCA>
         t.Rate2 = s.ColumnInt(12);
         t.Rate3 = s.ColumnInt(13);
         t.Misc = s.ColumnInt(14);
-        ReadBorg(s, 15, 16, t);
-        t.Data = TestBlobs::DecodeData(s.ColumnBlob(17));
+        ReadBorg(s, 15, 16, series, t);
+        t.Data = series.Data(17);
     }
 };
 
@@ -154,15 +185,15 @@ struct TestTable<CQelManual>
                && s.BindBlob(15, TestBlobs::EncodeInts(t.BorgScale))
                && s.BindBlob(16, TestBlobs::EncodeData(t.Data));
     }
-    static void Read(const SqlStatement &s, CQelManual &t)
+    static void Read(const SqlStatement &s, const RowSeries &series, CQelManual &t)
     {
         t.Distance = s.ColumnInt(8);
         t.KCal = s.ColumnInt(9);
         t.Mode = uint8_t(s.ColumnInt(10));
         t.Misc2 = s.ColumnInt(11);
-        ReadBorg(s, 12, 14, t);
-        t.WorkloadInfo = TestBlobs::DecodeInts(s.ColumnBlob(13));
-        t.Data = TestBlobs::DecodeData(s.ColumnBlob(15));
+        ReadBorg(s, 12, 14, series, t);
+        t.WorkloadInfo = series.Ints(13, "WorkloadInfo");
+        t.Data = series.Data(15);
     }
 };
 
@@ -180,17 +211,25 @@ const char *CQelTestDataCtrl<T>::TableName()
 }
 
 template <class T>
-bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest)
+bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest, SeriesReading reading)
 {
-    static const QByteArray select = TestTable<T>::Columns().Select("WHERE PersonID = ? ORDER BY Name ASC");
-    SqlStatement query(this->m_db, select);
+    static constexpr const char *tail = "WHERE PersonID = ? ORDER BY Name ASC";
+    static const QByteArray listing = TestTable<T>::Columns().Select(tail, ListedBlobs);
+    static const QByteArray whole = TestTable<T>::Columns().Select(tail);
+    const bool onFirstUse = reading == SeriesReading::OnFirstUse;
+    SqlStatement query(this->m_db, onFirstUse ? listing : whole);
     if (!PreparedOrReport(query) || !query.Bind(1, person ? person->ID : 0))
         return false;
+    const QString file = this->m_db->FileName();
     std::vector<T> tests;
     while (query.StepRow()) {
         T &test = tests.emplace_back(person);
         ReadBase(query, test);
-        TestTable<T>::Read(query, test);
+        std::shared_ptr<StoredSeriesRow> row;
+        if (onFirstUse)
+            row = std::make_shared<StoredSeriesRow>(
+                StoredSeriesRow{this->m_db->Series(), TableName(), test.ID, file, false});
+        TestTable<T>::Read(query, RowSeries(query, std::move(row)), test);
     }
     const bool complete = RowsComplete(query, this->m_db, TableName());
     if (!tests.empty())

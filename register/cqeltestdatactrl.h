@@ -31,8 +31,12 @@ public:
 
     // Inserts an entry for the person holding its tests by name, unless the
     // person has none. False when the query cannot be prepared or the rows
-    // cannot all be read (the tests read are inserted all the same).
-    bool LoadForPerson(CQelPerson *person, TestCache<T> &dest);
+    // cannot all be read (the tests read are inserted all the same). By
+    // default the series are not read here: each test reads them from its
+    // row through this connection when they are first used. A reader that
+    // will use every series (a transfer) reads them with the rows.
+    enum class SeriesReading { OnFirstUse, WithRows };
+    bool LoadForPerson(CQelPerson *person, TestCache<T> &dest, SeriesReading reading = SeriesReading::OnFirstUse);
     // Stores a new test. With reverse set the recorded samples are replaced
     // by the stored order first (newest first, the first sample dropped).
     // Sets ID (highest + 1) and, when it is 0, Created (now).

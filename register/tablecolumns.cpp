@@ -37,11 +37,17 @@ QByteArray TableColumns::Create(const char *definition) const
     return QByteArray("CREATE TABLE ") + m_table + ' ' + definition;
 }
 
-QByteArray TableColumns::Select(const char *tail) const
+QByteArray TableColumns::Select(const char *tail, std::initializer_list<const char *> measured) const
 {
     QByteArrayList names;
-    for (const char *column : m_columns)
-        names << Quoted(column);
+    for (const char *column : m_columns) {
+        const bool measure = std::any_of(measured.begin(), measured.end(),
+                                         [column](const char *name) { return Named(column, name); });
+        // Another type's length is that of the bytes a blob read would give.
+        names << (measure ? "CASE typeof(" + Quoted(column) + ") WHEN 'blob' THEN length(" + Quoted(column)
+                                + ") ELSE length(CAST(" + Quoted(column) + " AS BLOB)) END"
+                          : Quoted(column));
+    }
     return "SELECT " + names.join(", ") + " FROM " + QuotedTable() + ' ' + tail;
 }
 

@@ -17,8 +17,11 @@ public:
     // "CREATE TABLE <table> <definition>": the definition is kept as written,
     // since SQLite stores the text in the register.
     QByteArray Create(const char *definition) const;
-    // Every column, in table order, followed by the tail ("WHERE ...").
-    QByteArray Select(const char *tail) const;
+    // Every column, in table order, followed by the tail ("WHERE ..."). The
+    // columns named in measured give their value's length in bytes instead,
+    // which SQLite answers for a blob from the row's header without reading
+    // the blob's pages.
+    QByteArray Select(const char *tail, std::initializer_list<const char *> measured = {}) const;
     // Every column, in table order, one parameter each.
     QByteArray Insert() const;
     // Every column but ID and those skipped, in table order, then the ID.

@@ -1,5 +1,8 @@
 #include "browser/browsercontents.h"
 
+#include "analysis/astrandanalyze.h"
+#include "analysis/ymcaanalyze.h"
+
 #include "base/qeldate.h"
 #include "januarytests.h"
 #include "support/testregister.h"
@@ -152,6 +155,73 @@ TEST_F(BrowserContentsTest, AddedColumnsShowAndSortByValue)
     EXPECT_EQ(ChildTexts(0, 4), QStringList{QStringLiteral("53.8")});
     EXPECT_EQ(ChildTexts(0, 5), QStringList{QStringLiteral("excellent")});
     EXPECT_EQ(ChildTexts(1, 4), QStringList{QString()});
+}
+
+// The person level lists the tests and their VO2 max and class from the
+// stored columns: no recording is read, and the figures are the analyses'.
+TEST_F(BrowserContentsTest, PersonLevelReadsNoRecording)
+{
+    CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
+    CQelPerson &erik = R::AddPerson(*manager, group, QStringLiteral("Ek"), QStringLiteral("Erik"), [](CQelPerson &p) {
+        p.Sex = QStringLiteral("M");
+        p.DateOfBirth = QelDate::FromDate(QDate(1970, 6, 15));
+    });
+    const std::vector<TestParams::TestData> samples{{2, 120, 150, 0, 60}, {1, 110, 150, 0, 60}, {0, 100, 150, 0, 60}};
+    const auto recorded = [&samples](CQelBaseTest &t) {
+        t.Created = QelDate::Encode(2010, 6, 16, 12);
+        t.PersonWeight = 80;
+        t.MaxHeartRate = 195;
+        t.Misc = 1;
+        t.BorgOn = true;
+        t.Data = samples;
+        t.WorkloadInfo = {600, 600, 600};
+        t.BorgScale = {11, 13};
+    };
+    R::AddAstrand(*manager, erik, [&recorded](CQelAstrand &t) {
+        recorded(t);
+        t.Workload = 1200;
+        t.AcceptedHr = 150;
+    });
+    R::AddYMCA(*manager, erik, [&recorded](CQelYMCA &t) {
+        recorded(t);
+        t.Passed3 = true;
+        t.Workload2 = 450;
+        t.Workload3 = 600;
+        t.Rate1 = 100;
+        t.Rate2 = 120;
+        t.Rate3 = 135;
+    });
+    R::AddManual(*manager, erik, recorded);
+    manager->Reload();
+    CQelPerson &listed = *manager->FindPersonById(erik.ID);
+
+    contents->ShowPerson(listed, 0);
+    // Headers: Astrand, YMCA, manual.
+    QStringList shown;
+    for (int header : {0, 1, 2})
+        shown << ChildTexts(header, 4) << ChildTexts(header, 5);
+    contents->HeaderClick(4);
+    contents->HeaderClick(5);
+    const auto unread = [](const auto &series) { return series.empty() || !series.IsRead(); };
+    int tests = 0;
+    for (TestKind kind : TestKinds::All) {
+        for (const CQelBaseTest *t : manager->TestsOf(kind, &listed)) {
+            EXPECT_TRUE(unread(t->Data) && unread(t->WorkloadInfo) && unread(t->BorgScale));
+            EXPECT_EQ(t->Data.size(), samples.size());
+            ++tests;
+        }
+    }
+    EXPECT_EQ(tests, 3);
+
+    CQelAstrand &astrand = manager->AstrandTests(&listed).front();
+    CQelYMCA &ymca = manager->YMCATests(&listed).front();
+    const AstrandAnalyze a(astrand, *manager);
+    const YmcaAnalyze y(ymca, *manager);
+    const auto perKg = [](const BaseAnalyze &analysis) { return QString::number(analysis.VO2PerKg, 'f', 1); };
+    EXPECT_EQ(shown, (QStringList{perKg(a), a.ClassText, perKg(y), y.ClassText, QString(), QString()}));
+    EXPECT_EQ(a.Data, samples);
+    EXPECT_EQ(ymca.BorgScale.Values(), (std::vector<int32_t>{11, 13}));
+    EXPECT_EQ(manager->ManualTests(&listed).front().WorkloadInfo.Values(), (std::vector<int32_t>{600, 600, 600}));
 }
 
 TEST_F(BrowserContentsTest, FilterHidesTestRowsButKeepsEveryHeader)
