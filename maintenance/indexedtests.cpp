@@ -30,10 +30,12 @@ public:
     }
     void Close() override
     {
+        m_reusable.Clear();
         sqlite3_close(m_handle);
         m_handle = nullptr;
     }
     sqlite3 *Handle() const override { return m_handle; }
+    sqlite3_stmt *ReusableStatement(const QByteArray &sql) override { return m_reusable.Get(m_handle, sql); }
     // Read errors name the register file whose rows are read.
     QString FileName() const override { return m_source; }
     void SetSource(const QString &path) { m_source = path; }
@@ -54,6 +56,7 @@ public:
 private:
     sqlite3 *m_handle = nullptr;
     QString m_source;
+    StatementCache m_reusable; // cleared at Close
 };
 
 CIndexedTests::CIndexedTests() = default;

@@ -170,9 +170,7 @@ void CQelDatabase_BDE::Close()
 {
     if (!m_db)
         return;
-    for (sqlite3_stmt *stmt : std::as_const(m_reusable))
-        sqlite3_finalize(stmt);
-    m_reusable.clear();
+    m_reusable.Clear();
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -188,16 +186,7 @@ int CQelDatabase_BDE::TableMissing(const QString &table)
 
 sqlite3_stmt *CQelDatabase_BDE::ReusableStatement(const QByteArray &sql)
 {
-    if (!m_db)
-        return nullptr;
-    sqlite3_stmt *&stmt = m_reusable[sql];
-    if (!stmt && sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                    &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        stmt = nullptr;
-        m_reusable.remove(sql);
-    }
-    return stmt;
+    return m_reusable.Get(m_db, sql);
 }
 
 int64_t CQelDatabase_BDE::NextId(const QString &table)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "register/statementcache.h"
+
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -37,9 +38,9 @@ public:
     // False once after another connection changed the counted tables.
     virtual bool IsUnchanged() { return false; }
     virtual QString EngineVersion() const { return QString(); }
-    // A statement of the insert path kept prepared for reuse on this
-    // connection (bulk transfers insert thousands of rows); nullptr when the
-    // connection keeps none, and the caller then prepares its own.
+    // A statement kept prepared for reuse on this connection (bulk reads and
+    // transfers run thousands of rows); nullptr when the connection keeps
+    // none, and the caller then prepares its own.
     virtual sqlite3_stmt *ReusableStatement(const QByteArray &) { return nullptr; }
 
     QString DisplayName() const { return m_name; }
@@ -108,5 +109,5 @@ private:
     // that fails to open) must not move the main one's count.
     int64_t m_ownChanges = 0;
     QString m_path;
-    QHash<QByteArray, sqlite3_stmt *> m_reusable; // finalized at Close
+    StatementCache m_reusable; // cleared at Close
 };

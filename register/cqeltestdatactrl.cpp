@@ -217,7 +217,7 @@ bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest, 
     static const QByteArray listing = TestTable<T>::Columns().Select(tail, ListedBlobs);
     static const QByteArray whole = TestTable<T>::Columns().Select(tail);
     const bool onFirstUse = reading == SeriesReading::OnFirstUse;
-    SqlStatement query(this->m_db, onFirstUse ? listing : whole);
+    SqlStatement query(this->m_db, onFirstUse ? listing : whole, SqlStatement::Reuse);
     if (!PreparedOrReport(query) || !query.Bind(1, person ? person->ID : 0))
         return false;
     const QString file = this->m_db->FileName();
