@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <benchmark/benchmark.h>
 
@@ -97,7 +98,10 @@ void BM_TreeAfterReload(benchmark::State &state)
         state.SetIterationTime(Milliseconds(timer) / 1000);
     }
     state.counters["reload_ms"] = reloadMs / double(state.iterations());
-    state.counters["nodes"] = double(tree.topLevelItemCount());
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        ++nodes;
+    state.counters["nodes"] = nodes;
 }
 BENCHMARK(BM_TreeAfterReload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
