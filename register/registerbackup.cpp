@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStorageInfo>
+#include <QThreadPool>
 
 #include <sqlite3.h>
 
@@ -17,6 +19,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +67,20 @@ QString Flush(const QString &path)
     return QString();
 }
 
+// Has the disk start writing the copy, on a thread of the pool since handing
+// the pages over takes a while; the wait for them comes at the commit of the
+// change, by when they have mostly been written.
+void StartWriting(const QString &path)
+{
+    QThreadPool::globalInstance()->start([path] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            ::close(fd);
+        }
+    });
+}
+
 // In WAL mode committed pages may stand in the log rather than the file: the
 // online backup then copies the register page by page.
 QString CopyPages(sqlite3 *source, const QString &path)
@@ -93,6 +110,40 @@ QString CopyPages(sqlite3 *source, const QString &path)
     return error.isEmpty() ? Flush(path) : error;
 }
 
+// Whether the descriptor stands for the file.
+bool Names(int fd, const struct stat &file)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+}
+
+// The descriptors this process holds on the file.
+QSet<int> Descriptors(const struct stat &file)
+{
+    QSet<int> found;
+    const QDir open(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : open.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int fd = name.toInt(&number);
+        if (number && Names(fd, file))
+            found.insert(fd);
+    }
+    return found;
+}
+
+// Lets the kernel copy size bytes of the file behind fd; false when it
+// cannot, or when fd no longer stands for the file afterwards.
+bool KernelCopy(int fd, const struct stat &file, int copy, sqlite3_int64 size)
+{
+    loff_t offset = 0;
+    while (offset < size) {
+        const ssize_t moved = ::copy_file_range(fd, &offset, copy, nullptr, size_t(size - offset), 0);
+        if (moved <= 0)
+            return false;
+    }
+    return Names(fd, file);
+}
+
 bool InWalMode(sqlite3 *db)
 {
     sqlite3_stmt *mode = nullptr;
@@ -106,9 +157,10 @@ bool InWalMode(sqlite3 *db)
 
 // The register's file as it stands at one moment: the reader's transaction
 // holds SQLite's shared lock, so no writer changes the file during the copy.
-// The file is read through the connection's own handle, since closing any
-// other handle of that file would drop the locks SQLite holds on it.
-QString CopyFile(sqlite3 *reader, const QString &path)
+// The file is read through the reader's own descriptor (by the kernel), or
+// through its file handle, since closing any other descriptor of that file
+// would drop the locks SQLite holds on it.
+QString CopyFile(sqlite3 *reader, int readerFd, const struct stat &file, const QString &path)
 {
     QFile copy(path);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
@@ -116,17 +168,19 @@ QString CopyFile(sqlite3 *reader, const QString &path)
     if (sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         return QString::fromUtf8(sqlite3_errmsg(reader));
     QString error;
-    sqlite3_file *file = nullptr;
+    sqlite3_file *handle = nullptr;
     sqlite3_int64 size = 0;
-    if (sqlite3_file_control(reader, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
-        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
+    if (sqlite3_file_control(reader, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK || !handle
+        || !handle->pMethods || handle->pMethods->xFileSize(handle, &size) != SQLITE_OK) {
         error = QStringLiteral("the register's file cannot be read");
-    } else {
+    } else if (readerFd < 0 || !KernelCopy(readerFd, file, copy.handle(), size)) {
         constexpr qint64 Chunk = 1 << 20;
         QByteArray buffer(Chunk, Qt::Uninitialized);
+        if (!copy.resize(0) || !copy.seek(0))
+            error = copy.errorString();
         for (sqlite3_int64 offset = 0; offset < size && error.isEmpty(); offset += Chunk) {
             const int length = int(std::min<sqlite3_int64>(Chunk, size - offset));
-            const int rc = file->pMethods->xRead(file, buffer.data(), length, offset);
+            const int rc = handle->pMethods->xRead(handle, buffer.data(), length, offset);
             if (rc != SQLITE_OK)
                 error = QString::fromUtf8(sqlite3_errstr(rc));
             else if (copy.write(buffer.constData(), length) != length)
@@ -136,9 +190,7 @@ QString CopyFile(sqlite3 *reader, const QString &path)
     sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
     if (!error.isEmpty())
         return error;
-    // The disk starts writing the copy now; the wait for it comes at the
-    // commit of the change, by when it has mostly been written.
-    ::sync_file_range(copy.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    StartWriting(path);
     const QMutexLocker lock(&pendingMutex);
     pending << path;
     return QString();
@@ -149,13 +201,22 @@ QString CopyFile(sqlite3 *reader, const QString &path)
 // are not to be in the copy.
 QString Copy(const char *registerFile, const QString &path)
 {
+    struct stat file {};
+    const bool known = ::stat(registerFile, &file) == 0;
+    const QSet<int> before = known ? Descriptors(file) : QSet<int>();
     sqlite3 *reader = nullptr;
     QString error;
     if (sqlite3_open_v2(registerFile, &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         error = QString::fromUtf8(sqlite3_errmsg(reader));
     else {
         sqlite3_busy_timeout(reader, 5000);
-        error = InWalMode(reader) ? CopyPages(reader, path) : CopyFile(reader, path);
+        // The one descriptor the open added is the reader's, held until it
+        // closes. With none (SQLite handed it one kept open for a lock) or
+        // several (another thread opening the file) the file is read through
+        // the reader's handle.
+        const QSet<int> added = known ? Descriptors(file) - before : QSet<int>();
+        const int readerFd = added.size() == 1 ? *added.begin() : -1;
+        error = InWalMode(reader) ? CopyPages(reader, path) : CopyFile(reader, readerFd, file, path);
     }
     sqlite3_close(reader);
     return error;

@@ -107,11 +107,19 @@ TEST_F(RegisterBackupTest, ACopyMadeInsideATransactionHoldsTheCommittedRegister)
     CQelGroup group;
     group.Name = QStringLiteral("Added meanwhile");
     ASSERT_NE(manager->AddGroup(group), nullptr);
-    const RegisterBackup::Result made = RegisterBackup::Make(manager->Database()->Handle(), path);
-    ASSERT_TRUE(made.made) << made.error.toStdString();
+    // Two copies: the second one's reader is handed the file descriptor the
+    // first one left open for the lock, so it reads the file another way.
+    QStringList copies;
+    for (int i = 0; i < 2; ++i) {
+        const RegisterBackup::Result made = RegisterBackup::Make(manager->Database()->Handle(), path);
+        ASSERT_TRUE(made.made) << made.error.toStdString();
+        copies << made.path;
+    }
     EXPECT_TRUE(transaction.Commit()) << transaction.Error().toStdString();
-    EXPECT_EQ(RawRegister(made.path).IntegrityCheck(), QStringLiteral("ok"));
-    EXPECT_EQ(DumpRegister(made.path), before);
+    for (const QString &copy : copies) {
+        EXPECT_EQ(RawRegister(copy).IntegrityCheck(), QStringLiteral("ok"));
+        EXPECT_EQ(DumpRegister(copy), before);
+    }
 }
 
 TEST_F(RegisterBackupTest, OnlyTheNewestFiveAreKept)
