@@ -163,7 +163,7 @@ bool InWalMode(sqlite3 *db)
 QString CopyFile(sqlite3 *reader, int readerFd, const struct stat &file, const QString &path)
 {
     QFile copy(path);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return copy.errorString();
     if (sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         return QString::fromUtf8(sqlite3_errmsg(reader));
@@ -277,11 +277,19 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
         result.error = LoadStr(NoRoom);
         return result;
     }
+    // The name is claimed by creating the file, so that another program's
+    // backup of the same register in the same second takes the next one.
     const QString stamp = now.toString(StampFormat);
-    int n = 1;
-    while (QFile::exists(dir.filePath(BackupName(registerPath, stamp, n))))
-        ++n;
-    const QString path = dir.filePath(BackupName(registerPath, stamp, n));
+    QString path;
+    for (int n = 1; path.isEmpty(); ++n) {
+        QFile claim(dir.filePath(BackupName(registerPath, stamp, n)));
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            path = claim.fileName();
+        else if (!claim.exists()) {
+            result.error = claim.errorString();
+            return result;
+        }
+    }
     result.error = Copy(sqlite3_db_filename(source, "main"), path);
     if (!result.error.isEmpty()) {
         QFile::remove(path);
