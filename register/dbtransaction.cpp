@@ -3,7 +3,28 @@
 #include "register/cqeldatabase.h"
 #include "register/registerbackup.h"
 
+#include <QElapsedTimer>
+
 #include <sqlite3.h>
+
+namespace {
+
+// Runs sql; on failure, its error text, or the lock's when another program
+// held the register past the busy handler's wait.
+QString Run(CaQelDatabase *db, const char *sql)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const int rc = sqlite3_exec(db->Handle(), sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return QString();
+    const QString reason = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED
+                               ? CQelDatabase_BDE::LockedReason(waited.elapsed())
+                               : QString::fromUtf8(sqlite3_errmsg(db->Handle()));
+    return QStringLiteral("Cannot change the register '%1': %2").arg(db->FileName(), reason);
+}
+
+} // namespace
 
 DBTransaction::DBTransaction(CaQelDatabase *db, Kind kind) : m_db(db)
 {
@@ -16,10 +37,8 @@ DBTransaction::DBTransaction(CaQelDatabase *db, Kind kind) : m_db(db)
         m_open = true; // serve inside the transaction already open
         return;
     }
-    m_own = m_open = sqlite3_exec(handle, kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr)
-                     == SQLITE_OK;
-    if (!m_open)
-        m_error = QString::fromUtf8(sqlite3_errmsg(handle));
+    m_error = Run(m_db, kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    m_own = m_open = m_error.isEmpty();
 }
 
 DBTransaction::~DBTransaction()
@@ -39,10 +58,9 @@ bool DBTransaction::Commit()
     m_error = RegisterBackup::FlushPending();
     if (!m_error.isEmpty())
         return false;
-    if (sqlite3_exec(m_db->Handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db->Handle()));
+    m_error = Run(m_db, "COMMIT");
+    if (!m_error.isEmpty())
         return false;
-    }
     m_own = false;
     return true;
 }

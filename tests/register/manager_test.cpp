@@ -440,6 +440,24 @@ TEST_F(ManagerTest, TransactionServesInsideAnOuterOneAndRollsBack)
     EXPECT_EQ(RawRegister(RegisterPath()).Int("SELECT COUNT(*) FROM Groups"), 1);
 }
 
+// Another program holding the register's write lock past the wait is named
+// as such, and nothing is stored. The wait is cut short here.
+TEST_F(ManagerTest, AChangeOnARegisterLockedByAnotherProgramSaysSo)
+{
+    CQelBDataManager &m = Manager();
+    sqlite3_busy_handler(m.Database()->Handle(), nullptr, nullptr);
+    RawRegister other(RegisterPath());
+    other.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    CQelGroup g;
+    g.Name = QStringLiteral("Runners");
+    EXPECT_EQ(m.AddGroup(g), nullptr);
+    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("Cannot change the register '%1': the register is locked "
+                                                            "by another program (waited 0.0 s)")
+                                                 .arg(RegisterPath())});
+    other.Exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(RawRegister(RegisterPath()).Int("SELECT COUNT(*) FROM Groups"), 0);
+}
+
 TEST_F(ManagerTest, CountryNamesMapBothWays)
 {
     const DBLMapper &mapper = DBLMapper::Instance();
