@@ -162,8 +162,11 @@ bool InWalMode(sqlite3 *db)
 // would drop the locks SQLite holds on it.
 QString CopyFile(sqlite3 *reader, int readerFd, const struct stat &file, const QString &path)
 {
+    // The file claimed for the copy, opened without truncating it: a file
+    // truncated to nothing is flushed at its close by ext4, which would make
+    // the copy wait for the disk.
     QFile copy(path);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    if (!copy.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return copy.errorString();
     if (sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         return QString::fromUtf8(sqlite3_errmsg(reader));
