@@ -124,6 +124,11 @@ bool CQelDatabase_BDE::Fail(const QString &reason, bool ownReason)
     return false;
 }
 
+bool CQelDatabase_BDE::IsLock(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 QString CQelDatabase_BDE::LockedReason(qint64 waitedMs)
 {
     return QStringLiteral("the register is locked by another program (waited %1 s)").arg(waitedMs / 1000.0, 0, 'f', 1);
@@ -159,7 +164,7 @@ bool CQelDatabase_BDE::Open(const char *path)
         waited.start();
         SqlStatement check(m_db, QByteArrayLiteral("SELECT COUNT(*) FROM sqlite_master"));
         const int rc = check.Prepared() ? check.Step() : sqlite3_errcode(m_db);
-        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        if (IsLock(rc))
             return Fail(LockedReason(waited.elapsed()), true);
         if (rc != SQLITE_ROW)
             return Fail(QString::fromUtf8(sqlite3_errmsg(m_db)), false);

@@ -97,8 +97,9 @@ public:
     // Why a path is not one a register may be opened at (a device, a
     // folder, ":memory:", a URI, a Windows path); empty when it is.
     static QString RefusedPath(const QString &path);
-    // What a statement that ended on another program's lock says, after
-    // the busy handler waited waitedMs for it.
+    // Whether a statement's result code is another program's lock, and what
+    // it then says after the busy handler waited waitedMs for it.
+    static bool IsLock(int rc);
     static QString LockedReason(qint64 waitedMs);
 
 private:

@@ -18,9 +18,8 @@ QString Run(CaQelDatabase *db, const char *sql)
     const int rc = sqlite3_exec(db->Handle(), sql, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return QString();
-    const QString reason = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED
-                               ? CQelDatabase_BDE::LockedReason(waited.elapsed())
-                               : QString::fromUtf8(sqlite3_errmsg(db->Handle()));
+    const QString reason = CQelDatabase_BDE::IsLock(rc) ? CQelDatabase_BDE::LockedReason(waited.elapsed())
+                                                        : QString::fromUtf8(sqlite3_errmsg(db->Handle()));
     return QStringLiteral("Cannot change the register '%1': %2").arg(db->FileName(), reason);
 }
 

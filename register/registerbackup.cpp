@@ -179,7 +179,9 @@ QString CopyFile(sqlite3 *reader, int readerFd, const struct stat &file, const Q
     } else if (readerFd < 0 || !KernelCopy(readerFd, file, copy.handle(), size)) {
         constexpr qint64 Chunk = 1 << 20;
         QByteArray buffer(Chunk, Qt::Uninitialized);
-        if (!copy.resize(0) || !copy.seek(0))
+        // Only what a kernel copy left half done is cut away: truncating an
+        // empty file would cost the flush at its close too.
+        if (copy.size() > 0 && (!copy.resize(0) || !copy.seek(0)))
             error = copy.errorString();
         for (sqlite3_int64 offset = 0; offset < size && error.isEmpty(); offset += Chunk) {
             const int length = int(std::min<sqlite3_int64>(Chunk, size - offset));
