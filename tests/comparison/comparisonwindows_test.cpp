@@ -14,7 +14,7 @@
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
 #include "report/bandreport.h"
-#include "report/pdfprobe.h"
+#include "support/pdfprobe.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 #include "ui/fonts.h"
