@@ -174,6 +174,14 @@ void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
 {
     if (m_closed)
         return;
+    // The timer has not stepped the previous packet yet (this thread was
+    // held up, or the test clock runs fast): it is stepped now, as the tick
+    // before this packet would have, so that the procedure sees every second.
+    if (m_unstepped && !m_stepping) {
+        StepProcedure();
+        if (m_closed)
+            return;
+    }
     m_sessionStatus = m_link->Status();
     StatusBarDrawPanel();
 
@@ -218,6 +226,7 @@ void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
     if (m_elapsedSeconds == 1)
         UI().Beep();
     m_snapshot = {m_elapsedSeconds, packet.heartRate, 0, 0, 0};
+    m_unstepped = true;
     if (!m_finishing && !m_stepping) {
         m_journal.Append(rawText);
         m_samples.push_back(packet);
@@ -301,6 +310,12 @@ void TestSession::TestTimerTimer()
     if (m_closed)
         return;
     m_journal.Tick();
+    StepProcedure();
+}
+
+void TestSession::StepProcedure()
+{
+    m_unstepped = false;
     if (m_procedure && (!m_running || m_procedure->Failed()))
         return;
     if (m_elapsedSeconds == 0) {

@@ -134,6 +134,8 @@ private:
     void AddRow(int time, int heartRate);
     void NewProcedure(const QString &protocolName);
     void EndOfTest();
+    // The timer's work: steps the procedure with the newest packet.
+    void StepProcedure();
     void BeginJournal();
     const dataPacket *LastSample() const;
 
@@ -161,6 +163,7 @@ private:
     bool m_closed = false;
     TestParams::TestData m_snapshot;
     TestParams::TestData m_lastSnapshot;
+    bool m_unstepped = false; // a packet came since the last step
     std::vector<dataPacket> m_samples;
     dataPacket m_lastPacket;
     std::optional<TestRef> m_stored;

@@ -5,7 +5,9 @@
 
 #include <libusb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -38,10 +40,20 @@ int LIBUSB_CALL OnHotplug(libusb_context *, libusb_device *, libusb_hotplug_even
 std::unique_ptr<ErgometerDevice> UsbErgometer::Create(const DeviceOptions &options, QString &error)
 {
     QList<UsbId> ids;
+    double speed = 1;
     for (const auto &item : options.items) {
+        if (item.first == QLatin1String("speed")) {
+            bool ok = false;
+            speed = item.second.toDouble(&ok);
+            if (!ok || speed < 0.1 || speed > 200) {
+                error = QStringLiteral("usb: bad value '%1' for speed (0.1 to 200)").arg(item.second);
+                return nullptr;
+            }
+            continue;
+        }
         UsbId id;
         if (item.first != QLatin1String("id") || !ParseId(item.second, id)) {
-            error = QStringLiteral("usb: expected id=VVVV:PPPP, got '%1=%2'").arg(item.first, item.second);
+            error = QStringLiteral("usb: expected id=VVVV:PPPP or speed=N, got '%1=%2'").arg(item.first, item.second);
             return nullptr;
         }
         ids << id;
@@ -54,11 +66,11 @@ std::unique_ptr<ErgometerDevice> UsbErgometer::Create(const DeviceOptions &optio
         error = QStringLiteral("usb: %1").arg(QString::fromUtf8(libusb_strerror(rc)));
         return nullptr;
     }
-    return std::make_unique<UsbErgometer>(context, ids);
+    return std::make_unique<UsbErgometer>(context, ids, speed);
 }
 
-UsbErgometer::UsbErgometer(libusb_context *context, QList<UsbId> ids)
-    : m_context(context), m_ids(std::move(ids))
+UsbErgometer::UsbErgometer(libusb_context *context, QList<UsbId> ids, double speed)
+    : m_context(context), m_ids(std::move(ids)), m_speed(speed)
 {
 }
 
@@ -200,7 +212,8 @@ void UsbErgometer::StopEvents()
 
 void UsbErgometer::SetTimeout(uint32_t, uint32_t readMs, uint32_t)
 {
-    m_readTimeout = readMs;
+    // libusb takes whole milliseconds; 0 would mean no timeout at all.
+    m_readTimeout = std::max(1u, static_cast<unsigned>(std::lround(readMs / m_speed)));
 }
 
 std::optional<QByteArray> UsbErgometer::DeviceName(uint32_t)

@@ -23,10 +23,13 @@ class UsbErgometer : public ErgometerDevice
 public:
     using UsbId = QPair<uint16_t, uint16_t>;
 
-    // Options: id=VVVV:PPPP (hexadecimal, repeatable); default 4348:5537 and 1a86:5537.
+    // Options: id=VVVV:PPPP (hexadecimal, repeatable); default 4348:5537 and
+    // 1a86:5537. speed=N (0.1 to 200, default 1) is for a chip emulated at N
+    // times the bike's pace: the link's waits and the read timeout shrink by
+    // N, as they do on the simulated ergometer. A real bike runs at 1.
     static std::unique_ptr<ErgometerDevice> Create(const DeviceOptions &options, QString &error);
 
-    UsbErgometer(libusb_context *context, QList<UsbId> ids);
+    UsbErgometer(libusb_context *context, QList<UsbId> ids, double speed = 1);
     ~UsbErgometer() override;
 
     Handle OpenDevice(uint32_t index) override;
@@ -39,6 +42,7 @@ public:
     bool ReadData(Handle handle, uint8_t *buffer, uint32_t &length) override;
     void AbortTransfers(uint32_t) override {}
     void CloseDevice(uint32_t index) override;
+    double SpeedFactor() const override { return m_speed; }
 
     // Passes an attach or removal event to the link's callback.
     void Notify(int event);
@@ -52,6 +56,7 @@ private:
 
     libusb_context *m_context;
     QList<UsbId> m_ids;
+    const double m_speed;
     libusb_device_handle *m_handle = nullptr;
     QByteArray m_name;
     bool m_claimed = false;

@@ -8,7 +8,7 @@
 #include "analysis/manualanalyze.h"
 #include "analysis/reports/testreports.h"
 #include "analysis/ymcaanalyze.h"
-#include "pdfprobe.h"
+#include "support/pdfprobe.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
 #include "report/reportoutput.h"

@@ -299,9 +299,11 @@ private slots:
         {
             auto setup = TestRegister::Create(TempPath(QStringLiteral("qel.s3db")));
             CQelGroup &group = TestRegister::AddGroup(*setup, QStringLiteral("Runners"));
-            CQelPerson &person = TestRegister::AddPerson(
-                *setup, group, {.firstName = QStringLiteral("Aino"), .lastName = QStringLiteral("Virtanen"),
-                                .sex = QStringLiteral("F"), .dateOfBirth = QelDate::Encode(1980, 5, 1)});
+            CQelPerson &person = TestRegister::AddPerson(*setup, group, QStringLiteral("Virtanen"), QStringLiteral("Aino"),
+                                                         [](CQelPerson &p) {
+                                                             p.Sex = QStringLiteral("F");
+                                                             p.DateOfBirth = QelDate::Encode(1980, 5, 1);
+                                                         });
             const CQelAstrand &test = TestRegister::AddAstrand(
                 *setup, person,
                 {.created = QelDate::Encode(2024, 1, 10), .weight = 62, .maxHr = 180, .workload = 600, .acceptedHr = 140});

@@ -2,7 +2,7 @@
 // with the poppler tools.
 #include "clitest.h"
 
-#include "pdfprobe.h"
+#include "support/pdfprobe.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
 #include "report/bandreport.h"
-#include "report/pdfprobe.h"
+#include "support/pdfprobe.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 #include "ui/fonts.h"
@@ -54,8 +54,11 @@ void Astrand(CQelBDataManager &m, CQelPerson &person, double created, double wei
 
 CQelPerson &Man(CQelBDataManager &m, CQelGroup &group, const char *first, const char *last, int born)
 {
-    return TestRegister::AddPerson(m, group, {QString::fromLatin1(first), QString::fromLatin1(last),
-                                              QStringLiteral("M"), Day(born, 6, 15)});
+    return TestRegister::AddPerson(m, group, QString::fromLatin1(last), QString::fromLatin1(first),
+                                   [born](CQelPerson &p) {
+                                       p.Sex = QStringLiteral("M");
+                                       p.DateOfBirth = Day(born, 6, 15);
+                                   });
 }
 
 QString PdfText(const QString &path)

@@ -5,6 +5,7 @@
 #include "base/stringtable.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/testsession.h"
+#include "register/cqelastrand.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,44 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     // The window is closed: nothing more happens.
     Second(401, 150);
     EXPECT_EQ(manager->AstrandTests(person).size(), 1u);
+}
+
+// The timer may fall behind the packets (a busy machine, a fast test clock):
+// a tick every few seconds stores the same test as two ticks a second.
+TEST_F(SessionTest, ATimerThatFallsBehindStoresTheSameTest)
+{
+    struct Stored
+    {
+        std::vector<TestParams::TestData> data;
+        std::vector<int32_t> workloads;
+        QList<QStringList> rows;
+        QStringList lines;
+    };
+    const auto run = [&](int packetsPerTick) {
+        view.lines.clear();
+        Open();
+        for (int s = 0; s <= 400 && !session->Closed(); ++s) {
+            // A heart rate that changes each second, steady on the whole.
+            Packet(s, 138 + s % 5, s < 60 ? 50 : 100);
+            if (s % packetsPerTick == 0)
+                session->TestTimerTimer();
+        }
+        EXPECT_TRUE(session->Closed()) << packetsPerTick;
+        const auto *test = session->StoredTest() ? manager->Resolve(*session->StoredTest()) : nullptr;
+        if (!test)
+            return Stored{};
+        const auto &astrand = static_cast<const CQelAstrand &>(*test);
+        return Stored{astrand.Data, astrand.WorkloadInfo, session->Progression(), view.lines};
+    };
+    const Stored atPace = run(1);
+    ASSERT_EQ(atPace.data.size(), 359u);
+    for (const int packetsPerTick : {2, 3, 7}) {
+        const Stored late = run(packetsPerTick);
+        EXPECT_EQ(late.data, atPace.data) << packetsPerTick;
+        EXPECT_EQ(late.workloads, atPace.workloads) << packetsPerTick;
+        EXPECT_EQ(late.rows, atPace.rows) << packetsPerTick;
+        EXPECT_EQ(late.lines, atPace.lines) << packetsPerTick;
+    }
 }
 
 TEST_F(SessionTest, AFailedTestStoresNothingAndWaitsForANewStart)

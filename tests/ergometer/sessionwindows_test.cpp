@@ -38,7 +38,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -114,15 +113,15 @@ class TestSessionWindows : public QObject
         }
     }
     // Shows a window until it closes by itself (not modally: the dialogs it
-    // opens are then the modal ones). False when it was still open after a minute.
+    // opens are then the modal ones). The wait's limit only keeps a window
+    // that never closes from hanging the run.
     static bool RunUntilClosed(TBaseTestForm &form)
     {
-        QEventLoop loop;
-        connect(&form, &QDialog::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        QSignalSpy finished(&form, &QDialog::finished);
         form.show();
-        loop.exec();
-        return !form.isVisible();
+        if (finished.isEmpty())
+            finished.wait(240000);
+        return !finished.isEmpty() && !form.isVisible();
     }
 
 private slots:
@@ -192,12 +191,11 @@ private slots:
         auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=M,age=35,weight=80,vo2max=40,speed=100,"
                                           "drift=30,duration=900"),
                            m_man);
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, form.get(), [&] {
+        // Closed as the failure is shown: the next packet replaces the text.
+        connect(form->InfoMemo, &QPlainTextEdit::textChanged, form.get(), [&] {
             if (form->InfoMemo->toPlainText().contains(LoadStr(Str::TestFailedStartAgain)))
                 form->done(QDialog::Rejected);
         });
-        poll.start(10);
         QVERIFY(RunUntilClosed(*form));
         QVERIFY2(form->InfoMemo->toPlainText().contains(LoadStr(Str::HrTooHigh)),
                  qPrintable(form->InfoMemo->toPlainText()));

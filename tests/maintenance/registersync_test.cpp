@@ -557,9 +557,14 @@ TEST_F(RegisterSyncTest, AKilledTransferLeavesTheDestinationAsItWas)
         auto manager = OpenManager(currentPath);
         CRegisterSync sync(*manager);
         sync.OpenTarget(targetPath);
+        // After the twenty-first report the transfer stands still until it
+        // is killed, however long the parent takes to get there.
+        int reported = 0;
         sync.SetProgressCallback([&](const QString &) {
             (void)!write(report[1], "p", 1);
-            usleep(5000);
+            if (++reported == 21)
+                for (;;)
+                    pause();
         });
         sync.Export();
         _exit(0);

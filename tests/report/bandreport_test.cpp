@@ -1,4 +1,4 @@
-#include "pdfprobe.h"
+#include "support/pdfprobe.h"
 #include "report/bandreport.h"
 
 #include <QDate>

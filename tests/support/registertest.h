@@ -38,7 +38,10 @@ protected:
 
     CQelPerson &AddPerson(const QString &first, const QString &last, const QString &sex, double dateOfBirth)
     {
-        return TestRegister::AddPerson(*manager, *group, {first, last, sex, dateOfBirth});
+        return TestRegister::AddPerson(*manager, *group, last, first, [&](CQelPerson &p) {
+            p.Sex = sex;
+            p.DateOfBirth = dateOfBirth;
+        });
     }
     CQelAstrand &AddAstrand(CQelPerson &person, double created, double weight, int maxHr, int workload,
                             int acceptedHr, int misc = 1, std::vector<TestParams::TestData> data = {})

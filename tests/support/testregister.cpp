@@ -85,14 +85,6 @@ CQelManual &AddManual(CQelBDataManager &m, CQelPerson &person, const Fill<CQelMa
     return AddTest(m, person, fill, &CQelBDataManager::AddManual, &CQelBDataManager::ManualTests);
 }
 
-CQelPerson &AddPerson(CQelBDataManager &m, CQelGroup &group, const PersonFigures &f)
-{
-    return AddPerson(m, group, f.lastName, f.firstName, [&f](CQelPerson &p) {
-        p.Sex = f.sex;
-        p.DateOfBirth = f.dateOfBirth;
-    });
-}
-
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const AstrandFigures &f)
 {
     return AddAstrand(m, person, [&f](CQelAstrand &t) {

@@ -36,13 +36,6 @@ CQelManual &AddManual(CQelBDataManager &m, CQelPerson &person, const Fill<CQelMa
 
 // The figures results are computed from, for the tests of the analysis,
 // the comparisons and the CLI (designated initializers read well here).
-struct PersonFigures
-{
-    QString firstName;
-    QString lastName;
-    QString sex;
-    double dateOfBirth = 0;
-};
 struct AstrandFigures
 {
     double created = 0;
@@ -68,7 +61,6 @@ struct YmcaFigures
     int misc = 1;
     QString name = {};
 };
-CQelPerson &AddPerson(CQelBDataManager &m, CQelGroup &group, const PersonFigures &f);
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const AstrandFigures &f);
 CQelYMCA &AddYMCA(CQelBDataManager &m, CQelPerson &person, const YmcaFigures &f);
 

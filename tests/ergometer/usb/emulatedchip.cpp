@@ -28,6 +28,18 @@ constexpr unsigned char BulkIn = 0x82;
     throw std::runtime_error(text);
 }
 
+// The chip's description travels inside the test program, which then runs
+// from wherever it is copied (a user without rights to the source tree).
+void AddChip(UMockdevTestbed *testbed, const char *what)
+{
+    QFile file(QStringLiteral(":/usb/ergometer.umockdev"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the emulated ergometer's description is not built in");
+    GError *error = nullptr;
+    if (!umockdev_testbed_add_from_string(testbed, file.readAll().constData(), &error))
+        Fail(what, error);
+}
+
 } // namespace
 
 // A usbdevfs of our own for the chip, where umockdev's script replay (which
@@ -170,9 +182,7 @@ private:
 
 EmulatedChip::EmulatedChip() : m_testbed(umockdev_testbed_new())
 {
-    GError *error = nullptr;
-    if (!umockdev_testbed_add_from_file(m_testbed, VELTRA_USB_DEVICE, &error))
-        Fail("cannot add the emulated ergometer", error);
+    AddChip(m_testbed, "cannot add the emulated ergometer");
 }
 
 EmulatedChip::~EmulatedChip()
@@ -230,9 +240,7 @@ void EmulatedChip::Unplug()
 
 void EmulatedChip::Plug()
 {
-    GError *error = nullptr;
-    if (!umockdev_testbed_add_from_file(m_testbed, VELTRA_USB_DEVICE, &error))
-        Fail("cannot add the emulated ergometer again", error);
+    AddChip(m_testbed, "cannot add the emulated ergometer again");
     umockdev_testbed_uevent(m_testbed, SysPath().toUtf8().constData(), "add");
 }
 

@@ -86,12 +86,13 @@ TEST_F(UsbSessionTest, AWholeAstrandTestFromTheChipIsStoredAsTheSimulatedOne)
     for (const auto &read : reads)
         packets << read.bytes;
 
-    // The session steps its procedure every 500 ms with the newest packet:
-    // a packet every 700 ms reaches each step once, as one a second does.
+    // A packet a second, as the bike sends them, on a test clock 20 times
+    // faster than the wall clock.
+    constexpr int Speed = 20;
     EmulatedChip chip;
-    chip.Pace(packets, 700);
+    chip.Pace(packets, 1000 / Speed);
     const Run usb = Cli({QStringLiteral("session"), QStringLiteral("--person"), person, QStringLiteral("--ergometer"),
-                         QStringLiteral("usb"), QStringLiteral("--timeout"), QStringLiteral("500")},
+                         QStringLiteral("usb:speed=%1").arg(Speed), QStringLiteral("--timeout"), QStringLiteral("500")},
                         520000);
     ASSERT_EQ(usb.exitCode, 0) << usb.err.toStdString();
 

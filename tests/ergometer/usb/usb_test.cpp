@@ -49,8 +49,9 @@ protected:
             link->Pass();
     }
 
-    // Attach and removal arrive on libusb's event thread.
-    static bool PresentWithin(bool present, int msecs = 5000)
+    // Attach and removal arrive on libusb's event thread; the limit is only
+    // there for an event that never comes.
+    static bool PresentWithin(bool present, int msecs = 60000)
     {
         const QDeadlineTimer deadline(msecs);
         while (W375_Ctrl::DevicePresent != present && !deadline.hasExpired())

@@ -1,4 +1,4 @@
-#include "pdfprobe.h"
+#include "support/pdfprobe.h"
 
 #include <QProcess>
 #include <QRegularExpression>
