@@ -97,7 +97,7 @@ double LargestKey(const QCustomPlot *chart)
     return largest;
 }
 
-void ShowLine(QCustomPlot *chart, const QString &name, int textId, double y, double x0, double xEnd)
+void ShowLine(QCustomPlot *chart, const QString &name, Str text, double y, double x0, double xEnd)
 {
     QCPGraph *line = FindGraph(chart, name);
     line->setData({0, xEnd}, {y, y}, true);
@@ -109,7 +109,7 @@ void ShowLine(QCustomPlot *chart, const QString &name, int textId, double y, dou
     }
     auto *title = new QCPItemText(chart);
     title->setObjectName(name);
-    title->setText(LoadStr(textId));
+    title->setText(LoadStr(text));
     title->setColor(Qt::red);
     title->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
     title->position->setCoords(x0, y);
@@ -233,8 +233,8 @@ void ShowMaxHrLines(QCustomPlot *chart, int maxHr)
 {
     const QCPRange range = chart->xAxis->range();
     const double x0 = (range.upper - range.lower) / 7;
-    ShowLine(chart, QStringLiteral("Max HR"), 9153, maxHr, x0, range.upper - 1);
-    ShowLine(chart, QStringLiteral("75% Max HR"), 9154, 0.75 * maxHr, x0, range.upper - 1);
+    ShowLine(chart, QStringLiteral("Max HR"), Str::MaxHrLine, maxHr, x0, range.upper - 1);
+    ShowLine(chart, QStringLiteral("75% Max HR"), Str::SeventyFivePercentHrLine, 0.75 * maxHr, x0, range.upper - 1);
 }
 
 void BuildAstrandChart(QCustomPlot *chart, const CQelAstrand &test)

@@ -201,8 +201,7 @@ void TBaseAnalyzeForm::ShowMaxHrLines(int maxHr)
 
 void TBaseAnalyzeForm::SetCaption(const QString &kindWord, const AnalysisView::GeneralInformation &info)
 {
-    setWindowTitle(kindWord + QLatin1Char(' ') + LoadStr(9129) + QStringLiteral(" - ") + info.FirstName
-                   + QLatin1Char(' ') + info.LastName + QLatin1Char(' ') + info.TestDateTime);
+    setWindowTitle(LoadStr(Str::AnalysisWindowTitle).arg(kindWord, info.FirstName, info.LastName, info.TestDateTime));
 }
 
 void TBaseAnalyzeForm::ShowAnalyzePage()
@@ -232,7 +231,7 @@ void TBaseAnalyzeForm::CheckTestStored()
         return;
     }
     m_gone = true;
-    UI().ShowMessage(LoadStr(13101), UserInterface::Icon::Warning);
+    UI().ShowMessage(LoadStr(Str::TestNoLongerInRegister), UserInterface::Icon::Warning);
     close();
 }
 
@@ -241,7 +240,7 @@ void TBaseAnalyzeForm::Print(TReportOutput &output)
     // Kept until the next Print: the preview draws from them.
     m_reports = StoredTestReports(m_manager, m_ref, ReportOptions::FromSettings(Settings::Instance()));
     if (!m_reports) {
-        UI().ShowMessage(LoadStr(5001), UserInterface::Icon::Warning);
+        UI().ShowMessage(LoadStr(Str::NoDefaultPrinter), UserInterface::Icon::Warning);
         return;
     }
     output.Print(m_reports->All(), this);

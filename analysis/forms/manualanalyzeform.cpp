@@ -50,7 +50,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     KcalEdit->setText(QString::number(copy.KCal));
     DistanceEdit->setText(QString::number((copy.Distance / 10) * 0.01));
     ShowMaxHrLines(copy.MaxHeartRate);
-    SetCaption(LoadStr(9195), info);
+    SetCaption(LoadStr(Str::ManualKind), info);
     ShowAnalyzePage();
 }
 

@@ -86,7 +86,7 @@ void TExportForm::BitBtn1Click()
         QFileDialog save(this);
         save.setAcceptMode(QFileDialog::AcceptSave);
         save.setOption(QFileDialog::DontUseNativeDialog);
-        save.setNameFilter(text ? LoadStr(9169) + QStringLiteral(" (*.txt)") : LoadStr(9170) + QStringLiteral(" (*.xlsx)"));
+        save.setNameFilter(text ? LoadStr(Str::TextFilesFilter) : LoadStr(Str::ExcelFilesFilter));
         save.setDefaultSuffix(text ? QStringLiteral("txt") : QStringLiteral("xlsx"));
         m_fileName = save.exec() == QDialog::Accepted && !save.selectedFiles().isEmpty() ? save.selectedFiles().first()
                                                                                          : QString();

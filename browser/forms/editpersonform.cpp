@@ -209,16 +209,16 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
 void TEditPersonForm::ShowMetricUnits()
 {
     m_metric = true;
-    HeightLabel->setText(LoadStr(6105) + QLatin1Char(' ') + LoadStr(6107));
-    WeightLabel->setText(LoadStr(6106) + QLatin1Char(' ') + LoadStr(6108));
+    HeightLabel->setText(LoadStr(Str::HeightCm));
+    WeightLabel->setText(LoadStr(Str::WeightKg));
     InchUpDown->hide();
 }
 
 void TEditPersonForm::ShowImperialUnits()
 {
     m_metric = false;
-    HeightLabel->setText(LoadStr(6105) + QLatin1Char(' ') + LoadStr(6109));
-    WeightLabel->setText(LoadStr(6106) + QLatin1Char(' ') + LoadStr(6110));
+    HeightLabel->setText(LoadStr(Str::HeightFtIn));
+    WeightLabel->setText(LoadStr(Str::WeightLb));
     InchUpDown->show();
 }
 
@@ -258,7 +258,7 @@ void TEditPersonForm::OKBitBtnClick()
 {
     // A name made only of spaces is no name.
     if (FirstNameEdit->text().trimmed().isEmpty() || LastNameEdit->text().trimmed().isEmpty()) {
-        UI().ShowMessage(LoadStr(6101), UserInterface::Icon::Information);
+        UI().ShowMessage(LoadStr(Str::EnterFirstAndLastName), UserInterface::Icon::Information);
         return;
     }
     // A stored date the user left alone passes: a register of the older

@@ -1,6 +1,5 @@
 #include "comparison/forms/compareform.h"
 
-#include "analysis/analysisstrings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "report/bandreport.h"
@@ -83,7 +82,8 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const int captions[] = {9054, 9052, 9053, 9045, 9046};
+        static constexpr Str captions[] = {Str::ColumnTestNumber, Str::ColumnDoneBy, Str::ColumnDateTime,
+                                           Str::VO2LitresPerMinute, Str::VO2MlPerKgPerMinute};
         return LoadStr(captions[section]);
     }
 
@@ -292,7 +292,7 @@ QWidget *TCompareForm::CreateComparisonTab()
 bool TCompareForm::Open()
 {
     if (!CollectEntries()) {
-        UI().ShowMessage(LoadStr(AnalysisStrings::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(4305));
+        UI().ShowMessage(LoadStr(Str::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(Str::ComparisonInfoTitle));
         return false;
     }
     ChartCursors::LoadChartCursors();
@@ -410,11 +410,11 @@ void TCompareForm::DropGoneTests()
     if (dropped == 0)
         return;
     if (m_data.Count() == 0) {
-        UI().ShowMessage(LoadStr(AnalysisStrings::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(4305));
+        UI().ShowMessage(LoadStr(Str::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(Str::ComparisonInfoTitle));
         close();
         return;
     }
-    StatusBar->showMessage(LoadStr(13150).arg(dropped));
+    StatusBar->showMessage(LoadStr(Str::TestsLeftOut).arg(dropped));
     RefreshAll();
 }
 
@@ -440,7 +440,7 @@ void TCompareForm::PrintComparison()
     preview.setWindowTitle(windowTitle());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter *printer) {
         if (!report->Render(*printer))
-            UI().ShowMessage(LoadStr(4306), UserInterface::Icon::Error);
+            UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
     });
     if (auto *toolBar = preview.findChild<QToolBar *>()) {
         QAction *pdf = toolBar->addAction(QStringLiteral("Save as PDF..."));
@@ -449,7 +449,7 @@ void TCompareForm::PrintComparison()
             const QString path = QFileDialog::getSaveFileName(&preview, QStringLiteral("Save as PDF"), QString(),
                                                               QStringLiteral("PDF files (*.pdf)"));
             if (!path.isEmpty() && !report->SaveToPdf(path))
-                UI().ShowMessage(LoadStr(4306), UserInterface::Icon::Error);
+                UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
         });
     }
     preview.exec();

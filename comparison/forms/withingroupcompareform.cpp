@@ -38,7 +38,7 @@ bool TWithinGroupCompareForm::CollectEntries()
 void TWithinGroupCompareForm::RefreshAll()
 {
     TCompareForm::RefreshAll();
-    SubjectEdit->setText(LoadStr(9167));
+    SubjectEdit->setText(LoadStr(Str::Group));
     WhoEdit->setText(Data().GroupName());
 }
 

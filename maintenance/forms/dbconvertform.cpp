@@ -21,11 +21,6 @@
 
 namespace {
 
-enum : int {
-    AddedToThis = 7401,
-    CancelQuestion = 7403,
-};
-
 // The folder with a closing separator, as the old tables are addressed.
 QString FolderPath(const QString &text)
 {
@@ -171,7 +166,7 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
     SetControlsEnabled(true);
     if (ok) {
         const AddedRecords &added = m_import.Added();
-        m_result = LoadStr(AddedToThis).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
+        m_result = LoadStr(Str::AddedToThis).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
     } else {
         m_result = m_backupError.isEmpty() ? m_import.Error() : m_backupError;
     }
@@ -189,7 +184,7 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
 
 void TDBConvertForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(CancelQuestion)))
+    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
         m_worker.Cancel();
 }
 

@@ -4,7 +4,6 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "maintenance/maintenancestrings.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
@@ -24,19 +23,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using namespace MaintenanceStrings;
-
 namespace {
 
 constexpr int RecentTargets = 5;
 
-enum : int {
-    AddedToThis = 7401,
-    AddedToTarget = 7402,
-    CancelQuestion = 7403,
-};
-
-QString AddedText(int id, const AddedRecords &added)
+QString AddedText(Str id, const AddedRecords &added)
 {
     return LoadStr(id).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
 }
@@ -292,9 +283,9 @@ void TSyncForm::TransferFinished(bool ok, bool cancelled)
     ResultLabel->setText(ResultText());
     ResultLabel->show();
     if (!ok && !cancelled && !m_backupRefused) {
-        const int id = m_direction == Direction::Import   ? SyncErrorImporting
-                       : m_direction == Direction::Export ? SyncErrorExporting
-                                                          : SyncErrorSynchronizing;
+        const Str id = m_direction == Direction::Import   ? Str::SyncErrorImporting
+                       : m_direction == Direction::Export ? Str::SyncErrorExporting
+                                                          : Str::SyncErrorSynchronizing;
         UI().ShowMessage(LoadStr(id) + QLatin1Char('\n') + m_sync.Error(), UserInterface::Icon::Error);
     }
     FillTree();
@@ -309,15 +300,15 @@ QString TSyncForm::ResultText() const
         return m_sync.Error();
     QStringList lines;
     if (m_direction != Direction::Export)
-        lines << AddedText(AddedToThis, m_sync.AddedToCurrent());
+        lines << AddedText(Str::AddedToThis, m_sync.AddedToCurrent());
     if (m_direction != Direction::Import)
-        lines << AddedText(AddedToTarget, m_sync.AddedToTarget());
+        lines << AddedText(Str::AddedToTarget, m_sync.AddedToTarget());
     return lines.join(QLatin1Char('\n'));
 }
 
 void TSyncForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(CancelQuestion)))
+    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
         m_worker.Cancel();
 }
 
