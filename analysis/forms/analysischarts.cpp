@@ -7,6 +7,8 @@
 #include "register/cqelmanual.h"
 #include "register/cqelymca.h"
 
+#include <QCoreApplication>
+
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -189,7 +191,7 @@ void BuildTestChart(QCustomPlot *chart, double powerMax, const QString &powerTit
 {
     SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
     chart->xAxis->setRange(0, 25);
-    chart->yAxis->setLabel(QStringLiteral("Rpm / Heart Rate (bpm)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Rpm / Heart Rate (bpm)"));
     chart->yAxis->setRange(1, 220);
     SetFixedStep(chart->yAxis, 10);
     ShowRightAxis(chart, powerTitle, 0, powerMax);
@@ -240,7 +242,7 @@ void ShowMaxHrLines(QCustomPlot *chart, int maxHr)
 void BuildAstrandChart(QCustomPlot *chart, const CQelAstrand &test)
 {
     SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
-    chart->yAxis->setLabel(QStringLiteral("Heart Rate (bpm)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(80, 180);
     ShowRightAxis(chart, QStringLiteral("Workload [kpm/min]"), 0, 2000);
     QCPGraph *heartRate = AddGraph(chart, QStringLiteral("Heart Rate"), QPen(Qt::red, 1, Qt::DotLine));
@@ -257,9 +259,9 @@ void BuildAstrandChart(QCustomPlot *chart, const CQelAstrand &test)
 
 void BuildYmcaChart(QCustomPlot *chart, const CQelYMCA &test, const YmcaAnalyze &analysis)
 {
-    chart->xAxis->setLabel(QStringLiteral("Workload (kpm/min)"));
+    chart->xAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Workload (kpm/min)"));
     chart->xAxis->setRange(300, 2100);
-    chart->yAxis->setLabel(QStringLiteral("Heart Rate (bpm)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(60, 220);
     QCPGraph *points = AddGraph(chart, QStringLiteral("Measurement Points"), QPen(Qt::darkGreen));
     points->setLineStyle(QCPGraph::lsNone);
@@ -287,8 +289,8 @@ void BuildManualChart(QCustomPlot *chart, const CQelManual &test, const QCustomP
 {
     const AnalysisView::ManualWorkload workload = AnalysisView::ManualWorkloadSeries(test.Mode);
     const auto [low, high] = AnalysisView::ManualWorkloadAxis(test.WorkloadInfo, test.Mode);
-    chart->xAxis->setLabel(QStringLiteral("Time (sec)"));
-    chart->yAxis->setLabel(QStringLiteral("Heart Rate (bpm)"));
+    chart->xAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Time (sec)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(0, 220);
     ShowRightAxis(chart, workload.Title, low, high);
     QCPGraph *power = AddGraph(chart, workload.Title, QPen(Qt::blue, 2), chart->yAxis2);

@@ -44,7 +44,7 @@ QSpinBox *Seconds(int start, QWidget *parent)
 TExportForm::TExportForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Select Destination"));
+    setWindowTitle(tr("Select Destination"));
     auto *layout = new QVBoxLayout(this);
     exportRadioGroup = RadioGroup(QStringLiteral(" Export Data To "),
                                   {QStringLiteral("Clipboard"), QStringLiteral("Text File"), QStringLiteral("Excel File")},
@@ -61,14 +61,14 @@ TExportForm::TExportForm(QWidget *parent)
     period->addWidget(MinUpDown);
     period->addWidget(new QLabel(QStringLiteral("_"), TimeRadioGroup));
     period->addWidget(MaxUpDown);
-    period->addWidget(new QLabel(QStringLiteral("[s]"), TimeRadioGroup));
+    period->addWidget(new QLabel(tr("[s]"), TimeRadioGroup));
     period->addStretch();
     static_cast<QVBoxLayout *>(TimeRadioGroup->layout())->addLayout(period);
     layout->addWidget(TimeRadioGroup);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setDefault(true);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBitBtn = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(CancelBitBtn);

@@ -51,7 +51,7 @@ void TestNodes(QTreeWidgetItem *parent, const std::vector<T> &tests, const char 
 TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
     : QDialog(parent), m_registerPath(registerPath)
 {
-    setWindowTitle(QStringLiteral("Synchronize Databases"));
+    setWindowTitle(tr("Synchronize Databases"));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(CreateTargetBox(), 1);
     layout->addWidget(CreateInstructionsBox());
@@ -92,9 +92,9 @@ TSyncForm::~TSyncForm()
 
 QWidget *TSyncForm::CreateTargetBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Target Database"), this);
+    auto *box = new QGroupBox(tr("Target Database"), this);
     auto *column = new QVBoxLayout(box);
-    column->addWidget(new QLabel(QStringLiteral("Location:"), box));
+    column->addWidget(new QLabel(tr("Location:"), box));
     auto *row = new QHBoxLayout;
     DBComboBox = new QComboBox(box);
     DBComboBox->setObjectName(QStringLiteral("DBComboBox"));
@@ -106,7 +106,7 @@ QWidget *TSyncForm::CreateTargetBox()
     row->addWidget(DBComboBox, 1);
     row->addWidget(BrowseButton);
     column->addLayout(row);
-    column->addWidget(new QLabel(QStringLiteral("Contents:"), box));
+    column->addWidget(new QLabel(tr("Contents:"), box));
     DBTreeView = new QTreeWidget(box);
     DBTreeView->setObjectName(QStringLiteral("DBTreeView"));
     DBTreeView->setHeaderHidden(true);
@@ -123,16 +123,16 @@ QWidget *TSyncForm::CreateTargetBox()
     BusyIndicator = new QProgressBar(AnimationPanel);
     BusyIndicator->setRange(0, 0);
     BusyIndicator->setTextVisible(false);
-    busyRow->addWidget(new QLabel(QStringLiteral("Synchronizing..."), AnimationPanel));
+    busyRow->addWidget(new QLabel(tr("Synchronizing..."), AnimationPanel));
     busyRow->addWidget(BusyIndicator, 1);
     panel->addLayout(busyRow);
-    InfoLabel = new QLabel(QStringLiteral("Starting"), AnimationPanel);
+    InfoLabel = new QLabel(tr("Starting"), AnimationPanel);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     panel->addWidget(InfoLabel);
     auto *barRow = new QHBoxLayout;
     ProgressBar = new QProgressBar(AnimationPanel);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), AnimationPanel);
+    CancelButton = new QPushButton(tr("Cancel"), AnimationPanel);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &TSyncForm::CancelButtonClick);
     barRow->addWidget(ProgressBar, 1);
@@ -151,7 +151,7 @@ QWidget *TSyncForm::CreateTargetBox()
 
 QWidget *TSyncForm::CreateInstructionsBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Instructions"), this);
+    auto *box = new QGroupBox(tr("Instructions"), this);
     auto *column = new QVBoxLayout(box);
     for (const QString &text :
          {QStringLiteral("Synchronize - Both databases, current and target, will be merged."),
@@ -237,7 +237,7 @@ bool TSyncForm::StartTransfer(Direction direction)
     m_backupError.clear();
     SetButtonsEnabled(false);
     ResultLabel->hide();
-    InfoLabel->setText(QStringLiteral("Starting"));
+    InfoLabel->setText(tr("Starting"));
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     BusyIndicator->setRange(0, 0);
