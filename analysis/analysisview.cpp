@@ -123,12 +123,12 @@ std::optional<Line> YmcaHeartRateLine(const CQelYMCA &test, const YmcaAnalyze &a
 ManualWorkload ManualWorkloadSeries(int mode)
 {
     switch (mode) {
-    case 0: return {LoadStr(9028), 1};
-    case 1: return {LoadStr(9047), 1};
-    case 2: return {LoadStr(9048), 0.1};
-    case 3: return {LoadStr(9049), 1};
-    case 4: return {LoadStr(9060), 1};
-    case 5: return {LoadStr(9065), 1};
+    case 0: return {LoadStr(Str::WorkloadWatt), 1};
+    case 1: return {LoadStr(Str::BrakeForceNewton), 1};
+    case 2: return {LoadStr(Str::O2UptakeLitresPerMinute), 0.1};
+    case 3: return {LoadStr(Str::O2UptakeMlPerKgPerMinute), 1};
+    case 4: return {LoadStr(Str::WorkloadKpmPerMinute), 1};
+    case 5: return {LoadStr(Str::TargetHeartRate), 1};
     default: return {QStringLiteral("Power / Force"), 1};
     }
 }

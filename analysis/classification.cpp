@@ -1,6 +1,5 @@
 #include "analysis/classification.h"
 
-#include "analysis/analysisstrings.h"
 #include "base/stringtable.h"
 
 #include <QDir>
@@ -106,13 +105,7 @@ double TTestClassification::GetLimit(int k) const
 
 QString FitnessClassName(int fitnessClass)
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (int i = 0; i <= 7; ++i)
-            list << LoadStr(AnalysisStrings::FitnessClassNames + i);
-        return list;
-    }();
-    return fitnessClass >= 0 && fitnessClass < names.size() ? names[fitnessClass] : QString();
+    return LoadStr(StrList::FitnessClassNames, fitnessClass);
 }
 
 unsigned FitnessClassColour(int fitnessClass)

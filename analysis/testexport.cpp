@@ -19,9 +19,10 @@
 
 namespace {
 
-QString Str(int id)
+// The Åstrand and YMCA sheets write their date line one space in.
+QString Indented(const QString &text)
 {
-    return LoadStr(id);
+    return QLatin1Char(' ') + text;
 }
 
 ExportCell Text(const QString &text)
@@ -56,7 +57,7 @@ void AddSamples(ExportSheet &sheet, const CQelBaseTest &test, const ExportRange 
 
 void ReportWriteFailure(const QString &path, const QString &reason)
 {
-    UI().ShowMessage(Str(13102).arg(QDir::toNativeSeparators(path), reason), UserInterface::Icon::Warning);
+    UI().ShowMessage(LoadStr(Str::DataNotWritten).arg(QDir::toNativeSeparators(path), reason), UserInterface::Icon::Warning);
 }
 
 } // namespace
@@ -93,17 +94,16 @@ QString ExportSheet::Text() const
 ExportSheet AstrandExport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ExportRange &range)
 {
     const AnalysisView::Results results = AnalysisView::AstrandResults(analysis);
-    const QString o2 = Str(9133);
     ExportSheet sheet;
     sheet.rows = {
-        {Text(QStringLiteral("Åstrand ") + Str(9130) + QLatin1Char(' ') + Name(test))},
-        {Text(QLatin1Char(' ') + Str(9131) + QLatin1Char(' ') + AnalysisView::TestDateTime(TestKind::Astrand, test))},
-        {Text(Str(9132) + QLatin1Char(':'))},
-        {Text(o2 + QStringLiteral(" [l/min] =")), Text(results.VO2)},
-        {Text(o2 + QStringLiteral(" [ml/kg/min] =")), Text(results.VO2PerKg)},
-        {Text(Str(9134) + QStringLiteral(" =")), Text(results.ClassName)},
+        {Text(LoadStr(Str::TestDoneBy).arg(QStringLiteral("Åstrand"), Name(test)))},
+        {Text(Indented(LoadStr(Str::TestDateLine).arg(AnalysisView::TestDateTime(TestKind::Astrand, test))))},
+        {Text(LoadStr(Str::TestResultsLabel))},
+        {Text(LoadStr(Str::MaximumO2UptakeLitresLabel)), Text(results.VO2)},
+        {Text(LoadStr(Str::MaximumO2UptakeMlLabel)), Text(results.VO2PerKg)},
+        {Text(LoadStr(Str::TestClassificationLabel)), Text(results.ClassName)},
         {},
-        {Text(Str(9008)), Text(Str(9135)), Text(Str(9024))},
+        {Text(LoadStr(Str::ColumnTime)), Text(LoadStr(Str::CorrespondingHeartRate)), Text(LoadStr(Str::ColumnWorkload))},
         {Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]")), Text(QStringLiteral("[kpm/min]"))},
     };
     AddSamples(sheet, test, range, [&test](const TestParams::TestData &s) {
@@ -115,29 +115,28 @@ ExportSheet AstrandExport(const CQelAstrand &test, const AstrandAnalyze &analysi
 ExportSheet YmcaExport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ExportRange &range)
 {
     const AnalysisView::Results results = AnalysisView::YmcaResults(analysis);
-    const QString o2 = Str(9133);
     const auto truncated = [](float workload) { return static_cast<int>(std::trunc(workload)); };
     ExportSheet sheet;
     sheet.rows = {
-        {Text(QStringLiteral("YMCA ") + Str(9130) + QLatin1Char(' ') + Name(test))},
-        {Text(QLatin1Char(' ') + Str(9131) + QLatin1Char(' ') + AnalysisView::TestDateTime(TestKind::YMCA, test))},
-        {Text(Str(9132) + QLatin1Char(':'))},
-        {std::monostate(), Text(Str(9024)), Text(Str(9014))},
+        {Text(LoadStr(Str::TestDoneBy).arg(QStringLiteral("YMCA"), Name(test)))},
+        {Text(Indented(LoadStr(Str::TestDateLine).arg(AnalysisView::TestDateTime(TestKind::YMCA, test))))},
+        {Text(LoadStr(Str::TestResultsLabel))},
+        {std::monostate(), Text(LoadStr(Str::ColumnWorkload)), Text(LoadStr(Str::ColumnHeartRate))},
         {std::monostate(), Text(QStringLiteral("[kpm/min]")), Text(QStringLiteral("[bpm]"))},
-        {Text(Str(9138)), Text(AnalysisView::YmcaWorkload(test.Workload1)), test.Rate1},
-        {Text(Str(9139)), truncated(test.Workload2), test.Rate2},
+        {Text(LoadStr(Str::FirstLevel)), Text(AnalysisView::YmcaWorkload(test.Workload1)), test.Rate1},
+        {Text(LoadStr(Str::SecondLevel)), truncated(test.Workload2), test.Rate2},
     };
     if (test.Passed3)
-        sheet.rows.push_back({Text(Str(9140)), truncated(test.Workload3), test.Rate3});
+        sheet.rows.push_back({Text(LoadStr(Str::ThirdLevel)), truncated(test.Workload3), test.Rate3});
     // Stages that give no line have no maximal workload to write.
     const ExportCell maxWorkload = analysis.MaxWorkload < 0 ? ExportCell() : ExportCell(analysis.MaxWorkload);
     const std::vector<ExportRow> tail = {
-        {Text(Str(9141) + QStringLiteral(" =")), maxWorkload},
-        {Text(Str(9142) + QStringLiteral(" =")), test.MaxHeartRate},
-        {Text(o2 + QStringLiteral(" [l/min] =")), Text(results.VO2)},
-        {Text(o2 + QStringLiteral(" [ml/kg/min] =")), Text(results.VO2PerKg)},
+        {Text(LoadStr(Str::MaximumWorkloadLabel)), maxWorkload},
+        {Text(LoadStr(Str::MaximumHeartRateLabel)), test.MaxHeartRate},
+        {Text(LoadStr(Str::MaximumO2UptakeLitresLabel)), Text(results.VO2)},
+        {Text(LoadStr(Str::MaximumO2UptakeMlLabel)), Text(results.VO2PerKg)},
         {},
-        {std::monostate(), Text(Str(9008)), Text(Str(9135))},
+        {std::monostate(), Text(LoadStr(Str::ColumnTime)), Text(LoadStr(Str::CorrespondingHeartRate))},
         {std::monostate(), Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]"))},
     };
     sheet.rows.insert(sheet.rows.end(), tail.begin(), tail.end());
@@ -151,10 +150,10 @@ ExportSheet ManualExport(const CQelManual &test, const ExportRange &range)
 {
     ExportSheet sheet;
     sheet.rows = {
-        {Text(Str(9195) + QLatin1Char(' ') + Str(9130) + QLatin1Char(' ') + Name(test))},
-        {Text(Str(9131) + QLatin1Char(' ') + AnalysisView::TestDateTime(TestKind::Manual, test))},
-        {Text(Str(9132) + QLatin1Char(':'))},
-        {std::monostate(), Text(Str(9008)), Text(Str(9014)), Text(Str(9024)), std::monostate()},
+        {Text(LoadStr(Str::TestDoneBy).arg(LoadStr(Str::ManualKind), Name(test)))},
+        {Text(LoadStr(Str::TestDateLine).arg(AnalysisView::TestDateTime(TestKind::Manual, test)))},
+        {Text(LoadStr(Str::TestResultsLabel))},
+        {std::monostate(), Text(LoadStr(Str::ColumnTime)), Text(LoadStr(Str::ColumnHeartRate)), Text(LoadStr(Str::ColumnWorkload)), std::monostate()},
         {std::monostate(), Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]")), Text(QStringLiteral("[watts]"))},
     };
     AddSamples(sheet, test, range, [&test](const TestParams::TestData &s) {
@@ -226,7 +225,7 @@ bool WriteExport(const ExportSheet &sheet, const QString &path, ExportFormat for
 {
     const QByteArray bytes = format == ExportFormat::Text ? sheet.Text().toUtf8() : XlsxBytes(sheet);
     if (bytes.isEmpty()) {
-        ReportWriteFailure(path, Str(13103));
+        ReportWriteFailure(path, LoadStr(Str::WorkbookNotMade));
         return false;
     }
     // Written beside the destination and renamed over it only when complete.

@@ -8,7 +8,7 @@
 #include "base/userinterface.h"
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
-#include "ergometer/ergometerstrings.h"
+#include "base/stringtable.h"
 #include "ergometer/forms/basetestform.h"
 #include "ergometer/testjournal.h"
 #include "ergometer/w375_ctrl.h"

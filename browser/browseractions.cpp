@@ -58,7 +58,7 @@ CBrowserActions::CBrowserActions(CQelBDataManager &manager, CTestContainer &cont
 CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
 {
     if (!group) {
-        UI().ShowMessage(LoadStr(6204) + QStringLiteral("\nTo remove a group, first remove all the persons in it."),
+        UI().ShowMessage(LoadStr(Str::RemoveGroupHasPersons),
                          UserInterface::Icon::Information);
         return Removal::Declined;
     }
@@ -68,10 +68,9 @@ CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
     int tests = 0;
     for (const CQelPerson &person : group->PersonList)
         tests += summaries.Of(person.ID).Tests.Total();
-    const QString what = QStringLiteral("\nThis removes %1 and %2.")
-                             .arg(Counted(int(group->PersonList.size()), "person"), Counted(tests, "test"));
-    if (!UI().AskYesNo(LoadStr(6301) + group->Name + LoadStr(6302) + what, false)
-        || !UI().AskYesNo(LoadStr(9175) + QLatin1Char('\n') + LoadStr(9176), false))
+    const QString question = LoadStr(Str::RemoveGroupQuestion)
+                                 .arg(group->Name, Counted(int(group->PersonList.size()), "person"), Counted(tests, "test"));
+    if (!UI().AskYesNo(question, false) || !UI().AskYesNo(LoadStr(Str::RemoveGroupConfirmation), false))
         return Removal::Declined;
     // Removing a person takes it out of the group's list.
     std::vector<CQelPerson *> persons;
@@ -86,9 +85,8 @@ CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
 
 CBrowserActions::Removal CBrowserActions::RemovePerson(CQelPerson &person)
 {
-    const QString question = LoadStr(6303) + CBrowserContents::DisplayName(person) + LoadStr(6304)
-                             + QStringLiteral("\nAll tests will also be deleted (%1).")
-                                   .arg(Counted(TestCount(m_manager, person), "test"));
+    const QString question = LoadStr(Str::RemovePersonQuestion)
+                                 .arg(CBrowserContents::DisplayName(person), Counted(TestCount(m_manager, person), "test"));
     if (!UI().AskYesNo(question, false))
         return Removal::Declined;
     const bool removed = m_manager.RemovePerson(person);
@@ -100,8 +98,7 @@ bool CBrowserActions::RemoveTest(const TBrowserNodeData &row, const std::functio
                                  bool fromContainer)
 {
     const QString question =
-        fromContainer ? LoadStr(4103) + QStringLiteral("\nThis removes the test from the database, not only from the container.")
-                      : LoadStr(4103);
+        fromContainer ? LoadStr(Str::RemoveTestFromContainerQuestion) : LoadStr(Str::RemoveTestQuestion);
     if (!UI().AskYesNo(question, false))
         return false;
     if (!IsTestKind(row.Kind))
@@ -122,9 +119,9 @@ bool CBrowserActions::RemoveTest(const TBrowserNodeData &row, const std::functio
 
 bool CBrowserActions::MovePerson(const CQelPerson &person, CQelGroup &target)
 {
-    const QString question = LoadStr(6305) + CBrowserContents::DisplayName(person) + LoadStr(6306)
-                             + (person.Group ? person.Group->Name : QString()) + LoadStr(6307) + target.Name
-                             + QLatin1Char('\'');
+    const QString question = LoadStr(Str::MovePersonQuestion)
+                                 .arg(CBrowserContents::DisplayName(person), person.Group ? person.Group->Name : QString(),
+                                      target.Name);
     if (!UI().AskYesNo(question, false))
         return false;
     CQelPerson moved = person;

@@ -123,7 +123,7 @@ void CBrowserContents::ShowDatabase()
     m_counts.Groups = static_cast<int>(m_manager.Groups().size());
     m_counts.Tests = m_manager.CountByKind();
     m_counts.Persons = m_manager.CountPersons();
-    m_title = LoadStr(9209);
+    m_title = LoadStr(Str::Database);
     Guarded([this] {
         for (CQelGroup &group : m_manager.Groups())
             m_rows.push_back({{nkGroup, &group, nullptr, nullptr, group.Name}, {}});
@@ -194,7 +194,7 @@ void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
 void CBrowserContents::ShowContainer(const QList<TestRef> &entries, int filter)
 {
     Reset(blContainer);
-    m_title = LoadStr(9216);
+    m_title = LoadStr(Str::TestContainer);
     m_rows.reserve(3);
     const QString dash = QStringLiteral(" - ");
     TBrowserRow &astrandHeader = AddHeader(nkAstrandHeader, KindCaption(nkAstrandHeader) + dash);
@@ -224,8 +224,8 @@ void CBrowserContents::ShowContainer(const QList<TestRef> &entries, int filter)
 
 QStringList CBrowserContents::FilterItems() const
 {
-    const QString manual = LoadStr(9215) + QLatin1Char(' ') + LoadStr(9158);
-    return {WithCount(LoadStr(9213), m_counts.Tests.Total()),
+    const QString manual = LoadStr(Str::ManualTests);
+    return {WithCount(LoadStr(Str::AllTests), m_counts.Tests.Total()),
             WithCount(KindCaption(nkAstrandTest), m_counts.Tests.Of(TestKind::Astrand)),
             WithCount(KindCaption(nkYMCATest), m_counts.Tests.Of(TestKind::YMCA)),
             WithCount(manual, m_counts.Tests.Of(TestKind::Manual))};
@@ -239,9 +239,9 @@ int CBrowserContents::ColumnCount() const
 QStringList CBrowserContents::ColumnCaptions() const
 {
     if (IsTestLevel())
-        return {LoadStr(9206), LoadStr(9204), LoadStr(9144), LoadStr(9208), QStringLiteral("VO2 max [ml/kg/min]"),
+        return {LoadStr(Str::ColumnCreated), LoadStr(Str::ColumnOwner), LoadStr(Str::ProtocolName), LoadStr(Str::ColumnSupervisor), QStringLiteral("VO2 max [ml/kg/min]"),
                 QStringLiteral("Class")};
-    QStringList captions{LoadStr(9203), LoadStr(9204), LoadStr(9205), LoadStr(9206)};
+    QStringList captions{LoadStr(Str::ColumnName), LoadStr(Str::ColumnOwner), LoadStr(Str::ColumnType), LoadStr(Str::ColumnCreated)};
     if (m_level == blGroup)
         captions << QStringLiteral("Age") << QStringLiteral("Sex") << QStringLiteral("Tests")
                  << QStringLiteral("Last Test");
@@ -261,8 +261,8 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
     case nkGroup:
         switch (column) {
         case 0: return row.Group->Name;
-        case 1: return LoadStr(9209);
-        case 2: return LoadStr(9167);
+        case 1: return LoadStr(Str::Database);
+        case 2: return LoadStr(Str::Group);
         case 3: return QelDate::Format(kDateFormat, row.Group->Created);
         }
         break;
@@ -270,7 +270,7 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
         switch (column) {
         case 0: return DisplayName(*row.Person);
         case 1: return row.Person->Group ? row.Person->Group->Name : QString();
-        case 2: return LoadStr(9207);
+        case 2: return LoadStr(Str::Person);
         case 3: return QelDate::Format(kDateFormat, row.Person->Created);
         case 4: {
             const int age = AgeToday(*row.Person);
@@ -291,7 +291,7 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
         case 2:
             if (row.Kind == nkAstrandTest)
                 return QStringLiteral("Astrand");
-            return row.Kind == nkYMCATest ? QStringLiteral("YMCA") : LoadStr(9195);
+            return row.Kind == nkYMCATest ? QStringLiteral("YMCA") : LoadStr(Str::ManualKind);
         case 3: return row.Test->Supervisor;
         case 4: {
             const CTestFigures::Figures &figures = FiguresOf(row);
@@ -407,9 +407,9 @@ QString CBrowserContents::DisplayName(const CQelPerson &person)
 QString CBrowserContents::KindCaption(TBrowserNodeKind kind)
 {
     switch (ImageIndex(kind)) {
-    case nkAstrandTest: return QStringLiteral("Astrand ") + LoadStr(9158);
-    case nkYMCATest: return QStringLiteral("YMCA ") + LoadStr(9158);
-    default: return LoadStr(9195) + QLatin1Char(' ') + LoadStr(9158);
+    case nkAstrandTest: return LoadStr(Str::AstrandTests);
+    case nkYMCATest: return LoadStr(Str::YmcaTests);
+    default: return LoadStr(Str::ManualTests);
     }
 }
 

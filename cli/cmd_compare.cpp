@@ -2,7 +2,6 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "analysis/analysisstrings.h"
 #include "analysis/classification.h"
 #include "base/qeldate.h"
 #include "base/stringtable.h"
@@ -177,7 +176,7 @@ int RunCompare(CliArgs &args)
         gathered = data.CollectGroup(*kind, *group);
     }
     if (!gathered)
-        return CliError(CliFailure, LoadStr(AnalysisStrings::NoTestsToCompare));
+        return CliError(CliFailure, LoadStr(Str::NoTestsToCompare));
     if (best)
         data.KeepPersonsBest();
     else if (worst)

@@ -7,7 +7,6 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "ergometer/ergometerdevice.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/testsession.h"
 #include "ergometer/w375_ctrl.h"
 #include "register/cqelbdatamanager.h"

@@ -3,7 +3,6 @@
 #include "cli/cliregister.h"
 
 #include "base/stringtable.h"
-#include "maintenance/maintenancestrings.h"
 #include "maintenance/registersync.h"
 #include "maintenance/textprogress.h"
 #include "register/cqelbdatamanager.h"
@@ -58,19 +57,19 @@ int RunSync(CliArgs &args)
         backups << qMakePair(QLatin1String(field), QJsonValue(backup.path));
     }
     bool stored = false;
-    int failure = 0;
+    Str failure = Str::SyncErrorSynchronizing;
     {
         CTextProgress progress;
         sync.SetProgressCallback([&progress](const QString &text) { progress.Text(text); });
         if (toCurrent) {
             stored = sync.Import();
-            failure = MaintenanceStrings::SyncErrorImporting;
+            failure = Str::SyncErrorImporting;
         } else if (toTarget) {
             stored = sync.Export();
-            failure = MaintenanceStrings::SyncErrorExporting;
+            failure = Str::SyncErrorExporting;
         } else {
             stored = sync.Synchronize();
-            failure = MaintenanceStrings::SyncErrorSynchronizing;
+            failure = Str::SyncErrorSynchronizing;
         }
     }
     if (!stored)

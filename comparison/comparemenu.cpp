@@ -14,11 +14,6 @@ constexpr int GroupTags = 0;
 constexpr int PersonTags = 4;
 constexpr int ContainerTags = 8;
 
-QString Quoted(const QString &name)
-{
-    return QStringLiteral(" '") + name + QStringLiteral("' ");
-}
-
 std::vector<CompareMenuItem> Menu(const QString &title, const TestCounts &counts, int firstTag,
                                   const QString &noTests)
 {
@@ -45,16 +40,15 @@ std::vector<CompareMenuItem> ForPerson(CQelBDataManager &manager, CQelPerson &pe
     TestCounts counts;
     counts.Of(TestKind::Astrand) = int(manager.AstrandTests(&person).size());
     counts.Of(TestKind::YMCA) = int(manager.YMCATests(&person).size());
-    const QString name = Quoted(CBrowserContents::DisplayName(person));
-    return Menu(LoadStr(9217) + name + LoadStr(9218) + QLatin1Char(':'), counts, PersonTags,
-                LoadStr(9207) + name + LoadStr(9219));
+    const QString name = CBrowserContents::DisplayName(person);
+    return Menu(LoadStr(Str::SelectFromPersonTests).arg(name), counts, PersonTags,
+                LoadStr(Str::PersonHasNoTests).arg(name));
 }
 
 std::vector<CompareMenuItem> ForGroup(CQelBDataManager &manager, CQelGroup &group)
 {
-    const QString name = Quoted(group.Name);
-    return Menu(LoadStr(9217) + name + LoadStr(9220) + QLatin1Char(':'), manager.CountByKind(&group), GroupTags,
-                LoadStr(9167) + name + LoadStr(9219));
+    return Menu(LoadStr(Str::SelectFromGroupTests).arg(group.Name), manager.CountByKind(&group), GroupTags,
+                LoadStr(Str::GroupHasNoTests).arg(group.Name));
 }
 
 std::vector<CompareMenuItem> ForContainer(CQelBDataManager &manager, const QList<TestRef> &container)
@@ -63,7 +57,7 @@ std::vector<CompareMenuItem> ForContainer(CQelBDataManager &manager, const QList
     for (const TestRef &entry : container)
         if (manager.Resolve(entry))
             ++counts.Of(entry.Kind);
-    return Menu(LoadStr(9221) + QLatin1Char(':'), counts, ContainerTags, LoadStr(9222));
+    return Menu(LoadStr(Str::SelectFromContainer), counts, ContainerTags, LoadStr(Str::NoComparableTestsInContainer));
 }
 
 std::optional<Target> TargetOfTag(int tag)

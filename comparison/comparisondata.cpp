@@ -1,6 +1,5 @@
 #include "comparison/comparisondata.h"
 
-#include "analysis/analysisstrings.h"
 #include "analysis/astrandcalc.h"
 #include "analysis/classification.h"
 #include "analysis/ymcacalc.h"
@@ -197,11 +196,11 @@ ComparisonStatistics CComparisonData::Statistics() const
 bool CComparisonData::RemoveEntry(int position)
 {
     if (Count() == 0) {
-        UI().ShowMessage(LoadStr(4303), UserInterface::Icon::Error);
+        UI().ShowMessage(LoadStr(Str::NothingToRemove), UserInterface::Icon::Error);
         return false;
     }
     if (Count() == 1) {
-        UI().ShowMessage(LoadStr(4304), UserInterface::Icon::Error);
+        UI().ShowMessage(LoadStr(Str::CannotRemoveAllTests), UserInterface::Icon::Error);
         return false;
     }
     // A position outside the list (no grid row selected) removes nothing.
@@ -281,7 +280,7 @@ std::vector<QString> CComparisonData::LegendTexts(bool classLimits) const
 {
     std::vector<QString> texts;
     for (int e = leVeryPoor; e <= leCantClassify; ++e)
-        texts.push_back(LoadStr(AnalysisStrings::FitnessClassNames + *LegendClass(ComparisonLegendEntry(e))));
+        texts.push_back(LoadStr(StrList::FitnessClassNames, *LegendClass(ComparisonLegendEntry(e))));
     texts.push_back(QStringLiteral("selected test"));
     texts.push_back(QStringLiteral("average line"));
     if (!classLimits || Count() == 0 || ClassLimit(0, 0) == 0)

@@ -45,8 +45,7 @@ void Rank(std::vector<ComparisonData> rows, ReportResult &best, std::vector<Comp
 
 QString ReportResult::Text() const
 {
-    return QString::number(VO2, 'f', 2) + QLatin1Char(' ') + LoadStr(9045) + QStringLiteral("  -  ")
-           + QString::number(VO2PerKg, 'f', 2) + QLatin1Char(' ') + LoadStr(9046);
+    return LoadStr(Str::ComparisonVO2Values).arg(VO2, 0, 'f', 2).arg(VO2PerKg, 0, 'f', 2);
 }
 
 PersonReportSummary SummarizePersonReport(const std::vector<PersonComparisonData> &rows)

@@ -2,7 +2,6 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "ergometer/ergometerstrings.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
@@ -113,9 +112,7 @@ QString AstrandTest::HandleEvent(const Event &event, bool &addRow)
         if (found)
             m_limits = found;
         const auto shown = found.value_or(std::make_pair(0, 0));
-        return LoadStr(Str::WorkloadSelectionOver) + QStringLiteral("\r\n") + LoadStr(Str::FinalHrLimits)
-               + QStringLiteral(": ") + QString::number(shown.first) + QStringLiteral(" - ")
-               + QString::number(shown.second);
+        return LoadStr(Str::WorkloadSelectionOver).arg(shown.first).arg(shown.second);
     }
     case WorkloadChanged:
         if (m_warningGiven)

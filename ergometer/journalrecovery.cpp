@@ -5,7 +5,6 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/datapacket.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/packettrace.h"
 #include "ergometer/testsession.h"
 #include "register/cqelbdatamanager.h"
@@ -47,7 +46,7 @@ class ReplayLink : public W375_Ctrl
 public:
     ReplayLink() : W375_Ctrl(std::make_unique<NoDevice>()) {}
     void Resume() override {}
-    void Set(int statusId) { SetStatus(statusId); }
+    void Set(Str status) { SetStatus(status); }
 };
 
 // The replay says what the session would have said, without its beeps.

@@ -5,7 +5,6 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/astrandtest.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/manualtest.h"
 #include "ergometer/maxhrcalc.h"
 #include "ergometer/testinfo.h"
@@ -165,8 +164,7 @@ void TestSession::StatusBarDrawPanel()
             EndOfTest();
     } else if (m_sessionStatus == LoadStr(Str::WaitingData)) {
         ClearInfo();
-        AddInfo(LoadStr(Str::StartInstruction1) + QLatin1Char('"') + LoadStr(Str::StartInstructionStart)
-                + QLatin1Char('"') + LoadStr(Str::StartInstruction2));
+        AddInfo(LoadStr(Str::StartInstruction));
     }
 }
 
@@ -263,8 +261,7 @@ bool TestSession::CloseQuery()
 void TestSession::NewProcedure(const QString &protocolName)
 {
     m_currentProtocol = protocolName;
-    m_caption = protocolName + QLatin1Char(' ') + LoadStr(Str::Protocol) + QStringLiteral(" - ")
-                + m_person.LastName + QLatin1Char(' ') + m_person.FirstName;
+    m_caption = LoadStr(Str::ProtocolCaption).arg(protocolName, m_person.LastName, m_person.FirstName);
     m_view.CaptionChanged(m_caption);
     m_procedure.reset();
     m_curves.clear();
@@ -294,7 +291,7 @@ void TestSession::NewProcedure(const QString &protocolName)
         return;
     }
     ClearInfo();
-    AddInfo(name + QLatin1Char(' ') + LoadStr(Str::TestStarted));
+    AddInfo(LoadStr(Str::TestStarted).arg(name));
     m_view.TimeAxisChanged(m_timeAxisMaximum);
 }
 
@@ -366,8 +363,7 @@ void TestSession::EndOfTest()
     QString supervisor = TestInfo::CutToCharacters(Settings::Instance().SupervisorName(), TestInfo::SupervisorLength);
     QString info;
     if (m_kind != Protocol::Manual)
-        info = LoadStr(Str::CaloriesConsumed) + QStringLiteral(": ") + QString::number(calories, 'f', 1)
-               + QLatin1Char(' ') + LoadStr(Str::KCal);
+        info = LoadStr(Str::CaloriesConsumed).arg(calories, 0, 'f', 1);
     m_view.AskTestInfo(supervisor, info);
 
     // The notes are stored whole: the dialog counts the calories line in its

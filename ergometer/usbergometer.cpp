@@ -1,7 +1,6 @@
 #include "ergometer/usbergometer.h"
 
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 
 #include <libusb.h>
 

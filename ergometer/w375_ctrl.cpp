@@ -1,7 +1,6 @@
 #include "ergometer/w375_ctrl.h"
 
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/packettrace.h"
 
 #include <QCoreApplication>
@@ -35,9 +34,9 @@ int W375_Ctrl::DeviceEvent(int event)
     return event;
 }
 
-void W375_Ctrl::SetStatus(int stringId)
+void W375_Ctrl::SetStatus(Str status)
 {
-    m_status = LoadStr(stringId);
+    m_status = LoadStr(status);
 }
 
 void W375_Ctrl::Wait(int testMsecs) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/stringtable.h"
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
 
@@ -67,7 +68,7 @@ public:
 
 protected:
     void run() override;
-    void SetStatus(int stringId);
+    void SetStatus(Str status);
     // Runs the call on the owner's thread and waits for it.
     void Synchronize(const std::function<void()> &call);
     void Wait(int testMsecs) const;

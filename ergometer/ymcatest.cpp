@@ -2,7 +2,6 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "ergometer/ergometerstrings.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
 #include "register/cqelymca.h"

@@ -3,7 +3,6 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "maintenance/maintenancestrings.h"
 #include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
@@ -16,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
-
-using namespace MaintenanceStrings;
 
 namespace {
 
@@ -62,8 +59,8 @@ int32_t Int(const ParadoxTable::Record &record, const char *field)
 // Why the whole import is refused: a group or person table cannot be read.
 QString RefusedTable(const QString &name, const QString &detail)
 {
-    return LoadStr(ImportTablesMissing) + QLatin1Char('\n')
-           + LoadStr(ImportTableUnreadable).arg(name, detail);
+    return LoadStr(Str::ImportTablesMissing) + QLatin1Char('\n')
+           + LoadStr(Str::ImportTableUnreadable).arg(name, detail);
 }
 
 QString Text(const ParadoxTable::Record &record, const char *field)
@@ -121,7 +118,7 @@ int32_t IntAt(const QByteArray &blob, qsizetype offset)
 
 COldRegisterImport::COldRegisterImport(CQelBDataManager &manager) : m_manager(manager) {}
 
-void COldRegisterImport::Label(int id)
+void COldRegisterImport::Label(Str id)
 {
     if (m_label)
         m_label(LoadStr(id));
@@ -197,7 +194,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
     {
         DBTransaction transaction(m_manager.Database());
         if (!transaction.IsOpen()) {
-            m_error = LoadStr(TransferNotStored);
+            m_error = LoadStr(Str::TransferNotStored);
             return false;
         }
         // The register's groups and persons as they are under the write
@@ -214,8 +211,8 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
             const QString readError = m_manager.Database()->ReadError();
             stored = !Lost() && readError.isEmpty() && transaction.Commit();
             if (!stored && m_error.isEmpty())
-                m_error = readError.isEmpty() ? LoadStr(TransferNotStored)
-                                              : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
+                m_error = readError.isEmpty() ? LoadStr(Str::TransferNotStored)
+                                              : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + readError;
         }
     }
     if (!stored) {
@@ -231,12 +228,12 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
 bool COldRegisterImport::Lost()
 {
     if (m_cancel && m_cancel()) {
-        m_error = LoadStr(TransferCancelled);
+        m_error = LoadStr(Str::TransferCancelled);
         return true;
     }
     if (TransactionInForce(m_manager.Database()))
         return false;
-    m_error = LoadStr(TransferNotStored);
+    m_error = LoadStr(Str::TransferNotStored);
     return true;
 }
 
@@ -290,7 +287,7 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
         collected.push_back(group);
     }
 
-    Label(MaintenanceStrings::ImportGroups);
+    Label(Str::ImportGroups);
     const int count = static_cast<int>(collected.size());
     int position = 0;
     for (CQelGroup &group : collected) {
@@ -341,7 +338,7 @@ bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGr
         persons.push_back(person);
     }
 
-    Label(MaintenanceStrings::ImportPersons);
+    Label(Str::ImportPersons);
     Bar(position, count);
     for (CQelPerson &person : persons) {
         if (Lost())
@@ -368,16 +365,14 @@ bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGr
 
 void COldRegisterImport::ReportUnreadable(const ParadoxTable &table)
 {
-    UI().ShowMessage(LoadStr(ImportTableUnreadable).arg(table.Name(), table.Error()),
+    UI().ShowMessage(LoadStr(Str::ImportTableUnreadable).arg(table.Name(), table.Error()),
                      UserInterface::Icon::Error);
 }
 
 void COldRegisterImport::ReportPerson(const CQelPerson &person, const QString &table, const QString &detail)
 {
-    UI().ShowMessage(LoadStr(ImportErrorConverting) + QStringLiteral(" '") + person.FirstName
-                         + QLatin1Char(' ') + person.LastName + QStringLiteral("'-")
-                         + LoadStr(ImportPersonContent) + QStringLiteral("\n\n")
-                         + LoadStr(ImportTableUnreadable).arg(table, detail),
+    UI().ShowMessage(LoadStr(Str::ImportPersonFailed).arg(person.FirstName, person.LastName) + QStringLiteral("\n\n")
+                         + LoadStr(Str::ImportTableUnreadable).arg(table, detail),
                      UserInterface::Icon::Error);
 }
 
@@ -433,7 +428,7 @@ void COldRegisterImport::ImportOldTests(const QString &folder, const std::vector
             ReportUnreadable(*kinds[k].first);
     }
 
-    Label(ImportTests);
+    Label(Str::ImportTests);
     int position = 0;
     for (const OldGroup &group : groups) {
         for (const OldPerson &person : group.persons) {

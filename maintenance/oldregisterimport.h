@@ -2,6 +2,7 @@
 
 #include "maintenance/addedrecords.h"
 
+#include "base/stringtable.h"
 #include "maintenance/paradoxtable.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbasetest.h"
@@ -94,7 +95,7 @@ private:
     void ReportPerson(const CQelPerson &person, const QString &table, const QString &detail);
     CQelGroup *StoredGroup(int64_t id);
     bool Lost();
-    void Label(int id);
+    void Label(Str id);
     void Bar(int position, int maximum);
 
     CQelBDataManager &m_manager;

@@ -3,7 +3,6 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "maintenance/indexedtests.h"
-#include "maintenance/maintenancestrings.h"
 #include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -15,8 +14,6 @@
 
 #include <set>
 #include <tuple>
-
-using namespace MaintenanceStrings;
 
 const char *const CRegisterSync::TargetConnectionName = "Temp Qel Database";
 
@@ -100,7 +97,7 @@ public:
 
     void Tags()
     {
-        Progress(LoadStr(SyncProtocols));
+        Progress(LoadStr(Str::SyncProtocols));
         std::vector<TestTag> tags;
         m_source.LoadAllTags(tags);
         for (TestTag &tag : tags) {
@@ -138,11 +135,9 @@ public:
             const int personCount = static_cast<int>(sourceGroup.PersonList.size());
             int k = 0;
             for (CQelPerson &sourcePerson : sourceGroup.PersonList) {
-                Progress(QStringLiteral("%1 %2/%3, %4 %5/%6")
-                             .arg(LoadStr(SyncGroups))
+                Progress(LoadStr(Str::SyncProgress)
                              .arg(j + 1)
                              .arg(groupCount)
-                             .arg(LoadStr(SyncPersons))
                              .arg(k + 1)
                              .arg(personCount));
                 ++k;
@@ -276,8 +271,7 @@ bool CRegisterSync::OpenTarget(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
-        UI().ShowMessage(LoadStr(SyncCannotLoad) + QStringLiteral(" '") + path + QStringLiteral("'. ")
-                             + LoadStr(SyncNoDirectory),
+        UI().ShowMessage(LoadStr(Str::SyncCannotLoadFolder).arg(path),
                          UserInterface::Icon::Error);
         return false;
     }
@@ -311,9 +305,9 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_error = m_hooks.Cancelled()   ? LoadStr(TransferCancelled)
-                  : readError.isEmpty() ? LoadStr(TransferNotStored)
-                                        : LoadStr(TransferNotStored) + QLatin1Char(' ') + readError;
+        m_error = m_hooks.Cancelled()   ? LoadStr(Str::TransferCancelled)
+                  : readError.isEmpty() ? LoadStr(Str::TransferNotStored)
+                                        : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + readError;
         destination.Reload();
         added = Summary();
     }
@@ -323,7 +317,7 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
 bool CRegisterSync::HasTarget()
 {
     if (!m_target)
-        m_error = LoadStr(SyncCannotLoad);
+        m_error = LoadStr(Str::SyncCannotLoad);
     return m_target != nullptr;
 }
 
@@ -360,7 +354,7 @@ bool CRegisterSync::Synchronize()
     }
     if (!stored) {
         if (m_error.isEmpty())
-            m_error = LoadStr(TransferNotStored);
+            m_error = LoadStr(Str::TransferNotStored);
         m_current.Reload();
         m_toCurrent = m_toTarget = Summary();
     }

@@ -1,11 +1,11 @@
 #include "register/dblmapper.h"
 
 #include "base/stringtable.h"
-#include "register/registerstrings.h"
 
 namespace {
 
-constexpr int CountryCount = 238;
+static_assert(StrList::StoredCountryNames.size() == StrList::CountryNames.size(),
+              "every stored country name has a displayed one");
 
 QString Lookup(const QStringList &from, const QStringList &to, const QString &name)
 {
@@ -23,10 +23,11 @@ const DBLMapper &DBLMapper::Instance()
 
 DBLMapper::DBLMapper()
 {
-    for (int n = 0; n < CountryCount; ++n) {
-        m_stored << LoadStr(RegisterStrings::FirstCountry + 2 * n);
-        m_display << LoadStr(RegisterStrings::FirstCountry + 1 + 2 * n);
-    }
+    // The stored names are register values: never translated.
+    for (Str stored : StrList::StoredCountryNames)
+        m_stored << SourceStr(stored);
+    for (Str shown : StrList::CountryNames)
+        m_display << LoadStr(shown);
 }
 
 QString DBLMapper::StoredToDisplay(const QString &stored) const

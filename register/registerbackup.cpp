@@ -24,14 +24,6 @@
 
 namespace {
 
-enum : int {
-    BackupMade = 7301,
-    BackupImpossible = 7302,
-    GoOnWithout = 7303,
-    NoRoom = 7304,
-    NotWritable = 7305,
-};
-
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
 
 QMutex madeMutex;
@@ -274,12 +266,12 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
         return result;
     }
     if (!QFileInfo(dir.absolutePath()).isWritable()) {
-        result.error = LoadStr(NotWritable);
+        result.error = LoadStr(Str::FolderNotWritable);
         return result;
     }
     const QStorageInfo storage(dir);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < info.size()) {
-        result.error = LoadStr(NoRoom);
+        result.error = LoadStr(Str::NoRoomInFolder);
         return result;
     }
     // The name is claimed by creating the file, so that another program's
@@ -317,8 +309,8 @@ bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result)
     result = Make(db ? db->Handle() : nullptr, path);
     if (result.made)
         return true;
-    result.error = LoadStr(BackupImpossible).arg(QDir::toNativeSeparators(path), result.error);
-    return without == WithoutCopy::Ask && UI().AskYesNo(result.error + QStringLiteral("\n\n") + LoadStr(GoOnWithout));
+    result.error = LoadStr(Str::BackupImpossible).arg(QDir::toNativeSeparators(path), result.error);
+    return without == WithoutCopy::Ask && UI().AskYesNo(result.error + QStringLiteral("\n\n") + LoadStr(Str::GoOnWithoutBackup));
 }
 
 QStringList TakeMade()
@@ -343,7 +335,7 @@ QString FlushPending()
 
 QString MadeText(const QString &backupPath)
 {
-    return LoadStr(BackupMade).arg(QDir::toNativeSeparators(backupPath));
+    return LoadStr(Str::BackupMade).arg(QDir::toNativeSeparators(backupPath));
 }
 
 } // namespace RegisterBackup

@@ -4,7 +4,6 @@
 #include "register/cqelbasetest.h"
 #include "register/cqelperson.h"
 #include "register/registernames.h"
-#include "register/registerstrings.h"
 
 namespace TestKinds {
 
@@ -42,7 +41,7 @@ QString DisplayName(TestKind kind)
     switch (kind) {
     case TestKind::Astrand: return QStringLiteral("Astrand");
     case TestKind::YMCA: return QStringLiteral("YMCA");
-    case TestKind::Manual: return LoadStr(RegisterStrings::ManualKind);
+    case TestKind::Manual: return LoadStr(Str::ManualKind);
     }
     return QString();
 }

@@ -35,13 +35,13 @@ bool TReportOutput::Print(const std::vector<const TBandReport *> &reports, QWidg
         return true;
     if (TBandReport::SaveToPdf(path, reports))
         return true;
-    UI().ShowMessage(LoadStr(13112).arg(path), UserInterface::Icon::Warning);
+    UI().ShowMessage(LoadStr(Str::ReportNotWritten).arg(path), UserInterface::Icon::Warning);
     return false;
 }
 
 QString TReportOutput::AskPdfFile(QWidget *owner)
 {
-    QString path = QFileDialog::getSaveFileName(owner, LoadStr(13110), QString(), LoadStr(13111) + QStringLiteral(" (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(owner, LoadStr(Str::SavePdfTitle), QString(), LoadStr(Str::PdfFilesFilter));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QLatin1String(".pdf");
     return path;

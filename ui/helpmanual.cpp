@@ -15,7 +15,7 @@ void OpenManual(const QString &programDir)
 {
     const QString path = ManualPath(programDir);
     if (path.isEmpty()) {
-        UI().ShowMessage(LoadStr(9034));
+        UI().ShowMessage(LoadStr(Str::ManualNotFound));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

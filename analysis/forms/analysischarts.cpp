@@ -7,6 +7,8 @@
 #include "register/cqelmanual.h"
 #include "register/cqelymca.h"
 
+#include <QCoreApplication>
+
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -97,7 +99,7 @@ double LargestKey(const QCustomPlot *chart)
     return largest;
 }
 
-void ShowLine(QCustomPlot *chart, const QString &name, int textId, double y, double x0, double xEnd)
+void ShowLine(QCustomPlot *chart, const QString &name, Str text, double y, double x0, double xEnd)
 {
     QCPGraph *line = FindGraph(chart, name);
     line->setData({0, xEnd}, {y, y}, true);
@@ -109,7 +111,7 @@ void ShowLine(QCustomPlot *chart, const QString &name, int textId, double y, dou
     }
     auto *title = new QCPItemText(chart);
     title->setObjectName(name);
-    title->setText(LoadStr(textId));
+    title->setText(LoadStr(text));
     title->setColor(Qt::red);
     title->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
     title->position->setCoords(x0, y);
@@ -189,7 +191,7 @@ void BuildTestChart(QCustomPlot *chart, double powerMax, const QString &powerTit
 {
     SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
     chart->xAxis->setRange(0, 25);
-    chart->yAxis->setLabel(QStringLiteral("Rpm / Heart Rate (bpm)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Rpm / Heart Rate (bpm)"));
     chart->yAxis->setRange(1, 220);
     SetFixedStep(chart->yAxis, 10);
     ShowRightAxis(chart, powerTitle, 0, powerMax);
@@ -233,14 +235,14 @@ void ShowMaxHrLines(QCustomPlot *chart, int maxHr)
 {
     const QCPRange range = chart->xAxis->range();
     const double x0 = (range.upper - range.lower) / 7;
-    ShowLine(chart, QStringLiteral("Max HR"), 9153, maxHr, x0, range.upper - 1);
-    ShowLine(chart, QStringLiteral("75% Max HR"), 9154, 0.75 * maxHr, x0, range.upper - 1);
+    ShowLine(chart, QStringLiteral("Max HR"), Str::MaxHrLine, maxHr, x0, range.upper - 1);
+    ShowLine(chart, QStringLiteral("75% Max HR"), Str::SeventyFivePercentHrLine, 0.75 * maxHr, x0, range.upper - 1);
 }
 
 void BuildAstrandChart(QCustomPlot *chart, const CQelAstrand &test)
 {
     SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
-    chart->yAxis->setLabel(QStringLiteral("Heart Rate (bpm)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(80, 180);
     ShowRightAxis(chart, QStringLiteral("Workload [kpm/min]"), 0, 2000);
     QCPGraph *heartRate = AddGraph(chart, QStringLiteral("Heart Rate"), QPen(Qt::red, 1, Qt::DotLine));
@@ -257,9 +259,9 @@ void BuildAstrandChart(QCustomPlot *chart, const CQelAstrand &test)
 
 void BuildYmcaChart(QCustomPlot *chart, const CQelYMCA &test, const YmcaAnalyze &analysis)
 {
-    chart->xAxis->setLabel(QStringLiteral("Workload (kpm/min)"));
+    chart->xAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Workload (kpm/min)"));
     chart->xAxis->setRange(300, 2100);
-    chart->yAxis->setLabel(QStringLiteral("Heart Rate (bpm)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(60, 220);
     QCPGraph *points = AddGraph(chart, QStringLiteral("Measurement Points"), QPen(Qt::darkGreen));
     points->setLineStyle(QCPGraph::lsNone);
@@ -287,8 +289,8 @@ void BuildManualChart(QCustomPlot *chart, const CQelManual &test, const QCustomP
 {
     const AnalysisView::ManualWorkload workload = AnalysisView::ManualWorkloadSeries(test.Mode);
     const auto [low, high] = AnalysisView::ManualWorkloadAxis(test.WorkloadInfo, test.Mode);
-    chart->xAxis->setLabel(QStringLiteral("Time (sec)"));
-    chart->yAxis->setLabel(QStringLiteral("Heart Rate (bpm)"));
+    chart->xAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Time (sec)"));
+    chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(0, 220);
     ShowRightAxis(chart, workload.Title, low, high);
     QCPGraph *power = AddGraph(chart, workload.Title, QPen(Qt::blue, 2), chart->yAxis2);

@@ -13,7 +13,7 @@ TBaseAnalyzeForm *OpenAnalysisWindow(CQelBDataManager &manager, const TestRef &r
 {
     CQelBaseTest *test = manager.Resolve(ref);
     if (!test) {
-        UI().ShowMessage(LoadStr(13101), UserInterface::Icon::Warning);
+        UI().ShowMessage(LoadStr(Str::TestNoLongerInRegister), UserInterface::Icon::Warning);
         return nullptr;
     }
     const bool metric = Settings::Instance().SI() == 1;

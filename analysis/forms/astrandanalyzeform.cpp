@@ -16,7 +16,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     , m_test(test)
     , m_chooseExport(std::move(chooseExport))
 {
-    ParamsGroupBox = new QGroupBox(QStringLiteral("Test Parameters"), AnalyzeTabSheet);
+    ParamsGroupBox = new QGroupBox(tr("Test Parameters"), AnalyzeTabSheet);
     ParamsGroupBox->setEnabled(false);
     auto *params = new QHBoxLayout(ParamsGroupBox);
     WorkloadEdit = ReadOnlyEdit(ParamsGroupBox);
@@ -45,7 +45,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     AcceptedHrEdit->setText(QString::number(copy.AcceptedHr));
     TestTimeEdit->setText(AnalysisView::AstrandTestTime(copy, *m_analysis));
     ShowResults(AnalysisView::AstrandResults(*m_analysis));
-    HrDropLabel->setText(QStringLiteral("HR Drop During Cool Down [bpm]:"));
+    HrDropLabel->setText(tr("HR Drop During Cool Down [bpm]:"));
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);
     AnalysisCharts::BuildAstrandChart(AnalyzeChart, copy);

@@ -40,7 +40,7 @@ TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref
     , m_ref(ref)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("BaseAnalyzeForm"));
+    setWindowTitle(tr("BaseAnalyzeForm"));
     resize(DesignedSize);
     setMinimumSize(DesignedSize);
     PageControl = new QTabWidget(this);
@@ -51,7 +51,7 @@ TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref
     BuildAnalyzePage();
     // Nothing of the sample page is ever shown, so only the chart page exists.
     TestChart = new QCustomPlot;
-    PageControl->addTab(TestChart, QStringLiteral("Test Graph"));
+    PageControl->addTab(TestChart, tr("Test Graph"));
 }
 
 TBaseAnalyzeForm::~TBaseAnalyzeForm() = default;
@@ -59,26 +59,26 @@ TBaseAnalyzeForm::~TBaseAnalyzeForm() = default;
 void TBaseAnalyzeForm::BuildGeneralPage()
 {
     auto *page = new QWidget;
-    PageControl->addTab(page, QStringLiteral("General Information"));
+    PageControl->addTab(page, tr("General Information"));
     auto *pageLayout = new QHBoxLayout(page);
 
-    PersonGroupBox = new QGroupBox(QStringLiteral("Person Information"), page);
+    PersonGroupBox = new QGroupBox(tr("Person Information"), page);
     PersonGroupBox->setEnabled(false);
     auto *person = new QFormLayout(PersonGroupBox);
     FirstNameEdit = ReadOnlyEdit(PersonGroupBox);
     LastNameEdit = ReadOnlyEdit(PersonGroupBox);
     GroupNameEdit = ReadOnlyEdit(PersonGroupBox);
-    person->addRow(QStringLiteral("First Name:"), FirstNameEdit);
-    person->addRow(QStringLiteral("Last Name:"), LastNameEdit);
-    person->addRow(QStringLiteral("Group Name:"), GroupNameEdit);
-    SexRadioGroup = new QGroupBox(QStringLiteral("Sex"), PersonGroupBox);
+    person->addRow(tr("First Name:"), FirstNameEdit);
+    person->addRow(tr("Last Name:"), LastNameEdit);
+    person->addRow(tr("Group Name:"), GroupNameEdit);
+    SexRadioGroup = new QGroupBox(tr("Sex"), PersonGroupBox);
     auto *sex = new QHBoxLayout(SexRadioGroup);
-    MaleRadioButton = new QRadioButton(QStringLiteral("Male"), SexRadioGroup);
-    FemaleRadioButton = new QRadioButton(QStringLiteral("Female"), SexRadioGroup);
+    MaleRadioButton = new QRadioButton(tr("Male"), SexRadioGroup);
+    FemaleRadioButton = new QRadioButton(tr("Female"), SexRadioGroup);
     sex->addWidget(MaleRadioButton);
     sex->addWidget(FemaleRadioButton);
     person->addRow(SexRadioGroup);
-    auto *birth = new QGroupBox(QStringLiteral("Date of Birth"), PersonGroupBox);
+    auto *birth = new QGroupBox(tr("Date of Birth"), PersonGroupBox);
     auto *birthLayout = new QHBoxLayout(birth);
     DayEdit = ReadOnlyEdit(birth);
     MonthEdit = ReadOnlyEdit(birth);
@@ -91,12 +91,12 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     person->addRow(birth);
     HeightEdit = ReadOnlyEdit(PersonGroupBox);
     WeightEdit = ReadOnlyEdit(PersonGroupBox);
-    WeightLabel = new QLabel(QStringLiteral("Weight [kg]:"), PersonGroupBox);
-    person->addRow(QStringLiteral("Height:"), HeightEdit);
+    WeightLabel = new QLabel(tr("Weight [kg]:"), PersonGroupBox);
+    person->addRow(tr("Height:"), HeightEdit);
     person->addRow(WeightLabel, WeightEdit);
     pageLayout->addWidget(PersonGroupBox);
 
-    TestGroupBox = new QGroupBox(QStringLiteral("Test Information"), page);
+    TestGroupBox = new QGroupBox(tr("Test Information"), page);
     TestGroupBox->setEnabled(false);
     auto *test = new QFormLayout(TestGroupBox);
     TestTypeEdit = ReadOnlyEdit(TestGroupBox);
@@ -104,21 +104,21 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     SupervisorEdit = ReadOnlyEdit(TestGroupBox);
     AddInfoMemo = new QPlainTextEdit(TestGroupBox);
     AddInfoMemo->setReadOnly(true);
-    test->addRow(QStringLiteral("Test Type:"), TestTypeEdit);
-    test->addRow(QStringLiteral("Test Date and Time: "), TestDateEdit);
-    test->addRow(QStringLiteral("Supervisor:"), SupervisorEdit);
-    test->addRow(new QLabel(QStringLiteral("Additional info:"), TestGroupBox));
+    test->addRow(tr("Test Type:"), TestTypeEdit);
+    test->addRow(tr("Test Date and Time: "), TestDateEdit);
+    test->addRow(tr("Supervisor:"), SupervisorEdit);
+    test->addRow(new QLabel(tr("Additional info:"), TestGroupBox));
     test->addRow(AddInfoMemo);
     auto *figures = new QFrame(TestGroupBox);
     figures->setFrameShape(QFrame::StyledPanel);
     auto *figuresLayout = new QFormLayout(figures);
-    TestWeightLabel = new QLabel(QStringLiteral("Weight in the Test [kg]:"), figures);
+    TestWeightLabel = new QLabel(tr("Weight in the Test [kg]:"), figures);
     TestWeightEdit = ReadOnlyEdit(figures);
     MaxHrEdit = ReadOnlyEdit(figures);
-    HrDropLabel = new QLabel(QStringLiteral("HR Drop During Cooldown [bpm]:"), figures);
+    HrDropLabel = new QLabel(tr("HR Drop During Cooldown [bpm]:"), figures);
     HrDropEdit = ReadOnlyEdit(figures);
     figuresLayout->addRow(TestWeightLabel, TestWeightEdit);
-    figuresLayout->addRow(QStringLiteral("Max HR in the Test [bpm]:"), MaxHrEdit);
+    figuresLayout->addRow(tr("Max HR in the Test [bpm]:"), MaxHrEdit);
     figuresLayout->addRow(HrDropLabel, HrDropEdit);
     HrDropLabel->hide();
     HrDropEdit->hide();
@@ -129,9 +129,9 @@ void TBaseAnalyzeForm::BuildGeneralPage()
 void TBaseAnalyzeForm::BuildAnalyzePage()
 {
     AnalyzeTabSheet = new QWidget;
-    PageControl->addTab(AnalyzeTabSheet, QStringLiteral("Analyze"));
+    PageControl->addTab(AnalyzeTabSheet, tr("Analyze"));
     AnalyzeLayout = new QVBoxLayout(AnalyzeTabSheet);
-    ResultsGroupBox = new QGroupBox(QStringLiteral("Test Results"), AnalyzeTabSheet);
+    ResultsGroupBox = new QGroupBox(tr("Test Results"), AnalyzeTabSheet);
     auto *results = new QGridLayout(ResultsGroupBox);
     VO2Edit = ReadOnlyEdit(ResultsGroupBox);
     VO2PerKgEdit = ReadOnlyEdit(ResultsGroupBox);
@@ -144,11 +144,11 @@ void TBaseAnalyzeForm::BuildAnalyzePage()
     ClassPanel->setFrameShadow(QFrame::Sunken);
     ClassPanel->setFixedSize(24, 24);
     ClassPanel->setAutoFillBackground(true);
-    results->addWidget(new QLabel(QStringLiteral("Maximal VO2 Uptake [l/min] :"), ResultsGroupBox), 0, 0);
+    results->addWidget(new QLabel(tr("Maximal VO2 Uptake [l/min] :"), ResultsGroupBox), 0, 0);
     results->addWidget(VO2Edit, 0, 1);
-    results->addWidget(new QLabel(QStringLiteral("Maximal VO2 Uptake [ml/min/kg]:"), ResultsGroupBox), 1, 0);
+    results->addWidget(new QLabel(tr("Maximal VO2 Uptake [ml/min/kg]:"), ResultsGroupBox), 1, 0);
     results->addWidget(VO2PerKgEdit, 1, 1);
-    results->addWidget(new QLabel(QStringLiteral("Test Classification:"), ResultsGroupBox), 0, 2);
+    results->addWidget(new QLabel(tr("Test Classification:"), ResultsGroupBox), 0, 2);
     results->addWidget(ClassEdit, 0, 3);
     results->addWidget(ClassPanel, 0, 4);
     AnalyzeLayout->addWidget(ResultsGroupBox);
@@ -201,8 +201,7 @@ void TBaseAnalyzeForm::ShowMaxHrLines(int maxHr)
 
 void TBaseAnalyzeForm::SetCaption(const QString &kindWord, const AnalysisView::GeneralInformation &info)
 {
-    setWindowTitle(kindWord + QLatin1Char(' ') + LoadStr(9129) + QStringLiteral(" - ") + info.FirstName
-                   + QLatin1Char(' ') + info.LastName + QLatin1Char(' ') + info.TestDateTime);
+    setWindowTitle(LoadStr(Str::AnalysisWindowTitle).arg(kindWord, info.FirstName, info.LastName, info.TestDateTime));
 }
 
 void TBaseAnalyzeForm::ShowAnalyzePage()
@@ -232,7 +231,7 @@ void TBaseAnalyzeForm::CheckTestStored()
         return;
     }
     m_gone = true;
-    UI().ShowMessage(LoadStr(13101), UserInterface::Icon::Warning);
+    UI().ShowMessage(LoadStr(Str::TestNoLongerInRegister), UserInterface::Icon::Warning);
     close();
 }
 
@@ -241,7 +240,7 @@ void TBaseAnalyzeForm::Print(TReportOutput &output)
     // Kept until the next Print: the preview draws from them.
     m_reports = StoredTestReports(m_manager, m_ref, ReportOptions::FromSettings(Settings::Instance()));
     if (!m_reports) {
-        UI().ShowMessage(LoadStr(5001), UserInterface::Icon::Warning);
+        UI().ShowMessage(LoadStr(Str::NoDefaultPrinter), UserInterface::Icon::Warning);
         return;
     }
     output.Print(m_reports->All(), this);

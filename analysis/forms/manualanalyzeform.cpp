@@ -16,7 +16,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     , m_test(test)
 {
     ResultsGroupBox->hide();
-    ParamsGroupBox = new QGroupBox(QStringLiteral("Protocol Parameters"), AnalyzeTabSheet);
+    ParamsGroupBox = new QGroupBox(tr("Protocol Parameters"), AnalyzeTabSheet);
     ParamsGroupBox->setEnabled(false);
     auto *params = new QHBoxLayout(ParamsGroupBox);
     TestLengthEdit = ReadOnlyEdit(ParamsGroupBox);
@@ -32,7 +32,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     }
     params->addWidget(DistanceEdit);
     AnalyzeLayout->addWidget(ParamsGroupBox);
-    ProgressionGroupBox = new QGroupBox(QStringLiteral("Protocol Progression"), AnalyzeTabSheet);
+    ProgressionGroupBox = new QGroupBox(tr("Protocol Progression"), AnalyzeTabSheet);
     AnalyzeChart = new QCustomPlot(ProgressionGroupBox);
     (new QVBoxLayout(ProgressionGroupBox))->addWidget(AnalyzeChart);
     AnalyzeLayout->addWidget(ProgressionGroupBox, 1);
@@ -50,7 +50,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     KcalEdit->setText(QString::number(copy.KCal));
     DistanceEdit->setText(QString::number((copy.Distance / 10) * 0.01));
     ShowMaxHrLines(copy.MaxHeartRate);
-    SetCaption(LoadStr(9195), info);
+    SetCaption(LoadStr(Str::ManualKind), info);
     ShowAnalyzePage();
 }
 

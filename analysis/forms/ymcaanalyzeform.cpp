@@ -13,11 +13,11 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::YMCA, test), parent)
     , m_test(test)
 {
-    ParamsGroupBox = new QGroupBox(QStringLiteral("Test Parameters"), AnalyzeTabSheet);
+    ParamsGroupBox = new QGroupBox(tr("Test Parameters"), AnalyzeTabSheet);
     auto *params = new QGridLayout(ParamsGroupBox);
-    params->addWidget(new QLabel(QStringLiteral("Level"), ParamsGroupBox), 0, 0);
-    params->addWidget(new QLabel(QStringLiteral("Workload [kpm/min]"), ParamsGroupBox), 0, 1);
-    params->addWidget(new QLabel(QStringLiteral("Heart Rate [bpm]"), ParamsGroupBox), 0, 2);
+    params->addWidget(new QLabel(tr("Level"), ParamsGroupBox), 0, 0);
+    params->addWidget(new QLabel(tr("Workload [kpm/min]"), ParamsGroupBox), 0, 1);
+    params->addWidget(new QLabel(tr("Heart Rate [bpm]"), ParamsGroupBox), 0, 2);
     const QStringList levels{QStringLiteral("1st  [1 - 3 min]"), QStringLiteral("2nd [3 - 6 min]"),
                              QStringLiteral("3rd  [6 - 9 min]")};
     QLineEdit **workloads[] = {&Workload1Edit, &Workload2Edit, &Workload3Edit};

@@ -125,7 +125,7 @@ void TAnalyzeQuickReport::AddPerson(const CQelBaseTest &test, bool metric)
                 person.Country, person.Phone},
                ValueXMm, false);
     const QStringList captions{QStringLiteral("Sex:"), QStringLiteral("Height:"),
-                               metric ? QStringLiteral("Weight [kg]:") : LoadStr(9057) + QLatin1Char(':'),
+                               metric ? QStringLiteral("Weight [kg]:") : LoadStr(Str::WeightPoundsLabel),
                                QStringLiteral("Date of Birth:")};
     const QStringList values{person.Sex, AnalysisView::Height(person.Height, metric), Truncated(test.PersonWeight),
                              QelDate::Format(QStringLiteral("d.m.yyyy"), person.DateOfBirth)};
@@ -212,7 +212,7 @@ TYmcaAnalyzeQuickReport::TYmcaAnalyzeQuickReport(const CQelYMCA &test, const Ymc
     const int rates[] = {test.Rate1, test.Rate2, test.Rate3};
     for (int row = 0; row < 3; ++row) {
         const double y = FirstRowY + row * RowMm;
-        stages.AddLabel(0, y, LoadStr(9138 + row));
+        stages.AddLabel(0, y, LoadStr(StrList::TestLevels, row));
         stages.AddLabel(WorkloadX, y, AnalysisView::YmcaWorkload(workloads[row]));
         stages.AddLabel(RateX, y, QString::number(rates[row]));
     }
@@ -223,7 +223,7 @@ TYmcaAnalyzeQuickReport::TYmcaAnalyzeQuickReport(const CQelYMCA &test, const Ymc
 
 TManualAnalyzeQuickReport::TManualAnalyzeQuickReport(const CQelManual &test, const ManualAnalyze &analysis,
                                                      const ReportOptions &options)
-    : TAnalyzeQuickReport(LoadStr(9195), test, options)
+    : TAnalyzeQuickReport(LoadStr(Str::ManualKind), test, options)
 {
     TReportBand &results = AddBand(BandKind::Child, 2 * 6 + 3);
     AddFigures(results, 2, {QStringLiteral("Time of the test [min]:"), QStringLiteral("Final Heart Rate [bpm]:")},

@@ -52,18 +52,18 @@ bool AgeValue(const QLineEdit *edit, bool highField, int &value)
 TSettingsForm::TSettingsForm(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     PageControl = new QTabWidget(this);
-    PageControl->addTab(CreateUserPage(), QStringLiteral("User Settings"));
-    PageControl->addTab(CreateHeartRatePage(), QStringLiteral("Maximum Heart Rate"));
-    PageControl->addTab(CreateMiscPage(), QStringLiteral("Misc"));
-    PageControl->addTab(CreatePersonPage(), QStringLiteral("Person"));
+    PageControl->addTab(CreateUserPage(), tr("User Settings"));
+    PageControl->addTab(CreateHeartRatePage(), tr("Maximum Heart Rate"));
+    PageControl->addTab(CreateMiscPage(), tr("Misc"));
+    PageControl->addTab(CreatePersonPage(), tr("Person"));
 
-    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBitBtn = new QPushButton(tr("OK"), this);
     OKBitBtn->setDefault(true);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBitBtn = new QPushButton(tr("Cancel"), this);
     connect(OKBitBtn, &QPushButton::clicked, this, &TSettingsForm::OKBitBtnClick);
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -89,15 +89,15 @@ TSettingsForm::TSettingsForm(QWidget *parent)
 QWidget *TSettingsForm::CreateUserPage()
 {
     auto *page = new QWidget;
-    auto *box = new QGroupBox(QStringLiteral("User Information"), page);
+    auto *box = new QGroupBox(tr("User Information"), page);
     UserEdit = new QLineEdit(box);
     UserEdit->setMaxLength(50);
     PhoneEdit = new QLineEdit(box);
     PhoneEdit->setMaxLength(30);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(QStringLiteral("User Name:"), box), 0, 0);
+    grid->addWidget(new QLabel(tr("User Name:"), box), 0, 0);
     grid->addWidget(UserEdit, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Phone Number:"), box), 1, 0);
+    grid->addWidget(new QLabel(tr("Phone Number:"), box), 1, 0);
     grid->addWidget(PhoneEdit, 1, 1);
     UserEdit->setMinimumWidth(240);
     auto *layout = new QVBoxLayout(page);
@@ -110,10 +110,10 @@ QWidget *TSettingsForm::CreateHeartRatePage()
 {
     static const char *const names[] = {"220 - age", "210 - age * 0.65", "205 - age * 0.50"};
     auto *page = new QWidget;
-    auto *box = new QGroupBox(QStringLiteral("Maximum Heart Rate Calculation Formula"), page);
+    auto *box = new QGroupBox(tr("Maximum Heart Rate Calculation Formula"), page);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(QStringLiteral("Formula"), box), 0, 0);
-    auto *applyTo = new QLabel(QStringLiteral("Apply to\nPeople of Age:"), box);
+    grid->addWidget(new QLabel(tr("Formula"), box), 0, 0);
+    auto *applyTo = new QLabel(tr("Apply to\nPeople of Age:"), box);
     grid->addWidget(applyTo, 0, 1, 1, 3);
     for (int i = 0; i < 3; ++i) {
         FormulaRow &row = Formulas[i];
@@ -148,18 +148,18 @@ QWidget *TSettingsForm::CreateHeartRatePage()
 QWidget *TSettingsForm::CreateMiscPage()
 {
     auto *page = new QWidget;
-    auto *units = new QGroupBox(QStringLiteral("Measurement Units"), page);
-    MetricRadioButton = new QRadioButton(QStringLiteral("Metric (meters, kilograms)"), units);
-    USRadioButton = new QRadioButton(QStringLiteral("U.S.   (feet, lbs)"), units);
+    auto *units = new QGroupBox(tr("Measurement Units"), page);
+    MetricRadioButton = new QRadioButton(tr("Metric (meters, kilograms)"), units);
+    USRadioButton = new QRadioButton(tr("U.S.   (feet, lbs)"), units);
     auto *unitsLayout = new QVBoxLayout(units);
     unitsLayout->addWidget(MetricRadioButton);
     unitsLayout->addWidget(USRadioButton);
 
-    auto *report = new QGroupBox(QStringLiteral("Report Options"), page);
+    auto *report = new QGroupBox(tr("Report Options"), page);
     ReportTypeComboBox = new QComboBox(report);
-    ReportTypeComboBox->addItems({QStringLiteral("Standard"), QStringLiteral("Standard + Graph")});
+    ReportTypeComboBox->addItems({tr("Standard"), tr("Standard + Graph")});
     auto *reportLayout = new QHBoxLayout(report);
-    reportLayout->addWidget(new QLabel(QStringLiteral("Type:"), report));
+    reportLayout->addWidget(new QLabel(tr("Type:"), report));
     reportLayout->addWidget(ReportTypeComboBox, 1);
 
     auto *layout = new QVBoxLayout(page);
@@ -175,10 +175,10 @@ QWidget *TSettingsForm::CreatePersonPage()
     CountryComboBox = new QComboBox(page);
     DefaultSupervisorNameEdit = new QLineEdit(page);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Default Country in Edit Person Window"), page));
+    layout->addWidget(new QLabel(tr("Default Country in Edit Person Window"), page));
     layout->addWidget(CountryComboBox);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("Default Supervisor Name"), page));
+    layout->addWidget(new QLabel(tr("Default Supervisor Name"), page));
     layout->addWidget(DefaultSupervisorNameEdit);
     layout->addStretch();
     return page;
@@ -259,7 +259,7 @@ bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
         return true;
     if (!anyHighest) {
         UI().ShowMessage(CoverAllAges, UserInterface::Icon::Error);
-        UI().ShowMessage(QStringLiteral("Use 'H' to indicate the highest age possible"));
+        UI().ShowMessage(tr("Use 'H' to indicate the highest age possible"));
         return false;
     }
 
@@ -278,7 +278,7 @@ bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
              {std::tuple<QLineEdit *, bool, int *>{row.LowEdit, false, &low},
               std::tuple<QLineEdit *, bool, int *>{row.HighEdit, true, &high}}) {
             if (!AgeValue(edit, isHigh, *value)) {
-                UI().ShowMessage(QStringLiteral("'%1' is not a valid integer value.").arg(edit->text()),
+                UI().ShowMessage(tr("'%1' is not a valid integer value.").arg(edit->text()),
                                  UserInterface::Icon::Error);
                 edit->setFocus();
                 return false;
@@ -290,7 +290,7 @@ bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
 
     switch (MaxHrCalculator::CheckRanges(values[0], values[1], values[2], values[3], values[4], values[5])) {
     case 1:
-        UI().ShowMessage(QStringLiteral("Ranges given overlap."), UserInterface::Icon::Error);
+        UI().ShowMessage(tr("Ranges given overlap."), UserInterface::Icon::Error);
         return false;
     case 2:
         UI().ShowMessage(CoverAllAges, UserInterface::Icon::Error);

@@ -16,7 +16,7 @@ int guardDepth = 0;
 
 void ShowOutOfMemoryAndTerminate()
 {
-    UI().ShowMessage(QStringLiteral("Out of memory. The application will be terminated."),
+    UI().ShowMessage(TVeltraApplication::tr("Out of memory. The application will be terminated."),
                      UserInterface::Icon::Error);
     QApplication::closeAllWindows();
     QCoreApplication::exit(1);

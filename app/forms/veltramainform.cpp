@@ -290,7 +290,7 @@ bool TVeltraMainForm::RunStartup()
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
     ShowBackupsMade(); // the one-time conversion's
-    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
+    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion)))
         ImportOldParadoxDatabase1Click();
     // Tests that interrupted sessions left behind are offered once the
     // window is up, so that a stored one opens over it.
@@ -431,7 +431,7 @@ void TVeltraMainForm::PrintItemClick()
 void TVeltraMainForm::ExportItemClick()
 {
     if (m_export && m_export())
-        UI().ShowMessage(LoadStr(8000), UserInterface::Icon::Warning);
+        UI().ShowMessage(LoadStr(Str::DataExportCompleted), UserInterface::Icon::Warning);
 }
 
 void TVeltraMainForm::FileExitItemClick()

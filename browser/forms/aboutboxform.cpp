@@ -13,7 +13,7 @@
 TAboutBoxForm::TAboutBoxForm(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About ") + ApplicationTitle());
+    setWindowTitle(tr("About %1").arg(ApplicationTitle()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setMinimumSize(419, 203);
 
@@ -35,12 +35,12 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
     auto *distributor = new QLabel(QStringLiteral("Distributed by your authorised Veltra dealer.\n"
                                                   "Ask your dealer for service and support."),
                                    this);
-    auto *developer = new QLabel(QStringLiteral("Software by the Veltra development team."), this);
+    auto *developer = new QLabel(tr("Software by the Veltra development team."), this);
     auto *notice = new QLabel(QStringLiteral("This program is protected by copyright law.\n"
                                              "All rights reserved."),
                               this);
 
-    OkBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    OkBitBtn = new QPushButton(tr("OK"), this);
     OkBitBtn->setDefault(true);
     connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
 

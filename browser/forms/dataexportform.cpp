@@ -44,7 +44,7 @@ QSpinBox *Seconds(int start, QWidget *parent)
 TExportForm::TExportForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Select Destination"));
+    setWindowTitle(tr("Select Destination"));
     auto *layout = new QVBoxLayout(this);
     exportRadioGroup = RadioGroup(QStringLiteral(" Export Data To "),
                                   {QStringLiteral("Clipboard"), QStringLiteral("Text File"), QStringLiteral("Excel File")},
@@ -61,14 +61,14 @@ TExportForm::TExportForm(QWidget *parent)
     period->addWidget(MinUpDown);
     period->addWidget(new QLabel(QStringLiteral("_"), TimeRadioGroup));
     period->addWidget(MaxUpDown);
-    period->addWidget(new QLabel(QStringLiteral("[s]"), TimeRadioGroup));
+    period->addWidget(new QLabel(tr("[s]"), TimeRadioGroup));
     period->addStretch();
     static_cast<QVBoxLayout *>(TimeRadioGroup->layout())->addLayout(period);
     layout->addWidget(TimeRadioGroup);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setDefault(true);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBitBtn = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(CancelBitBtn);
@@ -86,7 +86,7 @@ void TExportForm::BitBtn1Click()
         QFileDialog save(this);
         save.setAcceptMode(QFileDialog::AcceptSave);
         save.setOption(QFileDialog::DontUseNativeDialog);
-        save.setNameFilter(text ? LoadStr(9169) + QStringLiteral(" (*.txt)") : LoadStr(9170) + QStringLiteral(" (*.xlsx)"));
+        save.setNameFilter(text ? LoadStr(Str::TextFilesFilter) : LoadStr(Str::ExcelFilesFilter));
         save.setDefaultSuffix(text ? QStringLiteral("txt") : QStringLiteral("xlsx"));
         m_fileName = save.exec() == QDialog::Accepted && !save.selectedFiles().isEmpty() ? save.selectedFiles().first()
                                                                                          : QString();

@@ -18,19 +18,19 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditGroupForm"));
-    setWindowTitle(QStringLiteral("Group Information"));
+    setWindowTitle(tr("Group Information"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("General:"), this);
+    GroupBox1 = new QGroupBox(tr("General:"), this);
     NameEdit = new QLineEdit(GroupBox1);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     AddInfoMemo = new QPlainTextEdit(GroupBox1);
     AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
     AddInfoMemo->setTabChangesFocus(true);
     auto *general = new QFormLayout(GroupBox1);
-    general->addRow(QStringLiteral("Group Name:"), NameEdit);
-    general->addRow(QStringLiteral("Additional Info:"), AddInfoMemo);
+    general->addRow(tr("Group Name:"), NameEdit);
+    general->addRow(tr("Additional Info:"), AddInfoMemo);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Contact Person:"), this);
+    GroupBox2 = new QGroupBox(tr("Contact Person:"), this);
     FNameEdit = new QLineEdit(GroupBox2);
     FNameEdit->setObjectName(QStringLiteral("FNameEdit"));
     LNameEdit = new QLineEdit(GroupBox2);
@@ -42,23 +42,23 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     MailBitBtn = new QToolButton(GroupBox2);
     MailBitBtn->setObjectName(QStringLiteral("MailBitBtn"));
     MailBitBtn->setText(QStringLiteral("@"));
-    MailBitBtn->setToolTip(QStringLiteral("Send E-mail to this Person"));
+    MailBitBtn->setToolTip(tr("Send E-mail to this Person"));
     MailBitBtn->setFocusPolicy(Qt::NoFocus);
     auto *mailRow = new QHBoxLayout;
     mailRow->addWidget(EMailEdit);
     mailRow->addWidget(MailBitBtn);
     auto *contact = new QFormLayout(GroupBox2);
-    contact->addRow(QStringLiteral("First Name:"), FNameEdit);
-    contact->addRow(QStringLiteral("Last Name:"), LNameEdit);
-    contact->addRow(QStringLiteral("Phone:"), PhoneEdit);
-    contact->addRow(QStringLiteral("E-Mail:"), mailRow);
+    contact->addRow(tr("First Name:"), FNameEdit);
+    contact->addRow(tr("Last Name:"), LNameEdit);
+    contact->addRow(tr("Phone:"), PhoneEdit);
+    contact->addRow(tr("E-Mail:"), mailRow);
     AlignFormColumns({general, contact});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKBitBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
+    OKBitBtn = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
     OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
     OKBitBtn->setDefault(true);
-    CancelBitBtn = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelBitBtn = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
     connect(OKBitBtn, &QPushButton::clicked, this, &TEditGroupForm::OKBitBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -85,7 +85,7 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
 void TEditGroupForm::OKBitBtnClick()
 {
     if (NameEdit->text().trimmed().isEmpty()) {
-        UI().ShowMessage(QStringLiteral("Please enter a name for the group."), UserInterface::Icon::Information);
+        UI().ShowMessage(tr("Please enter a name for the group."), UserInterface::Icon::Information);
         NameEdit->setFocus();
         return;
     }

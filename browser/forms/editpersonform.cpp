@@ -55,7 +55,7 @@ TDateField::TDateField(QWidget *parent)
     , m_edit(new QLineEdit(this))
     , m_button(new QToolButton(this))
 {
-    m_edit->setPlaceholderText(QStringLiteral("d.m.yyyy"));
+    m_edit->setPlaceholderText(tr("d.m.yyyy"));
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_edit);
@@ -98,9 +98,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditPersonForm"));
-    setWindowTitle(QStringLiteral("Person Information"));
+    setWindowTitle(tr("Person Information"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("General:"), this);
+    GroupBox1 = new QGroupBox(tr("General:"), this);
     FirstNameEdit = NamedEdit("FirstNameEdit", GroupBox1);
     LastNameEdit = NamedEdit("LastNameEdit", GroupBox1);
     AddressEdit = NamedEdit("AddressEdit", GroupBox1);
@@ -117,22 +117,22 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     MailBitBtn = new QToolButton(GroupBox1);
     MailBitBtn->setObjectName(QStringLiteral("MailBitBtn"));
     MailBitBtn->setText(QStringLiteral("@"));
-    MailBitBtn->setToolTip(QStringLiteral("Send E-mail to this Person"));
+    MailBitBtn->setToolTip(tr("Send E-mail to this Person"));
     MailBitBtn->setFocusPolicy(Qt::NoFocus);
     auto *mailRow = new QHBoxLayout;
     mailRow->addWidget(EmailEdit);
     mailRow->addWidget(MailBitBtn);
     auto *general = new QFormLayout(GroupBox1);
-    general->addRow(QStringLiteral("First Name:"), FirstNameEdit);
-    general->addRow(QStringLiteral("Last Name:"), LastNameEdit);
-    general->addRow(QStringLiteral("Street Address:"), AddressEdit);
-    general->addRow(QStringLiteral("Town:"), TownEdit);
-    general->addRow(QStringLiteral("PostCode (zip):"), PostCodeEdit);
-    general->addRow(QStringLiteral("Country:"), CountryComboBox);
-    general->addRow(QStringLiteral("Phone Number:"), PhoneEdit);
-    general->addRow(QStringLiteral("E-Mail:"), mailRow);
+    general->addRow(tr("First Name:"), FirstNameEdit);
+    general->addRow(tr("Last Name:"), LastNameEdit);
+    general->addRow(tr("Street Address:"), AddressEdit);
+    general->addRow(tr("Town:"), TownEdit);
+    general->addRow(tr("PostCode (zip):"), PostCodeEdit);
+    general->addRow(tr("Country:"), CountryComboBox);
+    general->addRow(tr("Phone Number:"), PhoneEdit);
+    general->addRow(tr("E-Mail:"), mailRow);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Physical Attributes:"), this);
+    GroupBox2 = new QGroupBox(tr("Physical Attributes:"), this);
     HeightLabel = new QLabel(GroupBox2);
     HeightUpDown = NamedSpinBox("HeightUpDown", 1, 250, 175, GroupBox2);
     InchUpDown = NamedSpinBox("InchUpDown", 0, 11, 0, GroupBox2);
@@ -143,9 +143,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     WeightUpDown->setRange(1, 999.9);
     WeightUpDown->setSingleStep(1);
     WeightUpDown->setValue(70);
-    MaleRadioButton = new QRadioButton(QStringLiteral("Male"), GroupBox2);
+    MaleRadioButton = new QRadioButton(tr("Male"), GroupBox2);
     MaleRadioButton->setObjectName(QStringLiteral("MaleRadioButton"));
-    FemaleRadioButton = new QRadioButton(QStringLiteral("Female"), GroupBox2);
+    FemaleRadioButton = new QRadioButton(tr("Female"), GroupBox2);
     FemaleRadioButton->setObjectName(QStringLiteral("FemaleRadioButton"));
     MaleRadioButton->setChecked(true);
     DateTimePicker = new TDateField(GroupBox2);
@@ -169,16 +169,16 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     auto *physical = new QFormLayout(GroupBox2);
     physical->addRow(HeightLabel, heightRow);
     physical->addRow(WeightLabel, weightRow);
-    physical->addRow(QStringLiteral("Sex:"), sexRow);
-    physical->addRow(QStringLiteral("Birth Date:"), DateTimePicker);
-    physical->addRow(QStringLiteral("Additional Info:"), AddInfoMemo);
+    physical->addRow(tr("Sex:"), sexRow);
+    physical->addRow(tr("Birth Date:"), DateTimePicker);
+    physical->addRow(tr("Additional Info:"), AddInfoMemo);
     AlignFormColumns({general, physical});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKBitBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::ActionRole);
+    OKBitBtn = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
     OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
     OKBitBtn->setDefault(true);
-    CancelBitBtn = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelBitBtn = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
     connect(OKBitBtn, &QPushButton::clicked, this, &TEditPersonForm::OKBitBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -209,16 +209,16 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
 void TEditPersonForm::ShowMetricUnits()
 {
     m_metric = true;
-    HeightLabel->setText(LoadStr(6105) + QLatin1Char(' ') + LoadStr(6107));
-    WeightLabel->setText(LoadStr(6106) + QLatin1Char(' ') + LoadStr(6108));
+    HeightLabel->setText(LoadStr(Str::HeightCm));
+    WeightLabel->setText(LoadStr(Str::WeightKg));
     InchUpDown->hide();
 }
 
 void TEditPersonForm::ShowImperialUnits()
 {
     m_metric = false;
-    HeightLabel->setText(LoadStr(6105) + QLatin1Char(' ') + LoadStr(6109));
-    WeightLabel->setText(LoadStr(6106) + QLatin1Char(' ') + LoadStr(6110));
+    HeightLabel->setText(LoadStr(Str::HeightFtIn));
+    WeightLabel->setText(LoadStr(Str::WeightLb));
     InchUpDown->show();
 }
 
@@ -258,7 +258,7 @@ void TEditPersonForm::OKBitBtnClick()
 {
     // A name made only of spaces is no name.
     if (FirstNameEdit->text().trimmed().isEmpty() || LastNameEdit->text().trimmed().isEmpty()) {
-        UI().ShowMessage(LoadStr(6101), UserInterface::Icon::Information);
+        UI().ShowMessage(LoadStr(Str::EnterFirstAndLastName), UserInterface::Icon::Information);
         return;
     }
     // A stored date the user left alone passes: a register of the older

@@ -108,7 +108,7 @@ void TMainBrowserForm::CreateControls()
     dbPanel->setFixedHeight(22);
     auto *moreSpeedButton = m_moreSpeedButton = new QToolButton(dbPanel);
     moreSpeedButton->setObjectName(QStringLiteral("MoreSpeedButton"));
-    moreSpeedButton->setText(LoadStr(9209));
+    moreSpeedButton->setText(LoadStr(Str::Database));
     moreSpeedButton->setToolTip(QStringLiteral("Click here for database options"));
     moreSpeedButton->setAutoRaise(true);
     moreSpeedButton->setCursor(Qt::PointingHandCursor);
@@ -903,8 +903,8 @@ void TMainBrowserForm::ChangeDatabase()
 {
     const CaQelDatabase *db = m_manager.Database();
     const QString current = db ? db->FileName() : Settings::Instance().OptionalPath();
-    QFileDialog dialog(this, LoadStr(9159), QFileInfo(current).absolutePath(),
-                       LoadStr(9160) + QStringLiteral(" (*.s3db)"));
+    QFileDialog dialog(this, LoadStr(Str::LoadDatabaseTitle), QFileInfo(current).absolutePath(),
+                       LoadStr(Str::DatabaseFiles) + QStringLiteral(" (*.s3db)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("s3db"));
@@ -938,8 +938,8 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         Settings::Instance().SetOptionalPath(path);
         Settings::Instance().Save();
     } catch (const std::exception &e) {
-        UI().ShowMessage(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\n") + LoadStr(9161)
-                             + QStringLiteral("\n\n") + LoadStr(9162),
+        UI().ShowMessage(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\n") + LoadStr(Str::CheckPermissions)
+                             + QStringLiteral("\n\n") + LoadStr(Str::ApplicationWillTerminate),
                          UserInterface::Icon::Error);
         throw;
     }

@@ -183,7 +183,7 @@ void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
     clear();
     // The nodes are put together before the tree shows them: each node added
     // to a shown node would tell the view on its own.
-    QTreeWidgetItem *root = NewNode(LoadStr(9209), imDatabase);
+    QTreeWidgetItem *root = NewNode(LoadStr(Str::Database), imDatabase);
     QTreeWidgetItem *target = nullptr;
     for (CQelGroup *group = m_manager.FirstGroup(); group; group = m_manager.NextGroup()) {
         QTreeWidgetItem *groupNode = AddGroupNode(root, *group);
@@ -197,7 +197,7 @@ void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
     }
     addTopLevelItem(root);
     setCurrentItem(target ? target : root);
-    AddNode(nullptr, LoadStr(9216), imContainer);
+    AddNode(nullptr, LoadStr(Str::TestContainer), imContainer);
     SortAndRepaint();
     root->setExpanded(true);
 }

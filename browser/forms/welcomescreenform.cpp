@@ -34,19 +34,19 @@ QLabel *TextLabel(const QString &text, QWidget *parent, bool bold = false)
 TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("Welcome Screen"));
+    setWindowTitle(tr("Welcome Screen"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFB, 0xFB, 0xFB));
     setPalette(pal);
 
-    HeadingLabel = new QLabel(QStringLiteral("Veltra 526E Analysis Software"), this);
+    HeadingLabel = new QLabel(tr("Veltra 526E Analysis Software"), this);
     QFont heading(QStringLiteral("Arial"));
     heading.setPixelSize(24);
     heading.setBold(true);
     HeadingLabel->setFont(heading);
 
-    ManualLabel = new QLabel(QStringLiteral("software manual"), this);
+    ManualLabel = new QLabel(tr("software manual"), this);
     QFont link = ManualLabel->font();
     link.setUnderline(true);
     ManualLabel->setFont(link);
@@ -102,9 +102,9 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
 
     auto *bottomPanel = new QFrame(this);
     bottomPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    ShowCheckBox = new QCheckBox(QStringLiteral("Don't show welcome screen again"), bottomPanel);
+    ShowCheckBox = new QCheckBox(tr("Don't show welcome screen again"), bottomPanel);
     StartSpeedButton = new QToolButton(bottomPanel);
-    StartSpeedButton->setText(QStringLiteral("Close"));
+    StartSpeedButton->setText(tr("Close"));
     StartSpeedButton->setMinimumWidth(80);
     connect(StartSpeedButton, &QToolButton::clicked, this, &TWelcomeScreenForm::StartSpeedButtonClick);
     auto *bottom = new QHBoxLayout(bottomPanel);

@@ -1,6 +1,5 @@
 #include "comparison/forms/compareform.h"
 
-#include "analysis/analysisstrings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "report/bandreport.h"
@@ -83,7 +82,8 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const int captions[] = {9054, 9052, 9053, 9045, 9046};
+        static constexpr Str captions[] = {Str::ColumnTestNumber, Str::ColumnDoneBy, Str::ColumnDateTime,
+                                           Str::VO2LitresPerMinute, Str::VO2MlPerKgPerMinute};
         return LoadStr(captions[section]);
     }
 
@@ -117,8 +117,8 @@ void TCompareForm::CreateControls()
     MainPageControl->setFixedHeight(316);
     StatisticsTabSheet = CreateStatisticsTab();
     ComparisionTabSheet = CreateComparisonTab();
-    MainPageControl->addTab(StatisticsTabSheet, QStringLiteral("Statistics"));
-    MainPageControl->addTab(ComparisionTabSheet, QStringLiteral("Comparision"));
+    MainPageControl->addTab(StatisticsTabSheet, tr("Statistics"));
+    MainPageControl->addTab(ComparisionTabSheet, tr("Comparision"));
     MainPageControl->setCurrentWidget(ComparisionTabSheet);
     layout->addWidget(MainPageControl);
 
@@ -148,7 +148,7 @@ void TCompareForm::CreateControls()
 
     GridPopupMenu = new QMenu(this);
     GridPopupMenu->setObjectName(QStringLiteral("GridPopupMenu"));
-    RemoveItem = GridPopupMenu->addAction(QStringLiteral("Remove selected test from list"), this,
+    RemoveItem = GridPopupMenu->addAction(tr("Remove selected test from list"), this,
                                           &TCompareForm::RemoveSelectedEntry);
     RemoveItem->setObjectName(QStringLiteral("Remove"));
     InfoStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -168,28 +168,28 @@ QWidget *TCompareForm::CreateStatisticsTab()
     auto *grid = new QGridLayout(tab);
 
     // Read-only edits: the figures can be read and copied, not changed.
-    auto *general = new QGroupBox(QStringLiteral("General Information"), tab);
+    auto *general = new QGroupBox(tr("General Information"), tab);
     general->setObjectName(QStringLiteral("GeneralInfoGroupBox"));
     auto *generalForm = new QFormLayout(general);
     SubjectEdit = ReadOnlyEdit(general, "SubjectEdit");
     WhoEdit = ReadOnlyEdit(general, "WhoEdit");
     TestTypeEdit = ReadOnlyEdit(general, "TestTypeEdit");
-    generalForm->addRow(QStringLiteral("Subject to compare:"), SubjectEdit);
-    WhoLabel = new QLabel(QStringLiteral("Name:"), general);
+    generalForm->addRow(tr("Subject to compare:"), SubjectEdit);
+    WhoLabel = new QLabel(tr("Name:"), general);
     generalForm->addRow(WhoLabel, WhoEdit);
-    generalForm->addRow(QStringLiteral("Test Type:"), TestTypeEdit);
+    generalForm->addRow(tr("Test Type:"), TestTypeEdit);
 
-    auto *amount = new QGroupBox(QStringLiteral("Number and Time"), tab);
+    auto *amount = new QGroupBox(tr("Number and Time"), tab);
     amount->setObjectName(QStringLiteral("AmountAndTimeGroupBox"));
     auto *amountForm = new QFormLayout(amount);
     HowManyEdit = ReadOnlyEdit(amount, "HowManyEdit");
     TestsDoneToEdit = ReadOnlyEdit(amount, "TestsDoneToEdit");
     TestsDoneFromEdit = ReadOnlyEdit(amount, "TestsDoneFromEdit");
-    amountForm->addRow(QStringLiteral("Total amount of the tests:"), HowManyEdit);
-    amountForm->addRow(QStringLiteral("Done from:"), TestsDoneToEdit);
-    amountForm->addRow(QStringLiteral("to:"), TestsDoneFromEdit);
+    amountForm->addRow(tr("Total amount of the tests:"), HowManyEdit);
+    amountForm->addRow(tr("Done from:"), TestsDoneToEdit);
+    amountForm->addRow(tr("to:"), TestsDoneFromEdit);
 
-    auto *results = new QGroupBox(QStringLiteral("Results"), tab);
+    auto *results = new QGroupBox(tr("Results"), tab);
     results->setObjectName(QStringLiteral("ResultsGroupBox"));
     auto *resultsGrid = new QGridLayout(results);
     AverageEdit = ReadOnlyEdit(results, "AverageEdit");
@@ -199,7 +199,7 @@ QWidget *TCompareForm::CreateStatisticsTab()
     WorstResultEdit = ReadOnlyEdit(results, "WorstResultEdit");
     DateWorstEdit = ReadOnlyEdit(results, "DateWorstEdit");
     WorstNumberEdit = ReadOnlyEdit(results, "WorstNumberEdit");
-    resultsGrid->addWidget(new QLabel(QStringLiteral("Average of all tests [ml/kg/min]:"), results), 0, 0);
+    resultsGrid->addWidget(new QLabel(tr("Average of all tests [ml/kg/min]:"), results), 0, 0);
     resultsGrid->addWidget(AverageEdit, 0, 1);
     int row = 1;
     for (const auto &[caption, value, date, number] :
@@ -207,9 +207,9 @@ QWidget *TCompareForm::CreateStatisticsTab()
           std::tuple{"The worst result [ml/kg/min]:", WorstResultEdit, DateWorstEdit, WorstNumberEdit}}) {
         resultsGrid->addWidget(new QLabel(QString::fromLatin1(caption), results), row, 0);
         resultsGrid->addWidget(value, row, 1);
-        resultsGrid->addWidget(new QLabel(QStringLiteral("Date:"), results), row, 2);
+        resultsGrid->addWidget(new QLabel(tr("Date:"), results), row, 2);
         resultsGrid->addWidget(date, row, 3);
-        resultsGrid->addWidget(new QLabel(QStringLiteral("Test number:"), results), row, 4);
+        resultsGrid->addWidget(new QLabel(tr("Test number:"), results), row, 4);
         resultsGrid->addWidget(number, row, 5);
         ++row;
     }
@@ -267,7 +267,7 @@ QWidget *TCompareForm::CreateComparisonTab()
     left->addWidget(ChartScrollBar);
     row->addLayout(left, 1);
 
-    LegendGroupBox = new QGroupBox(QStringLiteral("Graph Legend "), tab);
+    LegendGroupBox = new QGroupBox(tr("Graph Legend "), tab);
     LegendGroupBox->setObjectName(QStringLiteral("LegendGroupBox"));
     auto *legend = new QGridLayout(LegendGroupBox);
     legend->setVerticalSpacing(2);
@@ -292,7 +292,7 @@ QWidget *TCompareForm::CreateComparisonTab()
 bool TCompareForm::Open()
 {
     if (!CollectEntries()) {
-        UI().ShowMessage(LoadStr(AnalysisStrings::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(4305));
+        UI().ShowMessage(LoadStr(Str::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(Str::ComparisonInfoTitle));
         return false;
     }
     ChartCursors::LoadChartCursors();
@@ -338,9 +338,9 @@ void TCompareForm::RefreshAll()
 
     const ComparisonStatistics s = m_data.Statistics();
     if (m_kind == cmpAstrand)
-        TestTypeEdit->setText(QStringLiteral("\u00c5strand"));
+        TestTypeEdit->setText(tr("\u00c5strand"));
     else if (m_kind == cmpYMCA)
-        TestTypeEdit->setText(QStringLiteral("YMCA"));
+        TestTypeEdit->setText(tr("YMCA"));
     HowManyEdit->setText(QString::number(s.Count));
     BestResultEdit->setText(QString::number(s.Best, 'f', 2));
     BestNumberEdit->setText(QString::number(s.BestPosition));
@@ -410,11 +410,11 @@ void TCompareForm::DropGoneTests()
     if (dropped == 0)
         return;
     if (m_data.Count() == 0) {
-        UI().ShowMessage(LoadStr(AnalysisStrings::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(4305));
+        UI().ShowMessage(LoadStr(Str::NoTestsToCompare), UserInterface::Icon::Error, LoadStr(Str::ComparisonInfoTitle));
         close();
         return;
     }
-    StatusBar->showMessage(LoadStr(13150).arg(dropped));
+    StatusBar->showMessage(LoadStr(Str::TestsLeftOut).arg(dropped));
     RefreshAll();
 }
 
@@ -440,16 +440,16 @@ void TCompareForm::PrintComparison()
     preview.setWindowTitle(windowTitle());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter *printer) {
         if (!report->Render(*printer))
-            UI().ShowMessage(LoadStr(4306), UserInterface::Icon::Error);
+            UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
     });
     if (auto *toolBar = preview.findChild<QToolBar *>()) {
-        QAction *pdf = toolBar->addAction(QStringLiteral("Save as PDF..."));
+        QAction *pdf = toolBar->addAction(tr("Save as PDF..."));
         pdf->setObjectName(QStringLiteral("SaveAsPdfAction"));
         connect(pdf, &QAction::triggered, &preview, [&preview, &report] {
-            const QString path = QFileDialog::getSaveFileName(&preview, QStringLiteral("Save as PDF"), QString(),
+            const QString path = QFileDialog::getSaveFileName(&preview, tr("Save as PDF"), QString(),
                                                               QStringLiteral("PDF files (*.pdf)"));
             if (!path.isEmpty() && !report->SaveToPdf(path))
-                UI().ShowMessage(LoadStr(4306), UserInterface::Icon::Error);
+                UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
         });
     }
     preview.exec();

@@ -9,22 +9,22 @@
 TCompareReportPrintOptionsForm::TCompareReportPrintOptionsForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     auto *layout = new QVBoxLayout(this);
-    auto *names = new QGroupBox(QStringLiteral("Person Names"), this);
+    auto *names = new QGroupBox(tr("Person Names"), this);
     names->setObjectName(QStringLiteral("ShowNamesRadioGroup"));
     auto *namesLayout = new QVBoxLayout(names);
-    ShowAllNamesButton = new QRadioButton(QStringLiteral("Show All Names"), names);
-    HideNamesButton = new QRadioButton(QStringLiteral("Hide Names"), names);
+    ShowAllNamesButton = new QRadioButton(tr("Show All Names"), names);
+    HideNamesButton = new QRadioButton(tr("Hide Names"), names);
     ShowAllNamesButton->setChecked(true);
     namesLayout->addWidget(ShowAllNamesButton);
     namesLayout->addWidget(HideNamesButton);
     layout->addWidget(names);
 
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("&Print"), this);
+    BitBtn1 = new QPushButton(tr("&Print"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    BitBtn2 = new QPushButton(tr("&Cancel"), this);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();

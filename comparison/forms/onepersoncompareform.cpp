@@ -26,7 +26,7 @@ bool TOnePersonCompareForm::CollectEntries()
 void TOnePersonCompareForm::RefreshAll()
 {
     TCompareForm::RefreshAll();
-    SubjectEdit->setText(LoadStr(9207));
+    SubjectEdit->setText(LoadStr(Str::Person));
     WhoEdit->setText(m_who);
 }
 

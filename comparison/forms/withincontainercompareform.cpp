@@ -23,7 +23,7 @@ bool TWithinContainerCompareForm::CollectEntries()
 void TWithinContainerCompareForm::RefreshAll()
 {
     TCompareForm::RefreshAll();
-    SubjectEdit->setText(LoadStr(9216));
+    SubjectEdit->setText(LoadStr(Str::TestContainer));
 }
 
 std::unique_ptr<TBandReport> TWithinContainerCompareForm::MakeReport()

@@ -15,12 +15,12 @@ TWithinGroupCompareForm::TWithinGroupCompareForm(CQelBDataManager &manager, TCom
     : TCompareForm(manager, kind, QStringLiteral("Compare Tests within the Group"), parent)
     , m_groupId(groupId)
 {
-    BestItem = GridPopupMenu->addAction(QStringLiteral("Select only persons' best results"), this, [this] {
+    BestItem = GridPopupMenu->addAction(tr("Select only persons' best results"), this, [this] {
         Entries().KeepPersonsBest();
         RefreshAll();
     });
     BestItem->setObjectName(QStringLiteral("BestItem"));
-    WorstItem = GridPopupMenu->addAction(QStringLiteral("Select only persons' worst results"), this, [this] {
+    WorstItem = GridPopupMenu->addAction(tr("Select only persons' worst results"), this, [this] {
         Entries().KeepPersonsWorst();
         RefreshAll();
     });
@@ -38,7 +38,7 @@ bool TWithinGroupCompareForm::CollectEntries()
 void TWithinGroupCompareForm::RefreshAll()
 {
     TCompareForm::RefreshAll();
-    SubjectEdit->setText(LoadStr(9167));
+    SubjectEdit->setText(LoadStr(Str::Group));
     WhoEdit->setText(Data().GroupName());
 }
 

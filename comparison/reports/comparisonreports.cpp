@@ -97,7 +97,7 @@ public:
         const int count = int(view.Chart.Values.size());
         if (count > ComparisonChart::PageSize) {
             const int last = std::min(count, view.Chart.First + ComparisonChart::PageSize);
-            band.AddLabel(0, y, LoadStr(13151).arg(view.Chart.First + 1).arg(last).arg(count)).SetFont(Arial(8));
+            band.AddLabel(0, y, LoadStr(Str::TestsShownOfCount).arg(view.Chart.First + 1).arg(last).arg(count)).SetFont(Arial(8));
             y += 4;
         }
         return y + 2;
@@ -158,8 +158,8 @@ void RankingTable(ReportBuilder &builder, const QString &posCaption, const std::
     std::vector<Column> columns{{posCaption, PosX}};
     if (showNames)
         columns.push_back({QStringLiteral("Name"), NameX});
-    columns.push_back({LoadStr(9045), LMinRight - shift, Qt::AlignRight});
-    columns.push_back({LoadStr(9046), MlKgRight - shift, Qt::AlignRight});
+    columns.push_back({LoadStr(Str::VO2LitresPerMinute), LMinRight - shift, Qt::AlignRight});
+    columns.push_back({LoadStr(Str::VO2MlPerKgPerMinute), MlKgRight - shift, Qt::AlignRight});
     columns.push_back({QStringLiteral("Date/Time"), DateX - shift});
     Table(builder, columns, int(ranking.size()), [ranking, showNames](int row) {
         const ComparisonData &r = ranking[std::size_t(row)];
@@ -177,8 +177,6 @@ ComparisonReportView ComparisonReportView::Of(const CComparisonData &data, bool 
     ComparisonReportView view;
     view.Chart = ComparisonChartView::Of(data, 0, 0);
     view.Legend = data.LegendTexts(classLimits);
-    LoadStr(9045) = LoadStr(9045);
-    LoadStr(9046) = LoadStr(9046);
     return view;
 }
 
@@ -198,8 +196,8 @@ std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &row
     header.AddLabel(0, y, QStringLiteral("Results")).SetFont(Arial(12, true));
     header.SetHeightMm(y + 8);
     Table(builder,
-          {{QStringLiteral("Date/Time"), PosX}, {LoadStr(9045), 80, Qt::AlignRight},
-           {LoadStr(9046), 120, Qt::AlignRight}},
+          {{QStringLiteral("Date/Time"), PosX}, {LoadStr(Str::VO2LitresPerMinute), 80, Qt::AlignRight},
+           {LoadStr(Str::VO2MlPerKgPerMinute), 120, Qt::AlignRight}},
           int(rows.size()), [rows](int row) {
               const PersonComparisonData &r = rows[std::size_t(row)];
               return QStringList{r.DateText, Number(r.VO2), Number(r.VO2PerKg)};
@@ -233,9 +231,9 @@ std::unique_ptr<TBandReport> Container(const std::vector<ComparisonData> &rows, 
     const ContainerReportSummary summary = SummarizeContainerReport(rows);
     ReportBuilder builder;
     TReportBand &header = builder.Header(0);
-    double y = ReportBuilder::Section(header, 25, LoadStr(9224),
+    double y = ReportBuilder::Section(header, 25, LoadStr(Str::ContainerInformation),
                                       {{QStringLiteral("Best Result:"), summary.Best.Text()},
-                                       {LoadStr(9223) + QLatin1Char(':'), summary.Average.Text()}});
+                                       {LoadStr(Str::AverageResultLabel), summary.Average.Text()}});
     y = builder.Chart(header, y, view);
     header.SetHeightMm(y + 2);
     RankingTable(builder, QStringLiteral("Test"), summary.Ranking, true);

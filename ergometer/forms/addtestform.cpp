@@ -42,18 +42,18 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto *layout = new QGridLayout(this);
     layout->addWidget(CreateParameters(), 0, 0, 2, 1);
-    auto *specific = new QGroupBox(QStringLiteral("Test's Specific Data"), this);
+    auto *specific = new QGroupBox(tr("Test's Specific Data"), this);
     auto *specificLayout = new QVBoxLayout(specific);
     TestTypePageControl = new QTabWidget(specific);
-    TestTypePageControl->addTab(CreateAstrandPage(), QStringLiteral("Åstrand"));
-    TestTypePageControl->addTab(CreateYmcaPage(), QStringLiteral("YMCA"));
+    TestTypePageControl->addTab(CreateAstrandPage(), tr("Åstrand"));
+    TestTypePageControl->addTab(CreateYmcaPage(), tr("YMCA"));
     specificLayout->addWidget(TestTypePageControl);
     layout->addWidget(specific, 0, 1);
     layout->addWidget(CreateResults(), 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKBitBtn = new QPushButton(QStringLiteral("Add Test"), this);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    OKBitBtn = new QPushButton(tr("Add Test"), this);
+    CancelBitBtn = new QPushButton(tr("Cancel"), this);
     OKBitBtn->setAutoDefault(false);
     CancelBitBtn->setAutoDefault(false);
     buttons->addWidget(OKBitBtn);
@@ -63,11 +63,10 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // What the design's show handler fills.
-    setWindowTitle(QStringLiteral("Add Manually Test for") + QLatin1Char(' ') + person.FirstName + QLatin1Char(' ')
-                   + person.LastName);
+    setWindowTitle(tr("Add Manually Test for %1 %2").arg(person.FirstName, person.LastName));
     SupervisorEdit->setText(Settings::Instance().SupervisorName());
     if (!Settings::PreferredSI())
-        WeightLabel->setText(QStringLiteral("Weight [lbs]"));
+        WeightLabel->setText(tr("Weight [lbs]"));
     WeightCSpinEdit->setValue(m_entry.InitialWeight());
     TestDateTimePicker->SetDate(QDate::currentDate());
     SetMaxHr();
@@ -91,20 +90,20 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
 
 QWidget *TAddTestForm::CreateParameters()
 {
-    auto *group = new QGroupBox(QStringLiteral("Test Parameters"), this);
+    auto *group = new QGroupBox(tr("Test Parameters"), this);
     auto *form = new QFormLayout(group);
     MaxHRCSpinEdit = Spin(group, 0, 220, 180);
-    form->addRow(QStringLiteral("Max Heart Rate [bpm]"), MaxHRCSpinEdit);
-    WeightLabel = new QLabel(QStringLiteral(" Weight in Test [kg]"), group);
+    form->addRow(tr("Max Heart Rate [bpm]"), MaxHRCSpinEdit);
+    WeightLabel = new QLabel(tr(" Weight in Test [kg]"), group);
     WeightCSpinEdit = Spin(group, 0, 999, 70);
     form->addRow(WeightLabel, WeightCSpinEdit);
     TestDateTimePicker = new TDatePicker(group);
-    form->addRow(QStringLiteral("Test's Date"), TestDateTimePicker);
+    form->addRow(tr("Test's Date"), TestDateTimePicker);
     SupervisorEdit = new QLineEdit(group);
-    form->addRow(QStringLiteral("Supervisor"), SupervisorEdit);
+    form->addRow(tr("Supervisor"), SupervisorEdit);
     AddInfoMemo = new QPlainTextEdit(group);
     AddInfoMemo->setMinimumHeight(80);
-    form->addRow(QStringLiteral("Additional Info"), AddInfoMemo);
+    form->addRow(tr("Additional Info"), AddInfoMemo);
     return group;
 }
 
@@ -114,12 +113,12 @@ QWidget *TAddTestForm::CreateAstrandPage()
     page->setProperty("tag", AstrandTag);
     auto *form = new QFormLayout(page);
     AWorkloadComboBox = new QComboBox(page);
-    form->addRow(QStringLiteral("Test Workload [kpm/min]"), AWorkloadComboBox);
+    form->addRow(tr("Test Workload [kpm/min]"), AWorkloadComboBox);
     ARateCSpinEdit = Spin(page, 120, 220, 130);
-    form->addRow(QStringLiteral("Accepted Heart Rate [bpm]"), ARateCSpinEdit);
+    form->addRow(tr("Accepted Heart Rate [bpm]"), ARateCSpinEdit);
     // Kept with the entry form; no figure uses it.
     ATestTimeCSpinEdit = Spin(page, 4, 100, 6);
-    form->addRow(QStringLiteral("Test Time [min]"), ATestTimeCSpinEdit);
+    form->addRow(tr("Test Time [min]"), ATestTimeCSpinEdit);
     return page;
 }
 
@@ -128,12 +127,12 @@ QWidget *TAddTestForm::CreateYmcaPage()
     auto *page = new QWidget(this);
     page->setProperty("tag", 3);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Level"), page), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral(" Workload "), page), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Rate [bpm]"), page), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("1st  [1 - 3 min]"), page), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("2nd [3 - 6 min]"), page), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("3rd  [6 - 9 min]"), page), 3, 0);
+    grid->addWidget(new QLabel(tr("Level"), page), 0, 0);
+    grid->addWidget(new QLabel(tr(" Workload "), page), 0, 1);
+    grid->addWidget(new QLabel(tr("Rate [bpm]"), page), 0, 2);
+    grid->addWidget(new QLabel(tr("1st  [1 - 3 min]"), page), 1, 0);
+    grid->addWidget(new QLabel(tr("2nd [3 - 6 min]"), page), 2, 0);
+    grid->addWidget(new QLabel(tr("3rd  [6 - 9 min]"), page), 3, 0);
     YRate1CSpinEdit = Spin(page, 0, 250, 100);
     YWorkload2CSpinEdit = Spin(page, 0, 2100, 600, 25);
     YRate2CSpinEdit = Spin(page, 0, 250, 130);
@@ -144,7 +143,7 @@ QWidget *TAddTestForm::CreateYmcaPage()
     grid->addWidget(YRate2CSpinEdit, 2, 2);
     grid->addWidget(YWorkload3CSpinEdit, 3, 1);
     grid->addWidget(YRate3CSpinEdit, 3, 2);
-    Passed3CheckBox = new QCheckBox(QStringLiteral("Passed all three levels"), page);
+    Passed3CheckBox = new QCheckBox(tr("Passed all three levels"), page);
     Passed3CheckBox->setChecked(true);
     grid->addWidget(Passed3CheckBox, 4, 0, 1, 3);
     return page;
@@ -155,16 +154,16 @@ QWidget *TAddTestForm::CreateResults()
     auto *box = new QWidget(this);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *results = new QGroupBox(QStringLiteral("Test Results"), box);
+    auto *results = new QGroupBox(tr("Test Results"), box);
     auto *form = new QFormLayout(results);
     VO2Edit = new QLineEdit(results);
     VO2mlkgminEdit = new QLineEdit(results);
     for (QLineEdit *e : {VO2Edit, VO2mlkgminEdit})
         e->setReadOnly(true);
-    form->addRow(QStringLiteral("Maximal O2 Uptake [l/min]:"), VO2Edit);
-    form->addRow(QStringLiteral("Maximal O2 Uptake [ml/kg/min]:"), VO2mlkgminEdit);
+    form->addRow(tr("Maximal O2 Uptake [l/min]:"), VO2Edit);
+    form->addRow(tr("Maximal O2 Uptake [ml/kg/min]:"), VO2mlkgminEdit);
     column->addWidget(results);
-    auto *classification = new QGroupBox(QStringLiteral("Test Classification"), box);
+    auto *classification = new QGroupBox(tr("Test Classification"), box);
     auto *row = new QHBoxLayout(classification);
     ClassifyEdit = new QLineEdit(classification);
     ClassifyEdit->setReadOnly(true);
@@ -229,7 +228,7 @@ void TAddTestForm::OKBitBtnClick()
     m_stored = m_entry.Store(CurrentValues());
     if (!m_stored) {
         // The dialog stays open with what was typed.
-        UI().ShowMessage(QStringLiteral("Unable to update database."), UserInterface::Icon::Error);
+        UI().ShowMessage(tr("Unable to update database."), UserInterface::Icon::Error);
         return;
     }
     accept();

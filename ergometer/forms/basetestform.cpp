@@ -85,7 +85,7 @@ TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std:
     layout->addWidget(CreateBottom());
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
-    auto *caption = new QLabel(QStringLiteral("Connection Status:"), StatusBar);
+    auto *caption = new QLabel(tr("Connection Status:"), StatusBar);
     caption->setMinimumWidth(110);
     StatusBar->addWidget(caption);
     StatusPanel = new TTestStatusPanel(StatusBar);
@@ -131,7 +131,7 @@ QWidget *TBaseTestForm::CreateValues()
 
 QWidget *TBaseTestForm::CreateChart()
 {
-    auto *group = new QGroupBox(QStringLiteral("Test Graph"), this);
+    auto *group = new QGroupBox(tr("Test Graph"), this);
     auto *l = new QVBoxLayout(group);
     TestDataChart = new QCustomPlot(group);
     TestDataChart->setMinimumHeight(200);
@@ -140,10 +140,10 @@ QWidget *TBaseTestForm::CreateChart()
     TestDataChart->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
     l->addWidget(TestDataChart);
     TestDataChart->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new MinuteTicker));
-    TestDataChart->xAxis->setLabel(QStringLiteral("Time [min]"));
-    TestDataChart->yAxis->setLabel(QStringLiteral("Heart Rate [bpm]"));
+    TestDataChart->xAxis->setLabel(tr("Time [min]"));
+    TestDataChart->yAxis->setLabel(tr("Heart Rate [bpm]"));
     TestDataChart->yAxis2->setVisible(true);
-    TestDataChart->yAxis2->setLabel(QStringLiteral("Workload [watt]"));
+    TestDataChart->yAxis2->setLabel(tr("Workload [watt]"));
     TestDataChart->yAxis->setRange(40, 220);
     TestDataChart->yAxis2->setRange(0, 400);
     TestDataChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
@@ -182,7 +182,7 @@ QWidget *TBaseTestForm::CreateBottom()
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     auto *info = new QVBoxLayout;
-    info->addWidget(new QLabel(QStringLiteral("Instructions:"), panel));
+    info->addWidget(new QLabel(tr("Instructions:"), panel));
     InfoMemo = new QPlainTextEdit(panel);
     InfoMemo->setReadOnly(true);
     InfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -190,7 +190,7 @@ QWidget *TBaseTestForm::CreateBottom()
     row->addLayout(info, 1);
 
     auto *grid = new QVBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Heart Rate Progression:"), panel));
+    grid->addWidget(new QLabel(tr("Heart Rate Progression:"), panel));
     HrProgressStringGrid = new QTableWidget(0, 3, panel);
     HrProgressStringGrid->verticalHeader()->hide();
     HrProgressStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -203,8 +203,8 @@ QWidget *TBaseTestForm::CreateBottom()
     row->addLayout(grid);
 
     auto *buttons = new QVBoxLayout;
-    HelpButton = new QPushButton(QStringLiteral("Help"), panel);
-    CloseButton = new QPushButton(QStringLiteral("Close"), panel);
+    HelpButton = new QPushButton(tr("Help"), panel);
+    CloseButton = new QPushButton(tr("Close"), panel);
     HelpButton->setAutoDefault(false);
     CloseButton->setAutoDefault(false);
     buttons->addStretch();

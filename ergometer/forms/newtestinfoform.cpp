@@ -14,24 +14,24 @@
 TNewTestInfoForm::TNewTestInfoForm(const QString &supervisor, const QString &additionalInfo, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Additional Info"));
+    setWindowTitle(tr("Additional Info"));
     // No title-bar buttons: the test is stored with what OK confirms.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto *layout = new QGridLayout(this);
-    auto *intro = new QLabel(QStringLiteral("Please fill information about this test to the fields below."), this);
+    auto *intro = new QLabel(tr("Please fill information about this test to the fields below."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro, 0, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Supervisor:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Supervisor:"), this), 1, 0);
     SupervisorEdit = new QLineEdit(this);
     layout->addWidget(SupervisorEdit, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Additional Info:"), this), 2, 0, Qt::AlignTop);
+    layout->addWidget(new QLabel(tr("Additional Info:"), this), 2, 0, Qt::AlignTop);
     AdditionalInfoMemo = new QPlainTextEdit(this);
     AdditionalInfoMemo->setMinimumSize(320, 110);
     layout->addWidget(AdditionalInfoMemo, 2, 1);
     RoomLabel = new QLabel(this);
     layout->addWidget(RoomLabel, 3, 1);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
     layout->addWidget(OKButton, 4, 0, 1, 2, Qt::AlignCenter);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -79,7 +79,7 @@ void TNewTestInfoForm::AdditionalInfoChanged()
         AdditionalInfoMemo->moveCursor(QTextCursor::End);
         count = TestInfo::AdditionalInfoLength;
     }
-    RoomLabel->setText(QStringLiteral("%1 characters left").arg(TestInfo::AdditionalInfoLength - count));
+    RoomLabel->setText(tr("%1 characters left").arg(TestInfo::AdditionalInfoLength - count));
 }
 
 bool TNewTestInfoForm::eventFilter(QObject *watched, QEvent *event)

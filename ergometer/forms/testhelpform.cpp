@@ -24,7 +24,7 @@ QLabel *Line(const QString &text, QWidget *parent, bool heading = false)
 
 TTestHelpForm::TTestHelpForm(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Test Help"));
+    setWindowTitle(tr("Test Help"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto *layout = new QHBoxLayout(this);
     auto *picture = new QLabel(this);
@@ -55,7 +55,7 @@ TTestHelpForm::TTestHelpForm(QWidget *parent) : QDialog(parent)
     text->addWidget(Line(QStringLiteral("- Note that the ergometer only sends data."), this));
     text->addWidget(Line(QStringLiteral("- The ergometer cannot be controlled from the software."), this));
     text->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     text->addWidget(CloseButton, 0, Qt::AlignRight);
 }

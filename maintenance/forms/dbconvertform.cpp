@@ -21,11 +21,6 @@
 
 namespace {
 
-enum : int {
-    AddedToThis = 7401,
-    CancelQuestion = 7403,
-};
-
 // The folder with a closing separator, as the old tables are addressed.
 QString FolderPath(const QString &text)
 {
@@ -38,16 +33,16 @@ QString FolderPath(const QString &text)
 TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folder, QWidget *parent)
     : QDialog(parent), m_registerPath(registerPath)
 {
-    setWindowTitle(QStringLiteral("Database Conversion"));
+    setWindowTitle(tr("Database Conversion"));
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *folderBox = new QGroupBox(QStringLiteral("Select or use the default QelDB20 directory"), this);
+    auto *folderBox = new QGroupBox(tr("Select or use the default QelDB20 directory"), this);
     auto *folderColumn = new QVBoxLayout(folderBox);
     folderColumn->addWidget(
-        new QLabel(QStringLiteral("Conversion can take several minutes depending on the size of the database."), folderBox));
+        new QLabel(tr("Conversion can take several minutes depending on the size of the database."), folderBox));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Location:"), folderBox));
+    row->addWidget(new QLabel(tr("Location:"), folderBox));
     DirEdit = new QLineEdit(QDir::toNativeSeparators(FolderPath(folder)), folderBox);
     DirEdit->setObjectName(QStringLiteral("DirEdit"));
     DirEdit->setMinimumWidth(360);
@@ -59,12 +54,12 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     folderColumn->addLayout(row);
     layout->addWidget(folderBox);
 
-    auto *partsBox = new QGroupBox(QStringLiteral("Select the components you wish to import from the old database"), this);
+    auto *partsBox = new QGroupBox(tr("Select the components you wish to import from the old database"), this);
     auto *parts = new QVBoxLayout(partsBox);
-    GroupsCheckBox = new QCheckBox(QStringLiteral("Groups and Persons"), partsBox);
+    GroupsCheckBox = new QCheckBox(tr("Groups and Persons"), partsBox);
     GroupsCheckBox->setObjectName(QStringLiteral("GroupsCheckBox"));
     GroupsCheckBox->setChecked(true);
-    OtherCheckBox = new QCheckBox(QStringLiteral("Tests, Test Settings and Custom Protocols"), partsBox);
+    OtherCheckBox = new QCheckBox(tr("Tests, Test Settings and Custom Protocols"), partsBox);
     OtherCheckBox->setObjectName(QStringLiteral("OtherCheckBox"));
     OtherCheckBox->setChecked(true);
     // Groups and persons are always imported.
@@ -73,7 +68,7 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
         if (checked)
             GroupsCheckBox->setChecked(true);
     });
-    ConvertButton = new QPushButton(QStringLiteral("Convert"), partsBox);
+    ConvertButton = new QPushButton(tr("Convert"), partsBox);
     ConvertButton->setObjectName(QStringLiteral("ConvertButton"));
     connect(ConvertButton, &QPushButton::clicked, this, &TDBConvertForm::ConvertButtonClick);
     parts->addWidget(GroupsCheckBox);
@@ -89,7 +84,7 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setEnabled(false);
     connect(CancelButton, &QPushButton::clicked, this, &TDBConvertForm::CancelButtonClick);
@@ -115,7 +110,7 @@ void TDBConvertForm::showEvent(QShowEvent *event)
 
 void TDBConvertForm::DirButtonClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Select old database"), DirEdit->text(),
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select old database"), DirEdit->text(),
                                                       QStringLiteral("Database files (*.db)"));
     if (!file.isEmpty())
         DirEdit->setText(QDir::toNativeSeparators(FolderPath(QFileInfo(file).absolutePath())));
@@ -171,7 +166,7 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
     SetControlsEnabled(true);
     if (ok) {
         const AddedRecords &added = m_import.Added();
-        m_result = LoadStr(AddedToThis).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
+        m_result = LoadStr(Str::AddedToThis).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
     } else {
         m_result = m_backupError.isEmpty() ? m_import.Error() : m_backupError;
     }
@@ -189,7 +184,7 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
 
 void TDBConvertForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(CancelQuestion)))
+    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
         m_worker.Cancel();
 }
 

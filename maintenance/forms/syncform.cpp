@@ -4,7 +4,6 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "maintenance/maintenancestrings.h"
 #include "register/cqeldatabase.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
@@ -24,19 +23,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using namespace MaintenanceStrings;
-
 namespace {
 
 constexpr int RecentTargets = 5;
 
-enum : int {
-    AddedToThis = 7401,
-    AddedToTarget = 7402,
-    CancelQuestion = 7403,
-};
-
-QString AddedText(int id, const AddedRecords &added)
+QString AddedText(Str id, const AddedRecords &added)
 {
     return LoadStr(id).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
 }
@@ -60,7 +51,7 @@ void TestNodes(QTreeWidgetItem *parent, const std::vector<T> &tests, const char 
 TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
     : QDialog(parent), m_registerPath(registerPath)
 {
-    setWindowTitle(QStringLiteral("Synchronize Databases"));
+    setWindowTitle(tr("Synchronize Databases"));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(CreateTargetBox(), 1);
     layout->addWidget(CreateInstructionsBox());
@@ -101,9 +92,9 @@ TSyncForm::~TSyncForm()
 
 QWidget *TSyncForm::CreateTargetBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Target Database"), this);
+    auto *box = new QGroupBox(tr("Target Database"), this);
     auto *column = new QVBoxLayout(box);
-    column->addWidget(new QLabel(QStringLiteral("Location:"), box));
+    column->addWidget(new QLabel(tr("Location:"), box));
     auto *row = new QHBoxLayout;
     DBComboBox = new QComboBox(box);
     DBComboBox->setObjectName(QStringLiteral("DBComboBox"));
@@ -115,7 +106,7 @@ QWidget *TSyncForm::CreateTargetBox()
     row->addWidget(DBComboBox, 1);
     row->addWidget(BrowseButton);
     column->addLayout(row);
-    column->addWidget(new QLabel(QStringLiteral("Contents:"), box));
+    column->addWidget(new QLabel(tr("Contents:"), box));
     DBTreeView = new QTreeWidget(box);
     DBTreeView->setObjectName(QStringLiteral("DBTreeView"));
     DBTreeView->setHeaderHidden(true);
@@ -132,16 +123,16 @@ QWidget *TSyncForm::CreateTargetBox()
     BusyIndicator = new QProgressBar(AnimationPanel);
     BusyIndicator->setRange(0, 0);
     BusyIndicator->setTextVisible(false);
-    busyRow->addWidget(new QLabel(QStringLiteral("Synchronizing..."), AnimationPanel));
+    busyRow->addWidget(new QLabel(tr("Synchronizing..."), AnimationPanel));
     busyRow->addWidget(BusyIndicator, 1);
     panel->addLayout(busyRow);
-    InfoLabel = new QLabel(QStringLiteral("Starting"), AnimationPanel);
+    InfoLabel = new QLabel(tr("Starting"), AnimationPanel);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     panel->addWidget(InfoLabel);
     auto *barRow = new QHBoxLayout;
     ProgressBar = new QProgressBar(AnimationPanel);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), AnimationPanel);
+    CancelButton = new QPushButton(tr("Cancel"), AnimationPanel);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &TSyncForm::CancelButtonClick);
     barRow->addWidget(ProgressBar, 1);
@@ -160,7 +151,7 @@ QWidget *TSyncForm::CreateTargetBox()
 
 QWidget *TSyncForm::CreateInstructionsBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Instructions"), this);
+    auto *box = new QGroupBox(tr("Instructions"), this);
     auto *column = new QVBoxLayout(box);
     for (const QString &text :
          {QStringLiteral("Synchronize - Both databases, current and target, will be merged."),
@@ -246,7 +237,7 @@ bool TSyncForm::StartTransfer(Direction direction)
     m_backupError.clear();
     SetButtonsEnabled(false);
     ResultLabel->hide();
-    InfoLabel->setText(QStringLiteral("Starting"));
+    InfoLabel->setText(tr("Starting"));
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     BusyIndicator->setRange(0, 0);
@@ -292,9 +283,9 @@ void TSyncForm::TransferFinished(bool ok, bool cancelled)
     ResultLabel->setText(ResultText());
     ResultLabel->show();
     if (!ok && !cancelled && !m_backupRefused) {
-        const int id = m_direction == Direction::Import   ? SyncErrorImporting
-                       : m_direction == Direction::Export ? SyncErrorExporting
-                                                          : SyncErrorSynchronizing;
+        const Str id = m_direction == Direction::Import   ? Str::SyncErrorImporting
+                       : m_direction == Direction::Export ? Str::SyncErrorExporting
+                                                          : Str::SyncErrorSynchronizing;
         UI().ShowMessage(LoadStr(id) + QLatin1Char('\n') + m_sync.Error(), UserInterface::Icon::Error);
     }
     FillTree();
@@ -309,15 +300,15 @@ QString TSyncForm::ResultText() const
         return m_sync.Error();
     QStringList lines;
     if (m_direction != Direction::Export)
-        lines << AddedText(AddedToThis, m_sync.AddedToCurrent());
+        lines << AddedText(Str::AddedToThis, m_sync.AddedToCurrent());
     if (m_direction != Direction::Import)
-        lines << AddedText(AddedToTarget, m_sync.AddedToTarget());
+        lines << AddedText(Str::AddedToTarget, m_sync.AddedToTarget());
     return lines.join(QLatin1Char('\n'));
 }
 
 void TSyncForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(CancelQuestion)))
+    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
         m_worker.Cancel();
 }
 

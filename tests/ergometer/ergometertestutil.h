@@ -64,7 +64,7 @@ public:
     {
     }
     void Resume() override { resumed = true; }
-    void Set(int statusId) { SetStatus(statusId); }
+    void Set(Str status) { SetStatus(status); }
     bool resumed = false;
 };
 

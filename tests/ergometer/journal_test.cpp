@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/journalrecovery.h"
 #include "ergometer/testjournal.h"
 #include "register/cqelastrand.h"

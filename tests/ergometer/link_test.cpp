@@ -1,7 +1,6 @@
 #include "ergometertestutil.h"
 
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/replayergometer.h"
 #include "ergometer/simulatedergometer.h"
 

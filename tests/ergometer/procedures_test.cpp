@@ -2,7 +2,6 @@
 
 #include "base/stringtable.h"
 #include "ergometer/astrandtest.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/manualtest.h"
 #include "ergometer/ymcatest.h"
 #include "register/testblobs.h"
@@ -52,8 +51,7 @@ int FinishedAt(const std::map<int, StepResult> &results)
 
 QString LimitsMessage(int lower, int upper)
 {
-    return LoadStr(Str::WorkloadSelectionOver) + QStringLiteral("\r\n") + LoadStr(Str::FinalHrLimits)
-           + QStringLiteral(": %1 - %2").arg(lower).arg(upper);
+    return QStringLiteral("Workload selection over.\r\nFinal Heart Rate Limits: %1 - %2").arg(lower).arg(upper);
 }
 
 } // namespace

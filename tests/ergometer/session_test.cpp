@@ -3,7 +3,6 @@
 #include "base/qeldate.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/testsession.h"
 #include "register/cqelastrand.h"
 
@@ -49,7 +48,7 @@ protected:
         for (int s = from; s <= to; ++s)
             Second(s, hr, watts, protocol);
     }
-    void Status(int id)
+    void Status(Str id)
     {
         link->Set(id);
         session->OnStatus();
@@ -267,7 +266,7 @@ TEST_F(SessionTest, AManualTestEndsWhenTheDataStop)
     struct Case
     {
         int lastSecond;
-        int status;
+        Str status;
         bool saved;
     } cases[] = {
         {9, Str::WaitingData, false}, // nine steps

@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/maxhrcalc.h"
 #include "ergometer/replayergometer.h"
 #include "ergometer/simulatedergometer.h"

@@ -9,7 +9,6 @@
 #include "base/userinterface.h"
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/forms/addtestform.h"
 #include "ergometer/forms/basetestform.h"
 #include "ergometer/forms/datepicker.h"

@@ -4,7 +4,6 @@
 #include "analysis/ymcacalc.h"
 #include "base/stringtable.h"
 #include "ergometer/astrandtest.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/ymcatest.h"
 
 #include <QEventLoop>

@@ -5,7 +5,6 @@
 #include "../ergometertestutil.h"
 
 #include "base/stringtable.h"
-#include "ergometer/ergometerstrings.h"
 #include "ergometer/w375_ctrl.h"
 
 #include <QDeadlineTimer>
