@@ -58,7 +58,9 @@ StartupSpine::Result StartupSpine::Run()
     // run again.
     m_registerPath = ResolveRegisterPath(settings, false);
     const QString dir = QFileInfo(m_registerPath).absolutePath();
-    if (!QDir(dir).exists()) {
+    // A path the register refuses (":memory:", a Windows path) is reported by
+    // the open below; Qt would take a ":" path for a resource folder.
+    if (CQelDatabase_BDE::RefusedPath(m_registerPath).isEmpty() && !QDir(dir).exists()) {
         const QString question = QStringLiteral("Directory") + QStringLiteral(": \n") + dir + QStringLiteral("\n") +
                                  QStringLiteral("doesn't exist! Would you like to create this directory?");
         if (!UI().AskYesNo(question, false))
