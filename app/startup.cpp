@@ -50,7 +50,6 @@ StartupSpine::Result StartupSpine::Run()
     Settings &settings = Settings::Instance();
     m_settingsExisted = QFileInfo::exists(settings.Path());
     FixFormats();
-    Settings::SetPreferredSI(true);
 
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     // The default path reaches the settings file only once its folder is

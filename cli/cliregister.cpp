@@ -2,7 +2,6 @@
 
 #include "cli/clicommand.h"
 
-#include "base/settings.h"
 #include "app/startup.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -33,7 +32,7 @@ QString ReadVersion(CaQelDatabase *db)
 bool CliRegister::Open()
 {
     StartupSpine::FixFormats();
-    m_path = StartupSpine::ResolveRegisterPath(Settings::Instance(), false);
+    m_path = StartupSpine::ResolveRegisterPath(m_context.settings, false);
     const QString refused = CQelDatabase_BDE::RefusedPath(m_path);
     if (!refused.isEmpty()) {
         CliError(CliFailure, refused);
@@ -60,15 +59,10 @@ bool CliRegister::Open()
     return true;
 }
 
-bool CliRegister::ReadFailed()
+bool CliRegister::ReadFailed(const CQelBDataManager &manager)
 {
-    const CaQelDatabase *db = CQelBDataManager::Instance().Database();
+    const CaQelDatabase *db = manager.Database();
     return db && !db->ReadError().isEmpty();
-}
-
-CQelBDataManager &CliRegister::Manager()
-{
-    return CQelBDataManager::Instance();
 }
 
 CQelPerson *CliRegister::FindPerson(int64_t id)

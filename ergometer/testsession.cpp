@@ -1,13 +1,11 @@
 #include "ergometer/testsession.h"
 
 #include "base/qeldate.h"
-#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/astrandtest.h"
 #include "ergometer/ergometerstrings.h"
 #include "ergometer/manualtest.h"
-#include "ergometer/maxhrcalc.h"
 #include "ergometer/testinfo.h"
 #include "ergometer/ymcatest.h"
 #include "register/cqelperson.h"
@@ -36,8 +34,13 @@ int Scaled(int msecs, double speed)
 } // namespace
 
 TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
-                         TestSessionView &view, QObject *parent)
-    : QObject(parent), m_manager(manager), m_person(person), m_link(std::move(link)), m_view(view)
+                         TestSessionView &view, const TestSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_manager(manager)
+    , m_person(person)
+    , m_link(std::move(link))
+    , m_view(view)
+    , m_supervisor(settings.supervisor)
 {
     const double speed = m_link->SpeedFactor();
     m_startTimer.setInterval(Scaled(2000, speed));
@@ -46,12 +49,7 @@ TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::uni
     connect(&m_testTimer, &TPTimer::OnTimer, this, &TestSession::TestTimerTimer);
 
     m_ageYears = QelDate::AgeYears(QelDate::Now(), person.DateOfBirth);
-    const Settings::FormulaRanges r = Settings::Instance().Ranges();
-    try {
-        m_maxHr = MaxHrCalculator(r.F1L, r.F1H, r.F2L, r.F2H, r.F3L, r.F3H).MaxHr(m_ageYears);
-    } catch (const std::exception &) {
-        m_maxHr = 220 - m_ageYears;
-    }
+    m_maxHr = MaxHrFor(settings.ranges, m_ageYears);
     ResetProgression();
 }
 
@@ -348,7 +346,7 @@ void TestSession::EndOfTest()
     AddInfo(LoadStr(Str::TestSuccessful));
 
     const float calories = LastSample()->calories;
-    QString supervisor = TestInfo::CutToCharacters(Settings::Instance().SupervisorName(), TestInfo::SupervisorLength);
+    QString supervisor = TestInfo::CutToCharacters(m_supervisor, TestInfo::SupervisorLength);
     QString info;
     if (m_kind != Protocol::Manual)
         info = LoadStr(Str::CaloriesConsumed) + QStringLiteral(": ") + QString::number(calories, 'f', 1)

@@ -4,6 +4,7 @@
 #include "ergometer/ptimer.h"
 #include "ergometer/testjournal.h"
 #include "ergometer/testprocedure.h"
+#include "ergometer/testsettings.h"
 #include "ergometer/w375_ctrl.h"
 
 #include <QObject>
@@ -64,9 +65,10 @@ public:
     };
 
     // The manager and the person are not owned and must outlive the session;
-    // the test is stored through the manager.
+    // the test is stored through the manager. The settings give the maximum
+    // heart rate's formula ranges and the supervisor the test info starts with.
     TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
-                TestSessionView &view, QObject *parent = nullptr);
+                TestSessionView &view, const TestSettings &settings, QObject *parent = nullptr);
     ~TestSession() override;
 
     // Opens the link (retrying every 2 s while the ergometer is absent).
@@ -141,6 +143,7 @@ private:
     CQelPerson &m_person;
     std::unique_ptr<W375_Ctrl> m_link;
     TestSessionView &m_view;
+    QString m_supervisor;
     QTimer m_startTimer;
     TPTimer m_testTimer;
 

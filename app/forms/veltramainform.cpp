@@ -330,7 +330,9 @@ void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButton
 
 void TVeltraMainForm::OpenComparison(const CompareRequest &request)
 {
-    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    TCompareForm *form = OpenComparisonWindow(
+        CQelBDataManager::Instance(), request,
+        ReportCompany{Settings::Instance().UserName(), Settings::Instance().UserPhone()}, this);
     if (!form)
         return;
     // Print prints the comparison window that was active last; closing it
@@ -371,7 +373,9 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
 {
-    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test, this, &TExportForm::Choose);
+    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test,
+                                                ReportOptions::FromSettings(Settings::Instance()), this,
+                                                &TExportForm::Choose);
     if (!form)
         return;
     const QPointer<TBaseAnalyzeForm> window(form);
@@ -409,7 +413,7 @@ void TVeltraMainForm::FileSettingsItemClick()
     RunOutOfMemoryGuarded([this] {
         // At the first start the window is not shown yet: the dialog is
         // centred on the screen, not on where the window will be.
-        TSettingsForm form(isVisible() ? this : nullptr);
+        TSettingsForm form(Settings::Instance(), isVisible() ? this : nullptr);
         form.exec();
     });
 }
@@ -458,7 +462,7 @@ void TVeltraMainForm::ChangeDatabase1Click()
 
 void TVeltraMainForm::Sychronize1Click()
 {
-    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), this);
+    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), Settings::Instance(), this);
     RunMaintenanceWindow(form);
 }
 
@@ -542,7 +546,7 @@ void TVeltraMainForm::CompareToolButtonClick()
 void TVeltraMainForm::OfferInterruptedTests(const QString &registerPath)
 {
     bool offered = false;
-    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), [this, &offered](const QString &question) {
+    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), TestSettings::From(Settings::Instance()), [this, &offered](const QString &question) {
         offered = true;
         QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
         QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
@@ -582,7 +586,8 @@ void TVeltraMainForm::TestItemClick()
             UI().ShowMessage(error, UserInterface::Icon::Error);
             return;
         }
-        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)));
+        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)),
+                           TestSettings::From(Settings::Instance()));
         form.exec();
     });
     if (m_browser)
@@ -595,7 +600,7 @@ void TVeltraMainForm::TestAddManualylItemClick()
     if (!person)
         return;
     RunOutOfMemoryGuarded([this, person] {
-        TAddTestForm form(CQelBDataManager::Instance(), *person, this);
+        TAddTestForm form(CQelBDataManager::Instance(), *person, TestSettings::From(Settings::Instance()), this);
         form.exec();
     });
     if (m_browser)
@@ -639,7 +644,7 @@ void TVeltraMainForm::FormPaint()
 {
     if (!Settings::Instance().WelcomingScreen())
         return;
-    auto *welcome = new TWelcomeScreenForm(nullptr);
+    auto *welcome = new TWelcomeScreenForm(Settings::Instance(), nullptr);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     m_welcome = welcome;
     welcome->show();

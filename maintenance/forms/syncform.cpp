@@ -57,8 +57,8 @@ void TestNodes(QTreeWidgetItem *parent, const std::vector<T> &tests, const char 
 
 } // namespace
 
-TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
-    : QDialog(parent), m_registerPath(registerPath)
+TSyncForm::TSyncForm(const QString &registerPath, Settings &settings, QWidget *parent)
+    : QDialog(parent), m_registerPath(registerPath), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Synchronize Databases"));
     auto *layout = new QHBoxLayout(this);
@@ -76,7 +76,6 @@ TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
     m_sync.SetBarCallback([this](int done, int total) { m_worker.ReportBar(done, total); });
     m_sync.SetCancelCheck([this] { return m_worker.CancelRequested(); });
 
-    const Settings &settings = Settings::Instance();
     for (int i = 0; i < RecentTargets; ++i) {
         if (!settings.SyncDB(i).isEmpty())
             DBComboBox->addItem(settings.SyncDB(i));
@@ -92,7 +91,7 @@ TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
 
 TSyncForm::~TSyncForm()
 {
-    Settings &settings = Settings::Instance();
+    Settings &settings = m_settings;
     for (int i = 0; i < RecentTargets; ++i)
         settings.SetSyncDB(i, i < DBComboBox->count() ? DBComboBox->itemText(i) : QString());
     settings.SetSyncSelection(DBComboBox->currentIndex());

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class Settings;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,7 +29,8 @@ class TSyncForm : public QDialog
 public:
     enum class Direction { Import, Export, Both };
 
-    explicit TSyncForm(const QString &registerPath, QWidget *parent = nullptr);
+    // The recent targets and the selection are read from and kept in the settings.
+    TSyncForm(const QString &registerPath, Settings &settings, QWidget *parent = nullptr);
     // Writes the recent targets and the selection to the settings.
     ~TSyncForm() override;
 
@@ -86,6 +88,7 @@ private:
     void SetButtonsEnabled(bool on);
 
     QString m_registerPath;
+    Settings &m_settings;
     // The register as the worker sees it, on a connection of its own.
     CQelBDataManager m_work;
     CRegisterSync m_sync{m_work};

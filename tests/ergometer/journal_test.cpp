@@ -47,7 +47,7 @@ protected:
             return std::nullopt;
         auto owned = std::make_unique<SteppedLink>(std::move(device));
         SteppedLink &link = *owned;
-        TestSession session(*manager, *person, std::move(owned), view);
+        TestSession session(*manager, *person, std::move(owned), view, TestSettings::From(Settings::Instance()));
         if (journal)
             session.SetJournalPath(journalPath);
         session.Start();
@@ -84,7 +84,7 @@ protected:
         state = std::make_shared<ScriptedDevice::State>();
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view, TestSettings::From(Settings::Instance()));
         session->SetJournalPath(journalPath);
         session->Start();
     }
@@ -203,7 +203,7 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     ASSERT_TRUE(QFile::copy(left[0], trace));
 
     QStringList questions;
-    JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &question) {
+    JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &question) {
         questions << question;
         return JournalRecovery::Choice::Store;
     });
@@ -266,7 +266,7 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
         ui.TakeQuestions();
         ui.Answer(keep);
         QStringList questions;
-        JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &q) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &q) {
             questions << q;
             return JournalRecovery::Choice::Store;
         });
@@ -315,7 +315,7 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
         file.write(c.text.toUtf8());
         file.close();
         int asked = 0;
-        JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &) {
             ++asked;
             return JournalRecovery::Choice::Store;
         });

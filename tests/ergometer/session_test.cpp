@@ -27,7 +27,7 @@ protected:
         state->present = present;
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view, TestSettings::From(Settings::Instance()));
         session->Start();
     }
 
