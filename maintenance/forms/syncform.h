@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/userinterface.h"
 #include "maintenance/maintenanceworker.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
@@ -92,7 +93,8 @@ private:
     // The register as the worker sees it, on a connection of its own.
     CQelBDataManager m_work;
     CRegisterSync m_sync{m_work};
-    CMaintenanceWorker m_worker;
+    // The jobs ask and tell the user through the seam the window was made under.
+    CMaintenanceWorker m_worker{UI()};
     Direction m_direction = Direction::Both;
     bool m_transferred = false;
     bool m_backupRefused = false;
