@@ -79,7 +79,7 @@ StartupSpine::Result StartupSpine::Run()
     if (Paths::RegisterOverride().isEmpty())
         settings.SetOptionalPath(m_registerPath);
 
-    m_manager.SetDatabase(std::move(db));
+    m_backups = m_manager.SetDatabase(std::move(db));
 
     m_paradoxImported = settings.ParadoxImported();
     settings.SetParadoxImported(true);

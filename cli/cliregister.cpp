@@ -52,9 +52,8 @@ bool CliRegister::Open()
         return false;
     }
     m_storedVersion = ReadVersion(db.get());
-    Manager().SetDatabase(std::move(db));
     // The one-time conversion of an older register copies it first.
-    for (const QString &backup : RegisterBackup::TakeMade())
+    for (const QString &backup : Manager().SetDatabase(std::move(db)))
         CliError(CliOk, RegisterBackup::MadeText(backup));
     return true;
 }

@@ -289,7 +289,7 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
-    ShowBackupsMade(); // the one-time conversion's
+    ShowBackupsMade(spine.BackupsMade()); // the one-time conversion's
     if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
         ImportOldParadoxDatabase1Click();
     // Tests that interrupted sessions left behind are offered once the
@@ -464,12 +464,14 @@ void TVeltraMainForm::Sychronize1Click()
 {
     TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), Settings::Instance(), this);
     RunMaintenanceWindow(form);
+    ShowBackupsMade(form.BackupsMade());
 }
 
 void TVeltraMainForm::ImportOldParadoxDatabase1Click()
 {
     TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
     RunMaintenanceWindow(form);
+    ShowBackupsMade(form.BackupsMade());
 }
 
 void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
@@ -486,15 +488,14 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
         else
             manager.Reload(); // at start-up, before the browser exists
     }
-    ShowBackupsMade();
     if (timerWasOn)
         TriggerTimer->start();
 }
 
-void TVeltraMainForm::ShowBackupsMade()
+void TVeltraMainForm::ShowBackupsMade(const QStringList &paths)
 {
     QStringList texts;
-    for (const QString &path : RegisterBackup::TakeMade())
+    for (const QString &path : paths)
         texts << RegisterBackup::MadeText(path);
     if (!texts.isEmpty())
         MainStatusBar->showMessage(texts.join(QStringLiteral("; ")));

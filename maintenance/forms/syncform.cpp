@@ -211,6 +211,7 @@ void TSyncForm::OpenTarget(const QString &path)
 {
     if (m_worker.IsRunning() || !m_sync.OpenTarget(path))
         return;
+    m_backups << m_sync.TargetBackups();
     FillTree();
 }
 
@@ -258,7 +259,7 @@ bool TSyncForm::RunTransfer(Direction direction)
 {
     auto connection = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     connection->Open(m_registerPath);
-    m_work.SetDatabase(std::move(connection));
+    m_backups << m_work.SetDatabase(std::move(connection));
 
     std::vector<CaQelDatabase *> written;
     if (direction != Direction::Export)

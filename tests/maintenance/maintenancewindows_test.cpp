@@ -110,7 +110,6 @@ private slots:
         Settings::Instance().SetWelcomingScreen(false);
         QVERIFY(Settings::Instance().Save());
         qputenv("PROGRAMFILES", TempPath(QStringLiteral("programs")).toUtf8());
-        RegisterBackup::TakeMade(); // those of earlier tests
     }
 
     void cleanup()
