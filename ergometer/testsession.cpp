@@ -357,11 +357,13 @@ void TestSession::EndOfTest()
     // limit and shows the room left, so nothing typed is cut here.
     if (m_created)
         m_procedure->SetCreated(*m_created);
-    m_stored = m_procedure->Save(m_manager, m_person, m_maxHr, calories, info,
-                                 TestInfo::CutToCharacters(supervisor, TestInfo::SupervisorLength));
-    if (m_stored)
+    TestRecord record = m_procedure->Record(m_person, m_maxHr, calories, info,
+                                            TestInfo::CutToCharacters(supervisor, TestInfo::SupervisorLength));
+    m_stored = StoreTestRecord(m_manager, record);
+    if (m_stored) {
+        UI().OpenAnalysis(*m_stored);
         m_journal.Remove();
-    else
+    } else
         UI().ShowMessage(LoadStr(Str::CouldntBeSaved), UserInterface::Icon::Error, ApplicationTitle());
 
     // The window closes: nothing more reaches this session.

@@ -51,7 +51,8 @@ public:
 // The logic of the test session window: follows the ergometer through the
 // link, starts a recording when the ergometer's test time is 0 or 1 s,
 // creates the procedure of the protocol the ergometer runs, steps it twice a
-// second, and at the end asks for supervisor and notes and saves the test.
+// second, and at the end asks for supervisor and notes, stores the record the
+// procedure made and opens its analysis.
 class TestSession : public QObject
 {
     Q_OBJECT

@@ -143,6 +143,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     const CQelAstrand &t = tests.front();
     ASSERT_TRUE(session->StoredTest());
     EXPECT_EQ(manager->Resolve(*session->StoredTest()), &t);
+    EXPECT_EQ(ui.Analyses(), QList<TestRef>{*session->StoredTest()}) << "the stored test is opened once";
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);
