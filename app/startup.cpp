@@ -50,7 +50,6 @@ StartupSpine::Result StartupSpine::Run()
     Settings &settings = Settings::Instance();
     m_settingsExisted = QFileInfo::exists(settings.Path());
     FixFormats();
-    Settings::SetPreferredSI(true);
 
     auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     // The default path reaches the settings file only once its folder is
@@ -82,7 +81,7 @@ StartupSpine::Result StartupSpine::Run()
     if (Paths::RegisterOverride().isEmpty())
         settings.SetOptionalPath(m_registerPath);
 
-    m_manager.SetDatabase(std::move(db));
+    m_backups = m_manager.SetDatabase(std::move(db));
 
     m_paradoxImported = settings.ParadoxImported();
     settings.SetParadoxImported(true);

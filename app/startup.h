@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CQelBDataManager;
 class Settings;
@@ -33,6 +34,8 @@ public:
     // Whether the settings file existed before start-up (a first run when not).
     bool SettingsExisted() const { return m_settingsExisted; }
     QString RegisterPath() const { return m_registerPath; }
+    // The backups opening the register made (the one-time conversion's).
+    QStringList BackupsMade() const { return m_backups; }
     // "ParadoxImported" as it was before start-up set it.
     bool ParadoxImported() const { return m_paradoxImported; }
     // The older register was never imported and its folder is there.
@@ -51,5 +54,6 @@ private:
     CQelBDataManager &m_manager;
     bool m_settingsExisted = false;
     QString m_registerPath;
+    QStringList m_backups;
     bool m_paradoxImported = true;
 };

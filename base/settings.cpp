@@ -7,7 +7,6 @@
 namespace {
 
 std::unique_ptr<Settings> instance;
-bool preferredSI = true;
 
 constexpr int MaxUserName = 50;
 constexpr int MaxUserPhone = 30;
@@ -60,7 +59,7 @@ Settings::~Settings() = default;
 void Settings::SetDefaults()
 {
     m_com = 1;
-    m_si = 1;
+    m_metricUnits = true;
     m_userName.clear();
     m_userPhone.clear();
     m_ranges = FormulaRanges{};
@@ -70,7 +69,6 @@ void Settings::SetDefaults()
     m_alias = QStringLiteral("QelDB20");
     m_optionalPath.clear();
     m_country = QStringLiteral("Finland");
-    m_siUnits = true;
     m_welcomingScreen = true;
     m_reportType = 0;
     m_steadyStateHr = 4;
@@ -91,7 +89,7 @@ bool Settings::Load()
     // A key the file does not hold takes its default, not the value in memory.
     SetDefaults();
     m_com = ini.ReadInteger(SettingsSection, QStringLiteral("Com"), m_com);
-    m_si = ini.ReadBool(SettingsSection, QStringLiteral("SI"), m_si == 1) ? 1 : 2;
+    m_metricUnits = ini.ReadBool(SettingsSection, QStringLiteral("SI"), m_metricUnits);
     m_userName = ini.ReadString(SettingsSection, QStringLiteral("UserName"), m_userName);
     m_userPhone = ini.ReadString(SettingsSection, QStringLiteral("UserPhone"), m_userPhone);
     m_ranges.F1L = ini.ReadInteger(SettingsSection, QStringLiteral("F1L"), m_ranges.F1L);
@@ -111,7 +109,8 @@ bool Settings::Load()
     m_optionalPath = ini.ReadString(DatabaseSection, QStringLiteral("Optional Path"), m_optionalPath);
 
     m_country = ini.ReadString(GeneralSection, QStringLiteral("Country"), m_country);
-    m_siUnits = ini.ReadBool(GeneralSection, QStringLiteral("SI Units"), m_siUnits);
+    // "SI Units" decides where the file has it; "SI" read above stands otherwise.
+    m_metricUnits = ini.ReadBool(GeneralSection, QStringLiteral("SI Units"), m_metricUnits);
     m_welcomingScreen = ini.ReadBool(GeneralSection, QStringLiteral("Welcoming Screen"), m_welcomingScreen);
 
     m_reportType = ini.ReadInteger(ReportSection, QStringLiteral("Type"), m_reportType);
@@ -139,7 +138,7 @@ bool Settings::Save()
     bool ok = ini.Load();
     if (ok) {
         ini.WriteInteger(SettingsSection, QStringLiteral("Com"), m_com);
-        ini.WriteBool(SettingsSection, QStringLiteral("SI"), m_si == 1);
+        ini.WriteBool(SettingsSection, QStringLiteral("SI"), m_metricUnits);
         ini.WriteString(SettingsSection, QStringLiteral("UserName"), m_userName);
         ini.WriteString(SettingsSection, QStringLiteral("UserPhone"), m_userPhone);
         ini.WriteInteger(SettingsSection, QStringLiteral("F1L"), m_ranges.F1L);
@@ -156,7 +155,7 @@ bool Settings::Save()
         ini.WriteString(DatabaseSection, QStringLiteral("Optional Path"), m_optionalPath);
 
         ini.WriteString(GeneralSection, QStringLiteral("Country"), m_country);
-        ini.WriteBool(GeneralSection, QStringLiteral("SI Units"), m_siUnits);
+        ini.WriteBool(GeneralSection, QStringLiteral("SI Units"), m_metricUnits);
         ini.WriteBool(GeneralSection, QStringLiteral("Welcoming Screen"), m_welcomingScreen);
 
         ini.WriteInteger(ReportSection, QStringLiteral("Type"), m_reportType);
@@ -193,21 +192,4 @@ bool Settings::SetUserPhone(const QString &v)
         return false;
     m_userPhone = v;
     return true;
-}
-
-void Settings::SetMetricUnits(bool metric)
-{
-    m_siUnits = metric;
-    m_si = metric ? 1 : 2;
-    SetPreferredSI(metric);
-}
-
-bool Settings::PreferredSI()
-{
-    return preferredSI;
-}
-
-void Settings::SetPreferredSI(bool v)
-{
-    preferredSI = v;
 }

@@ -43,9 +43,6 @@ public:
     // [Settings]
     int Com() const { return m_com; }
     void SetCom(int v) { m_com = v; }
-    // Held as 1 (SI units) or 2 (imperial units).
-    int SI() const { return m_si; }
-    void SetSI(int v) { m_si = v; }
     QString UserName() const { return m_userName; }
     bool SetUserName(const QString &v);   // refused above 50 characters
     QString UserPhone() const { return m_userPhone; }
@@ -68,12 +65,12 @@ public:
     // [General]
     QString Country() const { return m_country; }
     void SetCountry(const QString &v) { m_country = v; }
-    bool SIUnits() const { return m_siUnits; }
-    void SetSIUnits(bool v) { m_siUnits = v; }
-    // The units the user chose: [General] "SI Units", the [Settings] "SI"
-    // that the dialogs and windows read (1 metric, 2 imperial) and the shared
-    // flag, so that the choice takes effect at once everywhere.
-    void SetMetricUnits(bool metric);
+    // Metric (SI) or imperial units, stored twice for the older program:
+    // as [General] "SI Units" and as [Settings] "SI", both "1" for metric.
+    // A file whose two keys disagree is read by "SI Units", the key the
+    // settings dialog shows; "SI" counts only when "SI Units" is missing.
+    bool MetricUnits() const { return m_metricUnits; }
+    void SetMetricUnits(bool metric) { m_metricUnits = metric; }
     bool WelcomingScreen() const { return m_welcomingScreen; }
     void SetWelcomingScreen(bool v) { m_welcomingScreen = v; }
 
@@ -103,17 +100,12 @@ public:
     int SyncSelection() const { return m_syncSelection; }
     void SetSyncSelection(int v) { m_syncSelection = v; }
 
-    // The program-wide "preferred SI units" flag of the dialogs. True from
-    // start-up until the settings dialog copies [General] "SI Units" into it.
-    static bool PreferredSI();
-    static void SetPreferredSI(bool v);
-
 private:
     void SetDefaults();
 
     QString m_path;
     int m_com;
-    int m_si;
+    bool m_metricUnits;
     QString m_userName;
     QString m_userPhone;
     FormulaRanges m_ranges;
@@ -123,7 +115,6 @@ private:
     QString m_alias;
     QString m_optionalPath;
     QString m_country;
-    bool m_siUnits;
     bool m_welcomingScreen;
     int m_reportType;
     int m_steadyStateHr;

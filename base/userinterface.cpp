@@ -1,6 +1,7 @@
 #include "base/userinterface.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -23,12 +24,20 @@ public:
 
 ConsoleUserInterface consoleUi;
 UserInterface *current = &consoleUi;
+thread_local UserInterface *threadUi = nullptr;
 
 } // namespace
 
 UserInterface &UI()
 {
-    return *current;
+    return threadUi ? *threadUi : *current;
+}
+
+ThreadUserInterface::ThreadUserInterface(UserInterface &ui) : m_previous(std::exchange(threadUi, &ui)) {}
+
+ThreadUserInterface::~ThreadUserInterface()
+{
+    threadUi = m_previous;
 }
 
 void SetUserInterface(UserInterface *ui)

@@ -28,11 +28,29 @@ public:
     virtual void OpenAnalysis(const TestRef &test) = 0;
 };
 
-// The seam in force. Before anything is installed, a console implementation
-// writes messages to stderr and answers every question with its default.
+// The seam in force on the calling thread: its own while a ThreadUserInterface
+// is installed there, else the program's. Before anything is installed, a
+// console implementation writes messages to stderr and answers every
+// question with its default.
 UserInterface &UI();
-// Installs ui (not owned); nullptr restores the console implementation.
+// Installs ui (not owned) as the program's seam; nullptr restores the console
+// implementation.
 void SetUserInterface(UserInterface *ui);
+
+// Gives the calling thread a seam of its own for the object's lifetime (a
+// worker thread's seam that hands its calls to the thread of a window); the
+// other threads keep theirs.
+class ThreadUserInterface
+{
+public:
+    explicit ThreadUserInterface(UserInterface &ui);
+    ~ThreadUserInterface();
+    ThreadUserInterface(const ThreadUserInterface &) = delete;
+    ThreadUserInterface &operator=(const ThreadUserInterface &) = delete;
+
+private:
+    UserInterface *m_previous;
+};
 
 // The application title every message box is captioned with.
 QString ApplicationTitle();

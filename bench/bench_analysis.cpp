@@ -61,7 +61,8 @@ BENCHMARK(BM_ExportWorkbookFile)->Unit(benchmark::kMillisecond);
 void BM_OpenAnalysisWindowToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        TBaseAnalyzeForm *window = OpenAnalysisWindow(*SharedOneHourTest().manager, SharedOneHourTest().ref, nullptr, {});
+        TBaseAnalyzeForm *window = OpenAnalysisWindow(*SharedOneHourTest().manager, SharedOneHourTest().ref, ReportOptions{},
+                                                      nullptr, {});
         if (!window) {
             state.SkipWithError("the window did not open");
             break;

@@ -83,7 +83,7 @@ void BM_TreeAfterReload(benchmark::State &state)
     CQelBDataManager &manager = Manager();
     CTestContainer container;
     CRefreshPause pause;
-    QELDBTreeView tree(manager, container, pause);
+    QELDBTreeView tree(manager, Settings::Instance(), container, pause);
     const CQelGroup &group = *std::next(manager.Groups().begin(), Groups / 2);
     const int64_t groupId = group.ID;
     const int64_t personId = group.PersonList.back().ID;

@@ -126,7 +126,7 @@ void BM_OpenGroupComparison(benchmark::State &state)
         m.Load();
         raw += RawScanSeconds();
         const auto start = std::chrono::steady_clock::now();
-        TCompareForm *form = OpenComparisonWindow(m, GroupRequest(), nullptr);
+        TCompareForm *form = OpenComparisonWindow(m, GroupRequest(), {}, nullptr);
         QApplication::processEvents();
         const double s = Seconds(start);
         state.SetIterationTime(s);
@@ -150,7 +150,7 @@ void BM_GroupReportPdf(benchmark::State &state)
         raw += RawScanSeconds();
         const auto start = std::chrono::steady_clock::now();
         const auto report = ComparisonReports::Group(data.ReportRows(), data.GroupName(), data.Names().front(), true,
-                                                     ComparisonReportView::Of(data, false));
+                                                     ComparisonReportView::Of(data, false, {}));
         report->SaveToPdf(path);
         const double s = Seconds(start);
         state.SetIterationTime(s);
@@ -171,7 +171,7 @@ void BM_ContainerReportPdf(benchmark::State &state)
     for (auto _ : state) {
         raw += RawScanSeconds();
         const auto start = std::chrono::steady_clock::now();
-        ComparisonReports::Container(data.ReportRows(), ComparisonReportView::Of(data, false))->SaveToPdf(path);
+        ComparisonReports::Container(data.ReportRows(), ComparisonReportView::Of(data, false, {}))->SaveToPdf(path);
         const double s = Seconds(start);
         state.SetIterationTime(s);
         seconds += s;

@@ -8,6 +8,7 @@
 //    register, counter "ratio".
 // The argument is the number of samples a test.
 #include "benchsupport.h"
+#include "base/userinterface.h"
 #include "maintenance/maintenanceworker.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
@@ -103,7 +104,7 @@ double WorkerExportSeconds(const QString &source, int &labels, double &loadSecon
     CQelBDataManager work;
     CRegisterSync sync(work);
     sync.OpenTarget(destination);
-    CMaintenanceWorker worker;
+    CMaintenanceWorker worker(UI());
     sync.SetProgressCallback([&worker](const QString &text) { worker.ReportLabel(text); });
     sync.SetBarCallback([&worker](int done, int total) { worker.ReportBar(done, total); });
     sync.SetCancelCheck([&worker] { return worker.CancelRequested(); });

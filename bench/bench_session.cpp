@@ -113,7 +113,7 @@ void BM_SessionWindowHourOfPackets(benchmark::State &state)
     for (auto _ : state) {
         auto owned = fixture.Link();
         BenchLink &link = *owned;
-        TBaseTestForm form(fixture.manager, *fixture.person, std::move(owned));
+        TBaseTestForm form(fixture.manager, *fixture.person, std::move(owned), TestSettings::From(Settings::Instance()));
         form.resize(633, 542);
         form.show();
         QElapsedTimer clock;

@@ -62,11 +62,22 @@ void CliPrintFields(bool json, const CliFields &fields);
 // keys followed by one tab-separated line per record.
 void CliPrintRecords(bool json, const QStringList &keys, const QList<QJsonObject> &records);
 
+class CQelBDataManager;
+class Settings;
+
+// What the entry point hands every command: the settings in use and the
+// data manager the register is opened into.
+struct CliContext
+{
+    Settings &settings;
+    CQelBDataManager &manager;
+};
+
 struct CliCommand
 {
     QString name;
     QString usage;
-    std::function<int(CliArgs &)> run;
+    std::function<int(CliArgs &, CliContext &)> run;
 };
 
 // Commands register themselves from their own files:

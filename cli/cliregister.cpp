@@ -2,7 +2,6 @@
 
 #include "cli/clicommand.h"
 
-#include "base/settings.h"
 #include "app/startup.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqeldatabase.h"
@@ -33,7 +32,7 @@ QString ReadVersion(CaQelDatabase *db)
 bool CliRegister::Open()
 {
     StartupSpine::FixFormats();
-    m_path = StartupSpine::ResolveRegisterPath(Settings::Instance(), false);
+    m_path = StartupSpine::ResolveRegisterPath(m_context.settings, false);
     const QString refused = CQelDatabase_BDE::RefusedPath(m_path);
     if (!refused.isEmpty()) {
         CliError(CliFailure, refused);
@@ -53,22 +52,16 @@ bool CliRegister::Open()
         return false;
     }
     m_storedVersion = ReadVersion(db.get());
-    Manager().SetDatabase(std::move(db));
     // The one-time conversion of an older register copies it first.
-    for (const QString &backup : RegisterBackup::TakeMade())
+    for (const QString &backup : Manager().SetDatabase(std::move(db)))
         CliError(CliOk, RegisterBackup::MadeText(backup));
     return true;
 }
 
-bool CliRegister::ReadFailed()
+bool CliRegister::ReadFailed(const CQelBDataManager &manager)
 {
-    const CaQelDatabase *db = CQelBDataManager::Instance().Database();
+    const CaQelDatabase *db = manager.Database();
     return db && !db->ReadError().isEmpty();
-}
-
-CQelBDataManager &CliRegister::Manager()
-{
-    return CQelBDataManager::Instance();
 }
 
 CQelPerson *CliRegister::FindPerson(int64_t id)

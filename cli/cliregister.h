@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/clicommand.h"
 #include "register/testref.h"
 
 #include <QString>
@@ -16,13 +17,15 @@ class CQelPerson;
 class CliRegister
 {
 public:
+    explicit CliRegister(CliContext &context) : m_context(context) {}
+
     // False after printing why on stderr; the command then exits with CliFailure.
     bool Open();
 
-    CQelBDataManager &Manager();
-    // Whether a read of the register ended on an error since it was last
-    // loaded (the error has been shown).
-    static bool ReadFailed();
+    CQelBDataManager &Manager() { return m_context.manager; }
+    // Whether a read of the manager's register ended on an error since it
+    // was last loaded (the error has been shown).
+    static bool ReadFailed(const CQelBDataManager &manager);
     QString Path() const { return m_path; }
     // The version the register recorded before this program opened it
     // (opening records the program's own); empty when none was recorded.
@@ -35,6 +38,7 @@ public:
     std::optional<TestRef> FindTest(TestKind kind, int64_t id);
 
 private:
+    CliContext &m_context;
     QString m_path;
     QString m_storedVersion;
 };

@@ -109,7 +109,7 @@ QJsonObject Analyze(TestKind kind, CQelBaseTest &test, CQelBDataManager &manager
     return {};
 }
 
-int RunAnalyze(CliArgs &args)
+int RunAnalyze(CliArgs &args, CliContext &context)
 {
     const QString word = args.Value(QStringLiteral("kind"));
     const std::optional<TestKind> kind = TestKinds::FromCliWord(word);
@@ -118,7 +118,7 @@ int RunAnalyze(CliArgs &args)
         return CliError(CliUsage, QStringLiteral("--kind must be astrand, ymca or manual"));
     if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     const std::optional<TestRef> ref = reg.FindTest(*kind, id);

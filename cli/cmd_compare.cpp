@@ -4,6 +4,7 @@
 
 #include "analysis/classification.h"
 #include "base/qeldate.h"
+#include "base/settings.h"
 #include "base/stringtable.h"
 #include "comparison/comparisondata.h"
 #include "comparison/comparisonreportdata.h"
@@ -124,16 +125,17 @@ std::optional<TCompareKind> CompareKind(std::optional<TestKind> kind)
 
 // The report the comparison window prints as it opens: the first entry
 // selected, its person's results in the group report, every name shown.
-bool WritePdf(const CComparisonData &data, bool byPerson, TCompareKind kind, const QString &path)
+bool WritePdf(const CComparisonData &data, bool byPerson, TCompareKind kind, const QString &path,
+              const ReportCompany &company)
 {
-    const ComparisonReportView view = ComparisonReportView::Of(data, byPerson && kind == cmpAstrand);
+    const ComparisonReportView view = ComparisonReportView::Of(data, byPerson && kind == cmpAstrand, company);
     const std::unique_ptr<TBandReport> report =
         byPerson ? ComparisonReports::Person(data.PersonReportRows(), data.Names().front(), view)
                  : ComparisonReports::Group(data.ReportRows(), data.GroupName(), data.Names().front(), true, view);
     return report->SaveToPdf(path);
 }
 
-int RunCompare(CliArgs &args)
+int RunCompare(CliArgs &args, CliContext &context)
 {
     const std::optional<TCompareKind> kind = CompareKind(TestKinds::FromCliWord(args.Value(QStringLiteral("kind"))));
     if (!kind)
@@ -156,7 +158,7 @@ int RunCompare(CliArgs &args)
     if (!args.Finish())
         return CliUsage;
 
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     CComparisonData data(reg.Manager());
@@ -182,7 +184,8 @@ int RunCompare(CliArgs &args)
     else if (worst)
         data.KeepPersonsWorst();
 
-    if (pdf && !WritePdf(data, byPerson, *kind, pdfPath))
+    const ReportCompany company{context.settings.UserName(), context.settings.UserPhone()};
+    if (pdf && !WritePdf(data, byPerson, *kind, pdfPath, company))
         return CliError(CliFailure, QStringLiteral("the report could not be written to %1").arg(pdfPath));
 
     const QList<QJsonObject> entries = Entries(data);

@@ -34,7 +34,7 @@ std::optional<ExportRange> ParseRange(const QString &text)
     return ExportRange::Between(from, to);
 }
 
-int RunExport(CliArgs &args)
+int RunExport(CliArgs &args, CliContext &context)
 {
     const std::optional<TestKind> kind = TestKinds::FromCliWord(args.Value(QStringLiteral("kind")));
     if (!kind)
@@ -54,7 +54,7 @@ int RunExport(CliArgs &args)
     if (!args.Finish())
         return CliUsage;
 
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     CQelBDataManager &manager = reg.Manager();

@@ -8,7 +8,7 @@
 
 namespace {
 
-int RunGenerate(CliArgs &args)
+int RunGenerate(CliArgs &args, CliContext &context)
 {
     int groups = 0, persons = 0, tests = 0, samples = 600;
     if (!args.IntValue(QStringLiteral("groups"), groups) || !args.IntValue(QStringLiteral("persons"), persons) ||
@@ -26,7 +26,7 @@ int RunGenerate(CliArgs &args)
     }
     if (!args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     if (!GenerateRegister(reg.Manager(), groups, persons, tests, samples, seed))

@@ -11,7 +11,7 @@
 
 namespace {
 
-int RunImportParadox(CliArgs &args)
+int RunImportParadox(CliArgs &args, CliContext &context)
 {
     const QString folder = args.Value(QStringLiteral("folder"));
     const bool groupsOnly = args.Has(QStringLiteral("groups-only"));
@@ -22,7 +22,7 @@ int RunImportParadox(CliArgs &args)
         return CliUsage;
     if (!QDir(folder).exists())
         return CliError(CliFailure, QStringLiteral("the folder %1 does not exist").arg(folder));
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
 

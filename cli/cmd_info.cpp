@@ -16,11 +16,11 @@ int CountRows(CaQelDatabase *db, const char *table)
     return count.Prepared() && count.StepRow() ? count.ColumnInt(0) : 0;
 }
 
-int RunInfo(CliArgs &args)
+int RunInfo(CliArgs &args, CliContext &context)
 {
     if (!args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     CQelBDataManager &m = reg.Manager();

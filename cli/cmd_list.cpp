@@ -11,11 +11,11 @@ namespace {
 
 const QString DateTimeFormat = QStringLiteral("dd.mm.yyyy  hh:nn:ss");
 
-int RunGroups(CliArgs &args)
+int RunGroups(CliArgs &args, CliContext &context)
 {
     if (!args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     QList<QJsonObject> records;
@@ -39,13 +39,13 @@ int RunGroups(CliArgs &args)
     return CliOk;
 }
 
-int RunPersons(CliArgs &args)
+int RunPersons(CliArgs &args, CliContext &context)
 {
     const bool oneGroup = args.Has(QStringLiteral("group"));
     int64_t groupId = 0;
     if ((oneGroup && !args.IntValue(QStringLiteral("group"), groupId)) || !args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     bool groupFound = false;
@@ -93,12 +93,12 @@ QJsonObject TestRecord(TestKind kind, const CQelBaseTest &t)
     };
 }
 
-int RunTests(CliArgs &args)
+int RunTests(CliArgs &args, CliContext &context)
 {
     int64_t personId = 0;
     if (!args.IntValue(QStringLiteral("person"), personId) || !args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     CQelPerson *person = reg.FindPerson(personId);

@@ -8,7 +8,7 @@
 
 namespace {
 
-int RunReport(CliArgs &args)
+int RunReport(CliArgs &args, CliContext &context)
 {
     const std::optional<TestKind> kind = TestKinds::FromCliWord(args.Value(QStringLiteral("kind")));
     if (!kind)
@@ -23,11 +23,11 @@ int RunReport(CliArgs &args)
     if (!args.Finish())
         return CliUsage;
 
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     // The units and the company come from the settings; the graph only from the command line.
-    ReportOptions options = ReportOptions::FromSettings(Settings::Instance());
+    ReportOptions options = ReportOptions::FromSettings(context.settings);
     options.WithGraph = graph;
     const std::optional<TestRef> ref = reg.FindTest(*kind, id);
     const std::unique_ptr<TestReports> reports = ref ? StoredTestReports(reg.Manager(), *ref, options) : nullptr;

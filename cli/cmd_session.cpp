@@ -158,7 +158,7 @@ CliFields StoredFields(TestKind kind, const CQelBaseTest &stored)
     return fields;
 }
 
-int RunSession(CliArgs &args)
+int RunSession(CliArgs &args, CliContext &context)
 {
     int64_t personId = 0;
     if (!args.IntValue(QStringLiteral("person"), personId))
@@ -182,7 +182,7 @@ int RunSession(CliArgs &args)
     std::unique_ptr<ErgometerDevice> device = CreateErgometerDevice(choice, error);
     if (!device)
         return CliError(CliUsage, error);
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     CQelPerson *person = reg.FindPerson(personId);
@@ -195,7 +195,7 @@ int RunSession(CliArgs &args)
 
     TestSession *session = nullptr;
     CliSessionView view(session, args.Json(), supervisor, notes, supervisorGiven);
-    TestSession s(reg.Manager(), *person, std::move(link), view);
+    TestSession s(reg.Manager(), *person, std::move(link), view, TestSettings::From(context.settings));
     session = &s;
     QEventLoop loop;
     bool timedOut = false;

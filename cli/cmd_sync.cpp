@@ -20,7 +20,7 @@ void AddSummary(CliFields &fields, const QString &side, const CRegisterSync::Sum
     fields << qMakePair(side + QStringLiteral("_tags"), QJsonValue(added.tags));
 }
 
-int RunSync(CliArgs &args)
+int RunSync(CliArgs &args, CliContext &context)
 {
     const QString target = args.Value(QStringLiteral("target"));
     const bool toCurrent = args.Has(QStringLiteral("import"));
@@ -33,7 +33,7 @@ int RunSync(CliArgs &args)
         return CliError(CliUsage, QStringLiteral("sync needs one of --import, --export and --both"));
     if (!args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
 

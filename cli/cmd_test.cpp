@@ -108,7 +108,7 @@ void PrintTest(const CliFields &fields, const CQelBaseTest &t, bool json)
     }
 }
 
-int RunTest(CliArgs &args)
+int RunTest(CliArgs &args, CliContext &context)
 {
     const QString word = args.Value(QStringLiteral("kind"));
     const std::optional<TestKind> kind = TestKinds::FromCliWord(word);
@@ -117,7 +117,7 @@ int RunTest(CliArgs &args)
     int64_t id = 0;
     if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
         return CliUsage;
-    CliRegister reg;
+    CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     const QString missing = QStringLiteral("no %1 test with ID %2").arg(word).arg(id);

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 #include "base/settings.h"
+#include "register/cqelbdatamanager.h"
 #include "ui/printingapplication.h"
 
 #include <QCoreApplication>
@@ -67,16 +68,18 @@ int main(int argc, char **argv)
     // --json may also follow the command.
     if (rest.removeAll(QStringLiteral("--json")) > 0)
         json = true;
+    // The settings are read once the options have named their file.
+    CliContext context{Settings::Instance(), CQelBDataManager::Instance()};
     for (const CliCommand &c : CliRegistry::All()) {
         if (c.name != command)
             continue;
         CliArgs args(rest, json);
-        const int code = c.run(args);
+        const int code = c.run(args, context);
         // A command that did not check its words itself.
         if (code == CliOk && !args.Finish())
             return CliUsage;
         // What was printed came from a register read only in part.
-        if (code == CliOk && CliRegister::ReadFailed())
+        if (code == CliOk && CliRegister::ReadFailed(context.manager))
             return CliError(CliFailure, QStringLiteral("the register could not be read completely; the output is not"));
         return code;
     }

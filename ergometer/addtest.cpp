@@ -4,15 +4,14 @@
 #include "analysis/classification.h"
 #include "analysis/ymcacalc.h"
 #include "base/qeldate.h"
-#include "base/settings.h"
-#include "ergometer/maxhrcalc.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
 #include "register/cqelymca.h"
 
-AddTestEntry::AddTestEntry(CQelBDataManager &manager, CQelPerson &person, bool si)
-    : m_manager(manager), m_person(person), m_si(si)
+AddTestEntry::AddTestEntry(CQelBDataManager &manager, CQelPerson &person, bool metric,
+                           const Settings::FormulaRanges &ranges)
+    : m_manager(manager), m_person(person), m_si(metric), m_ranges(ranges)
 {
 }
 
@@ -34,14 +33,9 @@ int AddTestEntry::AgeAt(const QDate &day) const
     return age;
 }
 
-int AddTestEntry::MaxHrFor(int age)
+int AddTestEntry::MaxHrFor(int age) const
 {
-    const Settings::FormulaRanges r = Settings::Instance().Ranges();
-    try {
-        return MaxHrCalculator(r.F1L, r.F1H, r.F2L, r.F2H, r.F3L, r.F3H).MaxHr(age);
-    } catch (const std::exception &) {
-        return 220 - age;
-    }
+    return ::MaxHrFor(m_ranges, age);
 }
 
 int AddTestEntry::InitialWeight() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ergometer/testsettings.h"
 #include "register/testref.h"
 
 #include <QDate>
@@ -44,15 +45,15 @@ public:
         unsigned colour = 0; // 0xRRGGBB
     };
 
-    // The person is not owned; `si` is the dialogs' preferred-units flag.
-    AddTestEntry(CQelBDataManager &manager, CQelPerson &person, bool si);
+    // The person is not owned; `metric` gives the weight in kg, else in lbs.
+    AddTestEntry(CQelBDataManager &manager, CQelPerson &person, bool metric, const Settings::FormulaRanges &ranges);
 
     // The workloads of the Astrand page for the person's sex (kpm/min).
     QStringList AstrandWorkloads() const;
     // Whole years on the day: one less while the birthday is still to come.
     int AgeAt(const QDate &day) const;
-    // By the formula ranges of the settings; 220 - age when they do not check.
-    static int MaxHrFor(int age);
+    // By the formula ranges; 220 - age when they do not check.
+    int MaxHrFor(int age) const;
     // The weight field's first value and whether it is in kg.
     int InitialWeight() const;
     // The estimate and class for the values, as the analysis computes them.
@@ -67,4 +68,5 @@ private:
     CQelBDataManager &m_manager;
     CQelPerson &m_person;
     bool m_si;
+    Settings::FormulaRanges m_ranges;
 };

@@ -3,7 +3,6 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelastrand.h"
-#include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
 
 #include <array>
@@ -145,17 +144,13 @@ QString AstrandTest::HandleEvent(const Event &event, bool &addRow)
     }
 }
 
-std::optional<TestRef> AstrandTest::Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float, const QString &additionalInfo,
-                                         const QString &supervisor)
+TestRecord AstrandTest::Record(CQelPerson &person, int maxHr, float, const QString &additionalInfo,
+                               const QString &supervisor) const
 {
     CQelAstrand test(&person);
     FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
     test.Workload = m_selectedWorkload;
     test.AcceptedHr = m_steadyHr;
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
-    if (!manager.AddAstrand(test, true))
-        return std::nullopt;
-    const TestRef stored = TestRef::Of(TestKind::Astrand, test);
-    UI().OpenAnalysis(stored);
-    return stored;
+    return test;
 }

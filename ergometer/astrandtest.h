@@ -15,8 +15,8 @@ public:
 
     // The workload is in kpm/min.
     bool Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload) override;
-    std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
-                                const QString &additionalInfo, const QString &supervisor) override;
+    TestRecord Record(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                      const QString &supervisor) const override;
 
     int SteadyHr() const { return m_steadyHr; }
     int SelectedWorkload() const { return m_selectedWorkload; }

@@ -1,7 +1,6 @@
 #include "ergometer/journalrecovery.h"
 
 #include "base/qeldate.h"
-#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/datapacket.h"
@@ -143,7 +142,8 @@ QString JournalRecovery::Question(const Interrupted &journal)
              MinutesSeconds(journal.elapsedSeconds));
 }
 
-JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelBDataManager &manager)
+JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelBDataManager &manager,
+                                               const TestSettings &settings)
 {
     Stored result;
     CQelPerson *person = manager.FindPersonById(journal.header.personId);
@@ -158,7 +158,7 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
         RecoveryView view;
         auto link = std::make_unique<ReplayLink>();
         ReplayLink &replay = *link;
-        TestSession session(manager, *person, std::move(link), view);
+        TestSession session(manager, *person, std::move(link), view, settings);
         // Stored as at the moment the test ended, not now.
         session.SetCreated(journal.header.started + journal.elapsedSeconds / 86400.0);
         QString protocol;
@@ -229,7 +229,7 @@ QString JournalRecovery::SetAside(const Interrupted &journal)
     return QFile::rename(journal.path, target) ? target : journal.path;
 }
 
-void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &manager,
+void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &manager, const TestSettings &settings,
                                const std::function<Choice(const QString &)> &ask)
 {
     for (const QString &path : TestJournal::LeftBehind(registerPath)) {
@@ -249,7 +249,7 @@ void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &ma
         QString error;
         switch (ask(Question(journal))) {
         case Choice::Store: {
-            const Stored stored = Store(journal, manager);
+            const Stored stored = Store(journal, manager, settings);
             if (stored.test)
                 break;
             if (!stored.incomplete) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ergometer/testjournal.h"
+#include "ergometer/testsettings.h"
 #include "register/testref.h"
 
 #include <QByteArray>
@@ -42,9 +43,9 @@ public:
     };
     // Replays the journal through the session logic without a window or a
     // link. A finished procedure stores the test exactly as the session
-    // would have (the supervisor from the settings, notes saying it was
+    // would have (the supervisor of the settings, notes saying it was
     // recovered) and opens it; the journal is then removed.
-    static Stored Store(const Interrupted &journal, CQelBDataManager &manager);
+    static Stored Store(const Interrupted &journal, CQelBDataManager &manager, const TestSettings &settings);
     // Renames the journal to a trace file beside it ("replay:" plays it);
     // the new path, or empty with `error` set.
     static QString KeepAsTrace(const Interrupted &journal, QString &error);
@@ -54,6 +55,6 @@ public:
 
     // Offers every journal of the register left behind, one by one, asking
     // through `ask`; reports through UI(). Nothing here throws.
-    static void OfferAll(const QString &registerPath, CQelBDataManager &manager,
+    static void OfferAll(const QString &registerPath, CQelBDataManager &manager, const TestSettings &settings,
                          const std::function<Choice(const QString &question)> &ask);
 };

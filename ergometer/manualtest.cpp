@@ -1,7 +1,5 @@
 #include "ergometer/manualtest.h"
 
-#include "base/userinterface.h"
-#include "register/cqelbdatamanager.h"
 #include "register/cqelmanual.h"
 #include "register/cqelperson.h"
 
@@ -26,8 +24,8 @@ QString ManualTest::HandleEvent(const Event &event, bool &addRow)
     return QString();
 }
 
-std::optional<TestRef> ManualTest::Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
-                                        const QString &supervisor)
+TestRecord ManualTest::Record(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                              const QString &supervisor) const
 {
     CQelManual test(&person);
     FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
@@ -36,9 +34,5 @@ std::optional<TestRef> ManualTest::Save(CQelBDataManager &manager, CQelPerson &p
     test.Distance = 0;
     test.Mode = 0;
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
-    if (!manager.AddManual(test, true))
-        return std::nullopt;
-    const TestRef stored = TestRef::Of(TestKind::Manual, test);
-    UI().OpenAnalysis(stored);
-    return stored;
+    return test;
 }

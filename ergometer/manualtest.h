@@ -11,8 +11,8 @@ public:
 
     // The workload is in watts. Always false.
     bool Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload) override;
-    std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
-                                const QString &additionalInfo, const QString &supervisor) override;
+    TestRecord Record(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                      const QString &supervisor) const override;
 
 private:
     QString HandleEvent(const Event &event, bool &addRow) override;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "register/cqelastrand.h"
 #include "register/cqelbasetest.h"
+#include "register/cqelmanual.h"
+#include "register/cqelymca.h"
 #include "register/testref.h"
 
 #include <QString>
@@ -8,10 +11,18 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class CQelBDataManager;
 class CQelPerson;
+
+// The test a finished procedure made, for the session to store.
+using TestRecord = std::variant<CQelAstrand, CQelYMCA, CQelManual>;
+
+// Stores the record through the manager; the stored test, or nullopt when
+// the register refused it.
+std::optional<TestRef> StoreTestRecord(CQelBDataManager &manager, TestRecord &record);
 
 // The step machinery shared by the test procedures. The session hands the
 // newest (elapsed seconds, heart rate) to Step twice a second; a step
@@ -25,11 +36,10 @@ public:
     // Returns true when the test has finished. `sample` carries time and heart
     // rate (its other values are 0); the workload is in the procedure's unit.
     virtual bool Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload) = 0;
-    // Stores the test through the manager and opens its analysis; the stored
-    // test, or nullopt when it could not be stored. The calories are kept by
+    // The test of the person as it is to be stored. The calories are kept by
     // the manual test only.
-    virtual std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
-                                        const QString &additionalInfo, const QString &supervisor) = 0;
+    virtual TestRecord Record(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                              const QString &supervisor) const = 0;
 
     // The stored test's creation time; the clock's now unless set.
     void SetCreated(double created) { m_created = created; }

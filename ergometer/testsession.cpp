@@ -1,12 +1,10 @@
 #include "ergometer/testsession.h"
 
 #include "base/qeldate.h"
-#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/astrandtest.h"
 #include "ergometer/manualtest.h"
-#include "ergometer/maxhrcalc.h"
 #include "ergometer/testinfo.h"
 #include "ergometer/ymcatest.h"
 #include "register/cqelperson.h"
@@ -35,8 +33,13 @@ int Scaled(int msecs, double speed)
 } // namespace
 
 TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
-                         TestSessionView &view, QObject *parent)
-    : QObject(parent), m_manager(manager), m_person(person), m_link(std::move(link)), m_view(view)
+                         TestSessionView &view, const TestSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_manager(manager)
+    , m_person(person)
+    , m_link(std::move(link))
+    , m_view(view)
+    , m_supervisor(settings.supervisor)
 {
     const double speed = m_link->SpeedFactor();
     m_startTimer.setInterval(Scaled(2000, speed));
@@ -45,12 +48,7 @@ TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::uni
     connect(&m_testTimer, &TPTimer::OnTimer, this, &TestSession::TestTimerTimer);
 
     m_ageYears = QelDate::AgeYears(QelDate::Now(), person.DateOfBirth);
-    const Settings::FormulaRanges r = Settings::Instance().Ranges();
-    try {
-        m_maxHr = MaxHrCalculator(r.F1L, r.F1H, r.F2L, r.F2H, r.F3L, r.F3H).MaxHr(m_ageYears);
-    } catch (const std::exception &) {
-        m_maxHr = 220 - m_ageYears;
-    }
+    m_maxHr = MaxHrFor(settings.ranges, m_ageYears);
     ResetProgression();
 }
 
@@ -360,7 +358,7 @@ void TestSession::EndOfTest()
     AddInfo(LoadStr(Str::TestSuccessful));
 
     const float calories = LastSample()->calories;
-    QString supervisor = TestInfo::CutToCharacters(Settings::Instance().SupervisorName(), TestInfo::SupervisorLength);
+    QString supervisor = TestInfo::CutToCharacters(m_supervisor, TestInfo::SupervisorLength);
     QString info;
     if (m_kind != Protocol::Manual)
         info = LoadStr(Str::CaloriesConsumed).arg(calories, 0, 'f', 1);
@@ -370,11 +368,13 @@ void TestSession::EndOfTest()
     // limit and shows the room left, so nothing typed is cut here.
     if (m_created)
         m_procedure->SetCreated(*m_created);
-    m_stored = m_procedure->Save(m_manager, m_person, m_maxHr, calories, info,
-                                 TestInfo::CutToCharacters(supervisor, TestInfo::SupervisorLength));
-    if (m_stored)
+    TestRecord record = m_procedure->Record(m_person, m_maxHr, calories, info,
+                                            TestInfo::CutToCharacters(supervisor, TestInfo::SupervisorLength));
+    m_stored = StoreTestRecord(m_manager, record);
+    if (m_stored) {
+        UI().OpenAnalysis(*m_stored);
         m_journal.Remove();
-    else
+    } else
         UI().ShowMessage(LoadStr(Str::CouldntBeSaved), UserInterface::Icon::Error, ApplicationTitle());
 
     // The window closes: nothing more reaches this session.

@@ -4,6 +4,7 @@
 #include "ergometer/ptimer.h"
 #include "ergometer/testjournal.h"
 #include "ergometer/testprocedure.h"
+#include "ergometer/testsettings.h"
 #include "ergometer/w375_ctrl.h"
 
 #include <QObject>
@@ -50,7 +51,8 @@ public:
 // The logic of the test session window: follows the ergometer through the
 // link, starts a recording when the ergometer's test time is 0 or 1 s,
 // creates the procedure of the protocol the ergometer runs, steps it twice a
-// second, and at the end asks for supervisor and notes and saves the test.
+// second, and at the end asks for supervisor and notes, stores the record the
+// procedure made and opens its analysis.
 class TestSession : public QObject
 {
     Q_OBJECT
@@ -64,9 +66,10 @@ public:
     };
 
     // The manager and the person are not owned and must outlive the session;
-    // the test is stored through the manager.
+    // the test is stored through the manager. The settings give the maximum
+    // heart rate's formula ranges and the supervisor the test info starts with.
     TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
-                TestSessionView &view, QObject *parent = nullptr);
+                TestSessionView &view, const TestSettings &settings, QObject *parent = nullptr);
     ~TestSession() override;
 
     // Opens the link (retrying every 2 s while the ergometer is absent).
@@ -143,6 +146,7 @@ private:
     CQelPerson &m_person;
     std::unique_ptr<W375_Ctrl> m_link;
     TestSessionView &m_view;
+    QString m_supervisor;
     QTimer m_startTimer;
     TPTimer m_testTimer;
 

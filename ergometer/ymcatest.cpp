@@ -2,7 +2,6 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
 #include "register/cqelymca.h"
 
@@ -108,8 +107,8 @@ QString YMCATest::HandleEvent(const Event &event, bool &addRow)
     }
 }
 
-std::optional<TestRef> YMCATest::Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float, const QString &additionalInfo,
-                                      const QString &supervisor)
+TestRecord YMCATest::Record(CQelPerson &person, int maxHr, float, const QString &additionalInfo,
+                            const QString &supervisor) const
 {
     CQelYMCA test(&person);
     FillRecordedTest(test, person, maxHr, additionalInfo, supervisor);
@@ -119,9 +118,5 @@ std::optional<TestRef> YMCATest::Save(CQelBDataManager &manager, CQelPerson &per
     test.Rate1 = m_rate1;
     test.Rate2 = m_rate2;
     test.Rate3 = m_rate3;
-    if (!manager.AddYMCA(test, true))
-        return std::nullopt;
-    const TestRef stored = TestRef::Of(TestKind::YMCA, test);
-    UI().OpenAnalysis(stored);
-    return stored;
+    return test;
 }

@@ -12,8 +12,8 @@ public:
 
     // The workload is not used: the levels follow from the heart rates.
     bool Step(const TestParams::TestData &sample, QString &message, bool &addRow, int workload) override;
-    std::optional<TestRef> Save(CQelBDataManager &manager, CQelPerson &person, int maxHr, float calories,
-                                const QString &additionalInfo, const QString &supervisor) override;
+    TestRecord Record(CQelPerson &person, int maxHr, float calories, const QString &additionalInfo,
+                      const QString &supervisor) const override;
 
     int Workload2() const { return m_workload2; }
     int Workload3() const { return m_workload3; }

@@ -9,9 +9,9 @@
 
 namespace {
 
-// The user interface while a job runs: calls from the worker thread are
-// made on the main thread, and the worker waits for them to return (a
-// message box must be shown, and answered, by the main thread).
+// The user interface of the jobs: calls from the worker thread are made on
+// the thread of the window's object, and the worker waits for them to return
+// (a message box must be shown, and answered, by that thread).
 class MainThreadUserInterface : public UserInterface
 {
 public:
@@ -80,7 +80,10 @@ QObject *JobContext()
 
 } // namespace
 
-CMaintenanceWorker::CMaintenanceWorker(QObject *parent) : QObject(parent) {}
+CMaintenanceWorker::CMaintenanceWorker(UserInterface &ui, QObject *parent)
+    : QObject(parent), m_forwarding(std::make_unique<MainThreadUserInterface>(ui, this))
+{
+}
 
 CMaintenanceWorker::~CMaintenanceWorker()
 {
@@ -88,7 +91,6 @@ CMaintenanceWorker::~CMaintenanceWorker()
     // this waits; the windows refuse to close while a job runs.
     while (m_executing)
         QThread::msleep(1);
-    JobEnded();
 }
 
 bool CMaintenanceWorker::Start(Job job)
@@ -99,28 +101,19 @@ bool CMaintenanceWorker::Start(Job job)
     m_executing = true;
     m_cancel = false;
     m_ok = false;
-    m_previousUi = &UI();
-    m_forwarding = std::make_unique<MainThreadUserInterface>(*m_previousUi, this);
-    SetUserInterface(m_forwarding.get());
     QMetaObject::invokeMethod(JobContext(), [this, job = std::move(job)] {
-        const bool ok = job();
+        bool ok = false;
+        {
+            const ThreadUserInterface seam(*m_forwarding);
+            ok = job();
+        }
         // Dropped when this object is gone by then.
         QMetaObject::invokeMethod(this, [this, ok] {
             m_ok = ok;
-            JobEnded();
+            m_running = false;
             emit Finished(m_ok, m_cancel);
         }, Qt::QueuedConnection);
         m_executing = false;
     }, Qt::QueuedConnection);
     return true;
-}
-
-void CMaintenanceWorker::JobEnded()
-{
-    if (!m_running)
-        return;
-    m_running = false;
-    if (&UI() == m_forwarding.get())
-        SetUserInterface(m_previousUi);
-    m_forwarding.reset();
 }

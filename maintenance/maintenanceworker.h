@@ -13,10 +13,10 @@ class UserInterface;
 // window that started it stays responsive. Jobs run one after another on one
 // thread kept for the whole run: a new thread per job would start each
 // transfer on a cold heap of its own, a tenth slower. The engines' progress reaches the
-// window as queued signals; what the engines say to or ask of the user
-// reaches the main thread's user interface and the worker waits for the
-// answer. The job must use only registers (connections and data managers)
-// that nothing on the main thread touches while it runs.
+// window as queued signals; what the engines say to or ask of the user goes
+// to the seam the worker was given, on the worker object's thread, and the
+// job waits for the answer. The job must use only registers (connections and
+// data managers) that nothing on the main thread touches while it runs.
 class CMaintenanceWorker : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,8 @@ class CMaintenanceWorker : public QObject
 public:
     using Job = std::function<bool()>;
 
-    explicit CMaintenanceWorker(QObject *parent = nullptr);
+    // ui answers the jobs; it is called on this object's thread only.
+    explicit CMaintenanceWorker(UserInterface &ui, QObject *parent = nullptr);
     // Waits for a running job.
     ~CMaintenanceWorker() override;
 
@@ -48,11 +49,9 @@ signals:
     void Finished(bool ok, bool cancelled);
 
 private:
-    void JobEnded();
-
     bool m_running = false;
     std::atomic<bool> m_executing{false};
-    UserInterface *m_previousUi = nullptr;
+    // The jobs' seam: hands every call to ui on this object's thread.
     std::unique_ptr<UserInterface> m_forwarding;
     std::atomic<bool> m_cancel{false};
     bool m_ok = false;

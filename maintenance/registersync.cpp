@@ -279,7 +279,8 @@ bool CRegisterSync::OpenTarget(const QString &path)
     BusyCursor busy;
     auto connection = std::make_unique<CQelDatabase_BDE>(QLatin1String(TargetConnectionName));
     connection->Open(path); // a file that cannot be opened shows as an empty register
-    m_target = std::make_unique<CQelBDataManager>(std::move(connection));
+    m_target = std::make_unique<CQelBDataManager>();
+    m_targetBackups = m_target->SetDatabase(std::move(connection));
     return true;
 }
 

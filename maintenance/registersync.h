@@ -3,6 +3,7 @@
 #include "maintenance/addedrecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     bool OpenTarget(const QString &path);
     // nullptr until a target is open.
     CQelBDataManager *Target() const { return m_target.get(); }
+    // The backups opening the target made (before its one-time conversion).
+    QStringList TargetBackups() const { return m_targetBackups; }
 
     // False when the copy could not be stored (Error() says why); the
     // destination is then as it was before.
@@ -75,6 +78,7 @@ private:
 
     CQelBDataManager &m_current;
     std::unique_ptr<CQelBDataManager> m_target;
+    QStringList m_targetBackups;
     Hooks m_hooks;
     QString m_error;
     Summary m_toCurrent;

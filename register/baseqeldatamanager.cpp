@@ -9,16 +9,16 @@ CBaseQelDataManager::CBaseQelDataManager() = default;
 
 CBaseQelDataManager::~CBaseQelDataManager() = default;
 
-void CBaseQelDataManager::SetDatabase(std::unique_ptr<CaQelDatabase> db)
+QStringList CBaseQelDataManager::SetDatabase(std::unique_ptr<CaQelDatabase> db)
 {
     // The controllers hold the old connection: they go before it does.
     m_groupCtrl.reset();
     m_personCtrl.reset();
     m_db = std::move(db);
-    Reload();
+    return Reload();
 }
 
-void CBaseQelDataManager::Reload()
+QStringList CBaseQelDataManager::Reload()
 {
     m_groupCtrl.reset();
     m_personCtrl.reset();
@@ -40,8 +40,9 @@ void CBaseQelDataManager::Reload()
         for (CQelGroup &group : GroupList)
             m_personCtrl->LoadForGroup(group);
     }
-    Load();
+    const QStringList backups = Load();
     making.Commit();
+    return backups;
 }
 
 CQelGroup *CBaseQelDataManager::FirstGroup()

@@ -4,6 +4,8 @@
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 
+#include <QStringList>
+
 #include <list>
 #include <memory>
 
@@ -22,16 +24,18 @@ public:
 
     // Removes every test of the person; false when it refuses or fails.
     virtual bool RemovePersonTests(CQelPerson &person) = 0;
-    // Runs after every SetDatabase and Reload.
-    virtual void Load() = 0;
+    // Runs after every SetDatabase and Reload; returns the backups of the
+    // register it made (before a one-time conversion), oldest first.
+    virtual QStringList Load() = 0;
     virtual int CountAllTests() = 0;
 
     // Takes the connection (closing the one held before) and loads every
     // group with its persons. Every group, person or test reference held
-    // before is invalid afterwards.
-    void SetDatabase(std::unique_ptr<CaQelDatabase> db);
-    // Loads everything again on the connection held; invalidates as SetDatabase.
-    void Reload();
+    // before is invalid afterwards. Returns the backups the load made.
+    QStringList SetDatabase(std::unique_ptr<CaQelDatabase> db);
+    // Loads everything again on the connection held; invalidates and
+    // returns as SetDatabase.
+    QStringList Reload();
     CaQelDatabase *Database() const { return m_db.get(); }
 
     std::list<CQelGroup> &Groups() { return GroupList; }

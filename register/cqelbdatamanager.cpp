@@ -81,7 +81,7 @@ void CQelBDataManager::DeleteControllers()
     m_hrFactorCtrl.reset();
 }
 
-void CQelBDataManager::Load()
+QStringList CQelBDataManager::Load()
 {
     DeleteControllers();
     m_astrandCache.clear();
@@ -89,7 +89,7 @@ void CQelBDataManager::Load()
     m_ymcaCache.clear();
     CaQelDatabase *db = Database();
     if (!db)
-        return;
+        return {};
 
     m_versionCtrl = std::make_unique<CQelVersionDataCtrl>(db);
     // The conversion rewrites the manual tests: the register is copied
@@ -109,6 +109,7 @@ void CQelBDataManager::Load()
 
     if (convert)
         ConvertManualTests();
+    return backup.made ? QStringList{backup.path} : QStringList();
 }
 
 void CQelBDataManager::ConvertManualTests()

@@ -29,12 +29,12 @@ public:
 
     // Without a connection the manager is empty until SetDatabase.
     CQelBDataManager();
-    // Takes the connection; as SetDatabase.
+    // Takes the connection; as SetDatabase, whose backups are not kept.
     explicit CQelBDataManager(std::unique_ptr<CaQelDatabase> db);
     ~CQelBDataManager() override;
 
     bool RemovePersonTests(CQelPerson &person) override;
-    void Load() override;
+    QStringList Load() override;
     int CountAllTests() override;
 
     // The person's cached tests; loaded on first demand. Valid until the next

@@ -26,9 +26,6 @@ namespace {
 
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
 
-QMutex madeMutex;
-QStringList made;
-
 // <name>-backup-<stamp>.s3db, or <name>-backup-<stamp>-<n>.s3db for the
 // second and later copy made within one second.
 QRegularExpression BackupPattern(const QString &registerPath)
@@ -295,10 +292,6 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
     }
     result.made = true;
     result.path = path;
-    {
-        const QMutexLocker lock(&madeMutex);
-        made << path;
-    }
     RemoveOldest(registerPath);
     return result;
 }
@@ -311,12 +304,6 @@ bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result)
         return true;
     result.error = LoadStr(Str::BackupImpossible).arg(QDir::toNativeSeparators(path), result.error);
     return without == WithoutCopy::Ask && UI().AskYesNo(result.error + QStringLiteral("\n\n") + LoadStr(Str::GoOnWithoutBackup));
-}
-
-QStringList TakeMade()
-{
-    const QMutexLocker lock(&madeMutex);
-    return std::exchange(made, QStringList());
 }
 
 QString FlushPending()

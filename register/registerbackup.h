@@ -42,11 +42,6 @@ enum class WithoutCopy {
 // caller refuses); result tells what was made or why not.
 bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result);
 
-// The backups made in this process since the last call, oldest first: the
-// main window names them in its status bar, whichever bulk change made them
-// (a conversion at start-up included). Safe from any thread.
-QStringList TakeMade();
-
 // Waits until the backups made since the last call are on the disk; called
 // before a change is committed. The first failure, or empty.
 QString FlushPending();

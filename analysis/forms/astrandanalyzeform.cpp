@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAstrand &test, bool metric,
+TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAstrand &test, const ReportOptions &options,
                                          ExportChooser chooseExport, QWidget *parent)
-    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::Astrand, test), parent)
+    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::Astrand, test), options, parent)
     , m_test(test)
     , m_chooseExport(std::move(chooseExport))
 {
@@ -39,7 +39,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     CQelAstrand &copy = m_test.Record;
     m_analysis = std::make_unique<AstrandAnalyze>(copy, manager);
     const AnalysisView::GeneralInformation info =
-        AnalysisView::General(TestKind::Astrand, copy, m_test.GroupName, metric);
+        AnalysisView::General(TestKind::Astrand, copy, m_test.GroupName, options.Metric);
     ShowGeneral(info);
     WorkloadEdit->setText(QString::number(copy.Workload));
     AcceptedHrEdit->setText(QString::number(copy.AcceptedHr));

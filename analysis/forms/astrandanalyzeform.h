@@ -14,8 +14,8 @@ class TAstrandAnalyzeForm : public TBaseAnalyzeForm
     Q_OBJECT
 
 public:
-    // The test is copied; metric chooses kilograms and centimetres.
-    TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAstrand &test, bool metric,
+    // The test is copied; the options' units choose kilograms and centimetres.
+    TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAstrand &test, const ReportOptions &options,
                         ExportChooser chooseExport, QWidget *parent = nullptr);
 
     const CQelAstrand &Test() const { return m_test.Record; }

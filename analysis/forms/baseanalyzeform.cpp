@@ -2,7 +2,6 @@
 
 #include "analysis/forms/analysischarts.h"
 #include "analysis/reports/testreports.h"
-#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
@@ -34,10 +33,12 @@ QLineEdit *ReadOnlyEdit(QWidget *parent)
     return edit;
 }
 
-TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, QWidget *parent)
+TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, const ReportOptions &options,
+                                   QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_manager(manager)
     , m_ref(ref)
+    , m_options(options)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("BaseAnalyzeForm"));
@@ -238,7 +239,7 @@ void TBaseAnalyzeForm::CheckTestStored()
 void TBaseAnalyzeForm::Print(TReportOutput &output)
 {
     // Kept until the next Print: the preview draws from them.
-    m_reports = StoredTestReports(m_manager, m_ref, ReportOptions::FromSettings(Settings::Instance()));
+    m_reports = StoredTestReports(m_manager, m_ref, m_options);
     if (!m_reports) {
         UI().ShowMessage(LoadStr(Str::NoDefaultPrinter), UserInterface::Icon::Warning);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysisview.h"
+#include "analysis/reports/analyzequickreport.h"
 #include "analysis/testexport.h"
 #include "register/testref.h"
 
@@ -92,7 +93,10 @@ signals:
     void activatedForPrintExport(bool printOn, bool exportOn);
 
 protected:
-    TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, QWidget *parent);
+    // The options give the units shown and how Print makes the report.
+    TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, const ReportOptions &options, QWidget *parent);
+
+    const ReportOptions &Options() const { return m_options; }
 
     void ShowGeneral(const AnalysisView::GeneralInformation &info);
     void ShowResults(const AnalysisView::Results &results);
@@ -119,6 +123,7 @@ private:
 
     CQelBDataManager &m_manager;
     TestRef m_ref;
+    ReportOptions m_options;
     bool m_gone = false;
     std::unique_ptr<TestReports> m_reports;
 };

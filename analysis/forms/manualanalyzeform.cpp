@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManual &test, bool metric,
+TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManual &test, const ReportOptions &options,
                                        QWidget *parent)
-    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::Manual, test), parent)
+    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::Manual, test), options, parent)
     , m_test(test)
 {
     ResultsGroupBox->hide();
@@ -41,7 +41,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     CQelManual &copy = m_test.Record;
     m_analysis = std::make_unique<ManualAnalyze>(copy, manager);
     const AnalysisView::GeneralInformation info =
-        AnalysisView::General(TestKind::Manual, copy, m_test.GroupName, metric);
+        AnalysisView::General(TestKind::Manual, copy, m_test.GroupName, options.Metric);
     ShowGeneral(info);
     AnalysisCharts::FillTestChart(TestChart, copy.Data);
     AnalysisCharts::BuildManualChart(AnalyzeChart, copy, TestChart);

@@ -15,7 +15,7 @@ class TManualAnalyzeForm : public TBaseAnalyzeForm
     Q_OBJECT
 
 public:
-    TManualAnalyzeForm(CQelBDataManager &manager, const CQelManual &test, bool metric, QWidget *parent = nullptr);
+    TManualAnalyzeForm(CQelBDataManager &manager, const CQelManual &test, const ReportOptions &options, QWidget *parent = nullptr);
 
     const CQelManual &Test() const { return m_test.Record; }
     const ManualAnalyze &Analysis() const { return *m_analysis; }

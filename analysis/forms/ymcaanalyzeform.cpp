@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &test, bool metric, QWidget *parent)
-    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::YMCA, test), parent)
+TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &test, const ReportOptions &options, QWidget *parent)
+    : TBaseAnalyzeForm(manager, TestRef::Of(TestKind::YMCA, test), options, parent)
     , m_test(test)
 {
     ParamsGroupBox = new QGroupBox(tr("Test Parameters"), AnalyzeTabSheet);
@@ -46,7 +46,7 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
 
     CQelYMCA &copy = m_test.Record;
     m_analysis = std::make_unique<YmcaAnalyze>(copy, manager);
-    const AnalysisView::GeneralInformation info = AnalysisView::General(TestKind::YMCA, copy, m_test.GroupName, metric);
+    const AnalysisView::GeneralInformation info = AnalysisView::General(TestKind::YMCA, copy, m_test.GroupName, options.Metric);
     ShowGeneral(info);
     ShowResults(AnalysisView::YmcaResults(*m_analysis));
     Workload1Edit->setText(AnalysisView::YmcaWorkload(copy.Workload1));

@@ -14,7 +14,7 @@ class TYmcaAnalyzeForm : public TBaseAnalyzeForm
     Q_OBJECT
 
 public:
-    TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &test, bool metric, QWidget *parent = nullptr);
+    TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &test, const ReportOptions &options, QWidget *parent = nullptr);
 
     const CQelYMCA &Test() const { return m_test.Record; }
     const YmcaAnalyze &Analysis() const { return *m_analysis; }

@@ -54,7 +54,7 @@ QString Truncated(double value)
 
 ReportOptions ReportOptions::FromSettings(const Settings &settings)
 {
-    return {settings.SI() == 1, settings.UserName(), settings.UserPhone(), settings.ReportType() != 0};
+    return {settings.MetricUnits(), settings.UserName(), settings.UserPhone(), settings.ReportType() != 0};
 }
 
 bool RecordedFromErgometer(TestKind kind, const CQelBaseTest &test)

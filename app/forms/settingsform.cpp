@@ -4,7 +4,6 @@
 #include "base/userinterface.h"
 #include "ergometer/maxhrcalc.h"
 #include "register/dblmapper.h"
-#include "register/dbtools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,8 +48,8 @@ bool AgeValue(const QLineEdit *edit, bool highField, int &value)
 
 } // namespace
 
-TSettingsForm::TSettingsForm(QWidget *parent)
-    : QDialog(parent)
+TSettingsForm::TSettingsForm(Settings &settings, QWidget *parent)
+    : QDialog(parent), m_settings(settings)
 {
     setWindowTitle(tr("Settings"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -81,8 +80,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
         SwallowEnter(w);
 
     FillCountries();
-    Settings::SetPreferredSI(DBTools::SIPreferred());
-    (Settings::PreferredSI() ? MetricRadioButton : USRadioButton)->setChecked(true);
+    (m_settings.MetricUnits() ? MetricRadioButton : USRadioButton)->setChecked(true);
     FormShow();
 }
 
@@ -190,13 +188,13 @@ void TSettingsForm::FillCountries()
     QStringList names = mapper.DisplayNames();
     names.sort();
     CountryComboBox->addItems(names);
-    const QString shown = mapper.StoredToDisplay(DBTools::ReadPreferredCountry());
+    const QString shown = mapper.StoredToDisplay(m_settings.Country());
     CountryComboBox->setCurrentIndex(CountryComboBox->findText(shown));
 }
 
 void TSettingsForm::FormShow()
 {
-    const Settings &settings = Settings::Instance();
+    const Settings &settings = m_settings;
     UserEdit->setText(settings.UserName());
     PhoneEdit->setText(settings.UserPhone());
     DefaultSupervisorNameEdit->setText(settings.SupervisorName());
@@ -232,11 +230,9 @@ void TSettingsForm::OKBitBtnClick()
     Settings::FormulaRanges ranges;
     if (!ValidateFormulas(ranges))
         return;
-    DBTools::SetPreferredCountry(DBLMapper::Instance().DisplayToStored(CountryComboBox->currentText()));
-    const bool metric = MetricRadioButton->isChecked();
-    DBTools::SetSIPreferred(metric);
-    Settings &settings = Settings::Instance();
-    settings.SetMetricUnits(metric);
+    Settings &settings = m_settings;
+    settings.SetCountry(DBLMapper::Instance().DisplayToStored(CountryComboBox->currentText()));
+    settings.SetMetricUnits(MetricRadioButton->isChecked());
     settings.SetUserName(UserEdit->text());
     settings.SetUserPhone(PhoneEdit->text());
     settings.SetReportType(ReportTypeComboBox->currentIndex());
@@ -248,7 +244,7 @@ void TSettingsForm::OKBitBtnClick()
 
 bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
 {
-    ranges = Settings::Instance().Ranges();
+    ranges = m_settings.Ranges();
     bool anyChecked = false;
     bool anyHighest = false;
     for (const FormulaRow &row : Formulas) {

@@ -17,13 +17,14 @@ class QTabWidget;
 // The settings dialog: user data for the reports, the age ranges of the
 // maximum heart rate formulas, units, report type, default country and
 // supervisor. OK stores the values and saves the settings file once the
-// formula ranges are valid; until then nothing is stored.
+// formula ranges are valid; until then nothing is stored. It edits the
+// settings it is given.
 class TSettingsForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TSettingsForm(QWidget *parent = nullptr);
+    explicit TSettingsForm(Settings &settings, QWidget *parent = nullptr);
 
     // One row of the "Maximum Heart Rate" page.
     struct FormulaRow
@@ -63,4 +64,6 @@ private:
     // The ranges to store, or false (after its message) when they are refused.
     bool ValidateFormulas(Settings::FormulaRanges &ranges);
     void SwallowEnter(QWidget *widget);
+
+    Settings &m_settings;
 };

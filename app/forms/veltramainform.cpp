@@ -289,7 +289,7 @@ bool TVeltraMainForm::RunStartup()
 
     if (!spine.SettingsExisted())
         FileSettingsItemClick();
-    ShowBackupsMade(); // the one-time conversion's
+    ShowBackupsMade(spine.BackupsMade()); // the one-time conversion's
     if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion)))
         ImportOldParadoxDatabase1Click();
     // Tests that interrupted sessions left behind are offered once the
@@ -330,7 +330,9 @@ void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButton
 
 void TVeltraMainForm::OpenComparison(const CompareRequest &request)
 {
-    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    TCompareForm *form = OpenComparisonWindow(
+        CQelBDataManager::Instance(), request,
+        ReportCompany{Settings::Instance().UserName(), Settings::Instance().UserPhone()}, this);
     if (!form)
         return;
     // Print prints the comparison window that was active last; closing it
@@ -371,7 +373,9 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
 {
-    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test, this, &TExportForm::Choose);
+    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test,
+                                                ReportOptions::FromSettings(Settings::Instance()), this,
+                                                &TExportForm::Choose);
     if (!form)
         return;
     const QPointer<TBaseAnalyzeForm> window(form);
@@ -409,7 +413,7 @@ void TVeltraMainForm::FileSettingsItemClick()
     RunOutOfMemoryGuarded([this] {
         // At the first start the window is not shown yet: the dialog is
         // centred on the screen, not on where the window will be.
-        TSettingsForm form(isVisible() ? this : nullptr);
+        TSettingsForm form(Settings::Instance(), isVisible() ? this : nullptr);
         form.exec();
     });
 }
@@ -458,14 +462,16 @@ void TVeltraMainForm::ChangeDatabase1Click()
 
 void TVeltraMainForm::Sychronize1Click()
 {
-    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), this);
+    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), Settings::Instance(), this);
     RunMaintenanceWindow(form);
+    ShowBackupsMade(form.BackupsMade());
 }
 
 void TVeltraMainForm::ImportOldParadoxDatabase1Click()
 {
     TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
     RunMaintenanceWindow(form);
+    ShowBackupsMade(form.BackupsMade());
 }
 
 void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
@@ -482,15 +488,14 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
         else
             manager.Reload(); // at start-up, before the browser exists
     }
-    ShowBackupsMade();
     if (timerWasOn)
         TriggerTimer->start();
 }
 
-void TVeltraMainForm::ShowBackupsMade()
+void TVeltraMainForm::ShowBackupsMade(const QStringList &paths)
 {
     QStringList texts;
-    for (const QString &path : RegisterBackup::TakeMade())
+    for (const QString &path : paths)
         texts << RegisterBackup::MadeText(path);
     if (!texts.isEmpty())
         MainStatusBar->showMessage(texts.join(QStringLiteral("; ")));
@@ -542,7 +547,7 @@ void TVeltraMainForm::CompareToolButtonClick()
 void TVeltraMainForm::OfferInterruptedTests(const QString &registerPath)
 {
     bool offered = false;
-    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), [this, &offered](const QString &question) {
+    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), TestSettings::From(Settings::Instance()), [this, &offered](const QString &question) {
         offered = true;
         QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
         QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
@@ -582,7 +587,8 @@ void TVeltraMainForm::TestItemClick()
             UI().ShowMessage(error, UserInterface::Icon::Error);
             return;
         }
-        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)));
+        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)),
+                           TestSettings::From(Settings::Instance()));
         form.exec();
     });
     if (m_browser)
@@ -595,7 +601,7 @@ void TVeltraMainForm::TestAddManualylItemClick()
     if (!person)
         return;
     RunOutOfMemoryGuarded([this, person] {
-        TAddTestForm form(CQelBDataManager::Instance(), *person, this);
+        TAddTestForm form(CQelBDataManager::Instance(), *person, TestSettings::From(Settings::Instance()), this);
         form.exec();
     });
     if (m_browser)
@@ -639,7 +645,7 @@ void TVeltraMainForm::FormPaint()
 {
     if (!Settings::Instance().WelcomingScreen())
         return;
-    auto *welcome = new TWelcomeScreenForm(nullptr);
+    auto *welcome = new TWelcomeScreenForm(Settings::Instance(), nullptr);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     m_welcome = welcome;
     welcome->show();

@@ -162,7 +162,7 @@ private:
     // selection.
     void RunMaintenanceWindow(QDialog &form);
     // Names the backups made since the last call in the status bar.
-    void ShowBackupsMade();
+    void ShowBackupsMade(const QStringList &paths);
 
     bool m_startedUp = false;
     bool m_toolBarFlat = true;

@@ -1,13 +1,11 @@
 #include "browser/forms/editfindgrouppersonctrls.h"
 
 #include "base/qeldate.h"
-#include "base/settings.h"
 #include "browser/forms/editgroupform.h"
 #include "browser/forms/editpersonform.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 #include "register/dblmapper.h"
-#include "register/dbtools.h"
 
 CQelEditGroupCtrl::CQelEditGroupCtrl(QWidget *parent)
     : m_form(std::make_unique<TEditGroupForm>(parent))
@@ -22,8 +20,10 @@ bool CQelEditGroupCtrl::Edit(CQelGroup &group)
     return m_form->exec() == QDialog::Accepted && m_form->StoreToGroup(group);
 }
 
-CQelEditPersonCtrl::CQelEditPersonCtrl(QWidget *parent)
-    : m_form(std::make_unique<TEditPersonForm>(CountryNames(), MetricPreferred(), parent))
+CQelEditPersonCtrl::CQelEditPersonCtrl(const QString &defaultCountry, bool metric, QWidget *parent)
+    : m_defaultCountry(defaultCountry)
+    , m_metric(metric)
+    , m_form(std::make_unique<TEditPersonForm>(CountryNames(), MetricPreferred(), parent))
 {
 }
 
@@ -35,7 +35,7 @@ bool CQelEditPersonCtrl::Edit(CQelPerson &person, bool isNew)
         person.Height = 175;
         person.Weight = 70000;
         person.DateOfBirth = QelDate::Encode(1970, 1, 1);
-        person.Country = DBLMapper::Instance().StoredToDisplay(DBTools::ReadPreferredCountry());
+        person.Country = DBLMapper::Instance().StoredToDisplay(m_defaultCountry);
     }
     m_form->LoadFromPerson(person);
     return m_form->exec() == QDialog::Accepted && m_form->StoreToPerson(person);
@@ -48,5 +48,5 @@ QStringList CQelEditPersonCtrl::CountryNames() const
 
 bool CQelEditPersonCtrl::MetricPreferred() const
 {
-    return Settings::Instance().SI() == 1;
+    return m_metric;
 }

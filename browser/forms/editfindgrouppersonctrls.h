@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -32,21 +33,25 @@ private:
 class CQelEditPersonCtrl
 {
 public:
-    explicit CQelEditPersonCtrl(QWidget *parent = nullptr);
+    // defaultCountry (its stored name) is a new person's; metric shows
+    // centimetres and kilograms, else feet and pounds.
+    CQelEditPersonCtrl(const QString &defaultCountry, bool metric, QWidget *parent = nullptr);
     ~CQelEditPersonCtrl();
 
     // A new person first gets 175 cm, 70 kg, born 1 January 1970 and the
-    // preferred country. True when the dialog closed with OK and the record
+    // default country. True when the dialog closed with OK and the record
     // took the entries.
     bool Edit(CQelPerson &person, bool isNew);
 
     // The country names shown in the dialog, in the mapping's order.
     QStringList CountryNames() const;
-    // True when the settings ask for centimetres and kilograms.
+    // True when the dialog shows centimetres and kilograms.
     bool MetricPreferred() const;
 
     TEditPersonForm *Form() const { return m_form.get(); }
 
 private:
+    QString m_defaultCountry;
+    bool m_metric;
     std::unique_ptr<TEditPersonForm> m_form;
 };

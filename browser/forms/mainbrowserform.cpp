@@ -749,7 +749,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
         m_tree->hide();
         m_tree->deleteLater();
     }
-    m_tree = new QELDBTreeView(m_manager, m_container, m_refreshPause, m_leftPanel);
+    m_tree = new QELDBTreeView(m_manager, Settings::Instance(), m_container, m_refreshPause, m_leftPanel);
     connect(m_tree, &QELDBTreeView::Selected, this, &TMainBrowserForm::TreeSelected);
     connect(m_tree, &QELDBTreeView::PersonMoved, this,
             [this](int64_t personId) { ReloadRegister(-1, personId); });

@@ -1,5 +1,6 @@
 #include "browser/forms/qeldbtreeview.h"
 
+#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "browser/browseractions.h"
@@ -52,10 +53,11 @@ bool IsPersonWithId(const QTreeWidgetItem *node, int64_t id)
 
 } // namespace
 
-QELDBTreeView::QELDBTreeView(CQelBDataManager &manager, CTestContainer &container, CRefreshPause &refreshPause,
-                             QWidget *parent)
+QELDBTreeView::QELDBTreeView(CQelBDataManager &manager, const Settings &settings, CTestContainer &container,
+                             CRefreshPause &refreshPause, QWidget *parent)
     : QTreeWidget(parent)
     , m_manager(manager)
+    , m_settings(settings)
     , m_container(container)
     , m_refreshPause(refreshPause)
 {
@@ -329,7 +331,7 @@ bool QELDBTreeView::EditPerson(bool add)
         return false;
     const CRefreshPause::Hold pause(m_refreshPause);
     CBrowserActions actions(m_manager, m_container);
-    CQelEditPersonCtrl controller(window());
+    CQelEditPersonCtrl controller(m_settings.Country(), m_settings.MetricUnits(), window());
     const auto edit = [&controller, add](CQelPerson &person) { return controller.Edit(person, add); };
     if (add) {
         stored = actions.AddPerson(*group, edit);

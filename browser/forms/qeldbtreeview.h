@@ -12,6 +12,7 @@ class CQelGroup;
 class CQelPerson;
 class CRefreshPause;
 class CTestContainer;
+class Settings;
 
 // The navigation tree on the left of the browser: the database with its
 // groups and their persons, and the test container. The node to show is
@@ -27,8 +28,9 @@ public:
     // The node images; the image also tells the kind of a node.
     enum ImageIndex { imSelect = 0, imDatabase = 1, imGroup = 2, imPerson = 3, imContainer = 4 };
 
-    QELDBTreeView(CQelBDataManager &manager, CTestContainer &container, CRefreshPause &refreshPause,
-                  QWidget *parent = nullptr);
+    // The settings give a new person's country and the person dialog's units.
+    QELDBTreeView(CQelBDataManager &manager, const Settings &settings, CTestContainer &container,
+                  CRefreshPause &refreshPause, QWidget *parent = nullptr);
 
     // Rebuilds every node from the data manager and selects the group or the
     // person with that id (-1: none).
@@ -109,6 +111,7 @@ private:
                               QIcon(QStringLiteral(":/icons/group.svg")), QIcon(QStringLiteral(":/icons/person.svg")),
                               QIcon(QStringLiteral(":/icons/container.svg"))};
     CQelBDataManager &m_manager;
+    const Settings &m_settings;
     CTestContainer &m_container;
     CRefreshPause &m_refreshPause;
     CBrowserFilter m_filter;

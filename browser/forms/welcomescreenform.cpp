@@ -31,8 +31,9 @@ QLabel *TextLabel(const QString &text, QWidget *parent, bool bold = false)
 
 } // namespace
 
-TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
+TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_settings(settings)
 {
     setWindowTitle(tr("Welcome Screen"));
     setAutoFillBackground(true);
@@ -127,9 +128,8 @@ TWelcomeScreenForm::TWelcomeScreenForm(QWidget *parent)
 void TWelcomeScreenForm::StartSpeedButtonClick()
 {
     if (ShowCheckBox->isChecked()) {
-        Settings &settings = Settings::Instance();
-        settings.SetWelcomingScreen(false);
-        settings.Save();
+        m_settings.SetWelcomingScreen(false);
+        m_settings.Save();
     }
     close();
 }

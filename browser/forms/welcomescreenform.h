@@ -5,15 +5,17 @@
 class QCheckBox;
 class QLabel;
 class QToolButton;
+class Settings;
 
 // Shown once at start-up while the settings ask for it: how to get started
-// and what to check before the first test.
+// and what to check before the first test. Its check box turns the
+// screen off in the settings it is given.
 class TWelcomeScreenForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TWelcomeScreenForm(QWidget *parent = nullptr);
+    explicit TWelcomeScreenForm(Settings &settings, QWidget *parent = nullptr);
 
     QLabel *HeadingLabel = nullptr;
     QLabel *ManualLabel = nullptr;
@@ -27,4 +29,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Settings &m_settings;
 };

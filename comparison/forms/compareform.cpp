@@ -91,9 +91,11 @@ private:
     const CComparisonData &m_data;
 };
 
-TCompareForm::TCompareForm(CQelBDataManager &manager, TCompareKind kind, const QString &caption, QWidget *parent)
+TCompareForm::TCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company,
+                           const QString &caption, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_manager(manager)
+    , m_company(company)
     , m_kind(kind)
     , m_data(manager)
 {
@@ -421,6 +423,7 @@ void TCompareForm::DropGoneTests()
 ComparisonReportView TCompareForm::ReportView() const
 {
     ComparisonReportView view;
+    view.Company = m_company;
     view.Chart = ComparisonChartView::Of(m_data, SelectedEntry(), m_first);
     for (QLabel *label : LegendLabels)
         view.Legend.push_back(label->text());

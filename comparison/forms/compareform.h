@@ -89,7 +89,9 @@ signals:
     void PrintTargetActivated(TCompareForm *form);
 
 protected:
-    TCompareForm(CQelBDataManager &manager, TCompareKind kind, const QString &caption, QWidget *parent);
+    // The company heads the window's printed report.
+    TCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company, const QString &caption,
+                 QWidget *parent);
 
     CQelBDataManager &Manager() const { return m_manager; }
     CComparisonData &Entries() { return m_data; }
@@ -117,6 +119,7 @@ private:
     void ChartPointClicked(int graphIndex, int dataIndex);
 
     CQelBDataManager &m_manager;
+    ReportCompany m_company;
     TCompareKind m_kind;
     CComparisonData m_data;
     class GridModel;

@@ -4,14 +4,15 @@
 #include "comparison/forms/withincontainercompareform.h"
 #include "comparison/forms/withingroupcompareform.h"
 
-TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request, QWidget *parent)
+TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request,
+                                   const ReportCompany &company, QWidget *parent)
 {
     TCompareForm *form = nullptr;
     switch (request.Source) {
-    case CompareSource::Person: form = new TOnePersonCompareForm(manager, request.Kind, request.PersonId, parent); break;
-    case CompareSource::Group: form = new TWithinGroupCompareForm(manager, request.Kind, request.GroupId, parent); break;
+    case CompareSource::Person: form = new TOnePersonCompareForm(manager, request.Kind, company, request.PersonId, parent); break;
+    case CompareSource::Group: form = new TWithinGroupCompareForm(manager, request.Kind, company, request.GroupId, parent); break;
     case CompareSource::Container:
-        form = new TWithinContainerCompareForm(manager, request.Kind, request.Container, parent);
+        form = new TWithinContainerCompareForm(manager, request.Kind, company, request.Container, parent);
         break;
     }
     if (!form->Open()) {

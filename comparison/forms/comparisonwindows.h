@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comparison/comparemenu.h"
+#include "comparison/reports/comparisonreports.h"
 
 class CQelBDataManager;
 class QWidget;
@@ -8,5 +9,7 @@ class TCompareForm;
 
 // Makes and shows the comparison window a compare menu asked for, 72 pixels
 // below the place it would take; nullptr (after saying so) when there is
-// nothing to compare. The window frees itself when closed.
-TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request, QWidget *parent);
+// nothing to compare. The window frees itself when closed; its report is
+// headed by the company.
+TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request,
+                                   const ReportCompany &company, QWidget *parent);

@@ -8,7 +8,7 @@ class TOnePersonCompareForm : public TCompareForm
     Q_OBJECT
 
 public:
-    TOnePersonCompareForm(CQelBDataManager &manager, TCompareKind kind, int personId, QWidget *parent);
+    TOnePersonCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company, int personId, QWidget *parent);
 
     std::unique_ptr<TBandReport> MakeReport() override;
 

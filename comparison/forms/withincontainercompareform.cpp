@@ -7,8 +7,9 @@
 #include <QLineEdit>
 
 TWithinContainerCompareForm::TWithinContainerCompareForm(CQelBDataManager &manager, TCompareKind kind,
+                                                         const ReportCompany &company,
                                                          const QList<TestRef> &container, QWidget *parent)
-    : TCompareForm(manager, kind, QStringLiteral("Compare Tests within the Container"), parent)
+    : TCompareForm(manager, kind, company, QStringLiteral("Compare Tests within the Container"), parent)
     , m_container(container)
 {
     WhoLabel->hide();

@@ -13,7 +13,8 @@ class TWithinContainerCompareForm : public TCompareForm
     Q_OBJECT
 
 public:
-    TWithinContainerCompareForm(CQelBDataManager &manager, TCompareKind kind, const QList<TestRef> &container,
+    TWithinContainerCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company,
+                                const QList<TestRef> &container,
                                 QWidget *parent);
 
     std::unique_ptr<TBandReport> MakeReport() override;

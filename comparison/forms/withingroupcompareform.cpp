@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 
-TWithinGroupCompareForm::TWithinGroupCompareForm(CQelBDataManager &manager, TCompareKind kind, int groupId,
+TWithinGroupCompareForm::TWithinGroupCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company, int groupId,
                                                  QWidget *parent)
-    : TCompareForm(manager, kind, QStringLiteral("Compare Tests within the Group"), parent)
+    : TCompareForm(manager, kind, company, QStringLiteral("Compare Tests within the Group"), parent)
     , m_groupId(groupId)
 {
     BestItem = GridPopupMenu->addAction(tr("Select only persons' best results"), this, [this] {

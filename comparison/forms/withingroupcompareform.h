@@ -9,7 +9,7 @@ class TWithinGroupCompareForm : public TCompareForm
     Q_OBJECT
 
 public:
-    TWithinGroupCompareForm(CQelBDataManager &manager, TCompareKind kind, int groupId, QWidget *parent);
+    TWithinGroupCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company, int groupId, QWidget *parent);
 
     // Asks the print options first; nullptr when they are cancelled.
     std::unique_ptr<TBandReport> MakeReport() override;

@@ -1,6 +1,5 @@
 #include "comparison/reports/comparisonreports.h"
 
-#include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "comparison/comparisonreportdata.h"
@@ -42,16 +41,14 @@ public:
     double Width() const { return m_report->BodyWidthMm(); }
 
     // Title, company, phone and the printing time over a teal rule.
-    TReportBand &Header(double height)
+    TReportBand &Header(double height, const ReportCompany &company)
     {
         TReportBand &band = m_report->AddBand(BandKind::Title, height);
         band.AddLabel(0, 0, QStringLiteral("Veltra Comparison Report")).SetFont(Arial(20, true));
         band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
-        const Settings &settings = Settings::Instance();
         // The designed texts stand where the settings give none.
-        band.AddLabel(0, 11, settings.UserName().isEmpty() ? QStringLiteral("No company") : settings.UserName());
-        band.AddLabel(0, 16, settings.UserPhone().isEmpty() ? QStringLiteral("No phone")
-                                                             : QStringLiteral("tel. ") + settings.UserPhone());
+        band.AddLabel(0, 11, company.Name.isEmpty() ? QStringLiteral("No company") : company.Name);
+        band.AddLabel(0, 16, company.Phone.isEmpty() ? QStringLiteral("No phone") : QStringLiteral("tel. ") + company.Phone);
         band.AddDateTime(Width(), 16, QStringLiteral("d.M.yyyy HH:mm:ss")).SetAlignment(Qt::AlignRight);
         Rule(band, 22);
         return band;
@@ -172,9 +169,11 @@ void RankingTable(ReportBuilder &builder, const QString &posCaption, const std::
 
 } // namespace
 
-ComparisonReportView ComparisonReportView::Of(const CComparisonData &data, bool classLimits)
+ComparisonReportView ComparisonReportView::Of(const CComparisonData &data, bool classLimits,
+                                              const ReportCompany &company)
 {
     ComparisonReportView view;
+    view.Company = company;
     view.Chart = ComparisonChartView::Of(data, 0, 0);
     view.Legend = data.LegendTexts(classLimits);
     return view;
@@ -187,7 +186,7 @@ std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &row
 {
     const PersonReportSummary summary = SummarizePersonReport(rows);
     ReportBuilder builder;
-    TReportBand &header = builder.Header(0);
+    TReportBand &header = builder.Header(0, view.Company);
     double y = ReportBuilder::Section(header, 25, QStringLiteral("Person Information"),
                                       {{QStringLiteral("Name:"), name},
                                        {QStringLiteral("Best Result:"), summary.Best.Text()},
@@ -210,7 +209,7 @@ std::unique_ptr<TBandReport> Group(const std::vector<ComparisonData> &rows, cons
 {
     const GroupReportSummary summary = SummarizeGroupReport(rows, selectedName);
     ReportBuilder builder;
-    TReportBand &header = builder.Header(0);
+    TReportBand &header = builder.Header(0, view.Company);
     double y = ReportBuilder::Section(header, 25, QStringLiteral("Person Information"),
                                       {{QStringLiteral("Name:"), selectedName},
                                        {QStringLiteral("Best Result:"), summary.PersonBest.Text()},
@@ -230,7 +229,7 @@ std::unique_ptr<TBandReport> Container(const std::vector<ComparisonData> &rows, 
 {
     const ContainerReportSummary summary = SummarizeContainerReport(rows);
     ReportBuilder builder;
-    TReportBand &header = builder.Header(0);
+    TReportBand &header = builder.Header(0, view.Company);
     double y = ReportBuilder::Section(header, 25, LoadStr(Str::ContainerInformation),
                                       {{QStringLiteral("Best Result:"), summary.Best.Text()},
                                        {LoadStr(Str::AverageResultLabel), summary.Average.Text()}});

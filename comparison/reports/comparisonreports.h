@@ -10,16 +10,23 @@
 
 class TBandReport;
 
+// The user's company and phone at the head of every comparison report.
+struct ReportCompany
+{
+    QString Name, Phone;
+};
+
 // What a comparison report takes over from its window: the chart as it is
 // in view and the legend's texts.
 struct ComparisonReportView
 {
     ComparisonChartView Chart;
     std::vector<QString> Legend; // ComparisonLegendEntry order
+    ReportCompany Company;
 
     // The view of a comparison as a window opens it: the first entry
     // selected, the legend with class limits when asked.
-    static ComparisonReportView Of(const CComparisonData &data, bool classLimits);
+    static ComparisonReportView Of(const CComparisonData &data, bool classLimits, const ReportCompany &company);
 };
 
 // The comparison reports on A4: a header with the user's company and phone,

@@ -1,6 +1,5 @@
 #include "ergometer/forms/addtestform.h"
 
-#include "base/settings.h"
 #include "ergometer/forms/datepicker.h"
 #include "base/userinterface.h"
 #include "register/cqelperson.h"
@@ -36,8 +35,9 @@ constexpr int AstrandTag = 1;
 
 } // namespace
 
-TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidget *parent)
-    : QDialog(parent), m_person(person), m_entry(manager, person, Settings::PreferredSI())
+TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, const TestSettings &settings,
+                           QWidget *parent)
+    : QDialog(parent), m_person(person), m_entry(manager, person, settings.metric, settings.ranges)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto *layout = new QGridLayout(this);
@@ -64,8 +64,8 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
 
     // What the design's show handler fills.
     setWindowTitle(tr("Add Manually Test for %1 %2").arg(person.FirstName, person.LastName));
-    SupervisorEdit->setText(Settings::Instance().SupervisorName());
-    if (!Settings::PreferredSI())
+    SupervisorEdit->setText(settings.supervisor);
+    if (!settings.metric)
         WeightLabel->setText(tr("Weight [lbs]"));
     WeightCSpinEdit->setValue(m_entry.InitialWeight());
     TestDateTimePicker->SetDate(QDate::currentDate());
@@ -182,7 +182,7 @@ QWidget *TAddTestForm::CreateResults()
 
 void TAddTestForm::SetMaxHr()
 {
-    MaxHRCSpinEdit->setValue(AddTestEntry::MaxHrFor(m_entry.AgeAt(TestDateTimePicker->Date())));
+    MaxHRCSpinEdit->setValue(m_entry.MaxHrFor(m_entry.AgeAt(TestDateTimePicker->Date())));
 }
 
 AddTestEntry::Values TAddTestForm::CurrentValues() const

@@ -25,7 +25,8 @@ class TAddTestForm : public QDialog
     Q_OBJECT
 public:
     // The manager and the person must outlive the dialog.
-    TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidget *parent = nullptr);
+    TAddTestForm(CQelBDataManager &manager, CQelPerson &person, const TestSettings &settings,
+                 QWidget *parent = nullptr);
 
     // The test stored by "Add Test"; nullopt until then.
     const std::optional<TestRef> &StoredTest() const { return m_stored; }

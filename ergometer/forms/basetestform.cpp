@@ -74,7 +74,7 @@ QLabel *ValueLabel(const QString &text, const QColor &colour, QWidget *parent)
 } // namespace
 
 TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
-                             QWidget *parent)
+                             const TestSettings &settings, QWidget *parent)
     : QDialog(parent), m_person(person)
 {
     setWindowTitle(QString());
@@ -93,7 +93,7 @@ TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std:
     layout->addWidget(StatusBar);
     resize(633, 542);
 
-    m_session = std::make_unique<TestSession>(manager, person, std::move(link), *this);
+    m_session = std::make_unique<TestSession>(manager, person, std::move(link), *this, settings);
     if (manager.Database() && !manager.Database()->FileName().isEmpty())
         m_session->SetJournalPath(TestJournal::PathFor(manager.Database()->FileName()));
     ProgressionReset();

@@ -46,7 +46,7 @@ class TBaseTestForm : public QDialog, public TestSessionView
 public:
     // The manager and the person must outlive the window; the link is owned.
     TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
-                  QWidget *parent = nullptr);
+                  const TestSettings &settings, QWidget *parent = nullptr);
     ~TBaseTestForm() override;
 
     TestSession &Session() { return *m_session; }

@@ -150,7 +150,7 @@ bool TDBConvertForm::RunImport(const QString &folder, bool importTests)
 {
     auto connection = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     connection->Open(m_registerPath);
-    m_work.SetDatabase(std::move(connection));
+    m_backups << m_work.SetDatabase(std::move(connection));
     RegisterBackup::Result backup;
     if (!RegisterBackup::BeforeBulkChange(m_work.Database(), RegisterBackup::WithoutCopy::Ask, backup)) {
         m_backupError = backup.error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/userinterface.h"
 #include "maintenance/maintenanceworker.h"
 #include "maintenance/oldregisterimport.h"
 #include "register/cqelbdatamanager.h"
@@ -69,7 +70,8 @@ private:
     // The register as the worker sees it, on a connection of its own.
     CQelBDataManager m_work;
     COldRegisterImport m_import{m_work};
-    CMaintenanceWorker m_worker;
+    // The jobs ask and tell the user through the seam the window was made under.
+    CMaintenanceWorker m_worker{UI()};
     QStringList m_backups;
     QString m_backupError;
     QString m_result;

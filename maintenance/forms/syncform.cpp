@@ -48,8 +48,8 @@ void TestNodes(QTreeWidgetItem *parent, const std::vector<T> &tests, const char 
 
 } // namespace
 
-TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
-    : QDialog(parent), m_registerPath(registerPath)
+TSyncForm::TSyncForm(const QString &registerPath, Settings &settings, QWidget *parent)
+    : QDialog(parent), m_registerPath(registerPath), m_settings(settings)
 {
     setWindowTitle(tr("Synchronize Databases"));
     auto *layout = new QHBoxLayout(this);
@@ -67,7 +67,6 @@ TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
     m_sync.SetBarCallback([this](int done, int total) { m_worker.ReportBar(done, total); });
     m_sync.SetCancelCheck([this] { return m_worker.CancelRequested(); });
 
-    const Settings &settings = Settings::Instance();
     for (int i = 0; i < RecentTargets; ++i) {
         if (!settings.SyncDB(i).isEmpty())
             DBComboBox->addItem(settings.SyncDB(i));
@@ -83,7 +82,7 @@ TSyncForm::TSyncForm(const QString &registerPath, QWidget *parent)
 
 TSyncForm::~TSyncForm()
 {
-    Settings &settings = Settings::Instance();
+    Settings &settings = m_settings;
     for (int i = 0; i < RecentTargets; ++i)
         settings.SetSyncDB(i, i < DBComboBox->count() ? DBComboBox->itemText(i) : QString());
     settings.SetSyncSelection(DBComboBox->currentIndex());
@@ -203,6 +202,7 @@ void TSyncForm::OpenTarget(const QString &path)
 {
     if (m_worker.IsRunning() || !m_sync.OpenTarget(path))
         return;
+    m_backups << m_sync.TargetBackups();
     FillTree();
 }
 
@@ -250,7 +250,7 @@ bool TSyncForm::RunTransfer(Direction direction)
 {
     auto connection = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
     connection->Open(m_registerPath);
-    m_work.SetDatabase(std::move(connection));
+    m_backups << m_work.SetDatabase(std::move(connection));
 
     std::vector<CaQelDatabase *> written;
     if (direction != Direction::Export)

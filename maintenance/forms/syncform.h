@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/userinterface.h"
 #include "maintenance/maintenanceworker.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class Settings;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,7 +30,8 @@ class TSyncForm : public QDialog
 public:
     enum class Direction { Import, Export, Both };
 
-    explicit TSyncForm(const QString &registerPath, QWidget *parent = nullptr);
+    // The recent targets and the selection are read from and kept in the settings.
+    TSyncForm(const QString &registerPath, Settings &settings, QWidget *parent = nullptr);
     // Writes the recent targets and the selection to the settings.
     ~TSyncForm() override;
 
@@ -86,10 +89,12 @@ private:
     void SetButtonsEnabled(bool on);
 
     QString m_registerPath;
+    Settings &m_settings;
     // The register as the worker sees it, on a connection of its own.
     CQelBDataManager m_work;
     CRegisterSync m_sync{m_work};
-    CMaintenanceWorker m_worker;
+    // The jobs ask and tell the user through the seam the window was made under.
+    CMaintenanceWorker m_worker{UI()};
     Direction m_direction = Direction::Both;
     bool m_transferred = false;
     bool m_backupRefused = false;

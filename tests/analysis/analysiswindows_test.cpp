@@ -72,7 +72,8 @@ private:
     template <class Form>
     Form *Open(const CQelBaseTest &test, TestKind kind, const ExportChooser &chooser = {})
     {
-        TBaseAnalyzeForm *window = OpenAnalysisWindow(*m_manager, TestRef::Of(kind, test), nullptr, chooser);
+        TBaseAnalyzeForm *window = OpenAnalysisWindow(*m_manager, TestRef::Of(kind, test),
+                                                      ReportOptions::FromSettings(Settings::Instance()), nullptr, chooser);
         m_windows << window;
         return qobject_cast<Form *>(window);
     }
@@ -362,7 +363,7 @@ void AnalysisWindowsTest::manualWindowShowsTheProtocol()
 
 void AnalysisWindowsTest::imperialUnits()
 {
-    Settings::Instance().SetSI(2);
+    Settings::Instance().SetMetricUnits(false);
     const CQelAstrand &test = AddAstrand(Recording(10), {});
     auto *w = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand);
     QVERIFY(w);

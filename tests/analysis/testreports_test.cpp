@@ -336,7 +336,8 @@ protected:
 
     TBaseAnalyzeForm *Open(const CQelBaseTest &test, TestKind kind)
     {
-        window.reset(OpenAnalysisWindow(*manager, TestRef::Of(kind, test), nullptr, {}));
+        window.reset(OpenAnalysisWindow(*manager, TestRef::Of(kind, test),
+                                       ReportOptions::FromSettings(Settings::Instance()), nullptr, {}));
         return window.get();
     }
 

@@ -205,7 +205,7 @@ private slots:
     // screen.
     void welcomeScreenIsCentredAndFixed()
     {
-        TWelcomeScreenForm welcome;
+        TWelcomeScreenForm welcome(Settings::Instance());
         welcome.show();
         QVERIFY(QTest::qWaitForWindowExposed(&welcome));
         QCOMPARE(welcome.minimumSize(), welcome.maximumSize());
@@ -423,7 +423,7 @@ private slots:
         const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
         form.HelpContentsItem->trigger();
         // The welcome window's "software manual" link opens the same file.
-        TWelcomeScreenForm welcome;
+        TWelcomeScreenForm welcome(Settings::Instance());
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(welcome.ManualLabel, &release);
@@ -520,7 +520,7 @@ private slots:
 
     void welcomeScreenCloseWithTickStopsIt()
     {
-        TWelcomeScreenForm welcome;
+        TWelcomeScreenForm welcome(Settings::Instance());
         welcome.show();
         welcome.ShowCheckBox->setChecked(true);
         welcome.StartSpeedButton->click();
@@ -591,15 +591,13 @@ private slots:
         font.setFamilies({family});
         QApplication::setFont(font);
 
-        TWelcomeScreenForm welcome;
+        TWelcomeScreenForm welcome(Settings::Instance());
         TAboutBoxForm about;
         // The group and person dialogs at their smallest, in both units.
         CQelEditGroupCtrl group;
-        Settings::Instance().SetSI(2);
-        CQelEditPersonCtrl imperial;
-        Settings::Instance().SetSI(1);
-        CQelEditPersonCtrl metric;
-        TSettingsForm settings;
+        CQelEditPersonCtrl imperial(QStringLiteral("Finland"), false);
+        CQelEditPersonCtrl metric(QStringLiteral("Finland"), true);
+        TSettingsForm settings(Settings::Instance());
         for (QWidget *dialog : {static_cast<QWidget *>(group.Form()), static_cast<QWidget *>(imperial.Form()),
                                 static_cast<QWidget *>(metric.Form())})
             dialog->resize(dialog->minimumSize());
@@ -701,14 +699,13 @@ private slots:
         s.SetSupervisorName(QStringLiteral("Dr. Lind"));
         s.SetReportType(1);
         s.SetRanges({0, 39, -1, -1, 40, 999});
-        s.SetSIUnits(false);
-        TSettingsForm form;
+        s.SetMetricUnits(false);
+        TSettingsForm form(s);
         QCOMPARE(form.UserEdit->text(), QStringLiteral("Clinic"));
         QCOMPARE(form.PhoneEdit->text(), QStringLiteral("555 0100"));
         QCOMPARE(form.DefaultSupervisorNameEdit->text(), QStringLiteral("Dr. Lind"));
         QCOMPARE(form.ReportTypeComboBox->currentIndex(), 1);
         QVERIFY(form.USRadioButton->isChecked());
-        QVERIFY(!Settings::PreferredSI());
         QVERIFY(form.Formulas[0].CheckBox->isChecked());
         QVERIFY(!form.Formulas[1].CheckBox->isChecked());
         QVERIFY(form.Formulas[1].LowEdit->isHidden());
@@ -734,7 +731,7 @@ private slots:
 
     void settingsStoresCountryAndUnitsAndSaves()
     {
-        TSettingsForm form;
+        TSettingsForm form(Settings::Instance());
         form.CountryComboBox->setCurrentIndex(form.CountryComboBox->findText(QStringLiteral("Sweden")));
         form.USRadioButton->setChecked(true);
         form.UserEdit->setText(QStringLiteral("Sports Lab"));
@@ -743,9 +740,8 @@ private slots:
         Settings reread(SettingsPath());
         QVERIFY(reread.Load());
         QCOMPARE(reread.Country(), QStringLiteral("Sweden"));
-        QVERIFY(!reread.SIUnits());
+        QVERIFY(!reread.MetricUnits());
         QCOMPARE(reread.UserName(), QStringLiteral("Sports Lab"));
-        QVERIFY(!Settings::PreferredSI());
     }
 
     // A refused OK followed by Cancel leaves the settings as they were: the
@@ -753,7 +749,7 @@ private slots:
     void settingsCancelAfterARefusedOkKeepsEverything()
     {
         Settings::Instance().SetUserName(QStringLiteral("Before"));
-        TSettingsForm form;
+        TSettingsForm form(Settings::Instance());
         form.UserEdit->setText(QStringLiteral("Typed"));
         form.USRadioButton->setChecked(true);
         EnterFormulas(form, {"0-40", "", "40-H"});
@@ -764,32 +760,28 @@ private slots:
         QVERIFY(Settings::Instance().Save());
         Settings reread(SettingsPath());
         QCOMPARE(reread.UserName(), QStringLiteral("Before"));
-        QCOMPARE(reread.SI(), 1);
-        QVERIFY(reread.SIUnits());
+        QVERIFY(reread.MetricUnits());
         QCOMPARE(reread.Ranges(), Settings::FormulaRanges{});
     }
 
-    // The units chosen in the dialog reach the "SI" key that the person
-    // dialog and the analysis windows read, at once and after a restart.
-    void settingsUnitsReachThePersonDialog()
+    // The units chosen in the dialog are the settings' units at once and
+    // after a restart.
+    void settingsUnitsAreStored()
     {
         for (const bool metric : {false, true}) {
-            TSettingsForm form;
+            TSettingsForm form(Settings::Instance());
             (metric ? form.MetricRadioButton : form.USRadioButton)->setChecked(true);
             form.OKBitBtn->click();
             QCOMPARE(form.result(), int(QDialog::Accepted));
-            QCOMPARE(CQelEditPersonCtrl().MetricPreferred(), metric);
-            QCOMPARE(Settings::PreferredSI(), metric);
+            QCOMPARE(Settings::Instance().MetricUnits(), metric);
             Settings::Open(SettingsPath());
-            QCOMPARE(Settings::Instance().SI(), metric ? 1 : 2);
-            QCOMPARE(Settings::Instance().SIUnits(), metric);
-            QCOMPARE(CQelEditPersonCtrl().MetricPreferred(), metric);
+            QCOMPARE(Settings::Instance().MetricUnits(), metric);
         }
     }
 
     void settingsEnterIsSwallowedInTextFields()
     {
-        TSettingsForm form;
+        TSettingsForm form(Settings::Instance());
         form.show();
         // Keys reach the default button only in the active window.
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -834,7 +826,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QList<int>, stored);
         const Settings::FormulaRanges defaults;
-        TSettingsForm form;
+        TSettingsForm form(Settings::Instance());
         if (!rows.isEmpty())
             EnterFormulas(form, rows);
         form.UserEdit->setText(QStringLiteral("Lab"));

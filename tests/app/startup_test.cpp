@@ -74,7 +74,6 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
     const QString path = dir + QStringLiteral("/qel.s3db");
     UseSettings("[Database]\nOptional Path=" + path.toUtf8() + "\n[General]\nSI Units=0\n");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Settings::SetPreferredSI(false);
     ui.Answer(true);
     StartupSpine spine(manager);
     ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
@@ -88,10 +87,7 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
     // Numbers no longer follow the user's locale.
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
     EXPECT_EQ(QLocale().groupSeparator(), QStringLiteral(","));
-    // The dialogs' units flag starts as SI whatever the file says, until the
-    // settings dialog reads the setting.
-    EXPECT_TRUE(Settings::PreferredSI());
-    EXPECT_FALSE(Settings::Instance().SIUnits());
+    EXPECT_FALSE(Settings::Instance().MetricUnits());
     EXPECT_TRUE(ui.Messages().isEmpty());
 }
 

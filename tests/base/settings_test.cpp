@@ -73,7 +73,7 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndSaveWritesEveryKeyInOrder)
     EXPECT_EQ(s.Ranges(), (Settings::FormulaRanges{0, 999, 0, 0, 0, 0}));
     EXPECT_TRUE(s.ParadoxImported());
     EXPECT_EQ(s.SyncSelection(), -1);
-    EXPECT_EQ(s.SI(), 1);
+    EXPECT_TRUE(s.MetricUnits());
     EXPECT_EQ(s.Country(), QStringLiteral("Finland"));
 
     ASSERT_TRUE(s.Save());
@@ -100,20 +100,19 @@ TEST_F(SettingsTest, ReadsAFileWrittenByHandAndWritesItBack)
               "Name=office\r\n");
     Settings::Open(SettingsPath());
     Settings &s = Settings::Instance();
-    EXPECT_EQ(s.SI(), 2);
+    EXPECT_FALSE(s.MetricUnits());
     EXPECT_EQ(s.UserName(), QStringLiteral("Kuntotesti Oy"));
     EXPECT_EQ(s.Ranges(), (Settings::FormulaRanges{-1, 30, 31, 50, 51, 999}));
     EXPECT_FALSE(s.ParadoxImported());
     EXPECT_EQ(s.OptionalPath(), QStringLiteral("/data/Qel DB/qel.s3db"));
-    EXPECT_FALSE(s.SIUnits());
     EXPECT_EQ(s.SyncDB(2), QStringLiteral("/mnt/other.s3db"));
     EXPECT_EQ(s.SyncSelection(), 2);
     EXPECT_EQ(s.Com(), 1); // absent: default
 
-    s.SetSI(1);
+    s.SetMetricUnits(true);
     ASSERT_TRUE(s.Save());
     Settings again(SettingsPath());
-    EXPECT_EQ(again.SI(), 1);
+    EXPECT_TRUE(again.MetricUnits());
     EXPECT_EQ(again.Ranges(), s.Ranges());
     EXPECT_EQ(again.OptionalPath(), s.OptionalPath());
     const QByteArray file = ReadFile();
@@ -124,11 +123,32 @@ TEST_F(SettingsTest, ReadsAFileWrittenByHandAndWritesItBack)
     EXPECT_FALSE(file.contains("Optional Path"));
 }
 
-TEST_F(SettingsTest, SIFalseIsHeldAsTwoAndWrittenBackAsFalse)
+// The units are stored under two keys; "SI Units" decides when both are
+// there, "SI" when it is the only one. A save writes the one value to both.
+TEST_F(SettingsTest, UnitsAreReadFromEitherKeyAndWrittenToBoth)
 {
+    const struct
+    {
+        QByteArray file;
+        bool metric;
+    } cases[] = {
+        {"[Settings]\nSI=0\n", false},
+        {"[General]\nSI Units=0\n", false},
+        {"[Settings]\nSI=1\n[General]\nSI Units=0\n", false},
+        {"[Settings]\nSI=0\n[General]\nSI Units=1\n", true},
+        {"[Settings]\nCom=2\n", true},
+    };
+    for (const auto &c : cases) {
+        WriteFile(c.file);
+        Settings s(SettingsPath());
+        EXPECT_EQ(s.MetricUnits(), c.metric) << c.file.constData();
+        ASSERT_TRUE(s.Save());
+        const QByteArray file = ReadFile();
+        EXPECT_TRUE(file.contains(c.metric ? "\nSI=1\n" : "\nSI=0\n")) << file.constData();
+        EXPECT_TRUE(file.contains(c.metric ? "\nSI Units=1\n" : "\nSI Units=0\n")) << file.constData();
+    }
     WriteFile("[Settings]\nSI=0\n");
     Settings s(SettingsPath());
-    EXPECT_EQ(s.SI(), 2);
     ASSERT_TRUE(s.Save());
     EXPECT_TRUE(ReadFile().startsWith("[Settings]\nSI=0\nCom=1\n"));
 }
@@ -182,22 +202,17 @@ TEST_F(SettingsTest, OpenReplacesTheInstance)
 
 } // namespace
 
-// The units chosen reach both keys and the shared flag; a save writes both
-// keys in their own stored forms.
-TEST_F(SettingsTest, MetricUnitsSetBothKeysAndTheSharedFlag)
+// The units set reach both keys and read back after a restart.
+TEST_F(SettingsTest, MetricUnitsSetBothKeys)
 {
     Settings &s = Settings::Instance();
     for (const bool metric : {false, true}) {
-        Settings::SetPreferredSI(!metric);
         s.SetMetricUnits(metric);
-        EXPECT_EQ(s.SI(), metric ? 1 : 2);
-        EXPECT_EQ(s.SIUnits(), metric);
-        EXPECT_EQ(Settings::PreferredSI(), metric);
         ASSERT_TRUE(s.Save());
         const QByteArray file = ReadFile();
         EXPECT_TRUE(file.contains(metric ? "\nSI=1\n" : "\nSI=0\n")) << file.constData();
         EXPECT_TRUE(file.contains(metric ? "SI Units=1\n" : "SI Units=0\n"));
         Settings again(SettingsPath());
-        EXPECT_EQ(again.SI(), metric ? 1 : 2);
+        EXPECT_EQ(again.MetricUnits(), metric);
     }
 }

@@ -113,7 +113,7 @@ void BrowserWindowsTest::init()
 {
     QVERIFY(m_env.Start());
     Settings::Instance().SetWelcomingScreen(false);
-    Settings::Instance().SetSI(1);
+    Settings::Instance().SetMetricUnits(true);
     QVERIFY(Settings::Instance().Save());
 }
 
@@ -918,7 +918,6 @@ void BrowserWindowsTest::personDialogUnits()
     QFETCH(QList<double>, entered);
     QFETCH(int, storedHeight);
     QFETCH(int, storedWeight);
-    Settings::Instance().SetSI(si);
 
     CQelPerson person;
     person.FirstName = QStringLiteral("Ida");
@@ -926,7 +925,7 @@ void BrowserWindowsTest::personDialogUnits()
     person.Height = height;
     person.Weight = weight;
     person.DateOfBirth = QelDate::Encode(1980, 5, 4) + 0.25;
-    CQelEditPersonCtrl controller;
+    CQelEditPersonCtrl controller(Settings::Instance().Country(), si == 1);
     QList<double> seen;
     QString heightLabel;
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
@@ -970,7 +969,7 @@ void BrowserWindowsTest::personDialogTakesTypedValues()
         CQelPerson person;
         person.FirstName = QStringLiteral("Ida");
         person.LastName = QStringLiteral("Ek");
-        CQelEditPersonCtrl controller;
+        CQelEditPersonCtrl controller(Settings::Instance().Country(), true);
         bool refusedAndOpen = false;
         WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
             QLineEdit *date = form->DateTimePicker->lineEdit();
@@ -999,7 +998,7 @@ void BrowserWindowsTest::personDialogTakesTypedValues()
 
 void BrowserWindowsTest::personDialogSexAndCountry()
 {
-    CQelEditPersonCtrl controller;
+    CQelEditPersonCtrl controller(Settings::Instance().Country(), true);
     // The country list opens with 10 rows in sight.
     controller.Form()->show();
     QVERIFY(QTest::qWaitForWindowExposed(controller.Form()));

@@ -46,7 +46,7 @@ protected:
             return std::nullopt;
         auto owned = std::make_unique<SteppedLink>(std::move(device));
         SteppedLink &link = *owned;
-        TestSession session(*manager, *person, std::move(owned), view);
+        TestSession session(*manager, *person, std::move(owned), view, TestSettings::From(Settings::Instance()));
         if (journal)
             session.SetJournalPath(journalPath);
         session.Start();
@@ -83,7 +83,7 @@ protected:
         state = std::make_shared<ScriptedDevice::State>();
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view, TestSettings::From(Settings::Instance()));
         session->SetJournalPath(journalPath);
         session->Start();
     }
@@ -202,7 +202,7 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     ASSERT_TRUE(QFile::copy(left[0], trace));
 
     QStringList questions;
-    JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &question) {
+    JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &question) {
         questions << question;
         return JournalRecovery::Choice::Store;
     });
@@ -265,7 +265,7 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
         ui.TakeQuestions();
         ui.Answer(keep);
         QStringList questions;
-        JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &q) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &q) {
             questions << q;
             return JournalRecovery::Choice::Store;
         });
@@ -314,7 +314,7 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
         file.write(c.text.toUtf8());
         file.close();
         int asked = 0;
-        JournalRecovery::OfferAll(RegisterPath(), *manager, [&](const QString &) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &) {
             ++asked;
             return JournalRecovery::Choice::Store;
         });

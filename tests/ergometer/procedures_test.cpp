@@ -347,17 +347,16 @@ TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
 {
     AstrandTest test(true, 36);
     StepThrough(test, 3, 400, [](int t) { return 130 + (t % 2); }, [](int t) { return t < 100 ? 300 : 450; });
-    const std::optional<TestRef> ref =
-        test.Save(*manager, *person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A"));
+    TestRecord record = test.Record(*person, 184, 0, QStringLiteral("notes"), QStringLiteral("Dr. A"));
+    const std::optional<TestRef> ref = StoreTestRecord(*manager, record);
     ASSERT_TRUE(ref);
-    ASSERT_EQ(ui.Analyses().size(), 1);
-    EXPECT_EQ(ui.Analyses()[0], *ref);
     EXPECT_EQ(ref->Kind, TestKind::Astrand);
+    EXPECT_TRUE(ui.Analyses().isEmpty()) << "the session opens the analysis, not the procedure";
 
     const std::vector<CQelAstrand> &stored = manager->AstrandTests(person);
     ASSERT_EQ(stored.size(), 1u);
     const CQelAstrand &t = stored.front();
-    EXPECT_EQ(ui.Analyses()[0].TestId, t.ID);
+    EXPECT_EQ(ref->TestId, t.ID);
     EXPECT_EQ(t.Workload, 450);
     EXPECT_EQ(t.AcceptedHr, test.SteadyHr());
     EXPECT_EQ(t.MaxHeartRate, 184);
@@ -377,7 +376,8 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
 {
     YMCATest test(true);
     StepThrough(test, 0, 600, [](int t) { return t <= 180 ? 111 : 125; }, Constant(0));
-    ASSERT_TRUE(test.Save(*manager, *person, 184, 0, QString(), QString()));
+    TestRecord record = test.Record(*person, 184, 0, QString(), QString());
+    ASSERT_TRUE(StoreTestRecord(*manager, record));
     const CQelYMCA &t = manager->YMCATests(person).back();
     EXPECT_FALSE(t.Passed3);
     EXPECT_EQ(t.Rate1, 111);
@@ -387,7 +387,8 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
 
     YMCATest full(true);
     StepThrough(full, 0, 539, Constant(100), Constant(0));
-    ASSERT_TRUE(full.Save(*manager, *person, 184, 0, QString(), QString()));
+    TestRecord fullRecord = full.Record(*person, 184, 0, QString(), QString());
+    ASSERT_TRUE(StoreTestRecord(*manager, fullRecord));
     EXPECT_TRUE(manager->YMCATests(person).back().Passed3);
 }
 
@@ -395,7 +396,8 @@ TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
 {
     ManualTest test(true);
     StepThrough(test, 3, 70, Constant(110), [](int t) { return t < 30 ? 75 : 100; }, false);
-    ASSERT_TRUE(test.Save(*manager, *person, 184, 57.9f, QString(), QString()));
+    TestRecord record = test.Record(*person, 184, 57.9f, QString(), QString());
+    ASSERT_TRUE(StoreTestRecord(*manager, record));
     const CQelManual &t = manager->ManualTests(person).back();
     EXPECT_EQ(t.KCal, 57);
     EXPECT_EQ(t.Misc2, 0);

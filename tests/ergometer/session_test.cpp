@@ -27,7 +27,7 @@ protected:
         state->present = present;
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view, TestSettings::From(Settings::Instance()));
         session->Start();
     }
 
@@ -143,6 +143,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     const CQelAstrand &t = tests.front();
     ASSERT_TRUE(session->StoredTest());
     EXPECT_EQ(manager->Resolve(*session->StoredTest()), &t);
+    EXPECT_EQ(ui.Analyses(), QList<TestRef>{*session->StoredTest()}) << "the stored test is opened once";
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);

@@ -24,7 +24,7 @@ protected:
         state = std::make_shared<ScriptedDevice::State>();
         auto l = std::make_unique<ScriptedLink>(state);
         link = l.get();
-        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view);
+        session = std::make_unique<TestSession>(*manager, *person, std::move(l), view, TestSettings::From(Settings::Instance()));
         session->Start();
     }
     void Seconds(int from, int to, int hr)

@@ -82,7 +82,8 @@ class TestSessionWindows : public QObject
         if (!device)
             qFatal("%s", qPrintable(error));
         return std::make_unique<TBaseTestForm>(*m_manager, person ? *person : *m_person,
-                                               std::make_unique<W375_Ctrl>(std::move(device)));
+                                               std::make_unique<W375_Ctrl>(std::move(device)),
+                                               TestSettings::From(Settings::Instance()));
     }
     // A window on an ergometer that sends nothing; the test hands it packets.
     std::unique_ptr<TBaseTestForm> QuietWindow()
@@ -327,7 +328,7 @@ private slots:
         QFETCH(int, workloadIndex);
         QFETCH(int, rate);
         CQelPerson *person = man ? m_man : m_person;
-        TAddTestForm form(*m_manager, *person);
+        TAddTestForm form(*m_manager, *person, TestSettings::From(Settings::Instance()));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The date is shown whole.

@@ -110,7 +110,6 @@ private slots:
         Settings::Instance().SetWelcomingScreen(false);
         QVERIFY(Settings::Instance().Save());
         qputenv("PROGRAMFILES", TempPath(QStringLiteral("programs")).toUtf8());
-        RegisterBackup::TakeMade(); // those of earlier tests
     }
 
     void cleanup()
@@ -127,7 +126,7 @@ private slots:
         for (int i = 1; i <= 6; ++i)
             targets << TempPath(QStringLiteral("target%1.s3db").arg(i));
         {
-            TSyncForm form(RegisterPath());
+            TSyncForm form(RegisterPath(), Settings::Instance());
             QCOMPARE(form.DBComboBox->count(), 0);
             for (const QString &t : targets)
                 form.AddTarget(t);
@@ -143,7 +142,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Settings::Instance().SyncDB(i), targets[i + 1]);
         QCOMPARE(Settings::Instance().SyncSelection(), 2);
-        TSyncForm again(RegisterPath());
+        TSyncForm again(RegisterPath(), Settings::Instance());
         QCOMPARE(again.DBComboBox->count(), 5);
         QCOMPARE(again.DBComboBox->currentIndex(), 2);
         // The selected target is opened at once and its contents shown.
@@ -155,7 +154,7 @@ private slots:
         Generate(RegisterPath(), 2, 3, 2, 5);
         const QString target = TempPath(QStringLiteral("laptop.s3db"));
         Generate(target, 1, 2, 1, 9);
-        TSyncForm form(RegisterPath());
+        TSyncForm form(RegisterPath(), Settings::Instance());
         form.AddTarget(target);
         // The target's tree: its group with two persons and one test each.
         QTreeWidgetItem *root = form.DBTreeView->topLevelItem(0);
@@ -205,7 +204,7 @@ private slots:
         Generate(RegisterPath(), 1, 2, 1, 5);
         const QString target = TempPath(QStringLiteral("laptop.s3db"));
         Generate(target, 1, 1, 1, 9);
-        TSyncForm form(RegisterPath());
+        TSyncForm form(RegisterPath(), Settings::Instance());
         form.AddTarget(target);
         for (TSyncForm::Direction d : {TSyncForm::Direction::Import, TSyncForm::Direction::Export}) {
             QSignalSpy ended(&form, &TSyncForm::TransferEnded);
@@ -226,7 +225,7 @@ private slots:
         // The program has its register open, as the window's own
         // connection does (the first open adds the change counter's table).
         auto program = OpenManager(RegisterPath());
-        TSyncForm form(RegisterPath());
+        TSyncForm form(RegisterPath(), Settings::Instance());
         form.AddTarget(target);
         const QByteArray current = Bytes(RegisterPath());
         const QByteArray other = Bytes(target);

@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "register/dblmapper.h"
-#include "register/dbtools.h"
 #include "register/dbtransaction.h"
 #include "register/syntheticregister.h"
 
@@ -470,19 +469,6 @@ TEST_F(ManagerTest, CountryNamesMapBothWays)
     EXPECT_EQ(mapper.DisplayToStored(QStringLiteral("Finland")), QStringLiteral("Finland"));
     EXPECT_EQ(mapper.StoredToDisplay(QStringLiteral("Atlantis")), QString());
     EXPECT_EQ(mapper.DisplayToStored(QStringLiteral("finland")), QString());
-}
-
-TEST_F(ManagerTest, PreferencesGoThroughTheSettings)
-{
-    DBTools::SetPreferredCountry(QStringLiteral("Sweden"));
-    EXPECT_EQ(Settings::Instance().Country(), QStringLiteral("Sweden"));
-    Settings::Instance().SetCountry(QStringLiteral("Norway"));
-    EXPECT_EQ(DBTools::ReadPreferredCountry(), QStringLiteral("Norway"));
-    DBTools::SetSIPreferred(false);
-    EXPECT_FALSE(Settings::Instance().SIUnits());
-    Settings::Instance().SetSIUnits(true);
-    EXPECT_TRUE(DBTools::SIPreferred());
-    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(ManagerTest, SyntheticRegisterIsDeterministic)

@@ -378,7 +378,7 @@ int main(int argc, char **argv)
     shots.Modal(QStringLiteral("settings-misc"), [&] { main.FileSettingsItem->trigger(); },
                 [](QWidget *dialog) { ShowPage(dialog, 2); });
     shots.Modal(QStringLiteral("about"), [&] { main.HelpAboutItem->trigger(); });
-    shots.Modeless(QStringLiteral("welcome"), [] { (new TWelcomeScreenForm)->show(); });
+    shots.Modeless(QStringLiteral("welcome"), [&] { (new TWelcomeScreenForm(settings))->show(); });
 
     const std::pair<const char *, TestKind> analyses[] = {
         {"analysis-astrand", TestKind::Astrand}, {"analysis-ymca", TestKind::YMCA},
