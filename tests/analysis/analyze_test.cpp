@@ -9,6 +9,7 @@
 namespace {
 
 using TestParams::TestData;
+namespace R = TestRegister;
 
 double Day(int year, int month, int day)
 {
@@ -27,8 +28,10 @@ protected:
     void SetUp() override
     {
         ResultsRegisterTest::SetUp();
-        man = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"), Day(1970, 6, 15));
-        woman = &AddPerson(QStringLiteral("Anna"), QStringLiteral("Lind"), QStringLiteral("F"), Day(1980, 1, 10));
+        man = &R::AddPerson(*manager, *group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                            R::SexAndBirth(QStringLiteral("M"), Day(1970, 6, 15)));
+        woman = &R::AddPerson(*manager, *group, QStringLiteral("Lind"), QStringLiteral("Anna"),
+                              R::SexAndBirth(QStringLiteral("F"), Day(1980, 1, 10)));
     }
 
     CQelPerson *man = nullptr;
@@ -106,7 +109,8 @@ TEST_F(Analyze, PerKgFigureComesFromTheStoredLitresPerMinute)
     // 0.58 x 1.5 l/min is stored as the double just below 0.87, so 1000 / 43.5
     // of it lies just below 20, the lowest limit of men 65-69: "very poor".
     // Taken from the unrounded product it would be 20 exactly, "poor".
-    CQelPerson &senior = AddPerson(QStringLiteral("Olle"), QStringLiteral("Ek"), QStringLiteral("M"), Day(1940, 1, 1));
+    CQelPerson &senior = R::AddPerson(*manager, *group, QStringLiteral("Ek"), QStringLiteral("Olle"),
+                                      R::SexAndBirth(QStringLiteral("M"), Day(1940, 1, 1)));
     const AstrandAnalyze a(AddAstrand(senior, Day(2006, 6, 1), 43.5, 141, 300, 145), *manager);
     ASSERT_EQ(a.Age, 66);
     ASSERT_EQ(a.HrFactor, 0.58f);

@@ -18,6 +18,7 @@
 namespace {
 
 using TestParams::TestData;
+namespace R = TestRegister;
 
 // A recording of `samples` seconds, newest first, at 100 + time % 50 bpm.
 std::vector<TestData> Recording(int samples)
@@ -41,8 +42,8 @@ protected:
     void SetUp() override
     {
         ResultsRegisterTest::SetUp();
-        person = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"),
-                            QelDate::Encode(1970, 6, 15));
+        person = &R::AddPerson(*manager, *group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                               R::SexAndBirth(QStringLiteral("M"), QelDate::Encode(1970, 6, 15)));
     }
 
     CQelAstrand &StoredAstrand(std::vector<TestData> data, std::vector<int32_t> workloadInfo)

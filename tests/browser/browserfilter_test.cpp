@@ -1,7 +1,6 @@
 #include "browser/browserfilter.h"
 
-#include "register/cqelgroup.h"
-#include "register/cqelperson.h"
+#include "support/registertest.h"
 
 #include <QStringList>
 
@@ -9,25 +8,23 @@
 
 namespace {
 
-class BrowserFilterTest : public ::testing::Test
+namespace R = TestRegister;
+
+class BrowserFilterTest : public RegisterTest
 {
 protected:
     void SetUp() override
     {
+        RegisterTest::SetUp();
+        CQelBDataManager &m = Manager();
         for (const char *name : {"Runners", "Kuntokeskus Åbo", "Rowers"})
-            groups.emplace_back().Name = QString::fromUtf8(name);
-        AddPerson(groups.front(), "Berg", "Anna");
-        AddPerson(groups.front(), "Åhman", "Mika");
-        AddPerson(*std::next(groups.begin()), "Lind", "Eva");
-        AddPerson(groups.back(), "Ström", "Björn");
+            R::AddGroup(m, QString::fromUtf8(name));
+        std::list<CQelGroup> &groups = m.Groups();
+        R::AddPerson(m, groups.front(), QStringLiteral("Berg"), QStringLiteral("Anna"));
+        R::AddPerson(m, groups.front(), QStringLiteral("Åhman"), QStringLiteral("Mika"));
+        R::AddPerson(m, *std::next(groups.begin()), QStringLiteral("Lind"), QStringLiteral("Eva"));
+        R::AddPerson(m, groups.back(), QStringLiteral("Ström"), QStringLiteral("Björn"));
         filter.Rebuild(groups);
-    }
-    void AddPerson(CQelGroup &group, const char *last, const char *first)
-    {
-        CQelPerson person(&group);
-        person.LastName = QString::fromUtf8(last);
-        person.FirstName = QString::fromUtf8(first);
-        group.PersonList.push_back(person);
     }
     QStringList Names(const std::vector<const CQelPerson *> &persons) const
     {
@@ -44,7 +41,6 @@ protected:
         return names;
     }
 
-    std::list<CQelGroup> groups;
     CBrowserFilter filter;
 };
 

@@ -27,16 +27,12 @@ protected:
         CliTest::SetUp();
         const auto manager = TestRegister::Create(Path(QStringLiteral("qel.s3db")));
         CQelGroup &group = TestRegister::AddGroup(*manager, QStringLiteral("Runners"));
-        const auto born = [](const QString &sex, double day) {
-            return [sex, day](CQelPerson &p) {
-                p.Sex = sex;
-                p.DateOfBirth = day;
-            };
-        };
-        CQelPerson &erik = TestRegister::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Erik"),
-                                                   born(QStringLiteral("M"), QelDate::Encode(1970, 6, 15)));
-        CQelPerson &lo = TestRegister::AddPerson(*manager, group, QStringLiteral("Ek"), QStringLiteral("Lo"),
-                                                 born(QStringLiteral("m"), QelDate::Encode(1990, 1, 1)));
+        CQelPerson &erik =
+            TestRegister::AddPerson(*manager, group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                                    TestRegister::SexAndBirth(QStringLiteral("M"), QelDate::Encode(1970, 6, 15)));
+        CQelPerson &lo =
+            TestRegister::AddPerson(*manager, group, QStringLiteral("Ek"), QStringLiteral("Lo"),
+                                    TestRegister::SexAndBirth(QStringLiteral("m"), QelDate::Encode(1990, 1, 1)));
         erikId = QString::number(erik.ID);
         loId = QString::number(lo.ID);
         groupId = QString::number(group.ID);

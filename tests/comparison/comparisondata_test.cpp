@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace R = TestRegister;
+
 double Day(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
     return QelDate::Encode(year, month, day, hour, minute, second);
@@ -26,7 +28,8 @@ protected:
     void SetUp() override
     {
         ResultsRegisterTest::SetUp();
-        erik = &AddPerson(QStringLiteral("Erik"), QStringLiteral("Berg"), QStringLiteral("M"), Day(1970, 6, 15));
+        erik = &R::AddPerson(*manager, *group, QStringLiteral("Berg"), QStringLiteral("Erik"),
+                             R::SexAndBirth(QStringLiteral("M"), Day(1970, 6, 15)));
     }
 
     CQelAstrand &Astrand(CQelPerson &p, double created, double weight, int workload, int hr = 150)
@@ -36,7 +39,8 @@ protected:
 
     CQelPerson &Man(const char *first, const char *last)
     {
-        return AddPerson(QString::fromLatin1(first), QString::fromLatin1(last), QStringLiteral("M"), Day(1980, 1, 1));
+        return R::AddPerson(*manager, *group, QString::fromLatin1(last), QString::fromLatin1(first),
+                            R::SexAndBirth(QStringLiteral("M"), Day(1980, 1, 1)));
     }
 
     static std::vector<double> Rounded(const std::vector<double> &values)
@@ -241,7 +245,8 @@ TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
 
 TEST_F(Comparison, EntryClassAndLimitsFollowAgeAndSex)
 {
-    CQelPerson &kid = AddPerson(QStringLiteral("Lo"), QStringLiteral("Ek"), QStringLiteral("M"), Day(2000, 1, 1));
+    CQelPerson &kid = R::AddPerson(*manager, *group, QStringLiteral("Ek"), QStringLiteral("Lo"),
+                                   R::SexAndBirth(QStringLiteral("M"), Day(2000, 1, 1)));
     Astrand(*erik, Day(2010, 7, 1), 80, 1200); // 40 years, 53.75
     Astrand(kid, Day(2011, 6, 1), 40, 600);    // 11 years
     CComparisonData data(*manager);
@@ -263,7 +268,8 @@ TEST_F(Comparison, EntryAgreesWithTheAnalysisAtAClassLimit)
     // 0.58 x 1.5 l/min over 43.5 kg lies just below 20, the lowest limit of
     // men 65-69, once the l/min figure is stored as a double; the unrounded
     // product gives 20 exactly and the next class.
-    CQelPerson &senior = AddPerson(QStringLiteral("Olle"), QStringLiteral("Ek"), QStringLiteral("M"), Day(1940, 1, 1));
+    CQelPerson &senior = R::AddPerson(*manager, *group, QStringLiteral("Ek"), QStringLiteral("Olle"),
+                                      R::SexAndBirth(QStringLiteral("M"), Day(1940, 1, 1)));
     const CQelAstrand &test = AddAstrand(senior, Day(2006, 6, 1), 43.5, 141, 300, 145);
     CComparisonData data(*manager);
     ASSERT_TRUE(data.CollectPerson(cmpAstrand, senior));

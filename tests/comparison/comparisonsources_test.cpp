@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace R = TestRegister;
+
 double Day(int year, int month, int day)
 {
     return QelDate::Encode(year, month, day, 12, 0, 0);
@@ -47,8 +49,10 @@ protected:
     void SetUp() override
     {
         ResultsRegisterTest::SetUp();
-        anna = &AddPerson(QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("F"), Day(1980, 3, 1));
-        bo = &AddPerson(QStringLiteral("Bo"), QStringLiteral("Ek"), QStringLiteral("M"), Day(1975, 5, 5));
+        anna = &R::AddPerson(*manager, *group, QStringLiteral("Berg"), QStringLiteral("Anna"),
+                             R::SexAndBirth(QStringLiteral("F"), Day(1980, 3, 1)));
+        bo = &R::AddPerson(*manager, *group, QStringLiteral("Ek"), QStringLiteral("Bo"),
+                           R::SexAndBirth(QStringLiteral("M"), Day(1975, 5, 5)));
     }
 
     CQelAstrand &Astrand(CQelPerson &p, double created) { return AddAstrand(p, created, 70, 190, 600, 140); }
@@ -163,7 +167,8 @@ TEST_F(CompareSources, LegendCarriesTheFirstEntrysClassLimits)
     EXPECT_EQ(data.LegendTexts(false)[lePoor], QStringLiteral("poor"));
 
     // An age outside the classification keeps the plain names.
-    CQelPerson &kid = AddPerson(QStringLiteral("Lo"), QStringLiteral("Ny"), QStringLiteral("M"), Day(2012, 1, 1));
+    CQelPerson &kid = R::AddPerson(*manager, *group, QStringLiteral("Ny"), QStringLiteral("Lo"),
+                                   R::SexAndBirth(QStringLiteral("M"), Day(2012, 1, 1)));
     Astrand(kid, Day(2020, 1, 1));
     ASSERT_TRUE(data.CollectPerson(cmpAstrand, kid));
     EXPECT_EQ(data.LegendTexts(true)[lePoor], QStringLiteral("poor"));

@@ -29,10 +29,10 @@ CQelGroup *AddGroup(CQelBDataManager &m, const QString &name, const QString &pho
     return &TestRegister::AddGroup(m, name, [&phone](CQelGroup &g) { g.ContactPhone = phone; });
 }
 
-CQelPerson *AddPerson(CQelBDataManager &m, CQelGroup *group, const QString &lastName)
+// The persons of these tests, all called Kim, share a birthday.
+void BornIn1980(CQelPerson &p)
 {
-    return &TestRegister::AddPerson(m, *group, lastName, QStringLiteral("Kim"),
-                                    [](CQelPerson &p) { p.DateOfBirth = QelDate::Encode(1980, 1, 1); });
+    p.DateOfBirth = QelDate::Encode(1980, 1, 1);
 }
 
 // A recorded test of two samples at 600 kpm/min.
@@ -254,7 +254,7 @@ TEST_F(RegisterSyncTest, AnExactCopyAddsNothing)
 TEST_F(RegisterSyncTest, AnExactCopyWithWindows1252TextsAddsNothingEitherWay)
 {
     const double created = QelDate::Encode(2009, 6, 1, 9, 0, 0);
-    CQelPerson *p = AddPerson(*current, AddGroup(*current, "Runners"), "Berg");
+    CQelPerson *p = &TestRegister::AddPerson(*current, *AddGroup(*current, "Runners"), "Berg", "Kim", BornIn1980);
     AddAstrand(*current, p, created, "Pirjo");
     AddTag(*current, created, 30, QStringLiteral("tv"));
     current.reset();
@@ -319,18 +319,21 @@ TEST_F(RegisterSyncTest, TransferredRecordsKeepTheBytesOfTheirTexts)
 TEST_F(RegisterSyncTest, MatchesGroupsPersonsTestsAndTagsByContent)
 {
     const double t1 = QelDate::Encode(2024, 3, 1, 10, 0, 0), t2 = QelDate::Encode(2024, 3, 2, 10, 0, 0);
-    CQelPerson *p = AddPerson(*current, AddGroup(*current, "Runners", "111"), "Berg");
+    CQelPerson *p =
+        &TestRegister::AddPerson(*current, *AddGroup(*current, "Runners", "111"), "Berg", "Kim", BornIn1980);
     AddAstrand(*current, p, t1, "Holm");
     AddAstrand(*current, p, t2, "Holm");
     AddTag(*current, t1, 5, "peak");
 
     auto target = OpenManager(targetPath);
     // Same group but for its phone: a second group with a copy of the person.
-    CQelPerson *other = AddPerson(*target, AddGroup(*target, "Runners", "222"), "Berg");
+    CQelPerson *other =
+        &TestRegister::AddPerson(*target, *AddGroup(*target, "Runners", "222"), "Berg", "Kim", BornIn1980);
     AddAstrand(*target, other, t1, "Holm");
     // The same person and group: a renamed test is the same test, one with
     // another supervisor is not.
-    CQelPerson *same = AddPerson(*target, AddGroup(*target, "Runners", "111"), "Berg");
+    CQelPerson *same =
+        &TestRegister::AddPerson(*target, *AddGroup(*target, "Runners", "111"), "Berg", "Kim", BornIn1980);
     AddAstrand(*target, same, t1, "Holm", "renamed");
     AddAstrand(*target, same, t2, "Lind");
     AddTag(*target, t1, 5, "peak");  // the same tag under another ID
@@ -394,12 +397,13 @@ TEST_F(RegisterSyncTest, SynchronizeKeepsEachFilesTestsOnItsOwnPersonRows)
 {
     const double t1 = QelDate::Encode(2024, 1, 1, 9, 0, 0);
     CQelGroup *g = AddGroup(*current, "Office");
-    AddAstrand(*current, AddPerson(*current, g, "Aho"), t1, "of Aho");
-    AddAstrand(*current, AddPerson(*current, g, "Berg"), t1, "of Berg here");
+    AddAstrand(*current, &TestRegister::AddPerson(*current, *g, "Aho", "Kim", BornIn1980), t1, "of Aho");
+    AddAstrand(*current, &TestRegister::AddPerson(*current, *g, "Berg", "Kim", BornIn1980), t1, "of Berg here");
     auto target = OpenManager(targetPath);
     CQelGroup *tg = AddGroup(*target, "Office");
-    AddAstrand(*target, AddPerson(*target, tg, "Berg"), t1, "of Berg there"); // ID 1 there, 2 here
-    AddAstrand(*target, AddPerson(*target, tg, "Cole"), t1, "of Cole");
+    AddAstrand(*target, &TestRegister::AddPerson(*target, *tg, "Berg", "Kim", BornIn1980), t1,
+               "of Berg there"); // ID 1 there, 2 here
+    AddAstrand(*target, &TestRegister::AddPerson(*target, *tg, "Cole", "Kim", BornIn1980), t1, "of Cole");
     target.reset();
     Start();
 
@@ -543,7 +547,8 @@ TEST_F(RegisterSyncTest, AKilledTransferLeavesTheDestinationAsItWas)
     current.reset();
     {
         auto target = OpenManager(targetPath);
-        AddAstrand(*target, AddPerson(*target, AddGroup(*target, "Kept"), "Berg"), 45000.25, "Holm");
+        AddAstrand(*target, &TestRegister::AddPerson(*target, *AddGroup(*target, "Kept"), "Berg", "Kim", BornIn1980),
+                   45000.25, "Holm");
         target->Reload();
     }
     const QString before = RawRegister(targetPath).Dump();

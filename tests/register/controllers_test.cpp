@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 using ControllerTest = RegisterTest;
+namespace R = TestRegister;
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(ControllerTest, InsertNumbersAndStampsUpdateKeepsCreated)
     ASSERT_TRUE(m.UpdateGroup(*stored));
     EXPECT_EQ(raw.Text("SELECT Name || '/' || Created FROM Groups"), QStringLiteral("Renamed/12.5"));
 
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->ID, 1);
     const QString created = raw.Text("SELECT Created FROM Persons");
@@ -96,7 +97,7 @@ TEST_F(ControllerTest, InsertNumbersAndStampsUpdateKeepsCreated)
 TEST_F(ControllerTest, TextsAreBoundNotSpliced)
 {
     const QString tricky = QStringLiteral("O'Neill; DROP TABLE Persons; -- Åström ü");
-    CQelPerson *p = AddPerson(tricky);
+    CQelPerson *p = &R::AddPerson(Open(), Group(), tricky, QStringLiteral("Anna"), Female);
     ASSERT_NE(p, nullptr);
     p->AdditionalInfo = QString(); // empty is a zero-length text, not NULL
     ASSERT_TRUE(manager->UpdatePerson(*p));
@@ -111,8 +112,12 @@ TEST_F(ControllerTest, TextsAreBoundNotSpliced)
 
 TEST_F(ControllerTest, PersonOfADeletedGroupIsNotLoaded)
 {
-    ASSERT_NE(AddPerson(QStringLiteral("Orphan"), QStringLiteral("Gone")), nullptr);
-    ASSERT_NE(AddPerson(QStringLiteral("Kept"), QStringLiteral("Stays")), nullptr);
+    ASSERT_NE(
+        &R::AddPerson(Open(), Group(QStringLiteral("Gone")), QStringLiteral("Orphan"), QStringLiteral("Anna"), Female),
+        nullptr);
+    ASSERT_NE(
+        &R::AddPerson(Open(), Group(QStringLiteral("Stays")), QStringLiteral("Kept"), QStringLiteral("Anna"), Female),
+        nullptr);
     RawRegister raw(RegisterPath());
     raw.Exec("DELETE FROM Groups WHERE Name = 'Gone'");
     Reload();
@@ -153,7 +158,7 @@ TEST_F(ControllerTest, RowsWithNullsLoadAsZeroAndEmpty)
 
 TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     const std::vector<TestParams::TestData> data = {{9, 150, 120, -4, 61}, {8, 149, 118, 3, 60}};
     CQelAstrand a(p);
     a.Data = data;
@@ -209,7 +214,7 @@ TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
 
 TEST_F(ControllerTest, ReverseFlagStoresNewestFirstWithoutTheFirstSample)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     CQelAstrand five(p);
     for (int t = 1; t <= 5; ++t)
         five.Data.push_back({t, 100 + t, 0, 0, 0});
@@ -232,7 +237,7 @@ TEST_F(ControllerTest, ReverseFlagStoresNewestFirstWithoutTheFirstSample)
 
 TEST_F(ControllerTest, CreatedIsKeptOrStampedAndTestsLoadByName)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     CQelManual later(p), earlier(p);
     later.Name = QStringLiteral("b");
     later.Created = 45000.25;
@@ -251,7 +256,7 @@ TEST_F(ControllerTest, CreatedIsKeptOrStampedAndTestsLoadByName)
 
 TEST_F(ControllerTest, BorgScaleOfYMCAAndManualRowsNeedsBorgOn)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     RawRegister raw(RegisterPath());
     const int id = p->ID;
     raw.Exec(QStringLiteral(
@@ -271,7 +276,7 @@ TEST_F(ControllerTest, BorgScaleOfYMCAAndManualRowsNeedsBorgOn)
 
 TEST_F(ControllerTest, TestControllerMatchesDuplicatesAndSkipsPersonsWithoutTests)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     CQelAstrandDataCtrl ctrl(manager->Database());
     TestCache<CQelAstrand> cache;
     EXPECT_TRUE(ctrl.LoadForPerson(p, cache));
@@ -294,7 +299,7 @@ TEST_F(ControllerTest, TestControllerMatchesDuplicatesAndSkipsPersonsWithoutTest
 
 TEST_F(ControllerTest, StatementFailuresAreShownAndReported)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     RawRegister raw(RegisterPath());
     raw.Exec("CREATE TRIGGER refuse BEFORE INSERT ON Veltra653YMCATests "
              "BEGIN SELECT RAISE(ABORT, 'no more tests'); END;"
@@ -366,7 +371,7 @@ TEST_F(ControllerTest, HrFactorTableHasItsDefaultRows)
 
 TEST_F(ControllerTest, ReferencesArePrunedAndOtherTablesQuoted)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     RawRegister raw(RegisterPath());
     raw.Exec(QStringLiteral(
                  "CREATE TABLE \"Other \"\"Tests\"\"\" (ID integer, PersonID integer);"

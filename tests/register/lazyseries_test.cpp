@@ -204,7 +204,7 @@ TEST_F(LazySeriesTest, ListingReadsNoBlobPages)
 // register holds when they are used, not what it held at the listing.
 TEST_F(LazySeriesTest, ACopyMadeBeforeTheReadReadsTheStoredSeries)
 {
-    CQelPerson *person = AddPerson();
+    CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     R::AddAstrand(*manager, *person, [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
     Reload();
     CQelAstrand &listed = manager->AstrandTests(manager->FindPersonById(person->ID)).front();
@@ -225,7 +225,7 @@ TEST_F(LazySeriesTest, ACopyMadeBeforeTheReadReadsTheStoredSeries)
 // stores nothing), once for the test, and the series stay empty.
 TEST_F(LazySeriesTest, ATestRemovedBeforeItsSeriesWereReadIsAReadError)
 {
-    CQelPerson *person = AddPerson();
+    CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     const CQelAstrand &added = R::AddAstrand(*manager, *person, [](CQelAstrand &t) {
         t.Data = {{1, 80, 0, 0, 0}};
         t.WorkloadInfo = {600};
@@ -251,7 +251,7 @@ TEST_F(LazySeriesTest, ATestRemovedBeforeItsSeriesWereReadIsAReadError)
 // never reads the new register's row of the same ID.
 TEST_F(LazySeriesTest, ACopyReadsThroughItsOwnConnectionOnly)
 {
-    CQelPerson *person = AddPerson();
+    CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     R::AddAstrand(*manager, *person, [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
     Reload();
     const CQelAstrand beforeReload = manager->AstrandTests(manager->FindPersonById(person->ID)).front();

@@ -12,6 +12,7 @@
 #include <cstring>
 
 using ManagerTest = RegisterTest;
+namespace R = TestRegister;
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(ManagerTest, EmptyFileGetsReferencesFactorsAndVersion)
 
 TEST_F(ManagerTest, TestsOfAPersonAreQueriedOnce)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     StatementCounter queries(manager->Database()->Handle(), "FROM \"Veltra653AstrandTests\" WHERE PersonID");
     EXPECT_TRUE(manager->AstrandTests(p).empty());
     EXPECT_TRUE(manager->AstrandTests(p).empty());
@@ -78,7 +79,7 @@ TEST_F(ManagerTest, TestsOfAPersonAreQueriedOnce)
 
 TEST_F(ManagerTest, AddedTestJoinsTheCacheOlderOnesReturnAfterReload)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     RawRegister(RegisterPath())
         .Exec(QStringLiteral("INSERT INTO Veltra653AstrandTests (ID, PersonID, Name) VALUES (1, %1, 'old')")
                   .arg(p->ID));
@@ -94,7 +95,7 @@ TEST_F(ManagerTest, AddedTestJoinsTheCacheOlderOnesReturnAfterReload)
 
 TEST_F(ManagerTest, RemovingATestRemovesItsTags)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     AstrandWithTags(*manager, p, 45000.5, 2);
     AstrandWithTags(*manager, p, 45000.75, 1);
     std::vector<CQelAstrand> &tests = manager->AstrandTests(p);
@@ -111,8 +112,8 @@ TEST_F(ManagerTest, RemovingATestRemovesItsTags)
 TEST_F(ManagerTest, RemovingAPerson)
 {
     // Without tests; with tests and tags of this program.
-    CQelPerson *plain = AddPerson(QStringLiteral("Plain"));
-    CQelPerson *tested = AddPerson(QStringLiteral("Tested"));
+    CQelPerson *plain = &R::AddPerson(Open(), Group(), QStringLiteral("Plain"), QStringLiteral("Anna"), Female);
+    CQelPerson *tested = &R::AddPerson(Open(), Group(), QStringLiteral("Tested"), QStringLiteral("Anna"), Female);
     AstrandWithTags(*manager, tested, 45000.5, 2);
     CQelManual manual(tested);
     ASSERT_TRUE(manager->AddManual(manual, false));
@@ -131,7 +132,7 @@ TEST_F(ManagerTest, RemovingAPerson)
 
 TEST_F(ManagerTest, PersonWithTestsOfAnotherSoftwareIsKept)
 {
-    CQelPerson *p = AddPerson(QStringLiteral("Laine"));
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Laine"), QStringLiteral("Anna"), Female);
     AstrandWithTags(*manager, p, 45000.5, 1);
     RawRegister raw(RegisterPath());
     raw.Exec(QStringLiteral("CREATE TABLE RowingTests (ID integer, PersonID integer);"
@@ -156,7 +157,7 @@ TEST_F(ManagerTest, PersonWithTestsOfAnotherSoftwareIsKept)
 
 TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
 {
-    CQelPerson *p = AddPerson();
+    CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     for (const char *name : {"a", "b stuck", "c"}) {
         CQelAstrand test(p);
         test.Name = QString::fromLatin1(name);
@@ -179,9 +180,10 @@ TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
 
 TEST_F(ManagerTest, RemovingAGroupRemovesItsPersonsAndTests)
 {
-    CQelPerson *p = AddPerson(QStringLiteral("One"), QStringLiteral("Gone"));
-    AddPerson(QStringLiteral("Two"), QStringLiteral("Gone"));
-    AddPerson(QStringLiteral("Three"), QStringLiteral("Stays"));
+    CQelPerson *p =
+        &R::AddPerson(Open(), Group(QStringLiteral("Gone")), QStringLiteral("One"), QStringLiteral("Anna"), Female);
+    R::AddPerson(Open(), Group(QStringLiteral("Gone")), QStringLiteral("Two"), QStringLiteral("Anna"), Female);
+    R::AddPerson(Open(), Group(QStringLiteral("Stays")), QStringLiteral("Three"), QStringLiteral("Anna"), Female);
     AstrandWithTags(*manager, p, 45000.5, 1);
     CQelGroup *gone = p->Group;
     ASSERT_TRUE(manager->RemoveGroup(*gone));
@@ -195,7 +197,7 @@ TEST_F(ManagerTest, RemovingAGroupRemovesItsPersonsAndTests)
 
 TEST_F(ManagerTest, FindMatchesContentNotIdentity)
 {
-    CQelPerson *stored = AddPerson(QStringLiteral("Koski"));
+    CQelPerson *stored = &R::AddPerson(Open(), Group(), QStringLiteral("Koski"), QStringLiteral("Anna"), Female);
     stored->Weight = 72500;
     ASSERT_TRUE(manager->UpdatePerson(*stored));
 
@@ -238,9 +240,7 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
         const QString path = TempPath(QStringLiteral("v%1.s3db").arg(c.stored));
         {
             CQelBDataManager m(Connect(path));
-            CQelGroup g;
-            CQelPerson person(m.AddGroup(g));
-            CQelPerson *p = m.AddPerson(person);
+            CQelPerson *p = &R::AddPerson(m, R::AddGroup(m, QString()), QString(), QString());
             CQelManual recorded(p), imported(p);
             recorded.Name = QStringLiteral("a");
             recorded.Data = {{1, 100, 0, 0, 0}};
@@ -271,8 +271,10 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
 
 TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
 {
-    CQelPerson *a = AddPerson(QStringLiteral("A"), QStringLiteral("G1"));
-    CQelPerson *b = AddPerson(QStringLiteral("B"), QStringLiteral("G2"));
+    CQelPerson *a =
+        &R::AddPerson(Open(), Group(QStringLiteral("G1")), QStringLiteral("A"), QStringLiteral("Anna"), Female);
+    CQelPerson *b =
+        &R::AddPerson(Open(), Group(QStringLiteral("G2")), QStringLiteral("B"), QStringLiteral("Anna"), Female);
     for (CQelPerson *p : {a, a, b}) {
         CQelAstrand t(p);
         ASSERT_TRUE(manager->AddAstrand(t, false));
@@ -395,7 +397,7 @@ TEST_F(ManagerTest, SetDatabaseTakesTheConnectionAndEndsTheOneBefore)
         ~Connection() override { gone = true; }
         bool &gone;
     };
-    AddPerson(QStringLiteral("A"), QStringLiteral("First"));
+    R::AddPerson(Open(), Group(QStringLiteral("First")), QStringLiteral("A"), QStringLiteral("Anna"), Female);
     {
         CQelBDataManager other(Connect(TempPath(QStringLiteral("other.s3db"))));
         CQelGroup group;

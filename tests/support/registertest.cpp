@@ -18,19 +18,18 @@ CQelBDataManager &RegisterTest::Manager()
     return *manager;
 }
 
-CQelPerson *RegisterTest::AddPerson(const QString &lastName, const QString &groupName)
+CQelBDataManager &RegisterTest::Open()
 {
-    if (!manager)
-        Manager();
-    CQelGroup *group = nullptr;
-    for (CQelGroup &g : manager->Groups()) {
-        if (g.Name == groupName)
-            group = &g;
+    return manager ? *manager : Manager();
+}
+
+CQelGroup &RegisterTest::Group(const QString &name)
+{
+    for (CQelGroup &g : Open().Groups()) {
+        if (g.Name == name)
+            return g;
     }
-    if (!group)
-        group = &TestRegister::AddGroup(*manager, groupName);
-    return &TestRegister::AddPerson(*manager, *group, lastName, QStringLiteral("Anna"),
-                                    [](CQelPerson &p) { p.Sex = QStringLiteral("F"); });
+    return TestRegister::AddGroup(*manager, name);
 }
 
 void ResultsRegisterTest::SetUp()

@@ -21,10 +21,12 @@ protected:
     // Reloads the manager on its own connection, as after an external change.
     void Reload() { manager->Reload(); }
 
-    // A stored person (Anna, sex F) in the group of that name, which is
-    // created when missing.
-    CQelPerson *AddPerson(const QString &lastName = QStringLiteral("Virtanen"),
-                          const QString &groupName = QStringLiteral("Runners"));
+    // The manager, connected first when it is not yet.
+    CQelBDataManager &Open();
+    // The group of that name in the manager, added when missing.
+    CQelGroup &Group(const QString &name = QStringLiteral("Runners"));
+    // The sex the persons of these tests are stored with.
+    static void Female(CQelPerson &p) { p.Sex = QStringLiteral("F"); }
 
     std::unique_ptr<CQelBDataManager> manager;
 };
@@ -36,13 +38,6 @@ class ResultsRegisterTest : public RegisterTest
 protected:
     void SetUp() override;
 
-    CQelPerson &AddPerson(const QString &first, const QString &last, const QString &sex, double dateOfBirth)
-    {
-        return TestRegister::AddPerson(*manager, *group, last, first, [&](CQelPerson &p) {
-            p.Sex = sex;
-            p.DateOfBirth = dateOfBirth;
-        });
-    }
     CQelAstrand &AddAstrand(CQelPerson &person, double created, double weight, int maxHr, int workload,
                             int acceptedHr, int misc = 1, std::vector<TestParams::TestData> data = {})
     {

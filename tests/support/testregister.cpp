@@ -70,6 +70,14 @@ CQelPerson &AddPerson(CQelBDataManager &m, CQelGroup &group, const QString &last
     return *Required(m.AddPerson(person), "person");
 }
 
+Fill<CQelPerson> SexAndBirth(const QString &sex, double dateOfBirth)
+{
+    return [sex, dateOfBirth](CQelPerson &p) {
+        p.Sex = sex;
+        p.DateOfBirth = dateOfBirth;
+    };
+}
+
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const Fill<CQelAstrand> &fill)
 {
     return AddTest(m, person, fill, &CQelBDataManager::AddAstrand, &CQelBDataManager::AstrandTests);

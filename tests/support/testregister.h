@@ -29,6 +29,9 @@ using Fill = std::function<void(T &)>;
 CQelGroup &AddGroup(CQelBDataManager &m, const QString &name, const Fill<CQelGroup> &fill = {});
 CQelPerson &AddPerson(CQelBDataManager &m, CQelGroup &group, const QString &lastName,
                       const QString &firstName = QStringLiteral("Anna"), const Fill<CQelPerson> &fill = {});
+// Sets what the results of a person's tests depend on: the sex and the date
+// of birth (0, as in a new record, when not given).
+Fill<CQelPerson> SexAndBirth(const QString &sex, double dateOfBirth = 0);
 // The stored copy, as the person's cache holds it.
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const Fill<CQelAstrand> &fill = {});
 CQelYMCA &AddYMCA(CQelBDataManager &m, CQelPerson &person, const Fill<CQelYMCA> &fill = {});
