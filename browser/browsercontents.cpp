@@ -163,9 +163,9 @@ void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
     m_shownPerson = &person;
     m_title = DisplayName(person);
     Guarded([&] {
-        auto &astrand = m_manager.AstrandTests(&person);
-        auto &ymca = m_manager.YMCATests(&person);
-        auto &manual = m_manager.ManualTests(&person);
+        auto &astrand = m_manager.Tests<TestKind::Astrand>(&person);
+        auto &ymca = m_manager.Tests<TestKind::YMCA>(&person);
+        auto &manual = m_manager.Tests<TestKind::Manual>(&person);
         m_counts.Tests.Of(TestKind::Astrand) = static_cast<int>(astrand.size());
         m_counts.Tests.Of(TestKind::YMCA) = static_cast<int>(ymca.size());
         m_counts.Tests.Of(TestKind::Manual) = static_cast<int>(manual.size());

@@ -43,8 +43,8 @@ namespace CompareMenu {
 std::vector<CompareMenuItem> ForPerson(CQelBDataManager &manager, CQelPerson &person)
 {
     TestCounts counts;
-    counts.Of(TestKind::Astrand) = int(manager.AstrandTests(&person).size());
-    counts.Of(TestKind::YMCA) = int(manager.YMCATests(&person).size());
+    counts.Of(TestKind::Astrand) = int(manager.Tests<TestKind::Astrand>(&person).size());
+    counts.Of(TestKind::YMCA) = int(manager.Tests<TestKind::YMCA>(&person).size());
     const QString name = Quoted(CBrowserContents::DisplayName(person));
     return Menu(LoadStr(9217) + name + LoadStr(9218) + QLatin1Char(':'), counts, PersonTags,
                 LoadStr(9207) + name + LoadStr(9219));

@@ -120,7 +120,7 @@ std::optional<TestRef> YMCATest::Save(CQelBDataManager &manager, CQelPerson &per
     test.Rate1 = m_rate1;
     test.Rate2 = m_rate2;
     test.Rate3 = m_rate3;
-    if (!manager.AddYMCA(test, true))
+    if (!manager.AddTest(test, true))
         return std::nullopt;
     const TestRef stored = TestRef::Of(TestKind::YMCA, test);
     UI().OpenAnalysis(stored);

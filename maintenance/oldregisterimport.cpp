@@ -501,21 +501,21 @@ bool COldRegisterImport::BuildTest(const ParadoxTable::Record &record, T &test, 
 
 bool COldRegisterImport::Store(CQelAstrand &test)
 {
-    const bool stored = m_manager.AddAstrand(test, true);
+    const bool stored = m_manager.AddTest(test, true);
     m_added.tests.Of(TestKind::Astrand) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelYMCA &test)
 {
-    const bool stored = m_manager.AddYMCA(test, true);
+    const bool stored = m_manager.AddTest(test, true);
     m_added.tests.Of(TestKind::YMCA) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelManual &test)
 {
-    const bool stored = m_manager.AddManual(test, true);
+    const bool stored = m_manager.AddTest(test, true);
     m_added.tests.Of(TestKind::Manual) += stored;
     return stored;
 }

@@ -151,14 +151,14 @@ public:
                 CQelPerson *person = group ? DestinationPerson(sourcePerson, *group) : nullptr;
                 if (!person)
                     continue; // not stored: the controller has said why
-                Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::AstrandTests),
-                      &CQelBDataManager::AstrandExists, &CQelBDataManager::AddAstrand, m_astrandKeys,
+                Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::Tests<TestKind::Astrand>),
+                      &CQelBDataManager::TestExists<CQelAstrand>, &CQelBDataManager::AddTest<CQelAstrand>, m_astrandKeys,
                       m_added.tests.Of(TestKind::Astrand), person);
-                Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::YMCATests),
-                      &CQelBDataManager::YMCAExists, &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.tests.Of(TestKind::YMCA),
+                Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::Tests<TestKind::YMCA>),
+                      &CQelBDataManager::TestExists<CQelYMCA>, &CQelBDataManager::AddTest<CQelYMCA>, m_ymcaKeys, m_added.tests.Of(TestKind::YMCA),
                       person);
-                Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
-                      &CQelBDataManager::ManualExists, &CQelBDataManager::AddManual, m_manualKeys,
+                Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::Tests<TestKind::Manual>),
+                      &CQelBDataManager::TestExists<CQelManual>, &CQelBDataManager::AddTest<CQelManual>, m_manualKeys,
                       m_added.tests.Of(TestKind::Manual), person);
                 Bar(++done, total);
             }

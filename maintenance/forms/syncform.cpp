@@ -228,9 +228,9 @@ void TSyncForm::FillTree()
         QTreeWidgetItem *groupNode = Node(root, group.Name, "group");
         for (CQelPerson &person : group.PersonList) {
             QTreeWidgetItem *personNode = Node(groupNode, person.LastName + QLatin1Char(' ') + person.FirstName, "person");
-            TestNodes(personNode, target->AstrandTests(&person), "astrandtest");
-            TestNodes(personNode, target->YMCATests(&person), "ymcatest");
-            TestNodes(personNode, target->ManualTests(&person), "manualtest");
+            TestNodes(personNode, target->Tests<TestKind::Astrand>(&person), "astrandtest");
+            TestNodes(personNode, target->Tests<TestKind::YMCA>(&person), "ymcatest");
+            TestNodes(personNode, target->Tests<TestKind::Manual>(&person), "manualtest");
         }
     }
     DBTreeView->sortItems(0, Qt::AscendingOrder);

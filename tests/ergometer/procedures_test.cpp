@@ -356,7 +356,7 @@ TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
     EXPECT_EQ(ui.Analyses()[0], *ref);
     EXPECT_EQ(ref->Kind, TestKind::Astrand);
 
-    const std::vector<CQelAstrand> &stored = manager->AstrandTests(person);
+    const std::vector<CQelAstrand> &stored = manager->Tests<TestKind::Astrand>(person);
     ASSERT_EQ(stored.size(), 1u);
     const CQelAstrand &t = stored.front();
     EXPECT_EQ(ui.Analyses()[0].TestId, t.ID);
@@ -380,7 +380,7 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
     YMCATest test(true);
     StepThrough(test, 0, 600, [](int t) { return t <= 180 ? 111 : 125; }, Constant(0));
     ASSERT_TRUE(test.Save(*manager, *person, 184, 0, QString(), QString()));
-    const CQelYMCA &t = manager->YMCATests(person).back();
+    const CQelYMCA &t = manager->Tests<TestKind::YMCA>(person).back();
     EXPECT_FALSE(t.Passed3);
     EXPECT_EQ(t.Rate1, 111);
     EXPECT_EQ(t.Rate2, 125);
@@ -390,7 +390,7 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
     YMCATest full(true);
     StepThrough(full, 0, 539, Constant(100), Constant(0));
     ASSERT_TRUE(full.Save(*manager, *person, 184, 0, QString(), QString()));
-    EXPECT_TRUE(manager->YMCATests(person).back().Passed3);
+    EXPECT_TRUE(manager->Tests<TestKind::YMCA>(person).back().Passed3);
 }
 
 TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
@@ -398,7 +398,7 @@ TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
     ManualTest test(true);
     StepThrough(test, 3, 70, Constant(110), [](int t) { return t < 30 ? 75 : 100; }, false);
     ASSERT_TRUE(test.Save(*manager, *person, 184, 57.9f, QString(), QString()));
-    const CQelManual &t = manager->ManualTests(person).back();
+    const CQelManual &t = manager->Tests<TestKind::Manual>(person).back();
     EXPECT_EQ(t.KCal, 57);
     EXPECT_EQ(t.Misc2, 0);
     EXPECT_EQ(std::vector<int32_t>(t.WorkloadInfo.begin(), t.WorkloadInfo.begin() + 5),

@@ -298,7 +298,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_EQ(person->Height, 182);
     EXPECT_EQ(person->Sex, QStringLiteral("M"));
 
-    const std::vector<CQelAstrand> &astrand = manager->AstrandTests(person);
+    const std::vector<CQelAstrand> &astrand = manager->Tests<TestKind::Astrand>(person);
     ASSERT_EQ(astrand.size(), 2u);
     const CQelAstrand &a1 = astrand[0]; // by name: "17.5.2004 ..." sorts after "1.6.2004 ..."
     const CQelAstrand &a2 = astrand[1];
@@ -321,7 +321,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_TRUE(a1.BorgOn);
     EXPECT_EQ(a1.BorgScale, (std::vector<int32_t>{12}));
 
-    const std::vector<CQelYMCA> &ymca = manager->YMCATests(person);
+    const std::vector<CQelYMCA> &ymca = manager->Tests<TestKind::YMCA>(person);
     ASSERT_EQ(ymca.size(), 2u);
     const CQelYMCA &y1 = ymca[1]; // "17.5.2004 ..."
     EXPECT_TRUE(y1.Data.empty());
@@ -335,7 +335,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_TRUE(y1.BorgScale.empty());
     EXPECT_EQ(ymca[0].BorgScale, (std::vector<int32_t>{15, 16}));
 
-    const std::vector<CQelManual> &manual = manager->ManualTests(person);
+    const std::vector<CQelManual> &manual = manager->Tests<TestKind::Manual>(person);
     ASSERT_EQ(manual.size(), 1u);
     EXPECT_EQ(Times(manual[0].Data), (std::vector<int32_t>{2, 3, 4, 5}));
     EXPECT_EQ(manual[0].WorkloadInfo, (std::vector<int32_t>{100, 110, 120}));

@@ -19,15 +19,14 @@ T *Required(T *stored, const char *what)
 }
 
 template <class T>
-T &AddTest(CQelBDataManager &m, CQelPerson &person, const Fill<T> &fill, bool (CQelBDataManager::*add)(T &, bool),
-           std::vector<T> &(CQelBDataManager::*tests)(CQelPerson *))
+T &AddTest(CQelBDataManager &m, CQelPerson &person, const Fill<T> &fill)
 {
     T test(&person);
     if (fill)
         fill(test);
-    if (!(m.*add)(test, false))
+    if (!m.AddTest(test, false))
         throw std::runtime_error("test not stored");
-    return (m.*tests)(&person).back();
+    return m.Tests<T::Kind>(&person).back();
 }
 
 } // namespace
@@ -72,17 +71,17 @@ CQelPerson &AddPerson(CQelBDataManager &m, CQelGroup &group, const QString &last
 
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const Fill<CQelAstrand> &fill)
 {
-    return AddTest(m, person, fill, &CQelBDataManager::AddAstrand, &CQelBDataManager::AstrandTests);
+    return AddTest(m, person, fill);
 }
 
 CQelYMCA &AddYMCA(CQelBDataManager &m, CQelPerson &person, const Fill<CQelYMCA> &fill)
 {
-    return AddTest(m, person, fill, &CQelBDataManager::AddYMCA, &CQelBDataManager::YMCATests);
+    return AddTest(m, person, fill);
 }
 
 CQelManual &AddManual(CQelBDataManager &m, CQelPerson &person, const Fill<CQelManual> &fill)
 {
-    return AddTest(m, person, fill, &CQelBDataManager::AddManual, &CQelBDataManager::ManualTests);
+    return AddTest(m, person, fill);
 }
 
 CQelPerson &AddPerson(CQelBDataManager &m, CQelGroup &group, const PersonFigures &f)
