@@ -314,7 +314,7 @@ void BM_Insert10000(benchmark::State &state)
         DBTransaction transaction(manager.Database());
         for (int i = 0; i < 10000; ++i) {
             CQelAstrand test = recorded;
-            if (!manager.AddTest(test, true))
+            if (!manager.AddTest(test, SampleOrder::Recorded))
                 state.SkipWithError("insert failed");
         }
         transaction.Commit();

@@ -101,7 +101,7 @@ std::optional<TestRef> AddTestEntry::Store(const Values &values) const
         fill(test);
         test.Workload = values.astrandWorkload;
         test.AcceptedHr = values.astrandRate;
-        if (!m_manager.AddTest(test, true))
+        if (!m_manager.AddTest(test, SampleOrder::Recorded))
             return std::nullopt;
         return TestRef::Of(TestKind::Astrand, test);
     }
@@ -113,7 +113,7 @@ std::optional<TestRef> AddTestEntry::Store(const Values &values) const
     test.Rate1 = values.rate1;
     test.Rate2 = values.rate2;
     test.Rate3 = values.rate3;
-    if (!m_manager.AddTest(test, true))
+    if (!m_manager.AddTest(test, SampleOrder::Recorded))
         return std::nullopt;
     return TestRef::Of(TestKind::YMCA, test);
 }

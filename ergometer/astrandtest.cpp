@@ -156,7 +156,7 @@ std::optional<TestRef> AstrandTest::Save(CQelBDataManager &manager, CQelPerson &
     test.Workload = m_selectedWorkload;
     test.AcceptedHr = m_steadyHr;
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
-    if (!manager.AddTest(test, true))
+    if (!manager.AddTest(test, SampleOrder::Recorded))
         return std::nullopt;
     const TestRef stored = TestRef::Of(TestKind::Astrand, test);
     UI().OpenAnalysis(stored);

@@ -36,7 +36,7 @@ std::optional<TestRef> ManualTest::Save(CQelBDataManager &manager, CQelPerson &p
     test.Distance = 0;
     test.Mode = 0;
     test.WorkloadInfo = RecordedWorkloadInfo(m_workloads);
-    if (!manager.AddTest(test, true))
+    if (!manager.AddTest(test, SampleOrder::Recorded))
         return std::nullopt;
     const TestRef stored = TestRef::Of(TestKind::Manual, test);
     UI().OpenAnalysis(stored);

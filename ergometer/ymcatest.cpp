@@ -120,7 +120,7 @@ std::optional<TestRef> YMCATest::Save(CQelBDataManager &manager, CQelPerson &per
     test.Rate1 = m_rate1;
     test.Rate2 = m_rate2;
     test.Rate3 = m_rate3;
-    if (!manager.AddTest(test, true))
+    if (!manager.AddTest(test, SampleOrder::Recorded))
         return std::nullopt;
     const TestRef stored = TestRef::Of(TestKind::YMCA, test);
     UI().OpenAnalysis(stored);

@@ -238,7 +238,7 @@ private:
 
     template <class T>
     void Tests(std::vector<T> tests, bool (CQelBDataManager::*exists)(const T &),
-               bool (CQelBDataManager::*add)(T &, bool), KnownTests &known, int &added, CQelPerson *person)
+               bool (CQelBDataManager::*add)(T &, SampleOrder), KnownTests &known, int &added, CQelPerson *person)
     {
         for (T &test : tests) {
             if (Lost())
@@ -247,7 +247,7 @@ private:
             TestKey key = KeyOf(test, person->ID);
             if (known.loaded ? known.keys.count(key) > 0 : (m_destination.*exists)(test))
                 continue;
-            if ((m_destination.*add)(test, false)) {
+            if ((m_destination.*add)(test, SampleOrder::Stored)) {
                 known.keys.insert(std::move(key));
                 ++added;
             }

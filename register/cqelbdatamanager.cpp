@@ -213,10 +213,10 @@ std::vector<CQelBaseTest *> CQelBDataManager::TestsOf(TestKind kind, CQelPerson 
 }
 
 template <TestRecord T>
-bool CQelBDataManager::AddTest(T &test, bool reverse)
+bool CQelBDataManager::AddTest(T &test, SampleOrder order)
 {
     auto [ctrl, cache] = State<T>();
-    if (!ctrl || !ctrl->InsertWithOrder(test, reverse))
+    if (!ctrl || !ctrl->InsertWithOrder(test, order))
         return false;
     cache[test.Person].push_back(test);
     return true;
@@ -274,7 +274,7 @@ int CQelBDataManager::CountTests(TestKind kind, CQelGroup *group)
 // The member templates, for each kind of test.
 #define INSTANTIATE_FOR_RECORD(T)                                                                   \
     template std::vector<T> &CQelBDataManager::Tests<T::Kind>(CQelPerson *);                       \
-    template bool CQelBDataManager::AddTest(T &, bool);                                             \
+    template bool CQelBDataManager::AddTest(T &, SampleOrder);                                      \
     template bool CQelBDataManager::RemoveTest(T &);                                                \
     template bool CQelBDataManager::TestExists(const T &);
 INSTANTIATE_FOR_RECORD(CQelAstrand)

@@ -44,9 +44,11 @@ public:
     // The same tests of one kind as base records, in the cache's order.
     std::vector<CQelBaseTest *> TestsOf(TestKind kind, CQelPerson *person);
 
-    // Stores the test and appends a copy to its person's cache.
+    // Stores the test and appends a copy to its person's cache. order is
+    // the order of the test's samples: as recorded, or as the register
+    // stores them (a test copied from a register).
     template <TestRecord T>
-    bool AddTest(T &test, bool reverse);
+    bool AddTest(T &test, SampleOrder order);
 
     // The test must be the element held in the cache; its tags go with it.
     template <TestRecord T>

@@ -56,7 +56,7 @@ protected:
         test.Misc = 1;
         test.Data = std::move(data);
         test.WorkloadInfo = std::move(workloadInfo);
-        EXPECT_TRUE(manager->AddTest(test, false));
+        EXPECT_TRUE(manager->AddTest(test, SampleOrder::Stored));
         return manager->Tests<TestKind::Astrand>(person).back();
     }
 

@@ -56,7 +56,7 @@ protected:
     {
         CQelManual test(&p);
         test.Created = created;
-        EXPECT_TRUE(manager->AddTest(test, false));
+        EXPECT_TRUE(manager->AddTest(test, SampleOrder::Stored));
         return manager->Tests<TestKind::Manual>(&p).back();
     }
 

@@ -244,23 +244,23 @@ TEST(OldRegisterBlobs, BorgScaleReadsItsFlagAndRatings)
         const char *what;
         QByteArray blob;
         int ratings;
-        bool reversed;
+        SampleOrder order;
         bool borgOn;
         std::vector<int32_t> scale;
     } cases[] = {
-        {"flag 0", OldRegisterWriter::Borg(0, {11, 12}), 2, false, false, {}},
-        {"flag 1 in order", OldRegisterWriter::Borg(1, {11, 12, 13}), 2, false, true, {11, 12}},
-        {"flag 1 reversed without the first", OldRegisterWriter::Borg(1, {11, 12, 13, 14}), 3, true, true,
-         {13, 12}},
-        {"a blob that ends early gives what it holds", OldRegisterWriter::Borg(1, {11}) + "\x01", 3, false, true,
-         {11}},
-        {"other non-zero flags switch Borg on without ratings", OldRegisterWriter::Borg(2, {11}), 1, false,
-         true, {}},
-        {"empty blob", QByteArray(), 2, false, false, {}},
+        {"flag 0", OldRegisterWriter::Borg(0, {11, 12}), 2, SampleOrder::Stored, false, {}},
+        {"flag 1 in order", OldRegisterWriter::Borg(1, {11, 12, 13}), 2, SampleOrder::Stored, true, {11, 12}},
+        {"flag 1 reversed without the first", OldRegisterWriter::Borg(1, {11, 12, 13, 14}), 3,
+         SampleOrder::Recorded, true, {13, 12}},
+        {"a blob that ends early gives what it holds", OldRegisterWriter::Borg(1, {11}) + "\x01", 3,
+         SampleOrder::Stored, true, {11}},
+        {"other non-zero flags switch Borg on without ratings", OldRegisterWriter::Borg(2, {11}), 1,
+         SampleOrder::Stored, true, {}},
+        {"empty blob", QByteArray(), 2, SampleOrder::Stored, false, {}},
     };
     for (const Case &c : cases) {
         bool borgOn = !c.borgOn;
-        EXPECT_EQ(COldRegisterImport::OldBorgScale(c.blob, c.ratings, c.reversed, borgOn), c.scale) << c.what;
+        EXPECT_EQ(COldRegisterImport::OldBorgScale(c.blob, c.ratings, c.order, borgOn), c.scale) << c.what;
         EXPECT_EQ(borgOn, c.borgOn) << c.what;
     }
 }

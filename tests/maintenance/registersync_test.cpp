@@ -187,17 +187,17 @@ void PlainTransfer(CQelBDataManager &s, CQelBDataManager &d)
             for (CQelAstrand test : s.Tests<TestKind::Astrand>(&sourcePerson)) {
                 test.Person = p;
                 if (!d.TestExists(test))
-                    d.AddTest(test, false);
+                    d.AddTest(test, SampleOrder::Stored);
             }
             for (CQelYMCA test : s.Tests<TestKind::YMCA>(&sourcePerson)) {
                 test.Person = p;
                 if (!d.TestExists(test))
-                    d.AddTest(test, false);
+                    d.AddTest(test, SampleOrder::Stored);
             }
             for (CQelManual test : s.Tests<TestKind::Manual>(&sourcePerson)) {
                 test.Person = p;
                 if (!d.TestExists(test))
-                    d.AddTest(test, false);
+                    d.AddTest(test, SampleOrder::Stored);
             }
         }
     }

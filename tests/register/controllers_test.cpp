@@ -178,9 +178,9 @@ TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
     mt.Misc2 = 7;
     mt.KCal = 33;
     mt.Distance = 4000;
-    ASSERT_TRUE(manager->AddTest(a, false));
-    ASSERT_TRUE(manager->AddTest(y, false));
-    ASSERT_TRUE(manager->AddTest(mt, false));
+    ASSERT_TRUE(manager->AddTest(a, SampleOrder::Stored));
+    ASSERT_TRUE(manager->AddTest(y, SampleOrder::Stored));
+    ASSERT_TRUE(manager->AddTest(mt, SampleOrder::Stored));
     Reload();
     CQelPerson *loaded = &manager->Groups().front().PersonList.front();
 
@@ -213,13 +213,13 @@ TEST_F(ControllerTest, ReverseFlagStoresNewestFirstWithoutTheFirstSample)
     CQelAstrand five(p);
     for (int t = 1; t <= 5; ++t)
         five.Data.push_back({t, 100 + t, 0, 0, 0});
-    ASSERT_TRUE(manager->AddTest(five, true));
+    ASSERT_TRUE(manager->AddTest(five, SampleOrder::Recorded));
     EXPECT_EQ(five.Data.front().Time, 5);
     EXPECT_EQ(five.Data.back().Time, 2);
 
     CQelAstrand one(p);
     one.Data = {{1, 90, 0, 0, 0}};
-    ASSERT_TRUE(manager->AddTest(one, true));
+    ASSERT_TRUE(manager->AddTest(one, SampleOrder::Recorded));
     EXPECT_TRUE(one.Data.empty());
     RawRegister raw(RegisterPath());
     EXPECT_EQ(raw.Text(QStringLiteral("SELECT typeof(Data) || length(Data) FROM "
@@ -238,8 +238,8 @@ TEST_F(ControllerTest, CreatedIsKeptOrStampedAndTestsLoadByName)
     later.Created = 45000.25;
     earlier.Name = QStringLiteral("B");
     const double before = QelDate::Now();
-    ASSERT_TRUE(manager->AddTest(later, false));
-    ASSERT_TRUE(manager->AddTest(earlier, false));
+    ASSERT_TRUE(manager->AddTest(later, SampleOrder::Stored));
+    ASSERT_TRUE(manager->AddTest(earlier, SampleOrder::Stored));
     EXPECT_EQ(later.Created, 45000.25);
     EXPECT_GE(earlier.Created, before);
     EXPECT_EQ(earlier.ID, later.ID + 1);
@@ -281,7 +281,7 @@ TEST_F(ControllerTest, TestControllerMatchesDuplicatesAndSkipsPersonsWithoutTest
     test.Name = QStringLiteral("first");
     test.Created = 44000.5;
     test.Supervisor = QStringLiteral("S");
-    ASSERT_TRUE(ctrl.InsertWithOrder(test, false));
+    ASSERT_TRUE(ctrl.InsertWithOrder(test, SampleOrder::Stored));
     CQelAstrand other = test;
     other.Name = QStringLiteral("renamed");
     other.Workload = 900;
@@ -301,7 +301,7 @@ TEST_F(ControllerTest, StatementFailuresAreShownAndReported)
              "CREATE TRIGGER refuseGroup BEFORE INSERT ON Groups "
              "BEGIN SELECT RAISE(ABORT, 'no more groups'); END;");
     CQelYMCA test(p);
-    EXPECT_FALSE(manager->AddTest(test, false));
+    EXPECT_FALSE(manager->AddTest(test, SampleOrder::Stored));
     EXPECT_TRUE(manager->Tests<TestKind::YMCA>(p).empty());
     using Message = RecordingUserInterface::Message;
     EXPECT_EQ(ui.TakeMessages(), (QList<Message>{{QStringLiteral("no more tests"), UserInterface::Icon::Error}}));

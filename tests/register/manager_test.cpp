@@ -38,7 +38,7 @@ CQelAstrand AstrandWithTags(CQelBDataManager &m, CQelPerson *p, double created, 
 {
     CQelAstrand test(p);
     test.Created = created;
-    EXPECT_TRUE(m.AddTest(test, false));
+    EXPECT_TRUE(m.AddTest(test, SampleOrder::Stored));
     for (int i = 0; i < tags; ++i) {
         TestTag tag{0, created, QStringLiteral("Veltra653AstrandTests"), 10 * i, QStringLiteral("t")};
         EXPECT_TRUE(m.AddTag(tag));
@@ -85,7 +85,7 @@ TEST_F(ManagerTest, AddedTestJoinsTheCacheOlderOnesReturnAfterReload)
                   .arg(p->ID));
     CQelAstrand test(p);
     test.Name = QStringLiteral("new");
-    ASSERT_TRUE(manager->AddTest(test, false));
+    ASSERT_TRUE(manager->AddTest(test, SampleOrder::Stored));
     EXPECT_EQ(test.ID, 2);
     ASSERT_EQ(manager->Tests<TestKind::Astrand>(p).size(), 1u);
     EXPECT_EQ(manager->Tests<TestKind::Astrand>(p)[0].Name, QStringLiteral("new"));
@@ -116,9 +116,9 @@ TEST_F(ManagerTest, RemovingAPerson)
     CQelPerson *tested = AddPerson(QStringLiteral("Tested"));
     AstrandWithTags(*manager, tested, 45000.5, 2);
     CQelManual manual(tested);
-    ASSERT_TRUE(manager->AddTest(manual, false));
+    ASSERT_TRUE(manager->AddTest(manual, SampleOrder::Stored));
     CQelYMCA ymca(tested);
-    ASSERT_TRUE(manager->AddTest(ymca, false));
+    ASSERT_TRUE(manager->AddTest(ymca, SampleOrder::Stored));
 
     EXPECT_TRUE(manager->RemovePerson(*plain));
     EXPECT_TRUE(manager->RemovePerson(*tested));
@@ -161,7 +161,7 @@ TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
     for (const char *name : {"a", "b stuck", "c"}) {
         CQelAstrand test(p);
         test.Name = QString::fromLatin1(name);
-        ASSERT_TRUE(manager->AddTest(test, false));
+        ASSERT_TRUE(manager->AddTest(test, SampleOrder::Stored));
     }
     RawRegister raw(RegisterPath());
     raw.Exec("CREATE TRIGGER stuck BEFORE DELETE ON Veltra653AstrandTests WHEN OLD.Name = 'b stuck' "
@@ -250,8 +250,8 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
             imported.Data = recorded.Data;
             imported.WorkloadInfo = recorded.WorkloadInfo;
             imported.Misc2 = 2;
-            ASSERT_TRUE(m.AddTest(recorded, false));
-            ASSERT_TRUE(m.AddTest(imported, false));
+            ASSERT_TRUE(m.AddTest(recorded, SampleOrder::Stored));
+            ASSERT_TRUE(m.AddTest(imported, SampleOrder::Stored));
             RawRegister(path).Exec(
                 QStringLiteral("UPDATE SoftwareVersion SET Version = '%1'").arg(c.stored));
         }
@@ -276,10 +276,10 @@ TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
     CQelPerson *b = AddPerson(QStringLiteral("B"), QStringLiteral("G2"));
     for (CQelPerson *p : {a, a, b}) {
         CQelAstrand t(p);
-        ASSERT_TRUE(manager->AddTest(t, false));
+        ASSERT_TRUE(manager->AddTest(t, SampleOrder::Stored));
     }
     CQelYMCA y(b);
-    ASSERT_TRUE(manager->AddTest(y, false));
+    ASSERT_TRUE(manager->AddTest(y, SampleOrder::Stored));
     Reload();
     CQelGroup *g1 = manager->FirstGroup();
     CQelGroup *g2 = manager->NextGroup();

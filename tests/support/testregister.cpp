@@ -24,7 +24,7 @@ T &AddTest(CQelBDataManager &m, CQelPerson &person, const Fill<T> &fill)
     T test(&person);
     if (fill)
         fill(test);
-    if (!m.AddTest(test, false))
+    if (!m.AddTest(test, SampleOrder::Stored))
         throw std::runtime_error("test not stored");
     return m.Tests<T::Kind>(&person).back();
 }
