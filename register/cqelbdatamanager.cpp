@@ -1,6 +1,7 @@
 #include "register/cqelbdatamanager.h"
 
 #include "base/userinterface.h"
+#include "base/version.h"
 #include "register/cqelastranddatactrl.h"
 #include "register/cqelhrfactordatactrl.h"
 #include "register/cqelmanualdatactrl.h"
@@ -90,7 +91,7 @@ void CQelBDataManager::Load()
     RegisterBackup::Result backup;
     const bool postponed = m_versionCtrl->ConversionDue()
                            && !RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup);
-    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
+    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(ProgramInfo::Version));
     m_testrefCtrl = std::make_unique<CQelTestrefDataCtrl>(db);
     m_testrefCtrl->RegisterOwnTables();
     m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);

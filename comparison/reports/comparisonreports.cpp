@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "base/version.h"
 #include "comparison/comparisonreportdata.h"
 #include "ui/veltraicons.h"
 #include "report/bandreport.h"
@@ -109,7 +110,7 @@ public:
     {
         TReportBand &footer = m_report->AddBand(BandKind::PageFooter, 7);
         Rule(footer, 1);
-        footer.AddLabel(0, 2, ApplicationTitle() + QStringLiteral(", version 1.0.6.1")).SetFont(Arial(8));
+        footer.AddLabel(0, 2, ApplicationTitle() + QStringLiteral(", version ") + QLatin1String(ProgramInfo::Version)).SetFont(Arial(8));
         return std::move(m_report);
     }
 
