@@ -77,8 +77,6 @@ bool CBrowserContents::CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel l
 void CBrowserContents::Reset(TBrowserLevel level)
 {
     m_level = level;
-    m_shownGroup = nullptr;
-    m_shownPerson = nullptr;
     m_rows.clear();
     m_counts = Counts();
 }
@@ -134,7 +132,6 @@ void CBrowserContents::ShowDatabase()
 void CBrowserContents::ShowGroup(CQelGroup &group)
 {
     Reset(blGroup);
-    m_shownGroup = &group;
     m_counts.Persons = static_cast<int>(group.PersonList.size());
     // The counts come from the summaries: no person's recordings are loaded.
     m_summaries.Load(m_manager.Database(), group.ID);
@@ -160,7 +157,6 @@ TBrowserRow &CBrowserContents::AddHeader(TBrowserNodeKind kind, const QString &t
 void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
 {
     Reset(blPerson);
-    m_shownPerson = &person;
     m_title = DisplayName(person);
     Guarded([&] {
         auto &astrand = m_manager.Tests<TestKind::Astrand>(&person);

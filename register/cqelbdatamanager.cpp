@@ -298,11 +298,6 @@ bool CQelBDataManager::AddTag(TestTag &tag)
     return m_tagCtrl && m_tagCtrl->Insert(tag);
 }
 
-bool CQelBDataManager::RemoveTag(TestTag &tag)
-{
-    return m_tagCtrl && m_tagCtrl->Remove(tag);
-}
-
 bool CQelBDataManager::TagExists(const TestTag &tag)
 {
     return m_tagCtrl && m_tagCtrl->ExistsLike(tag);

@@ -72,7 +72,6 @@ public:
     bool LoadTags(std::vector<TestTag> &dest, double created);
     bool LoadAllTags(std::vector<TestTag> &dest);
     bool AddTag(TestTag &tag);
-    bool RemoveTag(TestTag &tag);
     bool TagExists(const TestTag &tag);
 
     bool LookupHrFactor(int &maxHr, int &age, double &factor);
