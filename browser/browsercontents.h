@@ -81,7 +81,7 @@ public:
     // The four items of the test filter with their counts (person and
     // container level).
     QStringList FilterItems() const;
-    // The design's four columns; at group level each person's age, sex,
+    // Four columns; at group level each person's age, sex,
     // number of tests and last test besides, at person and container level
     // each test's VO2 max and fitness class.
     int ColumnCount() const;

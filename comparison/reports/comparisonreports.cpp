@@ -49,7 +49,7 @@ public:
         band.AddLabel(0, 0, QStringLiteral("Veltra Comparison Report")).SetFont(Arial(20, true));
         band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
         const Settings &settings = Settings::Instance();
-        // The designed texts stand where the settings give none.
+        // "No company" and "No phone" stand where the settings give none.
         band.AddLabel(0, 11, settings.UserName().isEmpty() ? QStringLiteral("No company") : settings.UserName());
         band.AddLabel(0, 16, settings.UserPhone().isEmpty() ? QStringLiteral("No phone")
                                                              : QStringLiteral("tel. ") + settings.UserPhone());

@@ -62,7 +62,7 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, QWidge
     connect(OKBitBtn, &QPushButton::clicked, this, &TAddTestForm::OKBitBtnClick);
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    // What the design's show handler fills.
+    // What the person and the settings give the form when it opens.
     setWindowTitle(QStringLiteral("Add Manually Test for") + QLatin1Char(' ') + person.FirstName + QLatin1Char(' ')
                    + person.LastName);
     SupervisorEdit->setText(Settings::Instance().SupervisorName());

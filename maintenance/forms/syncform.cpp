@@ -122,8 +122,8 @@ QWidget *TSyncForm::CreateTargetBox()
     DBTreeView->setMinimumSize(360, 260);
     column->addWidget(DBTreeView, 1);
 
-    // In place of the design's video: an animated busy bar, the steps'
-    // texts and a real bar of the groups and persons done.
+    // An animated busy bar, the steps' texts and a real bar of the groups
+    // and persons done.
     AnimationPanel = new QWidget(box);
     AnimationPanel->setObjectName(QStringLiteral("AnimationPanel"));
     auto *panel = new QVBoxLayout(AnimationPanel);
