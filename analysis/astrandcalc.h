@@ -31,7 +31,6 @@ public:
     long double Calculate();
     double GetHrFactor() const { return m_hrFactor; }
     float GetTableValue() const { return m_tableValue; }
-    bool TablesLoaded() const { return m_tablesLoaded; }
 
     // The workload band (0..8) of a workload for the men's or the women's table.
     static int Column(bool men, int workload);

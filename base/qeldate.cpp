@@ -79,14 +79,6 @@ QDate ToDate(double value)
     return Epoch().addDays(days);
 }
 
-QDateTime ToDateTime(double value)
-{
-    QDate d;
-    QTime t;
-    SplitDateTime(value, d, t);
-    return QDateTime(d, t);
-}
-
 QString Format(const QString &pattern, double value)
 {
     QDate d;

@@ -18,8 +18,6 @@ double Encode(int year, int month, int day, int hour = 0, int minute = 0,
 
 // The calendar day of a value (its whole part).
 QDate ToDate(double value);
-// The date and local time of a value, rounded to the millisecond.
-QDateTime ToDateTime(double value);
 
 // Formats with the day-count style patterns used across the program:
 // d dd (day), m mm (month), yy yyyy (year), h hh (hour), nn n (minutes),

@@ -64,7 +64,7 @@ CQelBDataManager &Manager()
                 test.MaxHeartRate = 190;
                 test.Workload = 600 + 150 * ((p + t) % 5);
                 test.AcceptedHr = 130 + (p * 3 + t) % 30;
-                m->AddAstrand(test, false);
+                m->AddTest(test, SampleOrder::Stored);
             }
         }
         if (!transaction.Commit())

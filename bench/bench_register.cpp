@@ -198,8 +198,9 @@ void BM_AllTestsVsRaw(benchmark::State &state)
         tests = 0;
         for (CQelGroup *group : groups) {
             for (CQelPerson &person : group->PersonList)
-                tests += long(manager.AstrandTests(&person).size() + manager.ManualTests(&person).size()
-                              + manager.YMCATests(&person).size());
+                tests += long(manager.Tests<TestKind::Astrand>(&person).size()
+                              + manager.Tests<TestKind::Manual>(&person).size()
+                              + manager.Tests<TestKind::YMCA>(&person).size());
         }
         const double s = Seconds(start);
         managerSeconds += s;
@@ -228,7 +229,7 @@ void BM_GroupTests(benchmark::State &state)
         state.PauseTiming();
         manager.Load();
         state.ResumeTiming();
-        count = manager.CountAstrand(group) + manager.CountManual(group) + manager.CountYMCA(group);
+        count = manager.CountByKind(group).Total();
     }
     state.counters["tests"] = count;
 }
@@ -313,7 +314,7 @@ void BM_Insert10000(benchmark::State &state)
         DBTransaction transaction(manager.Database());
         for (int i = 0; i < 10000; ++i) {
             CQelAstrand test = recorded;
-            if (!manager.AddAstrand(test, true))
+            if (!manager.AddTest(test, SampleOrder::Recorded))
                 state.SkipWithError("insert failed");
         }
         transaction.Commit();

@@ -90,9 +90,9 @@ OneHourTest &SharedOneHourTest()
         for (int t = OneHourTest::Samples - 1; t >= 0; --t)
             test.Data.push_back({t, 100 + t % 60, 150 + t % 7, 0, 60 + t % 5});
         test.WorkloadInfo.assign(OneHourTest::Samples, 450);
-        if (!manager.AddAstrand(test, false))
+        if (!manager.AddTest(test, SampleOrder::Stored))
             std::abort();
-        made.ref = TestRef::Of(TestKind::Astrand, manager.AstrandTests(stored).back());
+        made.ref = TestRef::Of(TestKind::Astrand, manager.Tests<TestKind::Astrand>(stored).back());
         return made;
     }();
     return shared;

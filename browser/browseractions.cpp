@@ -38,8 +38,8 @@ QString Counted(int count, const char *what)
 
 int TestCount(CQelBDataManager &manager, CQelPerson &person)
 {
-    return int(manager.AstrandTests(&person).size() + manager.YMCATests(&person).size()
-               + manager.ManualTests(&person).size());
+    return int(manager.Tests<TestKind::Astrand>(&person).size() + manager.Tests<TestKind::YMCA>(&person).size()
+               + manager.Tests<TestKind::Manual>(&person).size());
 }
 
 bool SameName(const QString &a, const QString &b)
@@ -107,9 +107,9 @@ bool CBrowserActions::RemoveTest(const TBrowserNodeData &row, const std::functio
     releaseRecords();
     bool removed = false;
     switch (test.Kind) {
-    case TestKind::Astrand: removed = m_manager.RemoveAstrand(static_cast<CQelAstrand &>(*row.Test)); break;
-    case TestKind::YMCA: removed = m_manager.RemoveYMCA(static_cast<CQelYMCA &>(*row.Test)); break;
-    case TestKind::Manual: removed = m_manager.RemoveManual(static_cast<CQelManual &>(*row.Test)); break;
+    case TestKind::Astrand: removed = m_manager.RemoveTest(static_cast<CQelAstrand &>(*row.Test)); break;
+    case TestKind::YMCA: removed = m_manager.RemoveTest(static_cast<CQelYMCA &>(*row.Test)); break;
+    case TestKind::Manual: removed = m_manager.RemoveTest(static_cast<CQelManual &>(*row.Test)); break;
     }
     // A test that is still stored stays in the container.
     if (removed)

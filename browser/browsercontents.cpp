@@ -77,8 +77,6 @@ bool CBrowserContents::CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel l
 void CBrowserContents::Reset(TBrowserLevel level)
 {
     m_level = level;
-    m_shownGroup = nullptr;
-    m_shownPerson = nullptr;
     m_rows.clear();
     m_counts = Counts();
 }
@@ -134,7 +132,6 @@ void CBrowserContents::ShowDatabase()
 void CBrowserContents::ShowGroup(CQelGroup &group)
 {
     Reset(blGroup);
-    m_shownGroup = &group;
     m_counts.Persons = static_cast<int>(group.PersonList.size());
     // The counts come from the summaries: no person's recordings are loaded.
     m_summaries.Load(m_manager.Database(), group.ID);
@@ -160,12 +157,11 @@ TBrowserRow &CBrowserContents::AddHeader(TBrowserNodeKind kind, const QString &t
 void CBrowserContents::ShowPerson(CQelPerson &person, int filter)
 {
     Reset(blPerson);
-    m_shownPerson = &person;
     m_title = DisplayName(person);
     Guarded([&] {
-        auto &astrand = m_manager.AstrandTests(&person);
-        auto &ymca = m_manager.YMCATests(&person);
-        auto &manual = m_manager.ManualTests(&person);
+        auto &astrand = m_manager.Tests<TestKind::Astrand>(&person);
+        auto &ymca = m_manager.Tests<TestKind::YMCA>(&person);
+        auto &manual = m_manager.Tests<TestKind::Manual>(&person);
         m_counts.Tests.Of(TestKind::Astrand) = static_cast<int>(astrand.size());
         m_counts.Tests.Of(TestKind::YMCA) = static_cast<int>(ymca.size());
         m_counts.Tests.Of(TestKind::Manual) = static_cast<int>(manual.size());

@@ -50,8 +50,6 @@ public:
     explicit CBrowserContents(CQelBDataManager &manager) : m_manager(manager), m_figures(manager) {}
 
     TBrowserLevel Level() const { return m_level; }
-    CQelGroup *ShownGroup() const { return m_shownGroup; }
-    CQelPerson *ShownPerson() const { return m_shownPerson; }
 
     // Each fills the rows of its level; groups and persons in the order of
     // their names (CNameOrder). At person and container level the
@@ -83,7 +81,7 @@ public:
     // The four items of the test filter with their counts (person and
     // container level).
     QStringList FilterItems() const;
-    // The design's four columns; at group level each person's age, sex,
+    // Four columns; at group level each person's age, sex,
     // number of tests and last test besides, at person and container level
     // each test's VO2 max and fitness class.
     int ColumnCount() const;
@@ -121,8 +119,6 @@ private:
 
     CQelBDataManager &m_manager;
     TBrowserLevel m_level = blDatabase;
-    CQelGroup *m_shownGroup = nullptr;
-    CQelPerson *m_shownPerson = nullptr;
     std::vector<TBrowserRow> m_rows;
     Counts m_counts;
     QString m_title;

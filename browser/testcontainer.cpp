@@ -15,9 +15,9 @@ void AppendAll(QList<TestRef> &entries, TestKind kind, const std::vector<T> &tes
 
 void CTestContainer::AppendPersonTests(CQelBDataManager &manager, CQelPerson &person)
 {
-    AppendAll(m_entries, TestKind::Astrand, manager.AstrandTests(&person));
-    AppendAll(m_entries, TestKind::YMCA, manager.YMCATests(&person));
-    AppendAll(m_entries, TestKind::Manual, manager.ManualTests(&person));
+    AppendAll(m_entries, TestKind::Astrand, manager.Tests<TestKind::Astrand>(&person));
+    AppendAll(m_entries, TestKind::YMCA, manager.Tests<TestKind::YMCA>(&person));
+    AppendAll(m_entries, TestKind::Manual, manager.Tests<TestKind::Manual>(&person));
 }
 
 qsizetype CTestContainer::DropGone(CQelBDataManager &manager)

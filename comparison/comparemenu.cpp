@@ -38,8 +38,8 @@ namespace CompareMenu {
 std::vector<CompareMenuItem> ForPerson(CQelBDataManager &manager, CQelPerson &person)
 {
     TestCounts counts;
-    counts.Of(TestKind::Astrand) = int(manager.AstrandTests(&person).size());
-    counts.Of(TestKind::YMCA) = int(manager.YMCATests(&person).size());
+    counts.Of(TestKind::Astrand) = int(manager.Tests<TestKind::Astrand>(&person).size());
+    counts.Of(TestKind::YMCA) = int(manager.Tests<TestKind::YMCA>(&person).size());
     const QString name = CBrowserContents::DisplayName(person);
     return Menu(LoadStr(Str::SelectFromPersonTests).arg(name), counts, PersonTags,
                 LoadStr(Str::PersonHasNoTests).arg(name));

@@ -122,10 +122,10 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
 void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
 {
     if (kind == cmpAstrand) {
-        for (const CQelAstrand &test : m_dataManager.AstrandTests(&person))
+        for (const CQelAstrand &test : m_dataManager.Tests<TestKind::Astrand>(&person))
             AddTest(TestKind::Astrand, person, test);
     } else if (kind == cmpYMCA) {
-        for (const CQelYMCA &test : m_dataManager.YMCATests(&person))
+        for (const CQelYMCA &test : m_dataManager.Tests<TestKind::YMCA>(&person))
             AddTest(TestKind::YMCA, person, test);
     }
 }

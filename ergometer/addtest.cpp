@@ -95,7 +95,7 @@ std::optional<TestRef> AddTestEntry::Store(const Values &values) const
         fill(test);
         test.Workload = values.astrandWorkload;
         test.AcceptedHr = values.astrandRate;
-        if (!m_manager.AddAstrand(test, true))
+        if (!m_manager.AddTest(test, SampleOrder::Recorded))
             return std::nullopt;
         return TestRef::Of(TestKind::Astrand, test);
     }
@@ -107,7 +107,7 @@ std::optional<TestRef> AddTestEntry::Store(const Values &values) const
     test.Rate1 = values.rate1;
     test.Rate2 = values.rate2;
     test.Rate3 = values.rate3;
-    if (!m_manager.AddYMCA(test, true))
+    if (!m_manager.AddTest(test, SampleOrder::Recorded))
         return std::nullopt;
     return TestRef::Of(TestKind::YMCA, test);
 }

@@ -53,7 +53,6 @@ public:
     void Tick();
     // The session ended normally: the journal is no longer needed.
     void Remove();
-    bool Active() const { return m_file.isOpen(); }
     QString Path() const { return m_file.fileName(); }
 
 private:

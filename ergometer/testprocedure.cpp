@@ -5,34 +5,15 @@
 #include "register/cqelperson.h"
 #include "register/testblobs.h"
 
-namespace {
-
-std::optional<TestRef> Store(CQelBDataManager &manager, CQelAstrand &test)
-{
-    if (!manager.AddAstrand(test, true))
-        return std::nullopt;
-    return TestRef::Of(TestKind::Astrand, test);
-}
-
-std::optional<TestRef> Store(CQelBDataManager &manager, CQelYMCA &test)
-{
-    if (!manager.AddYMCA(test, true))
-        return std::nullopt;
-    return TestRef::Of(TestKind::YMCA, test);
-}
-
-std::optional<TestRef> Store(CQelBDataManager &manager, CQelManual &test)
-{
-    if (!manager.AddManual(test, true))
-        return std::nullopt;
-    return TestRef::Of(TestKind::Manual, test);
-}
-
-} // namespace
-
 std::optional<TestRef> StoreTestRecord(CQelBDataManager &manager, TestRecord &record)
 {
-    return std::visit([&manager](auto &test) { return Store(manager, test); }, record);
+    return std::visit(
+        [&manager](auto &test) -> std::optional<TestRef> {
+            if (!manager.AddTest(test, SampleOrder::Recorded))
+                return std::nullopt;
+            return TestRef::Of(std::decay_t<decltype(test)>::Kind, test);
+        },
+        record);
 }
 
 void TestProcedure::AddEntry(const TestParams::TestData &sample)

@@ -73,7 +73,6 @@ protected:
 
     void AddEntry(const TestParams::TestData &sample);
     void Queue(uint8_t code, int value) { m_events.push_back({code, value}); }
-    bool HasEvents() const { return !m_events.empty(); }
     // Handles the queue newest first. A handled message replaces the one
     // before, so the message of the earliest event remains.
     void HandleEvents(QString &message, bool &addRow);

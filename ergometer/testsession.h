@@ -77,7 +77,6 @@ public:
 
     // Journals each recording to `path` (see TestJournal); empty: none.
     void SetJournalPath(const QString &path) { m_journalPath = path; }
-    const TestJournal &Journal() const { return m_journal; }
     // The stored test's creation time (a day count) instead of the clock's
     // now: a test recovered from a journal keeps the time it ended at.
     void SetCreated(double created) { m_created = created; }
@@ -100,11 +99,9 @@ public:
     Protocol CurrentKind() const { return m_kind; }
     const TestProcedure *Procedure() const { return m_procedure.get(); }
     int ElapsedSeconds() const { return m_elapsedSeconds; }
-    int LastMessageTime() const { return m_lastMessageTime; }
     int AgeYears() const { return m_ageYears; }
     int MaxHr() const { return m_maxHr; }
     bool Running() const { return m_running; }
-    bool Finishing() const { return m_finishing; }
     bool Closed() const { return m_closed; }
     int SaveResult() const { return m_stored ? 1 : 0; }
     // The test the session stored; nullopt before and after a failed save.

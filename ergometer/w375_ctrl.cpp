@@ -67,7 +67,7 @@ bool W375_Ctrl::OpenDevice(int index)
                 return false;
         }
     } catch (const std::exception &e) {
-        // The user sees why, after the design's own text.
+        // The user sees the initialisation error, then why.
         const QString detail = QString::fromUtf8(e.what());
         QString text = LoadStr(Str::ErrorWhileInitializing);
         if (!detail.isEmpty())

@@ -53,7 +53,6 @@ public:
     int EmptyReads() const { return m_emptyReads; }
     QString RawText() const { return m_rawText; }
     const dataPacket &Packet() const { return m_packet; }
-    int DeviceIndex() const { return m_deviceIndex; }
     double SpeedFactor() const { return m_device->SpeedFactor(); }
     bool DeviceExhausted() const { return m_device->Exhausted(); }
 

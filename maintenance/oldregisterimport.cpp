@@ -28,7 +28,7 @@ struct OldTestTable<CQelAstrand>
 {
     static constexpr const char *Name = "Astra417";
     static constexpr bool HasWorkload = true;
-    static constexpr bool ReversedBorg = true;
+    static constexpr SampleOrder BorgOrder = SampleOrder::Recorded;
     static constexpr bool BorgOfAllRecords = false; // minutes of m - 1 records
 };
 template <>
@@ -36,7 +36,7 @@ struct OldTestTable<CQelYMCA>
 {
     static constexpr const char *Name = "YMCA417";
     static constexpr bool HasWorkload = false;
-    static constexpr bool ReversedBorg = false;
+    static constexpr SampleOrder BorgOrder = SampleOrder::Stored;
     static constexpr bool BorgOfAllRecords = true; // minutes of all m records
 };
 template <>
@@ -44,7 +44,7 @@ struct OldTestTable<CQelManual>
 {
     static constexpr const char *Name = "Man417";
     static constexpr bool HasWorkload = true;
-    static constexpr bool ReversedBorg = false;
+    static constexpr SampleOrder BorgOrder = SampleOrder::Stored;
     static constexpr bool BorgOfAllRecords = false;
 };
 
@@ -168,7 +168,7 @@ std::vector<int32_t> COldRegisterImport::OldWorkload(const QByteArray &blob, int
     return values;
 }
 
-std::vector<int32_t> COldRegisterImport::OldBorgScale(const QByteArray &blob, int ratings, bool reversed,
+std::vector<int32_t> COldRegisterImport::OldBorgScale(const QByteArray &blob, int ratings, SampleOrder order,
                                                       bool &borgOn)
 {
     const char flag = blob.isEmpty() ? 0 : blob.at(0);
@@ -179,7 +179,7 @@ std::vector<int32_t> COldRegisterImport::OldBorgScale(const QByteArray &blob, in
     for (qsizetype offset = 1; static_cast<int>(values.size()) < ratings && offset + 4 <= blob.size();
          offset += 4)
         values.push_back(IntAt(blob, offset));
-    if (!reversed)
+    if (order == SampleOrder::Stored)
         return values;
     if (values.size() < 2)
         return {};
@@ -490,27 +490,27 @@ bool COldRegisterImport::BuildTest(const ParadoxTable::Record &record, T &test, 
     if (!record.Blob(QStringLiteral("BorgScale"), blob, error))
         return false;
     const int minutes = (OldTestTable<T>::BorgOfAllRecords ? count : samples) / 60;
-    test.BorgScale = OldBorgScale(blob, minutes, OldTestTable<T>::ReversedBorg, test.BorgOn);
+    test.BorgScale = OldBorgScale(blob, minutes, OldTestTable<T>::BorgOrder, test.BorgOn);
     return true;
 }
 
 bool COldRegisterImport::Store(CQelAstrand &test)
 {
-    const bool stored = m_manager.AddAstrand(test, true);
+    const bool stored = m_manager.AddTest(test, SampleOrder::Recorded);
     m_added.tests.Of(TestKind::Astrand) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelYMCA &test)
 {
-    const bool stored = m_manager.AddYMCA(test, true);
+    const bool stored = m_manager.AddTest(test, SampleOrder::Recorded);
     m_added.tests.Of(TestKind::YMCA) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelManual &test)
 {
-    const bool stored = m_manager.AddManual(test, true);
+    const bool stored = m_manager.AddTest(test, SampleOrder::Recorded);
     m_added.tests.Of(TestKind::Manual) += stored;
     return stored;
 }

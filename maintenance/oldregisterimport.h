@@ -8,6 +8,7 @@
 #include "register/cqelbasetest.h"
 #include "register/cqelmanual.h"
 #include "register/cqelymca.h"
+#include "register/testblobs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,9 +63,10 @@ public:
     // The first count values of an old WorkloadInfo blob.
     static std::vector<int32_t> OldWorkload(const QByteArray &blob, int count);
     // An old BorgScale blob: a flag byte, then, when it is 1, `ratings`
-    // values. Reversed without the first when asked. A blob that ends early
+    // values in the given order; ratings in recording order come back in the
+    // stored order (reversed without the first). A blob that ends early
     // gives the ratings it holds.
-    static std::vector<int32_t> OldBorgScale(const QByteArray &blob, int ratings, bool reversed,
+    static std::vector<int32_t> OldBorgScale(const QByteArray &blob, int ratings, SampleOrder order,
                                              bool &borgOn);
 
 private:

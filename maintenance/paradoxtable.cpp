@@ -265,11 +265,6 @@ int ParadoxTable::RecordCount() const
     return m_doc ? PX_get_num_records(m_doc) : 0;
 }
 
-bool ParadoxTable::HasField(const QString &field) const
-{
-    return m_fieldIndex.contains(field.toLower());
-}
-
 bool ParadoxTable::Read(int index, Record &record)
 {
     if (!m_doc || index < 0 || index >= RecordCount())

@@ -35,7 +35,6 @@ public:
     QString Name() const { return m_name; }
 
     int RecordCount() const;
-    bool HasField(const QString &field) const;
     // Whether the table has each key field (a text or whole-number field)
     // and each text field the import reads it by. False with Error() naming
     // the first field that is missing or of another type: a table of

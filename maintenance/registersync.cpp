@@ -146,14 +146,14 @@ public:
                 CQelPerson *person = group ? DestinationPerson(sourcePerson, *group) : nullptr;
                 if (!person)
                     continue; // not stored: the controller has said why
-                Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::AstrandTests),
-                      &CQelBDataManager::AstrandExists, &CQelBDataManager::AddAstrand, m_astrandKeys,
+                Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::Tests<TestKind::Astrand>),
+                      &CQelBDataManager::TestExists<CQelAstrand>, &CQelBDataManager::AddTest<CQelAstrand>, m_astrandKeys,
                       m_added.tests.Of(TestKind::Astrand), person);
-                Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::YMCATests),
-                      &CQelBDataManager::YMCAExists, &CQelBDataManager::AddYMCA, m_ymcaKeys, m_added.tests.Of(TestKind::YMCA),
+                Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::Tests<TestKind::YMCA>),
+                      &CQelBDataManager::TestExists<CQelYMCA>, &CQelBDataManager::AddTest<CQelYMCA>, m_ymcaKeys, m_added.tests.Of(TestKind::YMCA),
                       person);
-                Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::ManualTests),
-                      &CQelBDataManager::ManualExists, &CQelBDataManager::AddManual, m_manualKeys,
+                Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::Tests<TestKind::Manual>),
+                      &CQelBDataManager::TestExists<CQelManual>, &CQelBDataManager::AddTest<CQelManual>, m_manualKeys,
                       m_added.tests.Of(TestKind::Manual), person);
                 Bar(++done, total);
             }
@@ -233,7 +233,7 @@ private:
 
     template <class T>
     void Tests(std::vector<T> tests, bool (CQelBDataManager::*exists)(const T &),
-               bool (CQelBDataManager::*add)(T &, bool), KnownTests &known, int &added, CQelPerson *person)
+               bool (CQelBDataManager::*add)(T &, SampleOrder), KnownTests &known, int &added, CQelPerson *person)
     {
         for (T &test : tests) {
             if (Lost())
@@ -242,7 +242,7 @@ private:
             TestKey key = KeyOf(test, person->ID);
             if (known.loaded ? known.keys.count(key) > 0 : (m_destination.*exists)(test))
                 continue;
-            if ((m_destination.*add)(test, false)) {
+            if ((m_destination.*add)(test, SampleOrder::Stored)) {
                 known.keys.insert(std::move(key));
                 ++added;
             }

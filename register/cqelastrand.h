@@ -1,10 +1,13 @@
 #pragma once
 
 #include "register/cqelbasetest.h"
+#include "register/testref.h"
 
 class CQelAstrand : public CQelBaseTest
 {
 public:
+    static constexpr TestKind Kind = TestKind::Astrand;
+
     CQelAstrand() = default;
     explicit CQelAstrand(CQelPerson *person) : CQelBaseTest(person) {}
 

@@ -1,6 +1,7 @@
 #include "register/cqelbdatamanager.h"
 
 #include "base/userinterface.h"
+#include "base/version.h"
 #include "register/cqelastranddatactrl.h"
 #include "register/cqelhrfactordatactrl.h"
 #include "register/cqelmanualdatactrl.h"
@@ -62,12 +63,7 @@ CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref)
     CQelPerson *person = FindPersonById(ref.PersonId);
     if (!person)
         return nullptr;
-    switch (ref.Kind) {
-    case TestKind::Astrand: return FindTest(AstrandTests(person), ref.TestId);
-    case TestKind::YMCA: return FindTest(YMCATests(person), ref.TestId);
-    case TestKind::Manual: return FindTest(ManualTests(person), ref.TestId);
-    }
-    return nullptr;
+    return TestKinds::Visit(ref.Kind, [&](auto kind) { return FindTest(Tests<kind>(person), ref.TestId); });
 }
 
 void CQelBDataManager::DeleteControllers()
@@ -84,9 +80,7 @@ void CQelBDataManager::DeleteControllers()
 QStringList CQelBDataManager::Load()
 {
     DeleteControllers();
-    m_astrandCache.clear();
-    m_manualCache.clear();
-    m_ymcaCache.clear();
+    TestKinds::ForEach([this](auto kind) { State<RecordOf<kind>>().cache.clear(); });
     CaQelDatabase *db = Database();
     if (!db)
         return {};
@@ -97,7 +91,7 @@ QStringList CQelBDataManager::Load()
     RegisterBackup::Result backup;
     const bool postponed = m_versionCtrl->ConversionDue()
                            && !RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup);
-    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(RegisterNames::ProgramVersion));
+    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(ProgramInfo::Version));
     m_testrefCtrl = std::make_unique<CQelTestrefDataCtrl>(db);
     m_testrefCtrl->RegisterOwnTables();
     m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);
@@ -118,7 +112,7 @@ void CQelBDataManager::ConvertManualTests()
     DBTransaction transaction(Database());
     for (CQelGroup &group : GroupList) {
         for (CQelPerson &person : group.PersonList) {
-            for (CQelManual &test : ManualTests(&person)) {
+            for (CQelManual &test : Tests<TestKind::Manual>(&person)) {
                 if (!TestBlobs::NeedsManualConversion(test))
                     continue;
                 test.WorkloadInfo = TestBlobs::ConvertManualWorkload(test.WorkloadInfo);
@@ -148,18 +142,18 @@ bool CQelBDataManager::RemovePersonTests(CQelPerson &person)
                          UserInterface::Icon::Warning);
         return false;
     }
-    return RemoveAll(AstrandTests(&person), &CQelBDataManager::RemoveAstrand)
-           && RemoveAll(ManualTests(&person), &CQelBDataManager::RemoveManual)
-           && RemoveAll(YMCATests(&person), &CQelBDataManager::RemoveYMCA);
+    bool removed = true;
+    TestKinds::ForEach([&](auto kind) { removed = removed && RemoveAll(Tests<kind>(&person)); });
+    return removed;
 }
 
 // Ends at the first removal that fails; the remaining tests stay.
-template <class T>
-bool CQelBDataManager::RemoveAll(std::vector<T> &tests, bool (CQelBDataManager::*remove)(T &))
+template <KindRecord T>
+bool CQelBDataManager::RemoveAll(std::vector<T> &tests)
 {
     while (!tests.empty()) {
         const size_t before = tests.size();
-        if (!(this->*remove)(tests.front()) || tests.size() >= before)
+        if (!RemoveTest(tests.front()) || tests.size() >= before)
             return false;
     }
     return true;
@@ -173,36 +167,32 @@ int CQelBDataManager::CountAllTests()
 TestCounts CQelBDataManager::CountByKind(CQelGroup *group)
 {
     TestCounts counts;
-    counts.Of(TestKind::Astrand) = CountAstrand(group);
-    counts.Of(TestKind::YMCA) = CountYMCA(group);
-    counts.Of(TestKind::Manual) = CountManual(group);
+    for (TestKind kind : TestKinds::All)
+        counts.Of(kind) = CountTests(kind, group);
     return counts;
 }
 
-template <class T, class Ctrl>
-std::vector<T> &CQelBDataManager::Tests(TestCache<T> &cache, Ctrl *ctrl, CQelPerson *person)
+template <KindRecord T>
+CQelBDataManager::KindState<T> CQelBDataManager::State()
 {
+    if constexpr (T::Kind == TestKind::Astrand)
+        return {m_astrandCtrl.get(), m_astrandCache};
+    else if constexpr (T::Kind == TestKind::YMCA)
+        return {m_ymcaCtrl.get(), m_ymcaCache};
+    else
+        return {m_manualCtrl.get(), m_manualCache};
+}
+
+template <TestKind K>
+std::vector<RecordOf<K>> &CQelBDataManager::Tests(CQelPerson *person)
+{
+    auto [ctrl, cache] = State<RecordOf<K>>();
     auto it = cache.find(person);
     if (it != cache.end())
         return it->second;
     if (ctrl)
         ctrl->LoadForPerson(person, cache);
     return cache[person]; // an empty entry when the person has none
-}
-
-std::vector<CQelAstrand> &CQelBDataManager::AstrandTests(CQelPerson *person)
-{
-    return Tests(m_astrandCache, m_astrandCtrl.get(), person);
-}
-
-std::vector<CQelManual> &CQelBDataManager::ManualTests(CQelPerson *person)
-{
-    return Tests(m_manualCache, m_manualCtrl.get(), person);
-}
-
-std::vector<CQelYMCA> &CQelBDataManager::YMCATests(CQelPerson *person)
-{
-    return Tests(m_ymcaCache, m_ymcaCtrl.get(), person);
 }
 
 namespace {
@@ -221,41 +211,23 @@ std::vector<CQelBaseTest *> BaseRecords(std::vector<T> &tests)
 
 std::vector<CQelBaseTest *> CQelBDataManager::TestsOf(TestKind kind, CQelPerson *person)
 {
-    switch (kind) {
-    case TestKind::Astrand: return BaseRecords(AstrandTests(person));
-    case TestKind::YMCA: return BaseRecords(YMCATests(person));
-    case TestKind::Manual: return BaseRecords(ManualTests(person));
-    }
-    return {};
+    return TestKinds::Visit(kind, [&](auto k) { return BaseRecords(Tests<k>(person)); });
 }
 
-template <class T, class Ctrl>
-bool CQelBDataManager::AddTest(TestCache<T> &cache, Ctrl *ctrl, T &test, bool reverse)
+template <KindRecord T>
+bool CQelBDataManager::AddTest(T &test, SampleOrder order)
 {
-    if (!ctrl || !ctrl->InsertWithOrder(test, reverse))
+    auto [ctrl, cache] = State<T>();
+    if (!ctrl || !ctrl->InsertWithOrder(test, order))
         return false;
     cache[test.Person].push_back(test);
     return true;
 }
 
-bool CQelBDataManager::AddAstrand(CQelAstrand &test, bool reverse)
+template <KindRecord T>
+bool CQelBDataManager::RemoveTest(T &test)
 {
-    return AddTest(m_astrandCache, m_astrandCtrl.get(), test, reverse);
-}
-
-bool CQelBDataManager::AddManual(CQelManual &test, bool reverse)
-{
-    return AddTest(m_manualCache, m_manualCtrl.get(), test, reverse);
-}
-
-bool CQelBDataManager::AddYMCA(CQelYMCA &test, bool reverse)
-{
-    return AddTest(m_ymcaCache, m_ymcaCtrl.get(), test, reverse);
-}
-
-template <class T, class Ctrl>
-bool CQelBDataManager::RemoveTest(TestCache<T> &cache, Ctrl *ctrl, T &test)
-{
+    auto [ctrl, cache] = State<T>();
     if (!ctrl || !m_tagCtrl)
         return false;
     std::vector<TestTag> tags;
@@ -282,60 +254,35 @@ bool CQelBDataManager::RemoveTest(TestCache<T> &cache, Ctrl *ctrl, T &test)
     return true;
 }
 
-bool CQelBDataManager::RemoveAstrand(CQelAstrand &test)
+template <KindRecord T>
+bool CQelBDataManager::TestExists(const T &test)
 {
-    return RemoveTest(m_astrandCache, m_astrandCtrl.get(), test);
-}
-
-bool CQelBDataManager::RemoveManual(CQelManual &test)
-{
-    return RemoveTest(m_manualCache, m_manualCtrl.get(), test);
-}
-
-bool CQelBDataManager::RemoveYMCA(CQelYMCA &test)
-{
-    return RemoveTest(m_ymcaCache, m_ymcaCtrl.get(), test);
-}
-
-bool CQelBDataManager::AstrandExists(const CQelAstrand &test)
-{
-    return m_astrandCtrl && m_astrandCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
-}
-
-bool CQelBDataManager::ManualExists(const CQelManual &test)
-{
-    return m_manualCtrl && m_manualCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
-}
-
-bool CQelBDataManager::YMCAExists(const CQelYMCA &test)
-{
-    return m_ymcaCtrl && m_ymcaCtrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
+    CQelTestDataCtrl<T> *ctrl = State<T>().ctrl;
+    return ctrl && ctrl->ExistsLike(test, test.Person ? test.Person->ID : 0);
 }
 
 // A group's count comes from the register, not from its persons' tests:
 // counting a large group must not load every test with its recording.
-template <class Ctrl>
-int CQelBDataManager::CountTests(Ctrl *ctrl, CQelGroup *group)
+int CQelBDataManager::CountTests(TestKind kind, CQelGroup *group)
 {
-    if (!ctrl)
-        return 0;
-    return group ? ctrl->CountForGroup(group->ID) : ctrl->Count();
+    return TestKinds::Visit(kind, [this, group](auto k) {
+        CQelTestDataCtrl<RecordOf<k>> *ctrl = State<RecordOf<k>>().ctrl;
+        if (!ctrl)
+            return 0;
+        return group ? ctrl->CountForGroup(group->ID) : ctrl->Count();
+    });
 }
 
-int CQelBDataManager::CountAstrand(CQelGroup *group)
-{
-    return CountTests(m_astrandCtrl.get(), group);
-}
-
-int CQelBDataManager::CountManual(CQelGroup *group)
-{
-    return CountTests(m_manualCtrl.get(), group);
-}
-
-int CQelBDataManager::CountYMCA(CQelGroup *group)
-{
-    return CountTests(m_ymcaCtrl.get(), group);
-}
+// The member templates, for each kind of test.
+#define INSTANTIATE_FOR_RECORD(T)                                                                   \
+    template std::vector<T> &CQelBDataManager::Tests<T::Kind>(CQelPerson *);                       \
+    template bool CQelBDataManager::AddTest(T &, SampleOrder);                                      \
+    template bool CQelBDataManager::RemoveTest(T &);                                                \
+    template bool CQelBDataManager::TestExists(const T &);
+INSTANTIATE_FOR_RECORD(CQelAstrand)
+INSTANTIATE_FOR_RECORD(CQelYMCA)
+INSTANTIATE_FOR_RECORD(CQelManual)
+#undef INSTANTIATE_FOR_RECORD
 
 bool CQelBDataManager::LoadTags(std::vector<TestTag> &dest, double created)
 {
@@ -352,11 +299,6 @@ bool CQelBDataManager::AddTag(TestTag &tag)
     return m_tagCtrl && m_tagCtrl->Insert(tag);
 }
 
-bool CQelBDataManager::RemoveTag(TestTag &tag)
-{
-    return m_tagCtrl && m_tagCtrl->Remove(tag);
-}
-
 bool CQelBDataManager::TagExists(const TestTag &tag)
 {
     return m_tagCtrl && m_tagCtrl->ExistsLike(tag);
@@ -369,7 +311,5 @@ bool CQelBDataManager::LookupHrFactor(int &maxHr, int &age, double &factor)
 
 void CQelBDataManager::ForgetPerson(const CQelPerson &person)
 {
-    m_astrandCache.erase(&person);
-    m_manualCache.erase(&person);
-    m_ymcaCache.erase(&person);
+    TestKinds::ForEach([this, &person](auto kind) { State<RecordOf<kind>>().cache.erase(&person); });
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "register/baseqeldatamanager.h"
-#include "register/cqelastrand.h"
-#include "register/cqelmanual.h"
 #include "register/cqeltestdatactrl.h"
-#include "register/cqelymca.h"
 #include "register/testcounts.h"
+#include "register/testrecords.h"
 #include "register/testref.h"
 
 #include <memory>
@@ -37,45 +35,43 @@ public:
     QStringList Load() override;
     int CountAllTests() override;
 
-    // The person's cached tests; loaded on first demand. Valid until the next
-    // load or until tests of that person and kind are added or removed.
-    std::vector<CQelAstrand> &AstrandTests(CQelPerson *person);
-    std::vector<CQelManual> &ManualTests(CQelPerson *person);
-    std::vector<CQelYMCA> &YMCATests(CQelPerson *person);
+    // The person's cached tests of kind K; loaded on first demand. Valid
+    // until the next load or until tests of that person and kind are added
+    // or removed.
+    template <TestKind K>
+    std::vector<RecordOf<K>> &Tests(CQelPerson *person);
 
     // The same tests of one kind as base records, in the cache's order.
     std::vector<CQelBaseTest *> TestsOf(TestKind kind, CQelPerson *person);
 
-    // Stores the test and appends a copy to its person's cache.
-    bool AddAstrand(CQelAstrand &test, bool reverse);
-    bool AddManual(CQelManual &test, bool reverse);
-    bool AddYMCA(CQelYMCA &test, bool reverse);
+    // Stores the test and appends a copy to its person's cache. order is
+    // the order of the test's samples: as recorded, or as the register
+    // stores them (a test copied from a register).
+    template <KindRecord T>
+    bool AddTest(T &test, SampleOrder order);
 
     // The test must be the element held in the cache; its tags go with it.
-    bool RemoveAstrand(CQelAstrand &test);
-    bool RemoveManual(CQelManual &test);
-    bool RemoveYMCA(CQelYMCA &test);
+    template <KindRecord T>
+    bool RemoveTest(T &test);
 
     // The test as the register now holds it, loading its person's tests of
     // that kind if needed; nullptr when the test or its person is gone.
     CQelBaseTest *Resolve(const TestRef &ref);
     CQelPerson *FindPersonById(int64_t personId);
 
-    bool AstrandExists(const CQelAstrand &test);
-    bool ManualExists(const CQelManual &test);
-    bool YMCAExists(const CQelYMCA &test);
+    // A stored test of the test's person with the same Created, Supervisor
+    // and AdditionalInfo.
+    template <KindRecord T>
+    bool TestExists(const T &test);
 
-    // Without a group: every row of the table.
-    int CountAstrand(CQelGroup *group = nullptr);
-    int CountManual(CQelGroup *group = nullptr);
-    int CountYMCA(CQelGroup *group = nullptr);
+    // Without a group: every row of the kind's table.
+    int CountTests(TestKind kind, CQelGroup *group = nullptr);
     // The three counts at once, as above.
     TestCounts CountByKind(CQelGroup *group = nullptr);
 
     bool LoadTags(std::vector<TestTag> &dest, double created);
     bool LoadAllTags(std::vector<TestTag> &dest);
     bool AddTag(TestTag &tag);
-    bool RemoveTag(TestTag &tag);
     bool TagExists(const TestTag &tag);
 
     bool LookupHrFactor(int &maxHr, int &age, double &factor);
@@ -84,16 +80,17 @@ protected:
     void ForgetPerson(const CQelPerson &person) override;
 
 private:
-    template <class T, class Ctrl>
-    std::vector<T> &Tests(TestCache<T> &cache, Ctrl *ctrl, CQelPerson *person);
-    template <class T, class Ctrl>
-    bool AddTest(TestCache<T> &cache, Ctrl *ctrl, T &test, bool reverse);
-    template <class T, class Ctrl>
-    bool RemoveTest(TestCache<T> &cache, Ctrl *ctrl, T &test);
-    template <class Ctrl>
-    int CountTests(Ctrl *ctrl, CQelGroup *group);
-    template <class T>
-    bool RemoveAll(std::vector<T> &tests, bool (CQelBDataManager::*remove)(T &));
+    // A kind's controller (nullptr without a register) and its cache.
+    template <KindRecord T>
+    struct KindState
+    {
+        CQelTestDataCtrl<T> *ctrl;
+        TestCache<T> &cache;
+    };
+    template <KindRecord T>
+    KindState<T> State();
+    template <KindRecord T>
+    bool RemoveAll(std::vector<T> &tests);
     void ConvertManualTests();
     void DeleteControllers();
 

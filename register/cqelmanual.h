@@ -1,10 +1,13 @@
 #pragma once
 
 #include "register/cqelbasetest.h"
+#include "register/testref.h"
 
 class CQelManual : public CQelBaseTest
 {
 public:
+    static constexpr TestKind Kind = TestKind::Manual;
+
     CQelManual() = default;
     explicit CQelManual(CQelPerson *person) : CQelBaseTest(person) {}
 

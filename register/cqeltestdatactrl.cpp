@@ -238,12 +238,12 @@ bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest, 
 }
 
 template <class T>
-bool CQelTestDataCtrl<T>::InsertWithOrder(T &test, bool reverse)
+bool CQelTestDataCtrl<T>::InsertWithOrder(T &test, SampleOrder order)
 {
     static const QByteArray insert = TestTable<T>::Columns().Insert();
     return InsertRow(this->m_db, TableName(), insert.constData(),
-                     [&test, reverse](SqlStatement &s, int64_t id) {
-                         if (reverse)
+                     [&test, order](SqlStatement &s, int64_t id) {
+                         if (order == SampleOrder::Recorded)
                              test.Data = TestBlobs::StoredOrder(test.Data);
                          test.ID = id;
                          if (test.Created == 0)

@@ -4,6 +4,7 @@
 #include "register/cqelmanual.h"
 #include "register/cqelymca.h"
 #include "register/qeldatactrls.h"
+#include "register/testblobs.h"
 
 #include <map>
 #include <vector>
@@ -37,10 +38,11 @@ public:
     // will use every series (a transfer) reads them with the rows.
     enum class SeriesReading { OnFirstUse, WithRows };
     bool LoadForPerson(CQelPerson *person, TestCache<T> &dest, SeriesReading reading = SeriesReading::OnFirstUse);
-    // Stores a new test. With reverse set the recorded samples are replaced
-    // by the stored order first (newest first, the first sample dropped).
-    // Sets ID (highest + 1) and, when it is 0, Created (now).
-    bool InsertWithOrder(T &test, bool reverse);
+    // Stores a new test. Samples in recording order are first replaced by
+    // the stored order (newest first, the first sample dropped); order says
+    // which the test holds. Sets ID (highest + 1) and, when it is 0, Created
+    // (now).
+    bool InsertWithOrder(T &test, SampleOrder order);
     bool Remove(T &test) override;
     // Stored tests are not rewritten, except the workload of manual tests.
     bool Update(T &test) override;

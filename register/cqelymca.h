@@ -1,10 +1,13 @@
 #pragma once
 
 #include "register/cqelbasetest.h"
+#include "register/testref.h"
 
 class CQelYMCA : public CQelBaseTest
 {
 public:
+    static constexpr TestKind Kind = TestKind::YMCA;
+
     CQelYMCA() = default;
     explicit CQelYMCA(CQelPerson *person) : CQelBaseTest(person) {}
 

@@ -7,8 +7,6 @@ namespace RegisterNames {
 inline constexpr const char *DatabaseName = "Qel Database v.3.0";
 
 inline constexpr const char *Software = "Veltra 526E Software";
-// The version written to SoftwareVersion.
-inline constexpr const char *ProgramVersion = "1.0.6.1";
 
 inline constexpr const char *AstrandTable = "Veltra653AstrandTests";
 inline constexpr const char *YMCATable = "Veltra653YMCATests";

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+// The order of a test's samples (or of any series kept like them): as
+// recorded, oldest first, or as the register stores them (StoredOrder).
+enum class SampleOrder { Recorded, Stored };
+
 // The stored byte forms of a test's series: arrays of little-endian int32
 // values without header; the count follows from the length and a trailing
 // partial element is ignored.

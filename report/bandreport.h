@@ -53,7 +53,6 @@ public:
 
     BandKind Kind() const { return m_kind; }
     // The least height; memos taller than the band stretch it.
-    double HeightMm() const { return m_heightMm; }
     void SetHeightMm(double heightMm) { m_heightMm = heightMm; }
 
     TReportLabel &AddLabel(double xMm, double yMm, const QString &text);

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPixmap>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTextLayout>
@@ -154,11 +153,6 @@ void TReportPicture::SetImage(const QImage &image)
 {
     m_svg.reset();
     m_image = image;
-}
-
-void TReportPicture::SetPixmap(const QPixmap &pixmap)
-{
-    SetImage(pixmap.toImage());
 }
 
 bool TReportPicture::SetSvg(const QByteArray &svg)

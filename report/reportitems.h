@@ -14,7 +14,6 @@
 class QCustomPlot;
 class QPaintDevice;
 class QPainter;
-class QPixmap;
 class QSvgRenderer;
 
 // The printed items of a band report (see bandreport.h for how a report is
@@ -170,7 +169,6 @@ public:
     ~TReportPicture() override;
 
     void SetImage(const QImage &image);
-    void SetPixmap(const QPixmap &pixmap);
     // False when the data is not an SVG drawing; the picture is then empty.
     bool SetSvg(const QByteArray &svg);
     bool IsEmpty() const;

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-// The window's designed size, and its least.
+// The size the window is laid out at, and its least.
 constexpr QSize DesignedSize(663, 435);
 
 QLineEdit *ReadOnlyEdit(QWidget *parent)
@@ -256,8 +256,8 @@ bool TBaseAnalyzeForm::event(QEvent *event)
 
 void TBaseAnalyzeForm::showEvent(QShowEvent *event)
 {
-    // The designed size holds its texts in the designed font; in a wider one
-    // the window grows instead of cutting them.
+    // That size holds the texts in the font the window is laid out for; in
+    // a wider one the window grows instead of cutting them.
     setMinimumSize(layout()->minimumSize().expandedTo(DesignedSize));
     QWidget::showEvent(event);
 }

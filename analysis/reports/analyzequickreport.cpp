@@ -146,7 +146,7 @@ void TAnalyzeQuickReport::AddTest(const QString &testType, const CQelBaseTest &t
                 QStringLiteral("Additional Info:")},
                {testType, QelDate::Format(QStringLiteral("d.m.yyyy h:nn:ss"), test.Created), test.Supervisor},
                ValueXMm, false);
-    // 483 x 49 pixels as designed; a longer text stretches the band.
+    // 128 x 13 mm (483 x 49 pixels at 96 dpi); a longer text stretches the band.
     QString info = test.AdditionalInfo;
     info.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
     band.AddMemo(QRectF(ValueXMm, top + 3 * RowMm, 128, 13), info);
@@ -231,7 +231,7 @@ TManualAnalyzeQuickReport::TManualAnalyzeQuickReport(const CQelManual &test, con
                                                               : QStringLiteral("MANUAL"),
                 AnalysisView::ManualFinalHeartRate(analysis)},
                60, true);
-    // 665 x 305 pixels as designed.
+    // The chart is 176 x 80.7 mm (665 x 305 pixels at 96 dpi).
     TReportBand &chart = AddBand(BandKind::SubDetail, 84);
     QCustomPlot &plot = AddPlot(chart, QRectF(0, 2, 176, 80.7));
     QCustomPlot testChart;

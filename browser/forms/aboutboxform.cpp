@@ -2,7 +2,7 @@
 
 #include "ui/veltraicons.h"
 #include "base/userinterface.h"
-#include "register/registernames.h"
+#include "base/version.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -67,5 +67,5 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
 
 QString TAboutBoxForm::VersionText()
 {
-    return QStringLiteral("Version ") + QString::fromLatin1(RegisterNames::ProgramVersion);
+    return QStringLiteral("Version ") + QString::fromLatin1(ProgramInfo::Version);
 }

@@ -76,7 +76,8 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     setTabOrder(EMailEdit, OKBitBtn);
     setTabOrder(OKBitBtn, CancelBitBtn);
 
-    // The designed size, or what the texts need in this machine's fonts.
+    // The size the form is laid out at, or what the texts need in this
+    // machine's fonts.
     setMinimumSize(QSize(364, 344).expandedTo(layout->totalMinimumSize()));
     resize(minimumSize());
 }

@@ -201,7 +201,8 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     else
         ShowImperialUnits();
 
-    // The designed size, or what the texts need in this machine's fonts.
+    // The size the form is laid out at, or what the texts need in this
+    // machine's fonts.
     setMinimumSize(QSize(384, 514).expandedTo(layout->totalMinimumSize()));
     resize(minimumSize());
 }

@@ -31,7 +31,6 @@ public:
     QDate date() const;
     void setDate(const QDate &date);
     QLineEdit *lineEdit() const { return m_edit; }
-    QToolButton *calendarButton() const { return m_button; }
 
 private:
     void ShowCalendar();
@@ -50,8 +49,6 @@ class TEditPersonForm : public QDialog
 public:
     // The country list in the mapping's order; metric: centimetres and kilograms.
     TEditPersonForm(const QStringList &countryNames, bool metric, QWidget *parent = nullptr);
-
-    bool MetricUnits() const { return m_metric; }
 
     void LoadFromPerson(const CQelPerson &person);
     // Copies the entries into the record; always succeeds. A height or

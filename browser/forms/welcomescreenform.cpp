@@ -118,8 +118,8 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
     layout->addLayout(how);
     layout->addLayout(body, 1);
     layout->addWidget(bottomPanel);
-    // A single border: the designed size, or what the texts need in the
-    // fonts of this machine; centred on the screen.
+    // A single border: the size the window is laid out at, or what the
+    // texts need in the fonts of this machine; centred on the screen.
     setFixedSize(QSize(692, 415).expandedTo(layout->totalMinimumSize()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));

@@ -377,8 +377,8 @@ void TCompareForm::DrawChart()
 
 void TCompareForm::FitNameColumn()
 {
-    // The other columns as wide as their texts (at least as designed); the
-    // name column takes the rest of the grid's width.
+    // The other columns as wide as their texts (at least their preset
+    // widths); the name column takes the rest of the grid's width.
     const QFontMetrics metrics = InfoStringGrid->fontMetrics();
     const int padding = 2 * InfoStringGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     int others = 0;

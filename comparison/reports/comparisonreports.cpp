@@ -2,6 +2,7 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "base/version.h"
 #include "comparison/comparisonreportdata.h"
 #include "ui/veltraicons.h"
 #include "report/bandreport.h"
@@ -46,7 +47,7 @@ public:
         TReportBand &band = m_report->AddBand(BandKind::Title, height);
         band.AddLabel(0, 0, QStringLiteral("Veltra Comparison Report")).SetFont(Arial(20, true));
         band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
-        // The designed texts stand where the settings give none.
+        // "No company" and "No phone" stand where the settings give none.
         band.AddLabel(0, 11, company.Name.isEmpty() ? QStringLiteral("No company") : company.Name);
         band.AddLabel(0, 16, company.Phone.isEmpty() ? QStringLiteral("No phone") : QStringLiteral("tel. ") + company.Phone);
         band.AddDateTime(Width(), 16, QStringLiteral("d.M.yyyy HH:mm:ss")).SetAlignment(Qt::AlignRight);
@@ -106,7 +107,7 @@ public:
     {
         TReportBand &footer = m_report->AddBand(BandKind::PageFooter, 7);
         Rule(footer, 1);
-        footer.AddLabel(0, 2, ApplicationTitle() + QStringLiteral(", version 1.0.6.1")).SetFont(Arial(8));
+        footer.AddLabel(0, 2, ApplicationTitle() + QStringLiteral(", version ") + QLatin1String(ProgramInfo::Version)).SetFont(Arial(8));
         return std::move(m_report);
     }
 

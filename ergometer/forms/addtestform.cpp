@@ -62,7 +62,7 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, const 
     connect(OKBitBtn, &QPushButton::clicked, this, &TAddTestForm::OKBitBtnClick);
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    // What the design's show handler fills.
+    // What the person and the settings give the form when it opens.
     setWindowTitle(tr("Add Manually Test for %1 %2").arg(person.FirstName, person.LastName));
     SupervisorEdit->setText(settings.supervisor);
     if (!settings.metric)

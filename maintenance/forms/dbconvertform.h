@@ -29,7 +29,6 @@ class TDBConvertForm : public QDialog
 public:
     TDBConvertForm(const QString &registerPath, const QString &folder, QWidget *parent = nullptr);
 
-    bool Importing() const { return m_worker.IsRunning(); }
     // Runs the transfers; its signals carry their progress.
     CMaintenanceWorker &Worker() { return m_worker; }
     QStringList BackupsMade() const { return m_backups; }

@@ -112,8 +112,8 @@ QWidget *TSyncForm::CreateTargetBox()
     DBTreeView->setMinimumSize(360, 260);
     column->addWidget(DBTreeView, 1);
 
-    // In place of the design's video: an animated busy bar, the steps'
-    // texts and a real bar of the groups and persons done.
+    // An animated busy bar, the steps' texts and a real bar of the groups
+    // and persons done.
     AnimationPanel = new QWidget(box);
     AnimationPanel->setObjectName(QStringLiteral("AnimationPanel"));
     auto *panel = new QVBoxLayout(AnimationPanel);
@@ -219,9 +219,9 @@ void TSyncForm::FillTree()
         QTreeWidgetItem *groupNode = Node(root, group.Name, "group");
         for (CQelPerson &person : group.PersonList) {
             QTreeWidgetItem *personNode = Node(groupNode, person.LastName + QLatin1Char(' ') + person.FirstName, "person");
-            TestNodes(personNode, target->AstrandTests(&person), "astrandtest");
-            TestNodes(personNode, target->YMCATests(&person), "ymcatest");
-            TestNodes(personNode, target->ManualTests(&person), "manualtest");
+            TestNodes(personNode, target->Tests<TestKind::Astrand>(&person), "astrandtest");
+            TestNodes(personNode, target->Tests<TestKind::YMCA>(&person), "ymcatest");
+            TestNodes(personNode, target->Tests<TestKind::Manual>(&person), "manualtest");
         }
     }
     DBTreeView->sortItems(0, Qt::AscendingOrder);

@@ -398,7 +398,7 @@ void AnalysisWindowsTest::goneTestClosesTheWindowOnActivation()
     QVERIFY(w);
     QSignalSpy spy(w, &TBaseAnalyzeForm::activatedForPrintExport);
     // Another program removes the test; the next reload frees every record.
-    QVERIFY(m_manager->RemoveAstrand(test));
+    QVERIFY(m_manager->RemoveTest(test));
     m_manager->Load();
     QCOMPARE(w->VO2Edit->text().isEmpty(), false); // the window still shows its copy
     QEvent activate(QEvent::WindowActivate);

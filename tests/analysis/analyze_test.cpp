@@ -172,8 +172,8 @@ TEST_F(Analyze, ManualTestLengthAndFinalHeartRate)
         test.Created = Day(2011, 1, 1) + c.data.size();
         test.Data = c.data;
         test.WorkloadInfo = {100, 100, 150};
-        ASSERT_TRUE(manager->AddManual(test, false));
-        const ManualAnalyze a(manager->ManualTests(man).back(), *manager);
+        ASSERT_TRUE(manager->AddTest(test, SampleOrder::Stored));
+        const ManualAnalyze a(manager->Tests<TestKind::Manual>(man).back(), *manager);
         EXPECT_FLOAT_EQ(a.TestLength, c.length);
         EXPECT_EQ(a.FinalHeartRate, c.finalHr);
         EXPECT_EQ(a.WorkloadInfo, test.WorkloadInfo);

@@ -57,8 +57,8 @@ protected:
         test.Misc = 1;
         test.Data = std::move(data);
         test.WorkloadInfo = std::move(workloadInfo);
-        EXPECT_TRUE(manager->AddAstrand(test, false));
-        return manager->AstrandTests(person).back();
+        EXPECT_TRUE(manager->AddTest(test, SampleOrder::Stored));
+        return manager->Tests<TestKind::Astrand>(person).back();
     }
 
     CQelPerson *person = nullptr;
@@ -196,7 +196,7 @@ TEST_F(Export, StoredTestExportAnalysesACopyAndKnowsAGoneTest)
     const std::optional<ExportSheet> sheet = StoredTestExport(*manager, ref, ExportRange::Between(2, 4));
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->sampleRows, 3);
-    ASSERT_TRUE(manager->RemoveAstrand(test));
+    ASSERT_TRUE(manager->RemoveTest(test));
     EXPECT_FALSE(StoredTestExport(*manager, ref, ExportRange::Whole()));
 }
 

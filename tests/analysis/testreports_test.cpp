@@ -404,7 +404,7 @@ TEST_F(WindowPrintTest, ATestGoneFromTheRegisterCannotBePrinted)
 {
     CQelAstrand &test = Astrand(1, Recording(60));
     TBaseAnalyzeForm *w = Open(test, TestKind::Astrand);
-    ASSERT_TRUE(manager->RemoveAstrand(test));
+    ASSERT_TRUE(manager->RemoveTest(test));
     manager->Load();
     TReportOutput output = Output(true);
     w->Print(output);

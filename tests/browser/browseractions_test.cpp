@@ -135,7 +135,7 @@ TEST_F(BrowserActionsTest, RemovePersonAsksWithTheNameAndHonoursTheAnswer)
     ui.Answer({true});
     EXPECT_EQ(Actions().RemovePerson(*berg), Removal::Removed);
     EXPECT_FALSE(Stored().contains(QStringLiteral("Runners/Berg")));
-    EXPECT_EQ(manager->CountAstrand(), 1);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand), 1);
 }
 
 // New records take the highest id + 1: a person and a test added after a
@@ -162,7 +162,7 @@ TEST_F(BrowserActionsTest, RemovedPersonLeavesTheContainerAtOnce)
 
 TEST_F(BrowserActionsTest, RemoveTestAsksOnAnyRowAndRemovesOnlyATest)
 {
-    CQelAstrand &newest = manager->AstrandTests(berg).back();
+    CQelAstrand &newest = manager->Tests<TestKind::Astrand>(berg).back();
     const TestRef entry = TestRef::Of(TestKind::Astrand, newest);
     int released = 0;
     const auto release = [&] {
@@ -178,12 +178,12 @@ TEST_F(BrowserActionsTest, RemoveTestAsksOnAnyRowAndRemovesOnlyATest)
     EXPECT_FALSE(Actions().RemoveTest(TestRow(nkAstrandTest, newest), release));
     EXPECT_EQ(ui.Questions(), (QStringList{QStringLiteral("Remove test?"), QStringLiteral("Remove test?")}));
     EXPECT_EQ(released, 0);
-    EXPECT_EQ(manager->CountAstrand(), 3);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand), 3);
 
     ui.Answer({true});
     EXPECT_TRUE(Actions().RemoveTest(TestRow(nkAstrandTest, newest), release));
     EXPECT_EQ(released, 1);
-    EXPECT_EQ(manager->CountAstrand(), 2);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand), 2);
     EXPECT_EQ(manager->Resolve(entry), nullptr);
     EXPECT_FALSE(container.Entries().contains(entry));
     EXPECT_EQ(container.Count(), 3);
@@ -193,7 +193,7 @@ TEST_F(BrowserActionsTest, RemoveTestAsksOnAnyRowAndRemovesOnlyATest)
 TEST_F(BrowserActionsTest, RemoveTestFromTheContainerSaysItLeavesTheDatabase)
 {
     ui.Answer({false});
-    EXPECT_FALSE(Actions().RemoveTest(TestRow(nkAstrandTest, manager->AstrandTests(lind).front()), [] {}, true));
+    EXPECT_FALSE(Actions().RemoveTest(TestRow(nkAstrandTest, manager->Tests<TestKind::Astrand>(lind).front()), [] {}, true));
     EXPECT_EQ(ui.Questions(), QStringList{QStringLiteral("Remove test?\nThis removes the test from the database, "
                                                        "not only from the container.")});
 }
@@ -228,11 +228,11 @@ TEST_F(BrowserActionsTest, AddingADuplicatePersonAsksFirst)
 TEST_F(BrowserActionsTest, RemoveTestTheRegisterRefusesStaysInTheContainer)
 {
     RunSql(RefuseDeletes.arg(QStringLiteral("Veltra653YMCATests")));
-    CQelYMCA &ymca = manager->YMCATests(berg).front();
+    CQelYMCA &ymca = manager->Tests<TestKind::YMCA>(berg).front();
     ui.Answer({true});
     EXPECT_TRUE(Actions().RemoveTest(TestRow(nkYMCATest, ymca), [] {}));
     EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("kept")});
-    EXPECT_EQ(manager->CountYMCA(), 1);
+    EXPECT_EQ(manager->CountTests(TestKind::YMCA), 1);
     EXPECT_EQ(container.Count(), 4);
 }
 

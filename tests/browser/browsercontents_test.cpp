@@ -213,15 +213,15 @@ TEST_F(BrowserContentsTest, PersonLevelReadsNoRecording)
     }
     EXPECT_EQ(tests, 3);
 
-    CQelAstrand &astrand = manager->AstrandTests(&listed).front();
-    CQelYMCA &ymca = manager->YMCATests(&listed).front();
+    CQelAstrand &astrand = manager->Tests<TestKind::Astrand>(&listed).front();
+    CQelYMCA &ymca = manager->Tests<TestKind::YMCA>(&listed).front();
     const AstrandAnalyze a(astrand, *manager);
     const YmcaAnalyze y(ymca, *manager);
     const auto perKg = [](const BaseAnalyze &analysis) { return QString::number(analysis.VO2PerKg, 'f', 1); };
     EXPECT_EQ(shown, (QStringList{perKg(a), a.ClassText, perKg(y), y.ClassText, QString(), QString()}));
     EXPECT_EQ(a.Data, samples);
     EXPECT_EQ(ymca.BorgScale.Values(), (std::vector<int32_t>{11, 13}));
-    EXPECT_EQ(manager->ManualTests(&listed).front().WorkloadInfo.Values(), (std::vector<int32_t>{600, 600, 600}));
+    EXPECT_EQ(manager->Tests<TestKind::Manual>(&listed).front().WorkloadInfo.Values(), (std::vector<int32_t>{600, 600, 600}));
 }
 
 TEST_F(BrowserContentsTest, FilterHidesTestRowsButKeepsEveryHeader)

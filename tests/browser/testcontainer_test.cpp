@@ -53,11 +53,11 @@ TEST_F(TestContainerTest, PersonTestsGoInAstrandYmcaManualOrder)
 
 TEST_F(TestContainerTest, DuplicatesCountTwiceAndGoTogether)
 {
-    CQelAstrand &test = manager->AstrandTests(person).front();
+    CQelAstrand &test = manager->Tests<TestKind::Astrand>(person).front();
     const TestRef astrand = TestRef::Of(TestKind::Astrand, test);
     container.Append(astrand);
     container.Append(astrand);
-    container.Append(TestRef::Of(TestKind::YMCA, manager->YMCATests(person).front()));
+    container.Append(TestRef::Of(TestKind::YMCA, manager->Tests<TestKind::YMCA>(person).front()));
 
     CBrowserContents contents(*manager);
     contents.ShowContainer(container.Entries(), 0);
@@ -84,7 +84,7 @@ TEST_F(TestContainerTest, EmptyContainerShowsAllThreeHeaders)
 TEST_F(TestContainerTest, EntriesFollowTheirTestsWhenTheRegisterChanges)
 {
     container.AppendPersonTests(*manager, *person);
-    ASSERT_TRUE(manager->RemoveAstrand(manager->AstrandTests(person).front()));
+    ASSERT_TRUE(manager->RemoveTest(manager->Tests<TestKind::Astrand>(person).front()));
     EXPECT_EQ(Days(), (QList<int>{4, 2, 1}));
     EXPECT_EQ(container.Count(), 3);
 

@@ -60,8 +60,8 @@ protected:
     {
         CQelManual test(&p);
         test.Created = created;
-        EXPECT_TRUE(manager->AddManual(test, false));
-        return manager->ManualTests(&p).back();
+        EXPECT_TRUE(manager->AddTest(test, SampleOrder::Stored));
+        return manager->Tests<TestKind::Manual>(&p).back();
     }
 
     CQelPerson *anna = nullptr;
@@ -91,7 +91,7 @@ TEST_F(CompareSources, MenusOfferTheComparableKindsWithTheirCounts)
     ExpectMenu(CompareMenu::ForPerson(*manager, *bo), {{QStringLiteral("Person 'Ek Bo' has no tests"), std::nullopt}});
 
     const TestRef y = TestRef::Of(TestKind::YMCA, ymca);
-    const TestRef m = TestRef::Of(TestKind::Manual, manager->ManualTests(bo).front());
+    const TestRef m = TestRef::Of(TestKind::Manual, manager->Tests<TestKind::Manual>(bo).front());
     const TestRef gone{TestKind::Astrand, anna->ID, 99};
     ExpectMenu(CompareMenu::ForContainer(*manager, {y, m, y, gone}),
                {{QStringLiteral("Select to compare from the test container:"), std::nullopt},
@@ -135,13 +135,13 @@ TEST_F(CompareSources, EntriesOfRemovedTestsDropOut)
     CQelAstrand &second = Astrand(*anna, Day(2020, 2, 1));
     const TestRef removed = TestRef::Of(TestKind::Astrand, second);
     CComparisonData data(*manager);
-    ASSERT_TRUE(data.CollectContainer(cmpAstrand, {TestRef::Of(TestKind::Astrand, manager->AstrandTests(anna)[0]),
-                                                   removed, TestRef::Of(TestKind::Astrand, manager->AstrandTests(bo)[0]),
+    ASSERT_TRUE(data.CollectContainer(cmpAstrand, {TestRef::Of(TestKind::Astrand, manager->Tests<TestKind::Astrand>(anna)[0]),
+                                                   removed, TestRef::Of(TestKind::Astrand, manager->Tests<TestKind::Astrand>(bo)[0]),
                                                    removed}));
     ASSERT_EQ(data.Count(), 4);
     EXPECT_EQ(data.DropGone(), 0);
 
-    ASSERT_TRUE(manager->RemoveAstrand(second));
+    ASSERT_TRUE(manager->RemoveTest(second));
     CQelAstrand &later = Astrand(*anna, Day(2021, 1, 1));
     ASSERT_EQ(later.ID, removed.TestId); // the id came back
     EXPECT_EQ(data.DropGone(), 2);

@@ -328,9 +328,9 @@ TEST_F(ComparisonWindows, ContainerComparesTestsAcrossPersonsAndGroups)
     CQelBDataManager &m = CQelBDataManager::Instance();
     CQelPerson *erik = m.FindPersonById(1);
     CQelPerson *eva = m.FindPersonById(3);
-    const TestRef erikFirst = TestRef::Of(TestKind::Astrand, m.AstrandTests(erik).front());
+    const TestRef erikFirst = TestRef::Of(TestKind::Astrand, m.Tests<TestKind::Astrand>(erik).front());
     container.Append(erikFirst);
-    container.Append(TestRef::Of(TestKind::Astrand, m.AstrandTests(eva).front()));
+    container.Append(TestRef::Of(TestKind::Astrand, m.Tests<TestKind::Astrand>(eva).front()));
     container.Append(erikFirst); // twice: compared twice
     auto *form = OpenFromMenu(Tree()->ContainerNode(), QStringLiteral("Astrand Tests - 3"));
     EXPECT_EQ(CompareMenuTexts(), (QStringList{QStringLiteral("Select to compare from the test container:"),

@@ -145,7 +145,7 @@ TEST_F(JournalledSession, FailingOrClosingEndsTheJournal)
     ui.Answer(true);
     EXPECT_TRUE(session->CloseQuery());
     EXPECT_FALSE(QFile::exists(journalPath));
-    EXPECT_TRUE(manager->AstrandTests(person).empty());
+    EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
 }
 
 TEST_F(JournalledSession, ATestThatCouldNotBeStoredKeepsItsJournal)
@@ -194,7 +194,7 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     close(report[0]);
     ASSERT_TRUE(reachedDialog);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(manager->AstrandTests(person).empty());
+    ASSERT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
 
     const QStringList left = TestJournal::LeftBehind(RegisterPath());
     ASSERT_EQ(left.size(), 1);
@@ -210,17 +210,17 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started ")));
     EXPECT_TRUE(questions[0].contains(QStringLiteral(" was interrupted after 0"))) << questions[0].toStdString();
     EXPECT_TRUE(TestJournal::LeftBehind(RegisterPath()).isEmpty());
-    ASSERT_EQ(manager->AstrandTests(person).size(), 1u);
+    ASSERT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 1u);
     ASSERT_EQ(ui.Analyses().size(), 1) << "the recovered test is opened";
     EXPECT_EQ(ui.Beeps(), 0) << "a replay does not beep";
-    const CQelAstrand recovered = manager->AstrandTests(person).front();
+    const CQelAstrand recovered = manager->Tests<TestKind::Astrand>(person).front();
 
     // The same trace, played through a session without interruption.
     RecordingView view;
     view.answerSupervisor = QStringLiteral("Supervisor From Settings");
     ASSERT_TRUE(Drive(QStringLiteral("replay:file=%1,speed=200").arg(trace), view, false));
-    ASSERT_EQ(manager->AstrandTests(person).size(), 2u);
-    const CQelAstrand whole = manager->AstrandTests(person).back();
+    ASSERT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 2u);
+    const CQelAstrand whole = manager->Tests<TestKind::Astrand>(person).back();
     EXPECT_EQ(recovered.Supervisor, QStringLiteral("Supervisor From Settings"));
     EXPECT_EQ(recovered.AdditionalInfo,
               view.askedInfo + QStringLiteral("\nRecovered from the journal of an interrupted session."));
@@ -274,7 +274,7 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
             << "the name as the register has it";
         EXPECT_EQ(ui.Questions(),
                   QStringList{QStringLiteral("The test was incomplete and cannot be stored. Keep it as a trace file?")});
-        EXPECT_TRUE(manager->AstrandTests(person).empty());
+        EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
         EXPECT_FALSE(QFile::exists(journalPath));
         const QString trace = TempPath(QStringLiteral("qel.s3db-20251209-060000.trace"));
         EXPECT_EQ(QFile::exists(trace), keep);

@@ -353,7 +353,7 @@ TEST_F(ProcedureSaveTest, AstrandStoresNewestFirstWithLeadingZeros)
     EXPECT_EQ(ref->Kind, TestKind::Astrand);
     EXPECT_TRUE(ui.Analyses().isEmpty()) << "the session opens the analysis, not the procedure";
 
-    const std::vector<CQelAstrand> &stored = manager->AstrandTests(person);
+    const std::vector<CQelAstrand> &stored = manager->Tests<TestKind::Astrand>(person);
     ASSERT_EQ(stored.size(), 1u);
     const CQelAstrand &t = stored.front();
     EXPECT_EQ(ref->TestId, t.ID);
@@ -378,7 +378,7 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
     StepThrough(test, 0, 600, [](int t) { return t <= 180 ? 111 : 125; }, Constant(0));
     TestRecord record = test.Record(*person, 184, 0, QString(), QString());
     ASSERT_TRUE(StoreTestRecord(*manager, record));
-    const CQelYMCA &t = manager->YMCATests(person).back();
+    const CQelYMCA &t = manager->Tests<TestKind::YMCA>(person).back();
     EXPECT_FALSE(t.Passed3);
     EXPECT_EQ(t.Rate1, 111);
     EXPECT_EQ(t.Rate2, 125);
@@ -389,7 +389,7 @@ TEST_F(ProcedureSaveTest, YMCAStoresRatesAndWhetherLevelThreeWasDone)
     StepThrough(full, 0, 539, Constant(100), Constant(0));
     TestRecord fullRecord = full.Record(*person, 184, 0, QString(), QString());
     ASSERT_TRUE(StoreTestRecord(*manager, fullRecord));
-    EXPECT_TRUE(manager->YMCATests(person).back().Passed3);
+    EXPECT_TRUE(manager->Tests<TestKind::YMCA>(person).back().Passed3);
 }
 
 TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
@@ -398,7 +398,7 @@ TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
     StepThrough(test, 3, 70, Constant(110), [](int t) { return t < 30 ? 75 : 100; }, false);
     TestRecord record = test.Record(*person, 184, 57.9f, QString(), QString());
     ASSERT_TRUE(StoreTestRecord(*manager, record));
-    const CQelManual &t = manager->ManualTests(person).back();
+    const CQelManual &t = manager->Tests<TestKind::Manual>(person).back();
     EXPECT_EQ(t.KCal, 57);
     EXPECT_EQ(t.Misc2, 0);
     EXPECT_EQ(std::vector<int32_t>(t.WorkloadInfo.begin(), t.WorkloadInfo.begin() + 5),

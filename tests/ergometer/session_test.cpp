@@ -138,7 +138,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     EXPECT_EQ(view.closes, 1);
     EXPECT_EQ(session->SaveResult(), 1);
 
-    const auto &tests = manager->AstrandTests(person);
+    const auto &tests = manager->Tests<TestKind::Astrand>(person);
     ASSERT_EQ(tests.size(), 1u);
     const CQelAstrand &t = tests.front();
     ASSERT_TRUE(session->StoredTest());
@@ -158,7 +158,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
 
     // The window is closed: nothing more happens.
     Second(401, 150);
-    EXPECT_EQ(manager->AstrandTests(person).size(), 1u);
+    EXPECT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 1u);
 }
 
 // The timer may fall behind the packets (a busy machine, a fast test clock):
@@ -206,7 +206,7 @@ TEST_F(SessionTest, AFailedTestStoresNothingAndWaitsForANewStart)
     EXPECT_EQ(view.failures, 1);
     EXPECT_TRUE(view.lines.contains(LoadStr(Str::HrTooHigh) + QStringLiteral("\n") + LoadStr(Str::TestFailed)));
     EXPECT_EQ(view.lines.back(), LoadStr(Str::TestFailedStartAgain));
-    EXPECT_TRUE(manager->AstrandTests(person).empty());
+    EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
 
     Second(361, 175);
     EXPECT_EQ(session->Info(), QStringList{LoadStr(Str::StartFromBeginning)});
@@ -278,16 +278,16 @@ TEST_F(SessionTest, AManualTestEndsWhenTheDataStop)
         SCOPED_TRACE(c.lastSecond);
         view = RecordingView();
         Open();
-        const size_t before = manager->ManualTests(person).size();
+        const size_t before = manager->Tests<TestKind::Manual>(person).size();
         Seconds(0, c.lastSecond, 110, 75, 2);
         ASSERT_EQ(session->CurrentKind(), TestSession::Protocol::Manual);
         Status(Str::ReadingData);
         EXPECT_FALSE(session->Closed());
         Status(c.status);
         EXPECT_EQ(session->Closed(), c.saved);
-        EXPECT_EQ(manager->ManualTests(person).size(), before + (c.saved ? 1 : 0));
+        EXPECT_EQ(manager->Tests<TestKind::Manual>(person).size(), before + (c.saved ? 1 : 0));
         if (c.saved) {
-            const CQelManual &t = manager->ManualTests(person).back();
+            const CQelManual &t = manager->Tests<TestKind::Manual>(person).back();
             EXPECT_EQ(view.askedInfo, QString()) << "no calories line for a manual test";
             EXPECT_EQ(t.KCal, c.lastSecond / 10);
             EXPECT_EQ(t.WorkloadInfo.back(), 75);

@@ -112,7 +112,7 @@ TEST_F(SessionInputs, SupervisorAndNotesReachTheRegisterWhole)
     Seconds(0, 400, 140);
     ASSERT_TRUE(session->StoredTest());
     EXPECT_EQ(view.askedSupervisor, emoji.repeated(49)) << "pre-filled from the settings, cut between characters";
-    const CQelAstrand &t = manager->AstrandTests(person).front();
+    const CQelAstrand &t = manager->Tests<TestKind::Astrand>(person).front();
     EXPECT_TRUE(WellFormed(t.Supervisor));
     EXPECT_EQ(t.Supervisor, emoji.repeated(49));
     EXPECT_EQ(t.AdditionalInfo, view.askedInfo + QStringLiteral("\n") + view.answerNotes);
@@ -130,7 +130,7 @@ TEST_F(SessionInputs, APacketWhoseTimeGoesBackIsLeftOutOfTheRecording)
     EXPECT_EQ(session->Procedure()->EntryCount(), 1);
     Seconds(2, 400, 140);
     ASSERT_TRUE(session->StoredTest());
-    const CQelAstrand &t = manager->AstrandTests(person).front();
+    const CQelAstrand &t = manager->Tests<TestKind::Astrand>(person).front();
     for (size_t i = 1; i < t.Data.size(); ++i)
         ASSERT_GT(t.Data[i - 1].Time, t.Data[i].Time);
 

@@ -157,7 +157,7 @@ private slots:
 
     void aWholeAstrandTestFromConnectToSave()
     {
-        const size_t before = m_manager->AstrandTests(m_person).size();
+        const size_t before = m_manager->Tests<TestKind::Astrand>(m_person).size();
         auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=200"));
         InfoDialog answerer;
         AnswerTestInfo(answerer, QStringLiteral("felt fine"));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(form->InfoMemo->toPlainText().contains(LoadStr(Str::TestSuccessful)));
         QVERIFY(m_env.ui.Beeps() >= 2);
 
-        const auto &tests = m_manager->AstrandTests(m_person);
+        const auto &tests = m_manager->Tests<TestKind::Astrand>(m_person);
         QCOMPARE(tests.size(), before + 1);
         QVERIFY(tests.back().AdditionalInfo.endsWith(QStringLiteral("\nfelt fine")));
         QCOMPARE(m_env.ui.Analyses().size(), 1);
@@ -186,7 +186,7 @@ private slots:
 
     void aFailedTestStoresNothing()
     {
-        const size_t before = m_manager->AstrandTests(m_man).size();
+        const size_t before = m_manager->Tests<TestKind::Astrand>(m_man).size();
         // A heart rate that keeps climbing ends far above the workload's limit.
         auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=M,age=35,weight=80,vo2max=40,speed=100,"
                                           "drift=30,duration=900"),
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(RunUntilClosed(*form));
         QVERIFY2(form->InfoMemo->toPlainText().contains(LoadStr(Str::HrTooHigh)),
                  qPrintable(form->InfoMemo->toPlainText()));
-        QCOMPARE(m_manager->AstrandTests(m_man).size(), before);
+        QCOMPARE(m_manager->Tests<TestKind::Astrand>(m_man).size(), before);
         QVERIFY2(m_env.ui.Questions().isEmpty(), "a failed test is not running: closing asks nothing");
         QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
     }
@@ -244,7 +244,7 @@ private slots:
 
     void aManualTestEndsOnWaitingData()
     {
-        const size_t before = m_manager->ManualTests(m_person).size();
+        const size_t before = m_manager->Tests<TestKind::Manual>(m_person).size();
         auto form = Window(QStringLiteral("simulated:protocol=manual,sex=F,age=36,weight=62,vo2max=38,speed=200,"
                                           "duration=90"));
         InfoDialog answerer;
@@ -253,8 +253,8 @@ private slots:
         QCOMPARE(answerer.prefilled, QString());
         QCOMPARE(form->StatusPanel->Status(), QStringLiteral("Waiting data"));
         QCOMPARE(form->StatusPanel->IconIndex(), 2);
-        QCOMPARE(m_manager->ManualTests(m_person).size(), before + 1);
-        QCOMPARE(m_manager->ManualTests(m_person).back().AdditionalInfo, QStringLiteral("steps"));
+        QCOMPARE(m_manager->Tests<TestKind::Manual>(m_person).size(), before + 1);
+        QCOMPARE(m_manager->Tests<TestKind::Manual>(m_person).back().AdditionalInfo, QStringLiteral("steps"));
     }
 
     void helpShowsTheErgometerAndCloses()

@@ -58,7 +58,7 @@ protected:
 TEST_F(SimulatedSessionTest, AstrandTestGivesBackTheVo2Max)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=astrand")));
-    const auto &tests = manager->AstrandTests(person);
+    const auto &tests = manager->Tests<TestKind::Astrand>(person);
     ASSERT_EQ(tests.size(), 1u);
     const CQelAstrand &t = tests.front();
     const auto limits = AstrandTest::LookupLimits(true, t.Workload);
@@ -85,7 +85,7 @@ TEST_F(SimulatedSessionTest, AstrandTestGivesBackTheVo2Max)
 TEST_F(SimulatedSessionTest, YMCATestGivesBackTheVo2MaxAndDropsDamagedPackets)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=ymca,badxor=100,short=101")));
-    const CQelYMCA &t = manager->YMCATests(person).back();
+    const CQelYMCA &t = manager->Tests<TestKind::YMCA>(person).back();
     EXPECT_TRUE(t.Passed3);
     EXPECT_GT(t.Rate2, t.Rate1);
     EXPECT_GT(t.Rate3, t.Rate2);
@@ -105,7 +105,7 @@ TEST_F(SimulatedSessionTest, ManualTestIsStoredWhenTheErgometerFallsSilent)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=manual,duration=130")));
     EXPECT_TRUE(view.statuses.contains(LoadStr(Str::WaitingData)));
-    const CQelManual &t = manager->ManualTests(person).back();
+    const CQelManual &t = manager->Tests<TestKind::Manual>(person).back();
     ExpectNewestFirst(t.Data);
     EXPECT_LE(t.Data.front().Time, 129);
     // Watts: 25 W in the first minute, 50 W in the second, 75 W after.
@@ -118,6 +118,6 @@ TEST_F(SimulatedSessionTest, UnpluggingEndsAManualTest)
 {
     ASSERT_TRUE(Run(QStringLiteral("protocol=manual,unplug=40:2")));
     EXPECT_TRUE(view.statuses.contains(LoadStr(Str::NotConnected)));
-    const CQelManual &t = manager->ManualTests(person).back();
+    const CQelManual &t = manager->Tests<TestKind::Manual>(person).back();
     EXPECT_LE(t.Data.front().Time, 39);
 }

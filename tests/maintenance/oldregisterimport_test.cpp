@@ -244,23 +244,23 @@ TEST(OldRegisterBlobs, BorgScaleReadsItsFlagAndRatings)
         const char *what;
         QByteArray blob;
         int ratings;
-        bool reversed;
+        SampleOrder order;
         bool borgOn;
         std::vector<int32_t> scale;
     } cases[] = {
-        {"flag 0", OldRegisterWriter::Borg(0, {11, 12}), 2, false, false, {}},
-        {"flag 1 in order", OldRegisterWriter::Borg(1, {11, 12, 13}), 2, false, true, {11, 12}},
-        {"flag 1 reversed without the first", OldRegisterWriter::Borg(1, {11, 12, 13, 14}), 3, true, true,
-         {13, 12}},
-        {"a blob that ends early gives what it holds", OldRegisterWriter::Borg(1, {11}) + "\x01", 3, false, true,
-         {11}},
-        {"other non-zero flags switch Borg on without ratings", OldRegisterWriter::Borg(2, {11}), 1, false,
-         true, {}},
-        {"empty blob", QByteArray(), 2, false, false, {}},
+        {"flag 0", OldRegisterWriter::Borg(0, {11, 12}), 2, SampleOrder::Stored, false, {}},
+        {"flag 1 in order", OldRegisterWriter::Borg(1, {11, 12, 13}), 2, SampleOrder::Stored, true, {11, 12}},
+        {"flag 1 reversed without the first", OldRegisterWriter::Borg(1, {11, 12, 13, 14}), 3,
+         SampleOrder::Recorded, true, {13, 12}},
+        {"a blob that ends early gives what it holds", OldRegisterWriter::Borg(1, {11}) + "\x01", 3,
+         SampleOrder::Stored, true, {11}},
+        {"other non-zero flags switch Borg on without ratings", OldRegisterWriter::Borg(2, {11}), 1,
+         SampleOrder::Stored, true, {}},
+        {"empty blob", QByteArray(), 2, SampleOrder::Stored, false, {}},
     };
     for (const Case &c : cases) {
         bool borgOn = !c.borgOn;
-        EXPECT_EQ(COldRegisterImport::OldBorgScale(c.blob, c.ratings, c.reversed, borgOn), c.scale) << c.what;
+        EXPECT_EQ(COldRegisterImport::OldBorgScale(c.blob, c.ratings, c.order, borgOn), c.scale) << c.what;
         EXPECT_EQ(borgOn, c.borgOn) << c.what;
     }
 }
@@ -298,7 +298,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_EQ(person->Height, 182);
     EXPECT_EQ(person->Sex, QStringLiteral("M"));
 
-    const std::vector<CQelAstrand> &astrand = manager->AstrandTests(person);
+    const std::vector<CQelAstrand> &astrand = manager->Tests<TestKind::Astrand>(person);
     ASSERT_EQ(astrand.size(), 2u);
     const CQelAstrand &a1 = astrand[0]; // by name: "17.5.2004 ..." sorts after "1.6.2004 ..."
     const CQelAstrand &a2 = astrand[1];
@@ -321,7 +321,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_TRUE(a1.BorgOn);
     EXPECT_EQ(a1.BorgScale, (std::vector<int32_t>{12}));
 
-    const std::vector<CQelYMCA> &ymca = manager->YMCATests(person);
+    const std::vector<CQelYMCA> &ymca = manager->Tests<TestKind::YMCA>(person);
     ASSERT_EQ(ymca.size(), 2u);
     const CQelYMCA &y1 = ymca[1]; // "17.5.2004 ..."
     EXPECT_TRUE(y1.Data.empty());
@@ -335,7 +335,7 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
     EXPECT_TRUE(y1.BorgScale.empty());
     EXPECT_EQ(ymca[0].BorgScale, (std::vector<int32_t>{15, 16}));
 
-    const std::vector<CQelManual> &manual = manager->ManualTests(person);
+    const std::vector<CQelManual> &manual = manager->Tests<TestKind::Manual>(person);
     ASSERT_EQ(manual.size(), 1u);
     EXPECT_EQ(Times(manual[0].Data), (std::vector<int32_t>{2, 3, 4, 5}));
     EXPECT_EQ(manual[0].WorkloadInfo, (std::vector<int32_t>{100, 110, 120}));

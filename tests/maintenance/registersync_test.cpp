@@ -184,20 +184,20 @@ void PlainTransfer(CQelBDataManager &s, CQelBDataManager &d)
             } else {
                 p = d.AddPerson(person);
             }
-            for (CQelAstrand test : s.AstrandTests(&sourcePerson)) {
+            for (CQelAstrand test : s.Tests<TestKind::Astrand>(&sourcePerson)) {
                 test.Person = p;
-                if (!d.AstrandExists(test))
-                    d.AddAstrand(test, false);
+                if (!d.TestExists(test))
+                    d.AddTest(test, SampleOrder::Stored);
             }
-            for (CQelYMCA test : s.YMCATests(&sourcePerson)) {
+            for (CQelYMCA test : s.Tests<TestKind::YMCA>(&sourcePerson)) {
                 test.Person = p;
-                if (!d.YMCAExists(test))
-                    d.AddYMCA(test, false);
+                if (!d.TestExists(test))
+                    d.AddTest(test, SampleOrder::Stored);
             }
-            for (CQelManual test : s.ManualTests(&sourcePerson)) {
+            for (CQelManual test : s.Tests<TestKind::Manual>(&sourcePerson)) {
                 test.Person = p;
-                if (!d.ManualExists(test))
-                    d.AddManual(test, false);
+                if (!d.TestExists(test))
+                    d.AddTest(test, SampleOrder::Stored);
             }
         }
     }

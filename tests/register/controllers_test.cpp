@@ -146,14 +146,14 @@ TEST_F(ControllerTest, RowsWithNullsLoadAsZeroAndEmpty)
     EXPECT_EQ(p.Created, 0);
     EXPECT_TRUE(p.Sex.isEmpty());
 
-    ASSERT_EQ(manager->AstrandTests(&p).size(), 1u);
-    const CQelAstrand &a = manager->AstrandTests(&p).front();
+    ASSERT_EQ(manager->Tests<TestKind::Astrand>(&p).size(), 1u);
+    const CQelAstrand &a = manager->Tests<TestKind::Astrand>(&p).front();
     EXPECT_EQ(a.ID, 2);
     EXPECT_TRUE(a.Data.empty() && a.WorkloadInfo.empty() && a.BorgScale.empty());
-    ASSERT_EQ(manager->YMCATests(&p).size(), 1u);
-    EXPECT_EQ(manager->YMCATests(&p).front().Workload2, 0.0f);
-    ASSERT_EQ(manager->ManualTests(&p).size(), 1u);
-    EXPECT_TRUE(manager->ManualTests(&p).front().BorgScale.empty());
+    ASSERT_EQ(manager->Tests<TestKind::YMCA>(&p).size(), 1u);
+    EXPECT_EQ(manager->Tests<TestKind::YMCA>(&p).front().Workload2, 0.0f);
+    ASSERT_EQ(manager->Tests<TestKind::Manual>(&p).size(), 1u);
+    EXPECT_TRUE(manager->Tests<TestKind::Manual>(&p).front().BorgScale.empty());
 }
 
 TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
@@ -183,13 +183,13 @@ TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
     mt.Misc2 = 7;
     mt.KCal = 33;
     mt.Distance = 4000;
-    ASSERT_TRUE(manager->AddAstrand(a, false));
-    ASSERT_TRUE(manager->AddYMCA(y, false));
-    ASSERT_TRUE(manager->AddManual(mt, false));
+    ASSERT_TRUE(manager->AddTest(a, SampleOrder::Stored));
+    ASSERT_TRUE(manager->AddTest(y, SampleOrder::Stored));
+    ASSERT_TRUE(manager->AddTest(mt, SampleOrder::Stored));
     Reload();
     CQelPerson *loaded = &manager->Groups().front().PersonList.front();
 
-    const CQelAstrand &la = manager->AstrandTests(loaded).at(0);
+    const CQelAstrand &la = manager->Tests<TestKind::Astrand>(loaded).at(0);
     EXPECT_EQ(la.Data, data);
     EXPECT_EQ(la.WorkloadInfo, a.WorkloadInfo);
     EXPECT_EQ(la.BorgScale, a.BorgScale); // Astrand ratings load whatever BorgOn says
@@ -197,7 +197,7 @@ TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
               std::tie(a.Workload, a.AcceptedHr, a.Misc, a.Created));
     EXPECT_EQ(la.Person, loaded);
 
-    const CQelYMCA &ly = manager->YMCATests(loaded).at(0);
+    const CQelYMCA &ly = manager->Tests<TestKind::YMCA>(loaded).at(0);
     EXPECT_EQ(ly.Data, data);
     EXPECT_EQ(ly.BorgScale, y.BorgScale);
     EXPECT_TRUE(ly.Passed3 && ly.BorgOn);
@@ -205,7 +205,7 @@ TEST_F(ControllerTest, TestsRoundTripUnchangedWithoutReverse)
     EXPECT_EQ(ly.Workload3, -3.0f); // truncated toward zero
     EXPECT_EQ(std::tie(ly.Rate1, ly.Rate3), std::tie(y.Rate1, y.Rate3));
 
-    const CQelManual &lm = manager->ManualTests(loaded).at(0);
+    const CQelManual &lm = manager->Tests<TestKind::Manual>(loaded).at(0);
     EXPECT_EQ(lm.Data, data);
     EXPECT_EQ(lm.WorkloadInfo, mt.WorkloadInfo);
     EXPECT_EQ(std::tie(lm.Mode, lm.Misc2, lm.KCal, lm.Distance),
@@ -218,13 +218,13 @@ TEST_F(ControllerTest, ReverseFlagStoresNewestFirstWithoutTheFirstSample)
     CQelAstrand five(p);
     for (int t = 1; t <= 5; ++t)
         five.Data.push_back({t, 100 + t, 0, 0, 0});
-    ASSERT_TRUE(manager->AddAstrand(five, true));
+    ASSERT_TRUE(manager->AddTest(five, SampleOrder::Recorded));
     EXPECT_EQ(five.Data.front().Time, 5);
     EXPECT_EQ(five.Data.back().Time, 2);
 
     CQelAstrand one(p);
     one.Data = {{1, 90, 0, 0, 0}};
-    ASSERT_TRUE(manager->AddAstrand(one, true));
+    ASSERT_TRUE(manager->AddTest(one, SampleOrder::Recorded));
     EXPECT_TRUE(one.Data.empty());
     RawRegister raw(RegisterPath());
     EXPECT_EQ(raw.Text(QStringLiteral("SELECT typeof(Data) || length(Data) FROM "
@@ -243,13 +243,13 @@ TEST_F(ControllerTest, CreatedIsKeptOrStampedAndTestsLoadByName)
     later.Created = 45000.25;
     earlier.Name = QStringLiteral("B");
     const double before = QelDate::Now();
-    ASSERT_TRUE(manager->AddManual(later, false));
-    ASSERT_TRUE(manager->AddManual(earlier, false));
+    ASSERT_TRUE(manager->AddTest(later, SampleOrder::Stored));
+    ASSERT_TRUE(manager->AddTest(earlier, SampleOrder::Stored));
     EXPECT_EQ(later.Created, 45000.25);
     EXPECT_GE(earlier.Created, before);
     EXPECT_EQ(earlier.ID, later.ID + 1);
     Reload();
-    const auto &tests = manager->ManualTests(&manager->Groups().front().PersonList.front());
+    const auto &tests = manager->Tests<TestKind::Manual>(&manager->Groups().front().PersonList.front());
     ASSERT_EQ(tests.size(), 2u);
     EXPECT_EQ(tests[0].Name, QStringLiteral("B"));
 }
@@ -265,9 +265,9 @@ TEST_F(ControllerTest, BorgScaleOfYMCAAndManualRowsNeedsBorgOn)
                  "INSERT INTO Veltra653ManualTests (ID, PersonID, BorgOn, BorgScale) VALUES (1, %1, 0, X'0B000000');"
                  "INSERT INTO Veltra653ManualTests (ID, PersonID, BorgOn, BorgScale) VALUES (2, %1, 2, X'0B000000');")
                  .arg(id));
-    EXPECT_EQ(manager->AstrandTests(p).at(0).BorgScale, std::vector<int32_t>{11});
-    EXPECT_TRUE(manager->YMCATests(p).at(0).BorgScale.empty());
-    const auto &manual = manager->ManualTests(p);
+    EXPECT_EQ(manager->Tests<TestKind::Astrand>(p).at(0).BorgScale, std::vector<int32_t>{11});
+    EXPECT_TRUE(manager->Tests<TestKind::YMCA>(p).at(0).BorgScale.empty());
+    const auto &manual = manager->Tests<TestKind::Manual>(p);
     ASSERT_EQ(manual.size(), 2u);
     EXPECT_TRUE(manual[0].BorgScale.empty());
     EXPECT_TRUE(manual[1].BorgOn); // any non-zero value, but ratings only with 1
@@ -286,7 +286,7 @@ TEST_F(ControllerTest, TestControllerMatchesDuplicatesAndSkipsPersonsWithoutTest
     test.Name = QStringLiteral("first");
     test.Created = 44000.5;
     test.Supervisor = QStringLiteral("S");
-    ASSERT_TRUE(ctrl.InsertWithOrder(test, false));
+    ASSERT_TRUE(ctrl.InsertWithOrder(test, SampleOrder::Stored));
     CQelAstrand other = test;
     other.Name = QStringLiteral("renamed");
     other.Workload = 900;
@@ -306,8 +306,8 @@ TEST_F(ControllerTest, StatementFailuresAreShownAndReported)
              "CREATE TRIGGER refuseGroup BEFORE INSERT ON Groups "
              "BEGIN SELECT RAISE(ABORT, 'no more groups'); END;");
     CQelYMCA test(p);
-    EXPECT_FALSE(manager->AddYMCA(test, false));
-    EXPECT_TRUE(manager->YMCATests(p).empty());
+    EXPECT_FALSE(manager->AddTest(test, SampleOrder::Stored));
+    EXPECT_TRUE(manager->Tests<TestKind::YMCA>(p).empty());
     using Message = RecordingUserInterface::Message;
     EXPECT_EQ(ui.TakeMessages(), (QList<Message>{{QStringLiteral("no more tests"), UserInterface::Icon::Error}}));
 
@@ -408,9 +408,9 @@ TEST_F(ControllerTest, RegisterOfTheOlderProgramLoads)
     EXPECT_EQ(p.LastName, QStringLiteral("Öberg"));
     EXPECT_EQ(p.AdditionalInfo, QStringLiteral("€"));
     EXPECT_EQ(p.Created, 39001.25);
-    ASSERT_EQ(m.AstrandTests(&p).size(), 1u);
-    EXPECT_EQ(m.AstrandTests(&p)[0].Data, (std::vector<TestParams::TestData>{{2, 150, 0, 0, 0}}));
-    EXPECT_EQ(m.AstrandTests(&p)[0].WorkloadInfo, std::vector<int32_t>{600});
+    ASSERT_EQ(m.Tests<TestKind::Astrand>(&p).size(), 1u);
+    EXPECT_EQ(m.Tests<TestKind::Astrand>(&p)[0].Data, (std::vector<TestParams::TestData>{{2, 150, 0, 0, 0}}));
+    EXPECT_EQ(m.Tests<TestKind::Astrand>(&p)[0].WorkloadInfo, std::vector<int32_t>{600});
 
     RawRegister raw(RegisterPath());
     EXPECT_EQ(raw.Text("SELECT Version FROM SoftwareVersion WHERE Software = 'Veltra 526E Software'"),

@@ -183,7 +183,7 @@ TEST_F(LazySeriesTest, ListingReadsNoBlobPages)
     int misses = 0, highest = 0;
     sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 1);
 
-    std::vector<CQelAstrand> &tests = m.AstrandTests(m.FindPersonById(personId));
+    std::vector<CQelAstrand> &tests = m.Tests<TestKind::Astrand>(m.FindPersonById(personId));
     ASSERT_EQ(tests.size(), 4u);
     size_t samples = 0;
     for (const CQelAstrand &t : tests)
@@ -207,7 +207,7 @@ TEST_F(LazySeriesTest, ACopyMadeBeforeTheReadReadsTheStoredSeries)
     CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     R::AddAstrand(*manager, *person, [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
     Reload();
-    CQelAstrand &listed = manager->AstrandTests(manager->FindPersonById(person->ID)).front();
+    CQelAstrand &listed = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
     const CQelAstrand copy = listed;
     ASSERT_TRUE(NoneRead(copy));
     RawRegister(RegisterPath()).Exec(QStringLiteral("UPDATE Veltra653AstrandTests SET Data = X'%1'")
@@ -232,7 +232,7 @@ TEST_F(LazySeriesTest, ATestRemovedBeforeItsSeriesWereReadIsAReadError)
     });
     const int64_t id = added.ID;
     Reload();
-    const CQelAstrand &listed = manager->AstrandTests(manager->FindPersonById(person->ID)).front();
+    const CQelAstrand &listed = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
     RawRegister(RegisterPath()).Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests"));
 
     EXPECT_TRUE(listed.Data.Values().empty());
@@ -254,9 +254,9 @@ TEST_F(LazySeriesTest, ACopyReadsThroughItsOwnConnectionOnly)
     CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     R::AddAstrand(*manager, *person, [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
     Reload();
-    const CQelAstrand beforeReload = manager->AstrandTests(manager->FindPersonById(person->ID)).front();
+    const CQelAstrand beforeReload = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
     Reload();
-    const CQelAstrand beforeReplace = manager->AstrandTests(manager->FindPersonById(person->ID)).front();
+    const CQelAstrand beforeReplace = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
     EXPECT_EQ(beforeReload.Data.Values(), (std::vector<TestParams::TestData>{{1, 80, 0, 0, 0}}));
 
     const QString other = TempPath(QStringLiteral("other.s3db"));

@@ -38,7 +38,7 @@ CQelAstrand AstrandWithTags(CQelBDataManager &m, CQelPerson *p, double created, 
 {
     CQelAstrand test(p);
     test.Created = created;
-    EXPECT_TRUE(m.AddAstrand(test, false));
+    EXPECT_TRUE(m.AddTest(test, SampleOrder::Stored));
     for (int i = 0; i < tags; ++i) {
         TestTag tag{0, created, QStringLiteral("Veltra653AstrandTests"), 10 * i, QStringLiteral("t")};
         EXPECT_TRUE(m.AddTag(tag));
@@ -72,8 +72,8 @@ TEST_F(ManagerTest, TestsOfAPersonAreQueriedOnce)
 {
     CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     StatementCounter queries(manager->Database()->Handle(), "FROM \"Veltra653AstrandTests\" WHERE PersonID");
-    EXPECT_TRUE(manager->AstrandTests(p).empty());
-    EXPECT_TRUE(manager->AstrandTests(p).empty());
+    EXPECT_TRUE(manager->Tests<TestKind::Astrand>(p).empty());
+    EXPECT_TRUE(manager->Tests<TestKind::Astrand>(p).empty());
     EXPECT_EQ(queries.count, 1);
 }
 
@@ -85,12 +85,12 @@ TEST_F(ManagerTest, AddedTestJoinsTheCacheOlderOnesReturnAfterReload)
                   .arg(p->ID));
     CQelAstrand test(p);
     test.Name = QStringLiteral("new");
-    ASSERT_TRUE(manager->AddAstrand(test, false));
+    ASSERT_TRUE(manager->AddTest(test, SampleOrder::Stored));
     EXPECT_EQ(test.ID, 2);
-    ASSERT_EQ(manager->AstrandTests(p).size(), 1u);
-    EXPECT_EQ(manager->AstrandTests(p)[0].Name, QStringLiteral("new"));
+    ASSERT_EQ(manager->Tests<TestKind::Astrand>(p).size(), 1u);
+    EXPECT_EQ(manager->Tests<TestKind::Astrand>(p)[0].Name, QStringLiteral("new"));
     Reload();
-    EXPECT_EQ(manager->CountAstrand(&manager->Groups().front()), 2);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand, &manager->Groups().front()), 2);
 }
 
 TEST_F(ManagerTest, RemovingATestRemovesItsTags)
@@ -98,9 +98,9 @@ TEST_F(ManagerTest, RemovingATestRemovesItsTags)
     CQelPerson *p = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
     AstrandWithTags(*manager, p, 45000.5, 2);
     AstrandWithTags(*manager, p, 45000.75, 1);
-    std::vector<CQelAstrand> &tests = manager->AstrandTests(p);
+    std::vector<CQelAstrand> &tests = manager->Tests<TestKind::Astrand>(p);
     ASSERT_EQ(tests.size(), 2u);
-    ASSERT_TRUE(manager->RemoveAstrand(tests[0]));
+    ASSERT_TRUE(manager->RemoveTest(tests[0]));
     ASSERT_EQ(tests.size(), 1u);
     EXPECT_EQ(tests[0].Created, 45000.75);
     RawRegister raw(RegisterPath());
@@ -116,9 +116,9 @@ TEST_F(ManagerTest, RemovingAPerson)
     CQelPerson *tested = &R::AddPerson(Open(), Group(), QStringLiteral("Tested"), QStringLiteral("Anna"), Female);
     AstrandWithTags(*manager, tested, 45000.5, 2);
     CQelManual manual(tested);
-    ASSERT_TRUE(manager->AddManual(manual, false));
+    ASSERT_TRUE(manager->AddTest(manual, SampleOrder::Stored));
     CQelYMCA ymca(tested);
-    ASSERT_TRUE(manager->AddYMCA(ymca, false));
+    ASSERT_TRUE(manager->AddTest(ymca, SampleOrder::Stored));
 
     EXPECT_TRUE(manager->RemovePerson(*plain));
     EXPECT_TRUE(manager->RemovePerson(*tested));
@@ -161,13 +161,13 @@ TEST_F(ManagerTest, RemovingTestsEndsAtTheFirstFailure)
     for (const char *name : {"a", "b stuck", "c"}) {
         CQelAstrand test(p);
         test.Name = QString::fromLatin1(name);
-        ASSERT_TRUE(manager->AddAstrand(test, false));
+        ASSERT_TRUE(manager->AddTest(test, SampleOrder::Stored));
     }
     RawRegister raw(RegisterPath());
     raw.Exec("CREATE TRIGGER stuck BEFORE DELETE ON Veltra653AstrandTests WHEN OLD.Name = 'b stuck' "
              "BEGIN SELECT RAISE(ABORT, 'test is in use'); END;");
     EXPECT_FALSE(manager->RemovePersonTests(*p));
-    EXPECT_EQ(manager->AstrandTests(p).size(), 2u);
+    EXPECT_EQ(manager->Tests<TestKind::Astrand>(p).size(), 2u);
     EXPECT_EQ(raw.Text("SELECT group_concat(Name) FROM Veltra653AstrandTests"),
               QStringLiteral("b stuck,c"));
     EXPECT_TRUE(ui.ExpectMessage(QStringLiteral("test is in use")));
@@ -249,8 +249,8 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
             imported.Data = recorded.Data;
             imported.WorkloadInfo = recorded.WorkloadInfo;
             imported.Misc2 = 2;
-            ASSERT_TRUE(m.AddManual(recorded, false));
-            ASSERT_TRUE(m.AddManual(imported, false));
+            ASSERT_TRUE(m.AddTest(recorded, SampleOrder::Stored));
+            ASSERT_TRUE(m.AddTest(imported, SampleOrder::Stored));
             RawRegister(path).Exec(
                 QStringLiteral("UPDATE SoftwareVersion SET Version = '%1'").arg(c.stored));
         }
@@ -260,8 +260,8 @@ TEST_F(ManagerTest, EarlyManualTestsAreConvertedOnce)
         for (int run = 0; run < 2; ++run) {
             CQelBDataManager m(Connect(path));
             CQelPerson *p = &m.Groups().front().PersonList.front();
-            EXPECT_EQ(m.ManualTests(p).at(0).WorkloadInfo, expected) << run;
-            EXPECT_EQ(m.ManualTests(p).at(1).WorkloadInfo, old) << run;
+            EXPECT_EQ(m.Tests<TestKind::Manual>(p).at(0).WorkloadInfo, expected) << run;
+            EXPECT_EQ(m.Tests<TestKind::Manual>(p).at(1).WorkloadInfo, old) << run;
         }
         EXPECT_EQ(ui.BusyCount() - busyBefore, c.converted ? 1 : 0);
         EXPECT_EQ(ui.BusyDepth(), 0);
@@ -277,20 +277,20 @@ TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
         &R::AddPerson(Open(), Group(QStringLiteral("G2")), QStringLiteral("B"), QStringLiteral("Anna"), Female);
     for (CQelPerson *p : {a, a, b}) {
         CQelAstrand t(p);
-        ASSERT_TRUE(manager->AddAstrand(t, false));
+        ASSERT_TRUE(manager->AddTest(t, SampleOrder::Stored));
     }
     CQelYMCA y(b);
-    ASSERT_TRUE(manager->AddYMCA(y, false));
+    ASSERT_TRUE(manager->AddTest(y, SampleOrder::Stored));
     Reload();
     CQelGroup *g1 = manager->FirstGroup();
     CQelGroup *g2 = manager->NextGroup();
     ASSERT_TRUE(g1 && g2);
     EXPECT_EQ(manager->NextGroup(), nullptr);
-    EXPECT_EQ(manager->CountAstrand(g1), 2);
-    EXPECT_EQ(manager->CountAstrand(g2), 1);
-    EXPECT_EQ(manager->CountYMCA(g2), 1);
-    EXPECT_EQ(manager->CountAstrand(), 3);
-    EXPECT_EQ(manager->CountManual(), 0);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand, g1), 2);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand, g2), 1);
+    EXPECT_EQ(manager->CountTests(TestKind::YMCA, g2), 1);
+    EXPECT_EQ(manager->CountTests(TestKind::Astrand), 3);
+    EXPECT_EQ(manager->CountTests(TestKind::Manual), 0);
     EXPECT_EQ(manager->CountAllTests(), 4);
     EXPECT_EQ(manager->CountPersons(), 2);
 
@@ -304,7 +304,7 @@ TEST_F(ManagerTest, CountsOfAllRowsAndOfAGroup)
     CQelPerson *reloadedA = &g1->PersonList.front();
     const std::vector<CQelBaseTest *> ofA = manager->TestsOf(TestKind::Astrand, reloadedA);
     ASSERT_EQ(ofA.size(), 2u);
-    EXPECT_EQ(ofA[1], &manager->AstrandTests(reloadedA)[1]);
+    EXPECT_EQ(ofA[1], &manager->Tests<TestKind::Astrand>(reloadedA)[1]);
     EXPECT_TRUE(manager->TestsOf(TestKind::Manual, reloadedA).empty());
 }
 
@@ -492,11 +492,11 @@ TEST_F(ManagerTest, SyntheticRegisterIsDeterministic)
         ASSERT_TRUE(GenerateRegister(m, 3, 4, 3, 50, seed));
         EXPECT_EQ(m.Groups().size(), 3u);
         EXPECT_EQ(m.CountPersons(), 12);
-        EXPECT_EQ(m.CountAstrand(), 12);
-        EXPECT_EQ(m.CountYMCA(), 12);
-        EXPECT_EQ(m.CountManual(), 12);
+        EXPECT_EQ(m.CountTests(TestKind::Astrand), 12);
+        EXPECT_EQ(m.CountTests(TestKind::YMCA), 12);
+        EXPECT_EQ(m.CountTests(TestKind::Manual), 12);
         CQelPerson *p = &m.Groups().front().PersonList.front();
-        for (const CQelAstrand &t : m.AstrandTests(p)) {
+        for (const CQelAstrand &t : m.Tests<TestKind::Astrand>(p)) {
             EXPECT_EQ(t.Data.size(), 49u); // stored as recorded: first sample dropped
             EXPECT_GT(t.Data.front().Time, t.Data.back().Time);
             EXPECT_EQ(t.WorkloadInfo.size(), size_t(t.Data.back().Time - 1 + 50));

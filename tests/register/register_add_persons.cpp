@@ -21,7 +21,7 @@ int main(int argc, char **argv)
             CQelAstrand test(&person);
             test.Data = {{1, 90, 0, 0, 0}, {2, 91, 0, 0, 0}};
             // Stored as a recorded test is.
-            if (!manager->AddAstrand(test, true))
+            if (!manager->AddTest(test, SampleOrder::Recorded))
                 return 1;
         }
     } catch (const std::exception &e) {

@@ -19,15 +19,14 @@ T *Required(T *stored, const char *what)
 }
 
 template <class T>
-T &AddTest(CQelBDataManager &m, CQelPerson &person, const Fill<T> &fill, bool (CQelBDataManager::*add)(T &, bool),
-           std::vector<T> &(CQelBDataManager::*tests)(CQelPerson *))
+T &AddTest(CQelBDataManager &m, CQelPerson &person, const Fill<T> &fill)
 {
     T test(&person);
     if (fill)
         fill(test);
-    if (!(m.*add)(test, false))
+    if (!m.AddTest(test, SampleOrder::Stored))
         throw std::runtime_error("test not stored");
-    return (m.*tests)(&person).back();
+    return m.Tests<T::Kind>(&person).back();
 }
 
 } // namespace
@@ -80,17 +79,17 @@ Fill<CQelPerson> SexAndBirth(const QString &sex, double dateOfBirth)
 
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const Fill<CQelAstrand> &fill)
 {
-    return AddTest(m, person, fill, &CQelBDataManager::AddAstrand, &CQelBDataManager::AstrandTests);
+    return AddTest(m, person, fill);
 }
 
 CQelYMCA &AddYMCA(CQelBDataManager &m, CQelPerson &person, const Fill<CQelYMCA> &fill)
 {
-    return AddTest(m, person, fill, &CQelBDataManager::AddYMCA, &CQelBDataManager::YMCATests);
+    return AddTest(m, person, fill);
 }
 
 CQelManual &AddManual(CQelBDataManager &m, CQelPerson &person, const Fill<CQelManual> &fill)
 {
-    return AddTest(m, person, fill, &CQelBDataManager::AddManual, &CQelBDataManager::ManualTests);
+    return AddTest(m, person, fill);
 }
 
 CQelAstrand &AddAstrand(CQelBDataManager &m, CQelPerson &person, const AstrandFigures &f)
