@@ -1,6 +1,7 @@
 // The comparison windows opened from the compare menus of the main window,
 // driven offscreen, and their reports read back from PDF files.
 #include "app/forms/veltramainform.h"
+#include "browser/forms/browsercommands.h"
 #include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
@@ -39,6 +40,15 @@
 #include <functional>
 
 namespace {
+
+// A command of the main window by its name.
+QAction *Command(const TVeltraMainForm &window, const char *name)
+{
+    QAction *action = window.commands().Command(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no command named %s", name);
+    return action;
+}
 
 double Day(int year, int month, int day)
 {
@@ -108,7 +118,7 @@ protected:
     {
         main = std::make_unique<TVeltraMainForm>();
         ASSERT_TRUE(main->StartedUp());
-        main->TriggerTimer->stop();
+        main->RefreshTimer()->stop();
         main->show();
     }
 
@@ -128,8 +138,8 @@ protected:
     Form *OpenFromMenu(QTreeWidgetItem *node, const QString &item)
     {
         Tree()->setCurrentItem(node);
-        EXPECT_TRUE(main->CompareToolButton->isEnabled());
-        main->CompareToolButton->trigger();
+        EXPECT_TRUE(Command(*main, "compare")->isEnabled());
+        Command(*main, "compare")->trigger();
         QMenu *menu = Browser()->ComparePopupMenu();
         EXPECT_TRUE(menu && menu->isVisible());
         const QList<TCompareForm *> before = main->findChildren<TCompareForm *>();
@@ -197,15 +207,15 @@ TEST_F(ComparisonWindows, PersonComparisonFromItsMenuPrintsThroughTheMainWindow)
 
     // Active, it owns Print (not Export); closed, it gives Print back.
     Activate(form);
-    EXPECT_TRUE(main->PrintToolButton->isEnabled());
-    EXPECT_TRUE(main->PrintItem->isEnabled());
-    EXPECT_FALSE(main->ExportToolButton->isEnabled());
+    EXPECT_TRUE(Command(*main, "print")->isEnabled());
+    EXPECT_TRUE(Command(*main, "print")->isEnabled());
+    EXPECT_FALSE(Command(*main, "export")->isEnabled());
     bool previewed = false;
     WhenShown<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog *preview) {
         previewed = preview->findChild<QAction *>(QStringLiteral("SaveAsPdfAction")) != nullptr;
         preview->reject();
     });
-    main->PrintToolButton->trigger();
+    Command(*main, "print")->trigger();
     EXPECT_TRUE(previewed);
 
     form->SelectEntry(1);
@@ -225,8 +235,8 @@ TEST_F(ComparisonWindows, PersonComparisonFromItsMenuPrintsThroughTheMainWindow)
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main->findChildren<TCompareForm *>().isEmpty());
-    EXPECT_FALSE(main->PrintToolButton->isEnabled());
-    main->PrintToolButton->trigger(); // nothing left to print
+    EXPECT_FALSE(Command(*main, "print")->isEnabled());
+    Command(*main, "print")->trigger(); // nothing left to print
 }
 
 TEST_F(ComparisonWindows, RemovingEntriesStopsAtTheLastOne)
@@ -364,7 +374,7 @@ TEST_F(ComparisonWindows, TestRemovedByAnotherProgramDropsOut)
     // The other program's change counter counts the removal.
     RawRegister(RegisterPath()).Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests WHERE ID = 2;"
                                                     "UPDATE counter_table SET n = n + 1"));
-    main->TriggerTimerTimer();
+    main->RefreshNow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Activate(form);

@@ -6,6 +6,7 @@
 
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
+#include "browser/forms/browsercommands.h"
 #include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
@@ -38,6 +39,15 @@
 #include <memory>
 
 namespace {
+
+// A command of the main window by its name.
+QAction *Command(const TVeltraMainForm &window, const char *name)
+{
+    QAction *action = window.commands().Command(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no command named %s", name);
+    return action;
+}
 
 using Row = OldRegisterWriter::Row;
 
@@ -314,27 +324,27 @@ private slots:
         CQelGroup &second = *std::next(CQelBDataManager::Instance().Groups().begin());
         const QString selected = second.Name;
         main.Browser()->BuildTree(second.ID, -1);
-        QCOMPARE(main.CurrentGroup->Name, selected);
-        QVERIFY(main.TriggerTimer->isActive());
+        QCOMPARE(main.CurrentGroup()->Name, selected);
+        QVERIFY(main.RefreshTimer()->isActive());
 
         bool timerStopped = false;
         WhenShown<TSyncForm>([&](TSyncForm *form) {
-            timerStopped = !main.TriggerTimer->isActive();
+            timerStopped = !main.RefreshTimer()->isActive();
             form->AddTarget(target);
             QSignalSpy ended(form, &TSyncForm::TransferEnded);
             form->ImportSpeedButton->click();
             if (WaitForEnd(ended))
                 form->CloseSpeedButton->click();
         });
-        main.Sychronize1->trigger();
+        Command(main, "synchronize")->trigger();
         QVERIFY(timerStopped);
-        QVERIFY(main.TriggerTimer->isActive());
+        QVERIFY(main.RefreshTimer()->isActive());
         // The imported group is in the tree; the same group stays selected.
         QCOMPARE(main.Browser()->Tree()->topLevelItem(0)->childCount(), 3);
-        QVERIFY(main.CurrentGroup);
-        QCOMPARE(main.CurrentGroup->Name, selected);
+        QVERIFY(main.CurrentGroup());
+        QCOMPARE(main.CurrentGroup()->Name, selected);
         QCOMPARE(CQelBDataManager::Instance().Groups().size(), size_t(3));
-        QVERIFY(main.MainStatusBar->currentMessage().startsWith(QStringLiteral("Backup of the register: ")));
+        QVERIFY(main.statusBar()->currentMessage().startsWith(QStringLiteral("Backup of the register: ")));
         // The change was the window's: the next refresh finds nothing to reload.
         QVERIFY(CQelBDataManager::Instance().Database()->IsUnchanged());
     }
@@ -355,11 +365,11 @@ private slots:
             form->reject();
         });
         const QList<QAction *> actions = main.Browser()->DBOptionsPopupMenu()->actions();
-        for (QAction *a : actions) {
-            if (a->text() == QStringLiteral("Synchronize") || a->text() == QStringLiteral("Import Paradox Database")) {
-                QVERIFY(a->isEnabled());
-                a->trigger();
-            }
+        for (const char *name : {"synchronize", "importDatabase"}) {
+            QAction *command = Command(main, name);
+            QVERIFY(actions.contains(command));
+            QVERIFY(command->isEnabled());
+            command->trigger();
         }
         QCOMPARE(opened, (QStringList{QStringLiteral("sync"), QStringLiteral("import")}));
     }
@@ -372,7 +382,7 @@ private slots:
         QVERIFY(main.StartedUp());
         const QStringList backups = RegisterBackup::Backups(RegisterPath());
         QCOMPARE(backups.size(), 1);
-        QCOMPARE(main.MainStatusBar->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
+        QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
     }
 
     void startupOfferToImport_data()
@@ -405,9 +415,9 @@ private slots:
         QCOMPARE(groups, yes ? 2 : 0);
         QCOMPARE(RegisterBackup::Backups(RegisterPath()).size(), yes ? 1 : 0);
         if (yes)
-            QVERIFY(main.MainStatusBar->currentMessage().contains(RegisterBackup::Backups(RegisterPath()).first()));
+            QVERIFY(main.statusBar()->currentMessage().contains(RegisterBackup::Backups(RegisterPath()).first()));
         // Offered once: the next start does not ask again.
-        QVERIFY(main.TriggerTimer->isActive());
+        QVERIFY(main.RefreshTimer()->isActive());
         Settings::Instance().Save();
         Settings::Open(TempPath(QStringLiteral("settings.ini")));
         QVERIFY(Settings::Instance().ParadoxImported());
