@@ -7,9 +7,9 @@ class Settings;
 
 // The part of start-up that needs no window: fixed formats, the settings,
 // the register path (asking to create its folder), opening the register and
-// handing it to the data manager, and the old-register bookkeeping. The main
-// window runs it from its constructor and carries on with the first-run
-// settings dialog, the import offer, the refresh timer and the browser.
+// handing it to the data manager, and the old-register bookkeeping. The
+// program's start-up (RunStartup) runs it first and carries on with the
+// first-run settings dialog, the import offer and the interrupted tests.
 class StartupSpine
 {
 public:
@@ -25,7 +25,7 @@ public:
         QString message;
     };
 
-    explicit StartupSpine(CQelBDataManager &manager);
+    StartupSpine(CQelBDataManager &manager, Settings &settings);
 
     // Runs once; the program ends unless the outcome is Opened.
     Result Run();
@@ -49,6 +49,7 @@ private:
     Result Fail(const QString &message);
 
     CQelBDataManager &m_manager;
+    Settings &m_settings;
     bool m_settingsExisted = false;
     QString m_registerPath;
     bool m_paradoxImported = true;

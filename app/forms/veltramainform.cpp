@@ -6,7 +6,6 @@
 #include "app/forms/veltraapplication.h"
 #include "ui/veltraicons.h"
 #include "base/settings.h"
-#include "app/startup.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "analysis/forms/analysiswindows.h"
@@ -17,7 +16,6 @@
 #include "browser/forms/welcomescreenform.h"
 #include "ergometer/forms/addtestform.h"
 #include "ergometer/forms/basetestform.h"
-#include "ergometer/journalrecovery.h"
 #include "ergometer/w375_ctrl.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"
@@ -33,8 +31,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -50,8 +46,10 @@ const QString NoSelectionText = QStringLiteral(" - - - ");
 
 } // namespace
 
-TVeltraMainForm::TVeltraMainForm(QWidget *parent)
+TVeltraMainForm::TVeltraMainForm(CQelBDataManager &manager, Settings &settings, QWidget *parent)
     : QMainWindow(parent)
+    , m_manager(manager)
+    , m_settings(settings)
     , m_groupText(NoSelectionText)
     , m_personText(NoSelectionText)
 {
@@ -71,9 +69,15 @@ TVeltraMainForm::TVeltraMainForm(QWidget *parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    setCentralWidget(new QWidget(this));
 
-    m_startedUp = RunStartup();
+    m_browser = new TMainBrowserForm(m_manager, m_settings, *m_commands, m_refreshPause, this);
+    connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
+    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
+    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
+    setCentralWidget(m_browser);
+    ShowBackupsMade(); // those of the start-up's conversion or import
+    m_refreshTimer->start();
 }
 
 TVeltraMainForm::~TVeltraMainForm()
@@ -235,31 +239,6 @@ bool TVeltraMainForm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-bool TVeltraMainForm::RunStartup()
-{
-    StartupSpine spine(CQelBDataManager::Instance());
-    if (spine.Run().outcome != StartupSpine::Outcome::Opened)
-        return false;
-
-    if (!spine.SettingsExisted())
-        ShowSettings();
-    ShowBackupsMade(); // the one-time conversion's
-    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(7404)))
-        ImportOldRegister();
-    // Tests that interrupted sessions left behind are offered once the
-    // window is up, so that a stored one opens over it.
-    QTimer::singleShot(0, this, [this, path = spine.RegisterPath()] { OfferInterruptedTests(path); });
-    m_refreshTimer->start();
-    m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), Settings::Instance(), *m_commands, m_refreshPause,
-                                     this);
-    connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
-    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
-            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
-    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
-    setCentralWidget(m_browser);
-    return true;
-}
-
 void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *person)
 {
     SetPersonText(person ? CBrowserContents::DisplayName(*person) : NoSelectionText);
@@ -270,7 +249,7 @@ void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *pers
 
 void TVeltraMainForm::OpenComparison(const CompareRequest &request)
 {
-    TCompareForm *form = OpenComparisonWindow(CQelBDataManager::Instance(), request, this);
+    TCompareForm *form = OpenComparisonWindow(m_manager, request, this);
     if (!form)
         return;
     // Print prints the comparison window that was active last; closing it
@@ -312,7 +291,7 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
 {
-    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test, this, &TExportForm::Choose);
+    TBaseAnalyzeForm *form = OpenAnalysisWindow(m_manager, test, this, &TExportForm::Choose);
     if (!form)
         return;
     const QPointer<TBaseAnalyzeForm> window(form);
@@ -342,8 +321,8 @@ void TVeltraMainForm::SetCloseTarget(QWidget *window)
 
 void TVeltraMainForm::RefreshNow()
 {
-    CaQelDatabase *db = CQelBDataManager::Instance().Database();
-    if (!m_browser || m_refreshPause.IsHeld() || !db || db->IsUnchanged())
+    CaQelDatabase *db = m_manager.Database();
+    if ( m_refreshPause.IsHeld() || !db || db->IsUnchanged())
         return;
     // The reload rebuilds every record; the browser drops what it held and
     // selects the same person or group again.
@@ -353,9 +332,7 @@ void TVeltraMainForm::RefreshNow()
 void TVeltraMainForm::ShowSettings()
 {
     RunOutOfMemoryGuarded([this] {
-        // At the first start the window is not shown yet: the dialog is
-        // centred on the screen, not on where the window will be.
-        TSettingsForm form(isVisible() ? this : nullptr);
+        TSettingsForm form(this);
         form.exec();
     });
 }
@@ -388,13 +365,13 @@ void TVeltraMainForm::ShowAbout()
 
 void TVeltraMainForm::Synchronize()
 {
-    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), this);
+    TSyncForm form(m_manager.Database()->FileName(), this);
     RunMaintenanceWindow(form);
 }
 
 void TVeltraMainForm::ImportOldRegister()
 {
-    TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
+    TDBConvertForm form(m_manager.Database()->FileName(), Paths::OldRegisterDir(), this);
     RunMaintenanceWindow(form);
 }
 
@@ -403,14 +380,10 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
     const bool timerWasOn = m_refreshTimer->isActive();
     m_refreshTimer->stop();
     if (form.exec() == QDialog::Accepted) {
-        CQelBDataManager &manager = CQelBDataManager::Instance();
         // The window wrote on a connection of its own; that change is
         // shown here, not taken for another program's at the next refresh.
-        manager.Database()->IsUnchanged();
-        if (m_browser)
-            m_browser->Refresh(); // keeps the level, the selection and the container
-        else
-            manager.Reload(); // at start-up, before the browser exists
+        m_manager.Database()->IsUnchanged();
+        m_browser->Refresh(); // keeps the level, the selection and the container
     }
     ShowBackupsMade();
     if (timerWasOn)
@@ -424,26 +397,6 @@ void TVeltraMainForm::ShowBackupsMade()
         texts << RegisterBackup::MadeText(path);
     if (!texts.isEmpty())
         statusBar()->showMessage(texts.join(QStringLiteral("; ")));
-}
-
-void TVeltraMainForm::OfferInterruptedTests(const QString &registerPath)
-{
-    bool offered = false;
-    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), [this, &offered](const QString &question) {
-        offered = true;
-        QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
-        QPushButton *store = box.addButton(tr("Store"), QMessageBox::AcceptRole);
-        QPushButton *keep = box.addButton(tr("Keep as trace file"), QMessageBox::ActionRole);
-        box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(store);
-        box.exec();
-        return box.clickedButton() == store  ? JournalRecovery::Choice::Store
-               : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
-                                             : JournalRecovery::Choice::Discard;
-    });
-    // A stored test appears under its person.
-    if (offered && m_browser)
-        m_browser->Refresh();
 }
 
 CQelPerson *TVeltraMainForm::TestPerson()
@@ -469,11 +422,10 @@ void TVeltraMainForm::PerformTest()
             UI().ShowMessage(error, UserInterface::Icon::Error);
             return;
         }
-        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)));
+        TBaseTestForm form(m_manager, *person, std::make_unique<W375_Ctrl>(std::move(device)));
         form.exec();
     });
-    if (m_browser)
-        m_browser->ShowPerson(person);
+    m_browser->ShowPerson(person);
 }
 
 void TVeltraMainForm::AddTestByHand()
@@ -482,11 +434,10 @@ void TVeltraMainForm::AddTestByHand()
     if (!person)
         return;
     RunOutOfMemoryGuarded([this, person] {
-        TAddTestForm form(CQelBDataManager::Instance(), *person, this);
+        TAddTestForm form(m_manager, *person, this);
         form.exec();
     });
-    if (m_browser)
-        m_browser->ShowPerson(person);
+    m_browser->ShowPerson(person);
 }
 
 void TVeltraMainForm::SetToolBarFlat(bool flat)
@@ -508,7 +459,7 @@ void TVeltraMainForm::paintEvent(QPaintEvent *event)
 
 void TVeltraMainForm::FormPaint()
 {
-    if (!Settings::Instance().WelcomingScreen())
+    if (!m_settings.WelcomingScreen())
         return;
     auto *welcome = new TWelcomeScreenForm(nullptr);
     welcome->setAttribute(Qt::WA_DeleteOnClose);

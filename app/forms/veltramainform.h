@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
 class QAction;
@@ -19,15 +20,15 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
+class Settings;
 class TBrowserCommands;
 class TMainBrowserForm;
 class TSelectionPanel;
 struct CompareRequest;
 struct TestRef;
 
-// The program's main window. Its construction is the start-up: it opens the
-// register, shows the settings dialog on a first run and ends by starting the
-// refresh timer and placing the browser as the central widget.
+// The program's main window over a register that the start-up (RunStartup)
+// opened: the browser as its central widget, and the refresh timer.
 //
 // Its menus, its toolbar and the browser's popup menus hold the actions of
 // one TBrowserCommands (commands()); the browser enables them as its view
@@ -37,13 +38,8 @@ class TVeltraMainForm : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TVeltraMainForm(QWidget *parent = nullptr);
+    TVeltraMainForm(CQelBDataManager &manager, Settings &settings, QWidget *parent = nullptr);
     ~TVeltraMainForm() override;
-
-    // False when the start-up ended the program (the register folder was not
-    // to be created, or the register could not be opened); the window must
-    // then not be shown and the program ends.
-    bool StartedUp() const { return m_startedUp; }
 
     TBrowserCommands &commands() const { return *m_commands; }
 
@@ -68,7 +64,6 @@ public:
     // Enables Print (and Close, for the window that prints) and Export.
     void EnablePrintExport(bool print, bool exportOn);
 
-    // Null until the end of start-up.
     TMainBrowserForm *Browser() const { return m_browser; }
 
     // The refresh every 5 seconds; switched off around long operations.
@@ -99,13 +94,11 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    bool RunStartup();
     void SetToolBarFlat(bool flat);
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
     // The selected person, or none after telling the user to select one.
     CQelPerson *TestPerson();
-    void OfferInterruptedTests(const QString &registerPath);
     void OpenComparison(const CompareRequest &request);
     // Remembers the analysis or comparison window that Close closes.
     void SetCloseTarget(QWidget *window);
@@ -126,6 +119,8 @@ private:
     void PerformTest();
     void AddTestByHand();
 
+    CQelBDataManager &m_manager;
+    Settings &m_settings;
     TBrowserCommands *m_commands = nullptr;
     CQelPerson *m_currentPerson = nullptr;
     CQelGroup *m_currentGroup = nullptr;
@@ -138,7 +133,6 @@ private:
     TSelectionPanel *m_selectionPanel = nullptr;
     QLabel *m_hintLabel = nullptr;
 
-    bool m_startedUp = false;
     bool m_toolBarFlat = true;
     bool m_welcomeShown = false;
     QString m_groupText;

@@ -8,6 +8,7 @@
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -59,6 +60,15 @@
 #include <stdexcept>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    if (RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome != StartupSpine::Outcome::Opened)
+        return nullptr;
+    return std::make_unique<TVeltraMainForm>(CQelBDataManager::Instance(), Settings::Instance());
+}
 
 // A command of the main window by its name.
 QAction *Command(const TVeltraMainForm &window, const char *name)
@@ -147,24 +157,23 @@ private slots:
         const QString dir = TempPath(QStringLiteral("missing/deeper"));
         UseRegister(dir + QStringLiteral("/qel.s3db"));
         m_ui.Answer(false);
-        TVeltraMainForm form;
-        QVERIFY(!form.StartedUp());
+        QCOMPARE(RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome,
+                 StartupSpine::Outcome::Cancelled);
         QCOMPARE(m_ui.Questions().size(), 1);
         QVERIFY(m_ui.Questions()[0].startsWith(QStringLiteral("Directory: \n") + dir));
         QVERIFY(m_ui.Questions()[0].endsWith(QStringLiteral("doesn't exist! Would you like to create this directory?")));
         QVERIFY(!QDir(TempPath(QStringLiteral("missing"))).exists());
-        QVERIFY(form.Browser() == nullptr);
-        QVERIFY(!form.RefreshTimer()->isActive());
     }
 
-    void startupCreatesDirectoryAndEndsWithTimerAndBrowser()
+    void startupCreatesDirectoryAndTheWindowHasTimerAndBrowser()
     {
         WriteSettings();
         const QString path = TempPath(QStringLiteral("new/qel.s3db"));
         UseRegister(path);
         m_ui.Answer(true);
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         QVERIFY(QFile::exists(path));
         QVERIFY(form.RefreshTimer()->isActive());
         QCOMPARE(form.RefreshTimer()->interval(), 5000);
@@ -183,8 +192,8 @@ private slots:
         junk.write(QByteArray(4096, '\x5a'));
         junk.close();
         UseRegister(path);
-        TVeltraMainForm form;
-        QVERIFY(!form.StartedUp());
+        QCOMPARE(RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome,
+                 StartupSpine::Outcome::Failed);
         QCOMPARE(m_ui.MessageTexts(),
                  QStringList{QStringLiteral("Directory: ") + path + QStringLiteral(" is not valid!")});
         QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Error);
@@ -204,8 +213,8 @@ private slots:
             centre = dialog->geometry().center();
             dialog->reject();
         });
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
         QVERIFY(shown);
         QVERIFY(!mainVisible);
         // Centred on the screen: the window it belongs to is not shown yet.
@@ -232,8 +241,9 @@ private slots:
     void hintsLeaveTheSelectionPanel()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStatusTipEvent tip(QStringLiteral("Add new group"));
@@ -248,8 +258,9 @@ private slots:
     void commandsStartInTheirInitialState()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         QVERIFY(!Command(form, "print")->isEnabled());
         QVERIFY(!Command(form, "export")->isEnabled());
         QVERIFY(!Command(form, "print")->isEnabled());
@@ -287,8 +298,9 @@ private slots:
                               TestRegister::AddAstrand(*setup, person, {.created = QelDate::Encode(2024, 1, 10)}));
         }
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         TBrowserCommands &commands = form.commands();
         const QList<QAction *> all = commands.All();
 
@@ -370,7 +382,9 @@ private slots:
     void printAndExportFollowTheActiveWindow()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         QObject *printedFor = nullptr;
         bool exportResult = true;
         int exports = 0;
@@ -416,8 +430,9 @@ private slots:
             ref = TestRef::Of(TestKind::Astrand, test);
         }
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.show();
 
         form.OpenAnalysis(ref);
@@ -450,8 +465,9 @@ private slots:
     void toolBarCaptionsStayWholeAtTheMinimumSize()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.resize(form.minimumSize());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -468,7 +484,9 @@ private slots:
     void toolBarPopupSwitchesFlatAndNormalButtons()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         const QList<QToolButton *> buttons = form.MainToolBar()->findChildren<QToolButton *>();
         QVERIFY(buttons.size() >= 11);
         auto allFlat = [&](bool flat) {
@@ -495,7 +513,9 @@ private slots:
     void groupToolButtonsRunTheTreesDialogs()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         CQelBDataManager &dm = CQelBDataManager::Instance();
         WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             dialog->NameEdit->setText(QStringLiteral("Runners"));
@@ -525,7 +545,9 @@ private slots:
     void helpContentsOpensTheManualInTheDesktopViewer()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         // The build puts the manual beside the program.
         const QString manual = ManualPath();
         QCOMPARE(manual, QDir::cleanPath(QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"))));
@@ -565,8 +587,9 @@ private slots:
                                     QStringLiteral("Virtanen"), QStringLiteral("Aino"));
         }
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         CQelBDataManager &dm = CQelBDataManager::Instance();
         QCOMPARE(dm.Groups().size(), size_t(1));
         CQelPerson *aino = &dm.Groups().front().PersonList.front();
@@ -587,6 +610,12 @@ private slots:
         RawRegister(path).Exec(QStringLiteral("INSERT INTO Groups (ID, Name, Created) VALUES (100, 'Cyclists', 0);"
                                               "UPDATE counter_table SET n = n + 1;"));
 
+        // Not while a dialog or question of the browser holds the refresh.
+        {
+            const CRefreshPause::Hold question(form.RefreshPause());
+            form.RefreshNow();
+            QCOMPARE(dm.Groups().size(), size_t(1));
+        }
         form.RefreshNow();
         QCOMPARE(dm.Groups().size(), size_t(2));
         // The browser builds a new tree on a reload.
@@ -616,7 +645,9 @@ private slots:
     {
         Settings::Instance().SetWelcomingScreen(true);
         QVERIFY(Settings::Instance().Save());
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.show();
         QTRY_VERIFY(form.WelcomeScreen() != nullptr);
         auto *welcome = qobject_cast<TWelcomeScreenForm *>(form.WelcomeScreen());
@@ -793,7 +824,9 @@ private slots:
     void selectionTextsReachThePanel()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.SetGroupText(QStringLiteral("Runners"));
         form.SetPersonText(QStringLiteral("Virtanen Aino"));
         QCOMPARE(form.GroupText(), QStringLiteral("Runners"));

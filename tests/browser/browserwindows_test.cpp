@@ -1,7 +1,6 @@
 // The browser, its tree and the group and person dialogs, driven offscreen
-// through the real widgets of the main window.
+// through the real widgets of the browser, in a window of its own.
 
-#include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
@@ -12,8 +11,11 @@
 #include "browser/forms/editpersonform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
+#include "browser/refreshpause.h"
 #include "januarytests.h"
 #include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+#include "register/registernames.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 #include "ui/fonts.h"
@@ -34,15 +36,52 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 
 namespace {
 
-// A command of the main window by its name.
-QAction *Command(const TVeltraMainForm &window, const char *name)
+// What the main window gives the browser, without the main window: the
+// commands, the refresh pause, and a note of the selection and the status
+// messages the browser reports.
+class BrowserHost : public QWidget
 {
-    QAction *action = window.commands().Command(QString::fromLatin1(name));
+public:
+    BrowserHost()
+    {
+        setMinimumSize(680, 560);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        browser = new TMainBrowserForm(CQelBDataManager::Instance(), Settings::Instance(), commands, pause, this);
+        layout->addWidget(browser);
+        QObject::connect(browser, &TMainBrowserForm::SelectionChanged, this, [this](CQelGroup *g, CQelPerson *p) {
+            group = g;
+            person = p;
+        });
+        QObject::connect(browser, &TMainBrowserForm::StatusMessage, this, [this](const QString &text) { status = text; });
+    }
+    ~BrowserHost() override { delete browser; }
+
+    // The refresh as the main window's timer runs it, for a changed register.
+    void Refresh()
+    {
+        if (!CQelBDataManager::Instance().Database()->IsUnchanged())
+            browser->Refresh();
+    }
+
+    TBrowserCommands commands;
+    CRefreshPause pause;
+    TMainBrowserForm *browser = nullptr;
+    CQelGroup *group = nullptr;
+    CQelPerson *person = nullptr;
+    QString status;
+};
+
+// A command by its name.
+QAction *Command(const BrowserHost &host, const char *name)
+{
+    QAction *action = host.commands.Command(QString::fromLatin1(name));
     if (!action)
         qFatal("no command named %s", name);
     return action;
@@ -71,8 +110,8 @@ class BrowserWindowsTest : public QObject
 
 private:
     QString RegisterPath() const { return m_env.RegisterPath(); }
-    TMainBrowserForm *Browser() const { return m_main->Browser(); }
-    QELDBTreeView *Tree() const { return m_main->Browser()->Tree(); }
+    TMainBrowserForm *Browser() const { return m_main->browser; }
+    QELDBTreeView *Tree() const { return m_main->browser->Tree(); }
     void StartMainWindow();
     void Select(QTreeWidgetItem *node) { Tree()->setCurrentItem(node); }
     // Selects a row of the contents list as a click does.
@@ -83,7 +122,7 @@ private:
 
     WindowTestEnvironment m_env;
     RecordingUserInterface &m_ui = m_env.ui;
-    std::unique_ptr<TVeltraMainForm> m_main;
+    std::unique_ptr<BrowserHost> m_main;
 
 private slots:
     void init();
@@ -129,11 +168,10 @@ void BrowserWindowsTest::init()
 
 void BrowserWindowsTest::StartMainWindow()
 {
-    m_main = std::make_unique<TVeltraMainForm>();
-    QVERIFY(m_main->StartedUp());
-    QVERIFY(Browser());
-    // The tests run the refresh themselves.
-    m_main->RefreshTimer()->stop();
+    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    QVERIFY(db->Open(RegisterPath()));
+    CQelBDataManager::Instance().SetDatabase(std::move(db));
+    m_main = std::make_unique<BrowserHost>();
 }
 
 void BrowserWindowsTest::cleanup()
@@ -186,8 +224,8 @@ void BrowserWindowsTest::addGroupAndPersonThroughTheDialogs()
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()),
              (QStringList{QStringLiteral("Cyclists"), QStringLiteral("Rowers"), QStringLiteral("Runners")}));
     QCOMPARE(Browser()->Level(), blGroup);
-    QCOMPARE(m_main->CurrentGroup()->Name, QStringLiteral("Cyclists"));
-    QCOMPARE(m_main->GroupText(), QStringLiteral("Cyclists"));
+    QCOMPARE(m_main->group->Name, QStringLiteral("Cyclists"));
+    QCOMPARE(m_main->group->Name, QStringLiteral("Cyclists"));
     QVERIFY(Command(*m_main, "addPerson")->isEnabled());
     QCOMPARE(StoredNames(QStringLiteral("SELECT ContactLastName FROM Groups WHERE Name = 'Cyclists'")),
              QStringList{QStringLiteral("O'Neil; drop")});
@@ -210,8 +248,8 @@ void BrowserWindowsTest::addGroupAndPersonThroughTheDialogs()
         QCOMPARE(weight, 70);
         QCOMPARE(born, QDate(1970, 1, 1));
         QCOMPARE(Browser()->Level(), blPerson);
-        QCOMPARE(m_main->CurrentPerson()->LastName, QString::fromLatin1(last));
-        Select(Tree()->GroupNode(m_main->CurrentGroup()->ID));
+        QCOMPARE(m_main->person->LastName, QString::fromLatin1(last));
+        Select(Tree()->GroupNode(m_main->group->ID));
     }
     QCOMPARE(ChildTexts(Tree()->currentItem()), (QStringList{QStringLiteral("Ek Ida"), QStringLiteral("Nyman Ida")}));
     QCOMPARE(Browser()->Contents().Rows().size(), size_t(2));
@@ -293,7 +331,7 @@ void BrowserWindowsTest::editingResortsTheTree()
     QCOMPARE(ChildTexts(runners), (QStringList{QStringLiteral("Berg Anna"), QStringLiteral("Ström Mika")}));
     QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Ström Mika"));
     QCOMPARE(Browser()->TypeLabelText(), QStringLiteral("Ström Mika"));
-    QCOMPARE(m_main->PersonText(), QStringLiteral("Ström Mika"));
+    QCOMPARE(CBrowserContents::DisplayName(*m_main->person), QStringLiteral("Ström Mika"));
     QCOMPARE(StoredNames(QStringLiteral("SELECT LastName FROM Persons WHERE FirstName = 'Mika'")),
              QStringList{QStringLiteral("Ström")});
 
@@ -330,7 +368,7 @@ void BrowserWindowsTest::removePersonAsksAndHonoursTheAnswer()
     Command(*m_main, "remove")->trigger();
     QCOMPARE(ChildTexts(runners), QStringList{QStringLiteral("Aho Mika")});
     QCOMPARE(Tree()->currentItem(), runners);
-    QCOMPARE(m_main->CurrentPerson(), nullptr);
+    QCOMPARE(m_main->person, nullptr);
     QCOMPARE(Browser()->Contents().Rows().size(), size_t(1));
     QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Persons WHERE LastName = 'Berg'")).isEmpty());
     QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Veltra653AstrandTests")).isEmpty());
@@ -410,7 +448,7 @@ void BrowserWindowsTest::movePersonByDragAndDrop()
     QCOMPARE(moved->text(0), QStringLiteral("Berg Anna"));
     QCOMPARE(moved->parent()->text(0), QStringLiteral("Rowers"));
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)), QStringList{QStringLiteral("Aho Mika")});
-    QCOMPARE(m_main->CurrentPerson()->Group->Name, QStringLiteral("Rowers"));
+    QCOMPARE(m_main->person->Group->Name, QStringLiteral("Rowers"));
     QCOMPARE(StoredNames(QStringLiteral("SELECT g.Name FROM Persons p JOIN Groups g ON g.ID = p.GroupID "
                                         "WHERE p.LastName = 'Berg'")),
              QStringList{QStringLiteral("Rowers")});
@@ -470,7 +508,6 @@ void BrowserWindowsTest::noRefreshWhileARowIsDragged()
 {
     FillRegister();
     StartMainWindow();
-    m_main->RefreshTimer()->start();
 
     struct DragAccess : QAbstractItemView
     {
@@ -493,14 +530,13 @@ void BrowserWindowsTest::noRefreshWhileARowIsDragged()
     };
     const auto drag = [&](QAbstractItemView *view) {
         DragWatch watch;
-        watch.pause = &m_main->RefreshPause();
+        watch.pause = &m_main->pause;
         view->installEventFilter(&watch);
         (view->*startDrag)(Qt::CopyAction);
         view->removeEventFilter(&watch);
         QVERIFY2(view->findChild<QDrag *>(), "no drag started");
         QCOMPARE(watch.held, QList<bool>{true});
-        QVERIFY(!m_main->RefreshPause().IsHeld());
-        QVERIFY(m_main->RefreshTimer()->isActive());
+        QVERIFY(!m_main->pause.IsHeld());
     };
 
     Select(Tree()->PersonNode(1));
@@ -574,7 +610,7 @@ void BrowserWindowsTest::levelsSetTheCountsAndToolButtons()
     // Analyze follows the selected row: a test, not its header.
     Select(Tree()->PersonNode(1));
     QCOMPARE(Browser()->TypeLabelText(), QStringLiteral("Berg Anna"));
-    QCOMPARE(m_main->GroupText(), QStringLiteral("Runners"));
+    QCOMPARE(m_main->group->Name, QStringLiteral("Runners"));
     QVERIFY(!Command(*m_main, "analyze")->isEnabled());
     SelectRow(0);
     QVERIFY(!Command(*m_main, "analyze")->isEnabled());
@@ -653,7 +689,7 @@ void BrowserWindowsTest::doubleClickAndPopupMenusFollowTheRow()
 
     doubleClick(model->index(1, 0));  // Berg Anna
     QCOMPARE(Browser()->Level(), blPerson);
-    QCOMPARE(m_main->CurrentPerson()->LastName, QStringLiteral("Berg"));
+    QCOMPARE(m_main->person->LastName, QStringLiteral("Berg"));
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
     const QModelIndex header = model->index(0, 0);
     QCOMPARE(Browser()->PopupMenuFor(model->RowData(header)), Browser()->PersonPopupMenu());
@@ -680,9 +716,8 @@ void BrowserWindowsTest::refreshShowsAnotherProgramsChanges()
     FillRegister();
     StartMainWindow();
     Select(Tree()->PersonNode(2));
-    QVERIFY(m_main->RefreshTimer()->interval() == 5000);
     const QELDBTreeView *before = Tree();
-    m_main->RefreshNow();  // nothing changed: nothing happens
+    m_main->Refresh();  // nothing changed: nothing happens
     QCOMPARE(Tree(), before);
 
     // Another instance of the program adds a person to the group.
@@ -690,31 +725,25 @@ void BrowserWindowsTest::refreshShowsAnotherProgramsChanges()
                                {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Ahl")}),
              0);
 
-    // Not while a dialog or question of the browser holds the refresh.
-    {
-        const CRefreshPause::Hold question(m_main->RefreshPause());
-        m_main->RefreshNow();
-        QCOMPARE(Tree(), before);
-    }
-    m_main->RefreshNow();
+    m_main->Refresh();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)),
              (QStringList{QStringLiteral("Ahl Tove"), QStringLiteral("Aho Mika"), QStringLiteral("Berg Anna")}));
     QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Aho Mika"));
-    QCOMPARE(m_main->CurrentPerson()->ID, 2);
+    QCOMPARE(m_main->person->ID, 2);
     QCOMPARE(Browser()->Level(), blPerson);
 
     // The other instance removes the person shown here.
     QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
                                {QStringLiteral("--remove-person"), RegisterPath(), QStringLiteral("Aho")}),
              0);
-    m_main->RefreshNow();
+    m_main->Refresh();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)),
              (QStringList{QStringLiteral("Ahl Tove"), QStringLiteral("Berg Anna")}));
     QCOMPARE(Browser()->Level(), blDatabase);
-    QCOMPARE(m_main->CurrentPerson(), nullptr);
-    QCOMPARE(m_main->GroupText(), QStringLiteral(" - - - "));
+    QCOMPARE(m_main->person, nullptr);
+    QCOMPARE(m_main->group, nullptr);
 }
 
 void BrowserWindowsTest::tabGoesThroughTheTreeBeforeTheContents()
@@ -795,14 +824,14 @@ void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
     QVERIFY2(said[0].contains(text), qPrintable(said[0]));
     QCOMPARE(Browser()->Container().Count(), 3);
     const QELDBTreeView *before = Tree();
-    m_main->RefreshNow(); // the failed open is no change of the register
+    m_main->Refresh(); // the failed open is no change of the register
     QCOMPARE(Tree(), before);
     QCOMPARE(Browser()->Level(), blContainer);
 
     QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
                                {QStringLiteral("--add-person"), RegisterPath(), QStringLiteral("Ahl")}),
              0);
-    m_main->RefreshNow();
+    m_main->Refresh();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(Tree() != before);
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()->child(1)).size(), 3);
@@ -813,12 +842,11 @@ void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
     QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
                                {QStringLiteral("--remove-person"), RegisterPath(), QStringLiteral("Berg")}),
              0);
-    m_main->RefreshNow();
+    m_main->Refresh();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Browser()->Level(), blContainer);
     QVERIFY(Browser()->Container().IsEmpty());
-    QVERIFY2(m_main->statusBar()->currentMessage().contains(QStringLiteral("3 test(s)")),
-             qPrintable(m_main->statusBar()->currentMessage()));
+    QVERIFY2(m_main->status.contains(QStringLiteral("3 test(s)")), qPrintable(m_main->status));
 }
 
 // A reload finds the selected and the current row again by the record
@@ -832,7 +860,7 @@ void BrowserWindowsTest::listSelectionSurvivesAReload()
         QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
                                    {QString::fromLatin1(what), RegisterPath(), QString::fromLatin1(lastName)}),
                  0);
-        m_main->RefreshNow();
+        m_main->Refresh();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     TContentsDrawTree *list = Browser()->ContentsDrawTree();
@@ -902,7 +930,7 @@ void BrowserWindowsTest::treeReselectsIdsPast32Bits()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Lind Eva"));
     QCOMPARE(Browser()->Level(), blPerson);
-    QCOMPARE(m_main->CurrentPerson()->ID, lind);
+    QCOMPARE(m_main->person->ID, lind);
 }
 
 void BrowserWindowsTest::personDialogUnits_data()
@@ -1093,7 +1121,7 @@ void BrowserWindowsTest::findFieldFiltersTheTreeAndEnterOpensTheFirstMatch()
                                      QStringLiteral("Åhman Mika")}));
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(Browser()->Level(), blPerson);
-    QCOMPARE(m_main->CurrentPerson()->LastName, QStringLiteral("Ahola"));
+    QCOMPARE(m_main->person->LastName, QStringLiteral("Ahola"));
 
     // The filter holds through a refresh; clearing it shows everything.
     Browser()->Refresh();

@@ -1,5 +1,6 @@
 // The comparison windows opened from the compare menus of the main window,
 // driven offscreen, and their reports read back from PDF files.
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -40,6 +41,15 @@
 #include <functional>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    if (RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome != StartupSpine::Outcome::Opened)
+        return nullptr;
+    return std::make_unique<TVeltraMainForm>(CQelBDataManager::Instance(), Settings::Instance());
+}
 
 // A command of the main window by its name.
 QAction *Command(const TVeltraMainForm &window, const char *name)
@@ -116,8 +126,8 @@ protected:
 
     void StartMainWindow()
     {
-        main = std::make_unique<TVeltraMainForm>();
-        ASSERT_TRUE(main->StartedUp());
+        main = StartProgram();
+        ASSERT_TRUE(main);
         main->RefreshTimer()->stop();
         main->show();
     }

@@ -5,6 +5,7 @@
 #include "support/windowtest.h"
 
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -39,6 +40,15 @@
 #include <memory>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    if (RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome != StartupSpine::Outcome::Opened)
+        return nullptr;
+    return std::make_unique<TVeltraMainForm>(CQelBDataManager::Instance(), Settings::Instance());
+}
 
 // A command of the main window by its name.
 QAction *Command(const TVeltraMainForm &window, const char *name)
@@ -319,8 +329,9 @@ private slots:
         Generate(RegisterPath(), 2, 2, 1, 5);
         const QString target = TempPath(QStringLiteral("laptop.s3db"));
         Generate(target, 1, 2, 1, 9);
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         CQelGroup &second = *std::next(CQelBDataManager::Instance().Groups().begin());
         const QString selected = second.Name;
         main.Browser()->BuildTree(second.ID, -1);
@@ -353,8 +364,9 @@ private slots:
     void browserDatabaseMenuOpensSyncAndImport()
     {
         Generate(RegisterPath(), 1, 1, 1, 5);
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         QStringList opened;
         WhenShown<TSyncForm>([&](TSyncForm *form) {
             opened << QStringLiteral("sync");
@@ -378,8 +390,9 @@ private slots:
     {
         Generate(RegisterPath(), 1, 1, 1, 3);
         RawRegister(RegisterPath()).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.2.0'"));
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         const QStringList backups = RegisterBackup::Backups(RegisterPath());
         QCOMPARE(backups.size(), 1);
         QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
@@ -407,8 +420,9 @@ private slots:
                 form->ConvertButton->click();
             });
         }
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         QCOMPARE(m_ui.Questions(), QStringList{QStringLiteral("Would you like to import an older database?")});
         QCOMPARE(converted, yes);
         const int groups = int(CQelBDataManager::Instance().Groups().size());

@@ -12,6 +12,7 @@
 #include "analysis/forms/baseanalyzeform.h"
 #include "analysis/ymcaanalyze.h"
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -43,6 +44,15 @@
 #include <set>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    if (RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome != StartupSpine::Outcome::Opened)
+        return nullptr;
+    return std::make_unique<TVeltraMainForm>(CQelBDataManager::Instance(), Settings::Instance());
+}
 
 // A command of the main window by its name.
 QAction *Command(const TVeltraMainForm &window, const char *name)
@@ -354,10 +364,11 @@ int main(int argc, char **argv)
 
     ScreenshotUserInterface ui;
     SetUserInterface(&ui);
-    TVeltraMainForm main;
-    ui.mainForm = &main;
-    if (!main.StartedUp())
+    const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+    if (!program)
         return 1;
+    TVeltraMainForm &main = *program;
+    ui.mainForm = &main;
     CQelBDataManager &manager = CQelBDataManager::Instance();
     if (!GenerateRegister(manager, DemoGroups, DemoPersons, DemoTests, DemoSamples, DemoSeed))
         return 1;
