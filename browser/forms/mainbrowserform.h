@@ -24,7 +24,7 @@
 #include "browser/browsercontents.h"
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
-#include "comparison/comparemenu.h"
+#include "browser/comparemenu.h"
 
 #include <QWidget>
 

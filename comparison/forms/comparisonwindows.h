@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comparison/comparemenu.h"
+#include "comparison/comparerequest.h"
 
 class CQelBDataManager;
 class QWidget;
