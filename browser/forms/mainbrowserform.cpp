@@ -68,7 +68,6 @@ TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings
     , m_commands(commands)
     , m_refreshPause(refreshPause)
     , m_contentsData(std::make_unique<CBrowserContents>(manager))
-    , m_toolButtons(CBrowserContents::LevelToolButtons(blDatabase))
 {
     setObjectName(QStringLiteral("MainBrowserForm"));
     CreateControls();
@@ -436,8 +435,7 @@ void TMainBrowserForm::ShowLevel()
 
 void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)
 {
-    m_toolButtons = buttons;
-    m_commands.Apply(m_toolButtons);
+    m_commands.Apply(buttons);
 }
 
 void TMainBrowserForm::HeaderClick(int column)

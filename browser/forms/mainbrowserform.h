@@ -86,9 +86,6 @@ public:
     void ShowPerson(CQelPerson *person);
     void ShowContainer();
 
-    void RemoveSelected();
-    // The analysis window of the first selected test row.
-    void AnalyzeSelected();
     // Fill ComparePopupMenu with what the tree's selected person, its
     // selected group or the container offers to compare, and pop it up just
     // below the button.
@@ -129,8 +126,6 @@ public:
     QString PanelText(const QString &labelName) const;
     QStringList TestFilterItems() const;
 
-    // The commands as the level and the selected row want them.
-    const CBrowserContents::ToolButtons &CurrentToolButtons() const { return m_toolButtons; }
     TBrowserCommands &Commands() const { return m_commands; }
 
     QMenu *DBOptionsPopupMenu() const { return m_dbOptionsPopupMenu; }
@@ -187,6 +182,10 @@ private:
     void RemovePerson();
     void RemoveTest();
     void RemoveTarget();
+    // The list's selected row by its level.
+    void RemoveSelected();
+    // The analysis window of the first selected test row.
+    void AnalyzeSelected();
     void PreselectRowInTree(const TBrowserNodeData &row);
     void AddTestToContainer();
     void AddGroupTestsToContainer();
@@ -207,7 +206,6 @@ private:
     std::optional<Target> m_menuTarget;
     std::unique_ptr<CBrowserContents> m_contentsData;
     CTestContainer m_container;
-    CBrowserContents::ToolButtons m_toolButtons;
 
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreSpeedButton = nullptr;
