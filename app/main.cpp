@@ -1,8 +1,13 @@
 // Veltra417En: the program's windows over the register.
 #include "app/forms/guiuserinterface.h"
 #include "app/forms/programoptions.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
+#include "base/settings.h"
+#include "register/cqelbdatamanager.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <exception>
@@ -18,11 +23,17 @@ int main(int argc, char **argv)
     TGuiUserInterface ui;
     SetUserInterface(&ui);
     try {
-        TVeltraMainForm mainForm;
-        ui.SetMainForm(&mainForm);
-        if (!mainForm.StartedUp())
+        // The process-wide register and settings are handed from here to
+        // everything that uses them.
+        CQelBDataManager &manager = CQelBDataManager::Instance();
+        Settings &settings = Settings::Instance();
+        // The program ends when the register's folder was not to be created
+        // or the register could not be opened (the user was told).
+        const std::unique_ptr<TVeltraMainForm> mainForm = StartProgram(manager, settings);
+        if (!mainForm)
             return 0;
-        mainForm.showMaximized();
+        ui.SetMainForm(mainForm.get());
+        mainForm->showMaximized();
         return app.exec();
     } catch (const std::exception &e) {
         ui.ShowMessage(QString::fromLocal8Bit(e.what()), UserInterface::Icon::Error);

@@ -7,6 +7,7 @@
 #include "register/cqeldatabase.h"
 #include "register/registernames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -14,8 +15,9 @@
 #include <clocale>
 #include <memory>
 
-StartupSpine::StartupSpine(CQelBDataManager &manager)
+StartupSpine::StartupSpine(CQelBDataManager &manager, Settings &settings)
     : m_manager(manager)
+    , m_settings(settings)
 {
 }
 
@@ -47,7 +49,7 @@ StartupSpine::Result StartupSpine::Run()
 {
     // The settings file actually in use decides whether this is a first
     // run, not a settings.ini in whatever folder the program was started from.
-    Settings &settings = Settings::Instance();
+    Settings &settings = m_settings;
     m_settingsExisted = QFileInfo::exists(settings.Path());
     FixFormats();
 
@@ -60,12 +62,14 @@ StartupSpine::Result StartupSpine::Run()
     // A path the register refuses (":memory:", a Windows path) is reported by
     // the open below; Qt would take a ":" path for a resource folder.
     if (CQelDatabase_BDE::RefusedPath(m_registerPath).isEmpty() && !QDir(dir).exists()) {
-        const QString question = QStringLiteral("Directory") + QStringLiteral(": \n") + dir + QStringLiteral("\n") +
-                                 QStringLiteral("doesn't exist! Would you like to create this directory?");
+        const QString question = QCoreApplication::translate(
+                                     "StartupSpine",
+                                     "Directory: \n%1\ndoesn't exist! Would you like to create this directory?")
+                                     .arg(dir);
         if (!UI().AskYesNo(question, false))
-            return Result{Outcome::Cancelled, QString()};
+            return Result{Outcome::Cancelled, QString(), {}};
         if (!QDir().mkpath(dir))
-            return Fail(QStringLiteral("Cannot create directory") + QStringLiteral(": ") + dir);
+            return Fail(QCoreApplication::translate("StartupSpine", "Cannot create directory: %1").arg(dir));
     }
     ResolveRegisterPath(settings, true);
 
@@ -74,8 +78,7 @@ StartupSpine::Result StartupSpine::Run()
         // being called not valid.
         if (db->LastErrorHasReason())
             return Fail(db->LastError());
-        return Fail(QStringLiteral("Directory") + QStringLiteral(": ") + m_registerPath + QStringLiteral(" ") +
-                    QStringLiteral("is not valid!"));
+        return Fail(QCoreApplication::translate("StartupSpine", "Directory: %1 is not valid!").arg(m_registerPath));
     }
     // A register given on the command line is used for this run only.
     if (Paths::RegisterOverride().isEmpty())
@@ -85,7 +88,7 @@ StartupSpine::Result StartupSpine::Run()
 
     m_paradoxImported = settings.ParadoxImported();
     settings.SetParadoxImported(true);
-    return Result{Outcome::Opened, QString()};
+    return Result{Outcome::Opened, QString(), {}};
 }
 
 bool StartupSpine::ShouldOfferImport() const
@@ -96,5 +99,5 @@ bool StartupSpine::ShouldOfferImport() const
 StartupSpine::Result StartupSpine::Fail(const QString &message)
 {
     UI().ShowMessage(message, UserInterface::Icon::Error);
-    return Result{Outcome::Failed, message};
+    return Result{Outcome::Failed, message, {}};
 }

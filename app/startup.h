@@ -8,9 +8,9 @@ class Settings;
 
 // The part of start-up that needs no window: fixed formats, the settings,
 // the register path (asking to create its folder), opening the register and
-// handing it to the data manager, and the old-register bookkeeping. The main
-// window runs it from its constructor and carries on with the first-run
-// settings dialog, the import offer, the refresh timer and the browser.
+// handing it to the data manager, and the old-register bookkeeping. The
+// program's start-up (RunStartup) runs it first and carries on with the
+// first-run settings dialog, the import offer and the interrupted tests.
 class StartupSpine
 {
 public:
@@ -24,9 +24,12 @@ public:
         Outcome outcome = Outcome::Failed;
         // Why it failed; already shown to the user through UI().
         QString message;
+        // The backups made on the way (the one-time conversion's, an
+        // import's), for the main window's status bar.
+        QStringList backupsMade;
     };
 
-    explicit StartupSpine(CQelBDataManager &manager);
+    StartupSpine(CQelBDataManager &manager, Settings &settings);
 
     // Runs once; the program ends unless the outcome is Opened.
     Result Run();
@@ -52,6 +55,7 @@ private:
     Result Fail(const QString &message);
 
     CQelBDataManager &m_manager;
+    Settings &m_settings;
     bool m_settingsExisted = false;
     QString m_registerPath;
     QStringList m_backups;

@@ -10,6 +10,7 @@
 //    for the sum).
 #include "benchsupport.h"
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "base/paths.h"
 #include "base/settings.h"
@@ -122,10 +123,12 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         const double process = Milliseconds(timer);
         processMs += process;
         timer.restart();
-        auto form = std::make_unique<TVeltraMainForm>();
-        if (form->StartedUp())
+        std::unique_ptr<TVeltraMainForm> form;
+        if (RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome == StartupSpine::Outcome::Opened) {
+            form = std::make_unique<TVeltraMainForm>(CQelBDataManager::Instance(), Settings::Instance());
             form->showMaximized();
-        if (!form->StartedUp() || !QTest::qWaitForWindowExposed(form.get()))
+        }
+        if (!form || !QTest::qWaitForWindowExposed(form.get()))
             state.SkipWithError("the main window was not shown");
         const double window = Milliseconds(timer);
         windowMs += window;

@@ -1,7 +1,7 @@
 // A group comparison of 1,000 persons x 3 Astrand tests (3,000 entries):
 // gathering it, opening its window and writing its PDF, each against a raw
 // sqlite3 scan of the same test rows measured in the same run.
-#include "comparison/comparemenu.h"
+#include "browser/comparemenu.h"
 #include "comparison/comparisondata.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"

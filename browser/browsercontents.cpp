@@ -60,13 +60,40 @@ void AddTestRows(TBrowserRow *header, std::vector<T> &tests, TBrowserNodeKind ki
 
 CBrowserContents::ToolButtons CBrowserContents::LevelToolButtons(TBrowserLevel level)
 {
-    switch (level) {
-    case blDatabase: return {true, false, false, false, false, false, false};
-    case blGroup: return {false, true, true, false, false, true, false};
-    case blPerson: return {false, false, false, true, false, true, false};
-    case blContainer: return {false, false, false, false, false, true, false};
-    }
-    return {};
+    return SelectionToolButtons(level, nullptr);
+}
+
+CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row)
+{
+    // The tree's node: the database, a group, a person or the container.
+    const bool database = level == blDatabase;
+    const bool group = level == blGroup;
+    const bool person = level == blPerson;
+    const bool container = level == blContainer;
+    const bool groupRow = row && row->Kind == nkGroup && row->Group;
+    const bool personRow = row && row->Kind == nkPerson && row->Person;
+    const bool testRow = row && IsTestKind(row->Kind) && row->Test;
+
+    ToolButtons on;
+    on.AddGroup = database || group;
+    on.EditGroup = group;
+    on.RemoveGroup = group || (database && groupRow);
+    on.AddPerson = group || person;
+    on.EditPerson = person;
+    on.RemovePerson = person || (group && personRow);
+    on.Add = !container;
+    on.Edit = group || person || groupRow || personRow || testRow;
+    on.Remove = group || person || (row && CanRemoveRow(*row, level));
+    on.Analyse = testRow;
+    on.RemoveTest = testRow;
+    on.Compare = !database;
+    on.AddTestToContainer = person && testRow;
+    on.AddGroupTests = group || (database && groupRow);
+    on.AddPersonTests = person || (group && personRow);
+    on.AddAllTests = person;
+    on.RemoveFromContainer = container && testRow;
+    on.ClearContainer = container;
+    return on;
 }
 
 bool CBrowserContents::CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level)

@@ -36,13 +36,26 @@ public:
         TestCounts Tests;
     };
 
-    // Main-window tool buttons enabled on entering a level.
+    // The commands enabled for what is selected: the tree's node, which the
+    // level tells, and the row of the contents list where one is selected.
+    // A command is enabled when it acts on either (the menus of the tree and
+    // of the list hold the same commands).
     struct ToolButtons
     {
-        bool AddGroup, EditGroup, AddPerson, EditPerson, Remove, Compare, Analyse;
+        bool AddGroup = false, EditGroup = false, RemoveGroup = false;
+        bool AddPerson = false, EditPerson = false, RemovePerson = false;
+        // Insert, F2 and Del: a group or person for the level, the selected
+        // record in its dialog, the selected record.
+        bool Add = false, Edit = false, Remove = false;
+        bool Analyse = false, RemoveTest = false, Compare = false;
+        bool AddTestToContainer = false, AddGroupTests = false, AddPersonTests = false, AddAllTests = false;
+        bool RemoveFromContainer = false, ClearContainer = false;
         bool operator==(const ToolButtons &) const = default;
     };
+    // On entering a level, before a row is selected.
     static ToolButtons LevelToolButtons(TBrowserLevel level);
+    // With a row of the level selected (none: the level's own).
+    static ToolButtons SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row);
     // Whether Remove is offered for a selected row of the level: for a
     // record row, except at the container level, where it removes nothing.
     static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);

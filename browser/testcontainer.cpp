@@ -20,6 +20,12 @@ void CTestContainer::AppendPersonTests(CQelBDataManager &manager, CQelPerson &pe
     AppendAll(m_entries, TestKind::Manual, manager.Tests<TestKind::Manual>(&person));
 }
 
+void CTestContainer::AppendGroupTests(CQelBDataManager &manager, CQelGroup &group)
+{
+    for (CQelPerson &person : group.PersonList)
+        AppendPersonTests(manager, person);
+}
+
 qsizetype CTestContainer::DropGone(CQelBDataManager &manager)
 {
     return m_entries.removeIf([&manager](const TestRef &test) { return !manager.Resolve(test); });

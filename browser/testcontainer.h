@@ -5,6 +5,7 @@
 #include <QList>
 
 class CQelBDataManager;
+class CQelGroup;
 class CQelPerson;
 
 // The browser's working list of tests gathered from anywhere in the register.
@@ -26,6 +27,8 @@ public:
     // Every Astrand test of the person in stored order, then every YMCA
     // test, then every manual test.
     void AppendPersonTests(CQelBDataManager &manager, CQelPerson &person);
+    // The tests of every person of the group, person by person.
+    void AppendGroupTests(CQelBDataManager &manager, CQelGroup &group);
     // Removes every entry of this test (duplicates included).
     void Remove(const TestRef &test) { m_entries.removeAll(test); }
     void Clear() { m_entries.clear(); }

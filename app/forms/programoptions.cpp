@@ -3,12 +3,15 @@
 #include "base/paths.h"
 #include "ergometer/ergometerdevice.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
 QString ProgramUsage()
 {
-    return QStringLiteral("usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]");
+    return QCoreApplication::translate(
+        "ProgramOptions", "usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]");
 }
 
 bool ReadProgramOptions(const QStringList &words, QString &error)
@@ -19,11 +22,11 @@ bool ReadProgramOptions(const QStringList &words, QString &error)
         const QString &option = words[i];
         if (option != QLatin1String("--register") && option != QLatin1String("--settings")
             && option != QLatin1String("--ergometer")) {
-            error = QStringLiteral("unknown option '%1'").arg(option);
+            error = QCoreApplication::translate("ProgramOptions", "unknown option '%1'").arg(option);
             return false;
         }
         if (i + 1 >= words.size()) {
-            error = QStringLiteral("%1 needs a value").arg(option);
+            error = QCoreApplication::translate("ProgramOptions", "%1 needs a value").arg(option);
             return false;
         }
         const QString value = words[++i];
@@ -36,7 +39,7 @@ bool ReadProgramOptions(const QStringList &words, QString &error)
             // the first test starts; the trial device is dropped at once.
             QString reason;
             if (!CreateErgometerDevice(value, reason)) {
-                error = QStringLiteral("--ergometer: %1").arg(reason);
+                error = QCoreApplication::translate("ProgramOptions", "--ergometer: %1").arg(reason);
                 return false;
             }
             apply << [value] { SetErgometerChoice(value); };

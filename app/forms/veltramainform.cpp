@@ -6,18 +6,16 @@
 #include "app/forms/veltraapplication.h"
 #include "ui/veltraicons.h"
 #include "base/settings.h"
-#include "app/startup.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "analysis/forms/analysiswindows.h"
 #include "browser/forms/aboutboxform.h"
+#include "browser/forms/browsercommands.h"
 #include "browser/forms/dataexportform.h"
 #include "browser/forms/mainbrowserform.h"
-#include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
 #include "ergometer/forms/addtestform.h"
 #include "ergometer/forms/basetestform.h"
-#include "ergometer/journalrecovery.h"
 #include "ergometer/w375_ctrl.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"
@@ -33,8 +31,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -48,24 +44,13 @@ namespace {
 
 const QString NoSelectionText = QStringLiteral(" - - - ");
 
-QAction *NewAction(QObject *parent, const QString &text, const QString &icon = QString())
-{
-    auto *action = new QAction(text, parent);
-    if (!icon.isEmpty())
-        action->setIcon(VeltraIcons::Icon(icon));
-    return action;
-}
-
-void SetHint(QAction *action, const QString &hint)
-{
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-}
-
 } // namespace
 
-TVeltraMainForm::TVeltraMainForm(QWidget *parent)
+TVeltraMainForm::TVeltraMainForm(CQelBDataManager &manager, Settings &settings, const QStringList &startupBackups,
+                                 QWidget *parent)
     : QMainWindow(parent)
+    , m_manager(manager)
+    , m_settings(settings)
     , m_groupText(NoSelectionText)
     , m_personText(NoSelectionText)
 {
@@ -76,17 +61,25 @@ TVeltraMainForm::TVeltraMainForm(QWidget *parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    TriggerTimer = new QTimer(this);
-    TriggerTimer->setInterval(5000);
-    connect(TriggerTimer, &QTimer::timeout, this, &TVeltraMainForm::TriggerTimerTimer);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(5000);
+    connect(m_refreshTimer, &QTimer::timeout, this, &TVeltraMainForm::RefreshNow);
 
-    CreateActions();
+    m_commands = new TBrowserCommands(this);
+    ConnectCommands();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    setCentralWidget(new QWidget(this));
 
-    m_startedUp = RunStartup();
+    m_browser = new TMainBrowserForm(m_manager, m_settings, *m_commands, m_refreshPause, this);
+    connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
+    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
+    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
+    connect(m_browser, &TMainBrowserForm::BackupsMade, this, &TVeltraMainForm::ShowBackupsMade);
+    setCentralWidget(m_browser);
+    ShowBackupsMade(startupBackups); // those of the start-up's conversion or import
+    m_refreshTimer->start();
 }
 
 TVeltraMainForm::~TVeltraMainForm()
@@ -97,154 +90,121 @@ TVeltraMainForm::~TVeltraMainForm()
     delete m_browser;
 }
 
-void TVeltraMainForm::CreateActions()
+void TVeltraMainForm::ConnectCommands()
 {
-    AddGroupToolButton = NewAction(this, QStringLiteral("Add Group"), QStringLiteral("addgroup"));
-    SetHint(AddGroupToolButton, QStringLiteral("Add new group"));
-    EditGroupToolButton = NewAction(this, QStringLiteral("Edit Group"), QStringLiteral("editgroup"));
-    SetHint(EditGroupToolButton, QStringLiteral("Edit current selected group"));
-    AddPersonToolButton = NewAction(this, QStringLiteral("Add Person"), QStringLiteral("addperson"));
-    SetHint(AddPersonToolButton, QStringLiteral("Add new person to selected group"));
-    EditPersonToolButton = NewAction(this, QStringLiteral("Edit Person"), QStringLiteral("editperson"));
-    SetHint(EditPersonToolButton, QStringLiteral("Edit current selected person"));
-    RemoveToolButton = NewAction(this, QStringLiteral("Remove"), QStringLiteral("remove"));
-    SetHint(RemoveToolButton, QStringLiteral("Remove selected object"));
-    PrintToolButton = NewAction(this, QStringLiteral("Print"), QStringLiteral("print"));
-    SetHint(PrintToolButton, QStringLiteral("Print Report"));
-    ExportToolButton = NewAction(this, QStringLiteral("Export"), QStringLiteral("export"));
-    SetHint(ExportToolButton, QStringLiteral("Export Data"));
-    AnalyseToolButton = NewAction(this, QStringLiteral("Analyze"), QStringLiteral("analyze"));
-    CompareToolButton = NewAction(this, QStringLiteral("Compare"), QStringLiteral("compare"));
-    TestToolButton = NewAction(this, QStringLiteral("Connect to 526E"), QStringLiteral("connect"));
-
-    for (QAction *a : {EditGroupToolButton, AddPersonToolButton, EditPersonToolButton, RemoveToolButton,
-                       PrintToolButton, ExportToolButton, AnalyseToolButton, CompareToolButton})
-        a->setEnabled(false);
-
-    connect(AddGroupToolButton, &QAction::triggered, this, &TVeltraMainForm::AddGroupToolButtonClick);
-    connect(EditGroupToolButton, &QAction::triggered, this, &TVeltraMainForm::EditGroupToolButtonClick);
-    connect(AddPersonToolButton, &QAction::triggered, this, &TVeltraMainForm::AddPersonToolButtonClick);
-    connect(EditPersonToolButton, &QAction::triggered, this, &TVeltraMainForm::EditPersonToolButtonClick);
-    connect(RemoveToolButton, &QAction::triggered, this, &TVeltraMainForm::RemoveToolButtonClick);
-    connect(PrintToolButton, &QAction::triggered, this, &TVeltraMainForm::PrintItemClick);
-    connect(ExportToolButton, &QAction::triggered, this, &TVeltraMainForm::ExportItemClick);
-    connect(AnalyseToolButton, &QAction::triggered, this, [this] {
-        if (m_browser)
-            m_browser->AnalyzeSelected();
+    const TBrowserCommands &c = *m_commands;
+    const auto on = [this](QAction *action, void (TVeltraMainForm::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+    };
+    on(c.Print, &TVeltraMainForm::PrintActive);
+    on(c.Export, &TVeltraMainForm::ExportActive);
+    connect(c.CloseWindow, &QAction::triggered, this, [this] {
+        if (m_closeTarget)
+            m_closeTarget->close();
     });
-    connect(CompareToolButton, &QAction::triggered, this, &TVeltraMainForm::CompareToolButtonClick);
-
-    ChangeDatabase1 = NewAction(this, QStringLiteral("&Change"));
-    connect(ChangeDatabase1, &QAction::triggered, this, &TVeltraMainForm::ChangeDatabase1Click);
-    Sychronize1 = NewAction(this, QStringLiteral("&Synchronize"));
-    ImportOldParadoxDatabase1 = NewAction(this, QStringLiteral("&Import Old Paradox Database"));
-    connect(Sychronize1, &QAction::triggered, this, &TVeltraMainForm::Sychronize1Click);
-    connect(ImportOldParadoxDatabase1, &QAction::triggered, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
-    FilePrintSetupItem = NewAction(this, QStringLiteral("P&rint Setup..."));
-    connect(FilePrintSetupItem, &QAction::triggered, this, &TVeltraMainForm::FilePrintSetupItemClick);
-    FileSettingsItem = NewAction(this, QStringLiteral("&Settings"));
-    connect(FileSettingsItem, &QAction::triggered, this, &TVeltraMainForm::FileSettingsItemClick);
-    PrintItem = NewAction(this, QStringLiteral("&Print"));
-    PrintItem->setEnabled(false);
-    connect(PrintItem, &QAction::triggered, this, &TVeltraMainForm::PrintItemClick);
-    ExportItem = NewAction(this, QStringLiteral("&Export"));
-    ExportItem->setEnabled(false);
-    connect(ExportItem, &QAction::triggered, this, &TVeltraMainForm::ExportItemClick);
-    FileExitItem = NewAction(this, QStringLiteral("E&xit"));
-    connect(FileExitItem, &QAction::triggered, this, &TVeltraMainForm::FileExitItemClick);
-    TestItem = NewAction(this, QStringLiteral("&Perform Test"));
-    TestItem->setShortcut(QKeySequence(Qt::Key_F4));
-    TestAddManualylItem = NewAction(this, QStringLiteral("A&dd Manually..."));
-    HelpContentsItem = NewAction(this, QStringLiteral("&Contents"));
-    connect(HelpContentsItem, &QAction::triggered, this, &TVeltraMainForm::HelpContentsItemClick);
-    HelpAboutItem = NewAction(this, QStringLiteral("&About..."));
-    connect(HelpAboutItem, &QAction::triggered, this, &TVeltraMainForm::HelpAboutItemClick);
-
-    SetHint(Sychronize1, QStringLiteral("Synchronize with another database"));
-    SetHint(ImportOldParadoxDatabase1, QStringLiteral("Import the older Paradox database"));
-    SetHint(TestItem, QStringLiteral("Perform a test on the 526E"));
-    SetHint(TestAddManualylItem, QStringLiteral("Add a test by hand"));
-    SetHint(TestToolButton, QStringLiteral("Connect to 526E"));
-    connect(TestItem, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
-    connect(TestToolButton, &QAction::triggered, this, &TVeltraMainForm::TestItemClick);
-    connect(TestAddManualylItem, &QAction::triggered, this, &TVeltraMainForm::TestAddManualylItemClick);
-    SetHint(AnalyseToolButton, QStringLiteral("Analyze selected test"));
-    SetHint(CompareToolButton, QStringLiteral("Compare tests available from current selected object"));
-
-    NormalButtonsItem = NewAction(this, QStringLiteral("&Normal Buttons"));
-    FlatButtonsItem = NewAction(this, QStringLiteral("&Flat Buttons"));
-    auto *buttonStyles = new QActionGroup(this);
-    for (QAction *a : {NormalButtonsItem, FlatButtonsItem}) {
-        a->setCheckable(true);
-        buttonStyles->addAction(a);
-    }
-    connect(NormalButtonsItem, &QAction::triggered, this, &TVeltraMainForm::NormalButtonsItemClick);
-    connect(FlatButtonsItem, &QAction::triggered, this, &TVeltraMainForm::FlatButtonsItemClick);
+    on(c.PrintSetup, &TVeltraMainForm::ShowPrintSetup);
+    on(c.Settings, &TVeltraMainForm::ShowSettings);
+    connect(c.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(c.HelpContents, &QAction::triggered, this, [] { OpenManual(); });
+    on(c.About, &TVeltraMainForm::ShowAbout);
+    on(c.Synchronize, &TVeltraMainForm::Synchronize);
+    on(c.ImportDatabase, &TVeltraMainForm::ImportOldRegister);
+    on(c.PerformTest, &TVeltraMainForm::PerformTest);
+    on(c.AddTestByHand, &TVeltraMainForm::AddTestByHand);
 }
 
 void TVeltraMainForm::CreateMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QMenu *database = file->addMenu(QStringLiteral("&Database"));
-    database->addAction(ChangeDatabase1);
-    database->addAction(Sychronize1);
-    database->addAction(ImportOldParadoxDatabase1);
-    file->addAction(FilePrintSetupItem);
-    file->addAction(FileSettingsItem);
+    const TBrowserCommands &c = *m_commands;
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QMenu *database = file->addMenu(tr("&Database"));
+    database->addActions({c.ChangeDatabase, c.Synchronize, c.ImportDatabase});
+    database->addSeparator();
+    database->addAction(c.Refresh);
+    file->addActions({c.PrintSetup, c.Settings});
     file->addSeparator();
-    file->addAction(PrintItem);
-    file->addAction(ExportItem);
+    file->addActions({c.Print, c.Export, c.CloseWindow});
     file->addSeparator();
-    file->addAction(FileExitItem);
-    for (QMenu *m : {file, database})
+    file->addAction(c.Quit);
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addActions({c.Add, c.Edit, c.Remove});
+    edit->addSeparator();
+    edit->addAction(c.Find);
+
+    QMenu *group = menuBar()->addMenu(tr("&Group"));
+    group->addActions({c.AddGroup, c.EditGroup, c.RemoveGroup});
+    group->addSeparator();
+    group->addAction(c.AddGroupTests);
+
+    QMenu *person = menuBar()->addMenu(tr("&Person"));
+    person->addActions({c.AddPerson, c.EditPerson, c.RemovePerson});
+    person->addSeparator();
+    person->addAction(c.AddPersonTests);
+
+    QMenu *test = menuBar()->addMenu(tr("&Test"));
+    test->addActions({c.PerformTest, c.AddTestByHand});
+    test->addSeparator();
+    test->addActions({c.Analyze, c.Compare, c.RemoveTest});
+    test->addSeparator();
+    test->addActions({c.AddToContainer, c.AddAllTests, c.RemoveFromContainer, c.ClearContainer});
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->addActions({c.HelpContents, c.About});
+    for (QMenu *m : {file, database, edit, group, person, test, help})
         m->setToolTipsVisible(true);
-
-    QMenu *test = menuBar()->addMenu(QStringLiteral("&Test"));
-    test->addAction(TestItem);
-    test->addAction(TestAddManualylItem);
-    test->setToolTipsVisible(true);
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(HelpContentsItem);
-    help->addAction(HelpAboutItem);
 }
 
 void TVeltraMainForm::CreateToolBar()
 {
-    MainToolBar = new QToolBar(QStringLiteral("MainToolBar"), this);
-    MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
-    MainToolBar->setMovable(false);
-    MainToolBar->setFloatable(false);
-    MainToolBar->setIconSize(QSize(24, 24));
-    MainToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    MainToolBar->addActions({AddGroupToolButton, EditGroupToolButton, AddPersonToolButton,
-                             EditPersonToolButton, RemoveToolButton});
-    MainToolBar->addSeparator();
-    MainToolBar->addActions({PrintToolButton, ExportToolButton});
-    MainToolBar->addSeparator();
-    MainToolBar->addActions({AnalyseToolButton, CompareToolButton});
-    MainToolBar->addSeparator();
+    const TBrowserCommands &c = *m_commands;
+    m_toolBar = new QToolBar(tr("MainToolBar"), this);
+    m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->addActions({c.AddGroup, c.EditGroup, c.AddPerson, c.EditPerson, c.Remove});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({c.Print, c.Export});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({c.Analyze, c.Compare});
+    m_toolBar->addSeparator();
 
-    auto *testToolBar = new QToolBar(MainToolBar);
+    auto *testToolBar = new QToolBar(m_toolBar);
     testToolBar->setObjectName(QStringLiteral("TestToolBar"));
-    testToolBar->setIconSize(MainToolBar->iconSize());
+    testToolBar->setIconSize(m_toolBar->iconSize());
     testToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    testToolBar->addAction(TestToolButton);
-    MainToolBar->addWidget(testToolBar);
-    addToolBar(Qt::TopToolBarArea, MainToolBar);
+    testToolBar->addAction(c.PerformTest);
+    m_toolBar->addWidget(testToolBar);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    ToolBarPopupMenu = new QMenu(this);
-    ToolBarPopupMenu->addAction(NormalButtonsItem);
-    ToolBarPopupMenu->addAction(FlatButtonsItem);
-    connect(ToolBarPopupMenu, &QMenu::aboutToShow, this, &TVeltraMainForm::ToolBarPopupMenuPopup);
-    MainToolBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MainToolBar, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { ToolBarPopupMenu->popup(MainToolBar->mapToGlobal(pos)); });
+    m_normalButtons = new QAction(tr("&Normal Buttons"), this);
+    m_normalButtons->setObjectName(QStringLiteral("normalButtons"));
+    m_flatButtons = new QAction(tr("&Flat Buttons"), this);
+    m_flatButtons->setObjectName(QStringLiteral("flatButtons"));
+    auto *buttonStyles = new QActionGroup(this);
+    for (QAction *a : {m_normalButtons, m_flatButtons}) {
+        a->setCheckable(true);
+        buttonStyles->addAction(a);
+    }
+    connect(m_normalButtons, &QAction::triggered, this, [this] { SetToolBarFlat(false); });
+    connect(m_flatButtons, &QAction::triggered, this, [this] { SetToolBarFlat(true); });
+    m_toolBarPopupMenu = new QMenu(this);
+    m_toolBarPopupMenu->setObjectName(QStringLiteral("ToolBarPopupMenu"));
+    m_toolBarPopupMenu->addActions({m_normalButtons, m_flatButtons});
+    connect(m_toolBarPopupMenu, &QMenu::aboutToShow, this, [this] {
+        m_normalButtons->setChecked(!m_toolBarFlat);
+        m_flatButtons->setChecked(m_toolBarFlat);
+    });
+    m_toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_toolBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_toolBarPopupMenu->popup(m_toolBar->mapToGlobal(pos)); });
 
     // A button is never narrower than its caption: where the window is too
     // narrow for all of them, the last ones move to the toolbar's extension
     // menu instead of showing cut captions.
-    for (QToolBar *bar : {MainToolBar, testToolBar}) {
+    for (QToolBar *bar : {m_toolBar, testToolBar}) {
         for (QAction *action : bar->actions()) {
             if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
                 button->setMinimumWidth(std::max(52, button->sizeHint().width()));
@@ -255,19 +215,19 @@ void TVeltraMainForm::CreateToolBar()
 
 void TVeltraMainForm::CreateStatusBar()
 {
-    MainStatusBar = statusBar();
-    MainStatusBar->setSizeGripEnabled(false);
-    auto *caption = new QLabel(QStringLiteral(" Database Selection:"), MainStatusBar);
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    auto *caption = new QLabel(tr(" Database Selection:"), bar);
     caption->setMinimumWidth(110);
-    MainStatusBar->addWidget(caption);
-    SelectionPanel = new TSelectionPanel(MainStatusBar);
-    SelectionPanel->SetTexts(m_groupText, m_personText);
-    MainStatusBar->addWidget(SelectionPanel, 3);
-    HintLabel = new QLabel(MainStatusBar);
-    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    bar->addWidget(caption);
+    m_selectionPanel = new TSelectionPanel(bar);
+    m_selectionPanel->SetTexts(m_groupText, m_personText);
+    bar->addWidget(m_selectionPanel, 3);
+    m_hintLabel = new QLabel(bar);
+    m_hintLabel->setObjectName(QStringLiteral("HintLabel"));
     // A long hint never takes room from the panel.
-    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    MainStatusBar->addWidget(HintLabel, 2);
+    m_hintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(m_hintLabel, 2);
 }
 
 // A hint goes to its own label: the status bar's message would hide the
@@ -275,64 +235,24 @@ void TVeltraMainForm::CreateStatusBar()
 bool TVeltraMainForm::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
-        HintLabel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        m_hintLabel->setText(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
-}
-
-bool TVeltraMainForm::RunStartup()
-{
-    StartupSpine spine(CQelBDataManager::Instance());
-    if (spine.Run().outcome != StartupSpine::Outcome::Opened)
-        return false;
-
-    if (!spine.SettingsExisted())
-        FileSettingsItemClick();
-    ShowBackupsMade(spine.BackupsMade()); // the one-time conversion's
-    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion)))
-        ImportOldParadoxDatabase1Click();
-    // Tests that interrupted sessions left behind are offered once the
-    // window is up, so that a stored one opens over it.
-    QTimer::singleShot(0, this, [this, path = spine.RegisterPath()] { OfferInterruptedTests(path); });
-    TriggerTimer->start();
-    m_browser = new TMainBrowserForm(CQelBDataManager::Instance(), TriggerTimerPause, this);
-    connect(m_browser, &TMainBrowserForm::SelectionChanged, this, &TVeltraMainForm::BrowserSelectionChanged);
-    connect(m_browser, &TMainBrowserForm::ToolButtonsChanged, this, &TVeltraMainForm::ApplyBrowserToolButtons);
-    connect(m_browser, &TMainBrowserForm::StatusMessage, this,
-            [this](const QString &text) { MainStatusBar->showMessage(text, 10000); });
-    connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
-    connect(m_browser, &TMainBrowserForm::SynchronizeRequested, this, &TVeltraMainForm::Sychronize1Click);
-    connect(m_browser, &TMainBrowserForm::ImportRequested, this, &TVeltraMainForm::ImportOldParadoxDatabase1Click);
-    ApplyBrowserToolButtons(m_browser->CurrentToolButtons());
-    setCentralWidget(m_browser);
-    return true;
 }
 
 void TVeltraMainForm::BrowserSelectionChanged(CQelGroup *group, CQelPerson *person)
 {
     SetPersonText(person ? CBrowserContents::DisplayName(*person) : NoSelectionText);
     SetGroupText(group ? group->Name : NoSelectionText);
-    CurrentGroup = group;
-    CurrentPerson = person;
-}
-
-void TVeltraMainForm::ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on)
-{
-    AddGroupToolButton->setEnabled(on.AddGroup);
-    EditGroupToolButton->setEnabled(on.EditGroup);
-    AddPersonToolButton->setEnabled(on.AddPerson);
-    EditPersonToolButton->setEnabled(on.EditPerson);
-    RemoveToolButton->setEnabled(on.Remove);
-    AnalyseToolButton->setEnabled(on.Analyse);
-    CompareToolButton->setEnabled(on.Compare);
+    m_currentGroup = group;
+    m_currentPerson = person;
 }
 
 void TVeltraMainForm::OpenComparison(const CompareRequest &request)
 {
-    TCompareForm *form = OpenComparisonWindow(
-        CQelBDataManager::Instance(), request,
-        ReportCompany{Settings::Instance().UserName(), Settings::Instance().UserPhone()}, this);
+    TCompareForm *form =
+        OpenComparisonWindow(m_manager, request, ReportCompany{m_settings.UserName(), m_settings.UserPhone()}, this);
     if (!form)
         return;
     // Print prints the comparison window that was active last; closing it
@@ -341,6 +261,7 @@ void TVeltraMainForm::OpenComparison(const CompareRequest &request)
         const QPointer<TCompareForm> target(active);
         SetPrintExportHandlers([target](QObject *) { if (target) target->PrintComparison(); }, {});
         m_printTarget = active;
+        SetCloseTarget(active);
         EnablePrintExport(true, false);
     });
     connect(form, &QObject::destroyed, this, [this](QObject *gone) {
@@ -354,13 +275,13 @@ void TVeltraMainForm::OpenComparison(const CompareRequest &request)
 void TVeltraMainForm::SetGroupText(const QString &text)
 {
     m_groupText = text;
-    SelectionPanel->SetTexts(m_groupText, m_personText);
+    m_selectionPanel->SetTexts(m_groupText, m_personText);
 }
 
 void TVeltraMainForm::SetPersonText(const QString &text)
 {
     m_personText = text;
-    SelectionPanel->SetTexts(m_groupText, m_personText);
+    m_selectionPanel->SetTexts(m_groupText, m_personText);
 }
 
 void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> print,
@@ -373,9 +294,8 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
 {
-    TBaseAnalyzeForm *form = OpenAnalysisWindow(CQelBDataManager::Instance(), test,
-                                                ReportOptions::FromSettings(Settings::Instance()), this,
-                                                &TExportForm::Choose);
+    TBaseAnalyzeForm *form =
+        OpenAnalysisWindow(m_manager, test, ReportOptions::FromSettings(m_settings), this, &TExportForm::Choose);
     if (!form)
         return;
     const QPointer<TBaseAnalyzeForm> window(form);
@@ -386,39 +306,42 @@ void TVeltraMainForm::OpenAnalysis(const TestRef &test)
                     window->Print(m_reportOutput);
             },
             [window] { return window && window->Export(); });
+        SetCloseTarget(window);
         EnablePrintExport(printOn, exportOn);
     });
 }
 
 void TVeltraMainForm::EnablePrintExport(bool print, bool exportOn)
 {
-    PrintItem->setEnabled(print);
-    PrintToolButton->setEnabled(print);
-    ExportItem->setEnabled(exportOn);
-    ExportToolButton->setEnabled(exportOn);
+    m_commands->Print->setEnabled(print);
+    m_commands->Export->setEnabled(exportOn);
+    m_commands->CloseWindow->setEnabled(print && m_closeTarget);
 }
 
-void TVeltraMainForm::TriggerTimerTimer()
+void TVeltraMainForm::SetCloseTarget(QWidget *window)
 {
-    CaQelDatabase *db = CQelBDataManager::Instance().Database();
-    if (!m_browser || TriggerTimerPause.IsHeld() || !db || db->IsUnchanged())
+    m_closeTarget = window;
+}
+
+void TVeltraMainForm::RefreshNow()
+{
+    CaQelDatabase *db = m_manager.Database();
+    if ( m_refreshPause.IsHeld() || !db || db->IsUnchanged())
         return;
     // The reload rebuilds every record; the browser drops what it held and
     // selects the same person or group again.
     m_browser->Refresh();
 }
 
-void TVeltraMainForm::FileSettingsItemClick()
+void TVeltraMainForm::ShowSettings()
 {
     RunOutOfMemoryGuarded([this] {
-        // At the first start the window is not shown yet: the dialog is
-        // centred on the screen, not on where the window will be.
-        TSettingsForm form(Settings::Instance(), isVisible() ? this : nullptr);
+        TSettingsForm form(m_settings, this);
         form.exec();
     });
 }
 
-void TVeltraMainForm::FilePrintSetupItemClick()
+void TVeltraMainForm::ShowPrintSetup()
 {
     RunOutOfMemoryGuarded([this] {
         QPageSetupDialog dialog(&m_reportOutput.Printer(), this);
@@ -426,70 +349,50 @@ void TVeltraMainForm::FilePrintSetupItemClick()
     });
 }
 
-void TVeltraMainForm::PrintItemClick()
+void TVeltraMainForm::PrintActive()
 {
     if (m_print)
         m_print(sender());
 }
 
-void TVeltraMainForm::ExportItemClick()
+void TVeltraMainForm::ExportActive()
 {
     if (m_export && m_export())
         UI().ShowMessage(LoadStr(Str::DataExportCompleted), UserInterface::Icon::Warning);
 }
 
-void TVeltraMainForm::FileExitItemClick()
-{
-    close();
-}
-
-void TVeltraMainForm::HelpContentsItemClick()
-{
-    OpenManual();
-}
-
-void TVeltraMainForm::HelpAboutItemClick()
+void TVeltraMainForm::ShowAbout()
 {
     TAboutBoxForm about(this);
     about.exec();
 }
 
-void TVeltraMainForm::ChangeDatabase1Click()
+void TVeltraMainForm::Synchronize()
 {
-    if (m_browser)
-        m_browser->ChangeDatabase();
-}
-
-void TVeltraMainForm::Sychronize1Click()
-{
-    TSyncForm form(CQelBDataManager::Instance().Database()->FileName(), Settings::Instance(), this);
+    TSyncForm form(m_manager.Database()->FileName(), m_settings, this);
     RunMaintenanceWindow(form);
     ShowBackupsMade(form.BackupsMade());
 }
 
-void TVeltraMainForm::ImportOldParadoxDatabase1Click()
+void TVeltraMainForm::ImportOldRegister()
 {
-    TDBConvertForm form(CQelBDataManager::Instance().Database()->FileName(), Paths::OldRegisterDir(), this);
+    TDBConvertForm form(m_manager.Database()->FileName(), Paths::OldRegisterDir(), this);
     RunMaintenanceWindow(form);
     ShowBackupsMade(form.BackupsMade());
 }
 
 void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
 {
-    const bool timerWasOn = TriggerTimer->isActive();
-    TriggerTimer->stop();
+    const bool timerWasOn = m_refreshTimer->isActive();
+    m_refreshTimer->stop();
     if (form.exec() == QDialog::Accepted) {
-        CQelBDataManager &manager = CQelBDataManager::Instance();
         // The window wrote on a connection of its own; that change is
         // shown here, not taken for another program's at the next refresh.
-        manager.Database()->IsUnchanged();
-        if (m_browser)
-            m_browser->Refresh(); // keeps the level, the selection and the container
-        else
-            manager.Reload(); // at start-up, before the browser exists
+        m_manager.Database()->IsUnchanged();
+        m_browser->Refresh(); // keeps the level, the selection and the container
     }
     if (timerWasOn)
-        TriggerTimer->start();
+        m_refreshTimer->start();
 }
 
 void TVeltraMainForm::ShowBackupsMade(const QStringList &paths)
@@ -498,88 +401,25 @@ void TVeltraMainForm::ShowBackupsMade(const QStringList &paths)
     for (const QString &path : paths)
         texts << RegisterBackup::MadeText(path);
     if (!texts.isEmpty())
-        MainStatusBar->showMessage(texts.join(QStringLiteral("; ")));
-}
-
-void TVeltraMainForm::AddGroupToolButtonClick()
-{
-    if (m_browser)
-        m_browser->Tree()->EditGroup(true);
-}
-
-void TVeltraMainForm::EditGroupToolButtonClick()
-{
-    if (m_browser)
-        m_browser->Tree()->EditGroup(false);
-}
-
-void TVeltraMainForm::AddPersonToolButtonClick()
-{
-    if (m_browser)
-        m_browser->Tree()->EditPerson(true);
-}
-
-void TVeltraMainForm::EditPersonToolButtonClick()
-{
-    if (m_browser)
-        m_browser->Tree()->EditPerson(false);
-}
-
-void TVeltraMainForm::RemoveToolButtonClick()
-{
-    if (m_browser)
-        m_browser->RemoveSelected();
-}
-
-void TVeltraMainForm::CompareToolButtonClick()
-{
-    if (!m_browser)
-        return;
-    QWidget *button = MainToolBar->widgetForAction(CompareToolButton);
-    switch (m_browser->Level()) {
-    case blGroup: m_browser->ShowGroupCompareMenu(button); break;
-    case blPerson: m_browser->ShowPersonCompareMenu(button); break;
-    case blContainer: m_browser->ShowContainerCompareMenu(button); break;
-    case blDatabase: break;
-    }
-}
-
-void TVeltraMainForm::OfferInterruptedTests(const QString &registerPath)
-{
-    bool offered = false;
-    JournalRecovery::OfferAll(registerPath, CQelBDataManager::Instance(), TestSettings::From(Settings::Instance()), [this, &offered](const QString &question) {
-        offered = true;
-        QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton, this);
-        QPushButton *store = box.addButton(QStringLiteral("Store"), QMessageBox::AcceptRole);
-        QPushButton *keep = box.addButton(QStringLiteral("Keep as trace file"), QMessageBox::ActionRole);
-        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(store);
-        box.exec();
-        return box.clickedButton() == store  ? JournalRecovery::Choice::Store
-               : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
-                                             : JournalRecovery::Choice::Discard;
-    });
-    // A stored test appears under its person.
-    if (offered && m_browser)
-        m_browser->Refresh();
+        statusBar()->showMessage(texts.join(QStringLiteral("; ")));
 }
 
 CQelPerson *TVeltraMainForm::TestPerson()
 {
-    if (!CurrentPerson)
-        UI().ShowMessage(QStringLiteral("Please select a test person from the database first."));
-    return CurrentPerson;
+    if (!m_currentPerson)
+        UI().ShowMessage(tr("Please select a test person from the database first."));
+    return m_currentPerson;
 }
 
-void TVeltraMainForm::TestItemClick()
+void TVeltraMainForm::PerformTest()
 {
     CQelPerson *person = TestPerson();
     if (!person)
         return;
     // No reload may free the person while the test runs; the refresh comes
     // back however the window ends.
-    TriggerTimer->stop();
-    const std::unique_ptr<QTimer, void (*)(QTimer *)> restart(TriggerTimer, [](QTimer *t) { t->start(); });
+    m_refreshTimer->stop();
+    const std::unique_ptr<QTimer, void (*)(QTimer *)> restart(m_refreshTimer, [](QTimer *t) { t->start(); });
     RunOutOfMemoryGuarded([this, person] {
         QString error;
         std::unique_ptr<ErgometerDevice> device = CreateErgometerDevice(ErgometerChoice(), error);
@@ -587,47 +427,29 @@ void TVeltraMainForm::TestItemClick()
             UI().ShowMessage(error, UserInterface::Icon::Error);
             return;
         }
-        TBaseTestForm form(CQelBDataManager::Instance(), *person, std::make_unique<W375_Ctrl>(std::move(device)),
-                           TestSettings::From(Settings::Instance()));
+        TBaseTestForm form(m_manager, *person, std::make_unique<W375_Ctrl>(std::move(device)),
+                           TestSettings::From(m_settings));
         form.exec();
     });
-    if (m_browser)
-        m_browser->ShowPerson(person);
+    m_browser->ShowPerson(person);
 }
 
-void TVeltraMainForm::TestAddManualylItemClick()
+void TVeltraMainForm::AddTestByHand()
 {
     CQelPerson *person = TestPerson();
     if (!person)
         return;
     RunOutOfMemoryGuarded([this, person] {
-        TAddTestForm form(CQelBDataManager::Instance(), *person, TestSettings::From(Settings::Instance()), this);
+        TAddTestForm form(m_manager, *person, TestSettings::From(m_settings), this);
         form.exec();
     });
-    if (m_browser)
-        m_browser->ShowPerson(person);
-}
-
-void TVeltraMainForm::ToolBarPopupMenuPopup()
-{
-    NormalButtonsItem->setChecked(!m_toolBarFlat);
-    FlatButtonsItem->setChecked(m_toolBarFlat);
-}
-
-void TVeltraMainForm::NormalButtonsItemClick()
-{
-    SetToolBarFlat(false);
-}
-
-void TVeltraMainForm::FlatButtonsItemClick()
-{
-    SetToolBarFlat(true);
+    m_browser->ShowPerson(person);
 }
 
 void TVeltraMainForm::SetToolBarFlat(bool flat)
 {
     m_toolBarFlat = flat;
-    for (QToolButton *b : MainToolBar->findChildren<QToolButton *>())
+    for (QToolButton *b : m_toolBar->findChildren<QToolButton *>())
         b->setAutoRaise(flat);
 }
 
@@ -643,7 +465,7 @@ void TVeltraMainForm::paintEvent(QPaintEvent *event)
 
 void TVeltraMainForm::FormPaint()
 {
-    if (!Settings::Instance().WelcomingScreen())
+    if (!m_settings.WelcomingScreen())
         return;
     auto *welcome = new TWelcomeScreenForm(Settings::Instance(), nullptr);
     welcome->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,44 +11,45 @@
 #include <functional>
 #include <memory>
 
+class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
 class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
-class QStatusBar;
 class QTimer;
 class QToolBar;
+class Settings;
+class TBrowserCommands;
 class TMainBrowserForm;
 class TSelectionPanel;
 struct CompareRequest;
 struct TestRef;
 
-// The program's main window. Its construction is the start-up: it opens the
-// register, shows the settings dialog on a first run and ends by starting the
-// refresh timer and placing the browser as the central widget.
+// The program's main window over a register that the start-up (RunStartup)
+// opened: the browser as its central widget, and the refresh timer.
 //
-// The toolbar buttons are QAction pointers (each shown as a tool button on
-// MainToolBar); the browser enables and disables them with setEnabled() as
-// its view changes, and tests press them with trigger().
+// Its menus, its toolbar and the browser's popup menus hold the actions of
+// one TBrowserCommands (commands()); the browser enables them as its view
+// changes, and tests trigger them by name.
 class TVeltraMainForm : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TVeltraMainForm(QWidget *parent = nullptr);
+    // startupBackups: the backups the start-up made (a conversion, an
+    // import), named in the status bar.
+    TVeltraMainForm(CQelBDataManager &manager, Settings &settings, const QStringList &startupBackups = {},
+                    QWidget *parent = nullptr);
     ~TVeltraMainForm() override;
 
-    // False when the start-up ended the program (the register folder was not
-    // to be created, or the register could not be opened); the window must
-    // then not be shown and the program ends.
-    bool StartedUp() const { return m_startedUp; }
+    TBrowserCommands &commands() const { return *m_commands; }
 
     // The browser tree's selection as the browser reports it; records of the
     // data manager, not owned, dropped on every reload.
-    CQelPerson *CurrentPerson = nullptr;
-    CQelGroup *CurrentGroup = nullptr;
+    CQelPerson *CurrentPerson() const { return m_currentPerson; }
+    CQelGroup *CurrentGroup() const { return m_currentGroup; }
 
     // Texts of the database selection panel; both repaint the status bar.
     void SetGroupText(const QString &text);
@@ -63,80 +64,28 @@ public:
     // Opens the analysis window of a stored test; the most recently
     // activated analysis window owns Print and Export.
     void OpenAnalysis(const TestRef &test);
-    // Enables the "Print" menu item with PrintToolButton and the "Export"
-    // menu item with ExportToolButton.
+    // Enables Print (and Close, for the window that prints) and Export.
     void EnablePrintExport(bool print, bool exportOn);
 
-    // Null until the end of start-up.
     TMainBrowserForm *Browser() const { return m_browser; }
 
-    // Refresh every 5 seconds; switched off around long operations.
-    QTimer *TriggerTimer = nullptr;
+    // The refresh every 5 seconds; switched off around long operations.
+    QTimer *RefreshTimer() const { return m_refreshTimer; }
     // Held by the browser while one of its dialogs, questions or drags is
     // open; the refresh does not run then.
-    CRefreshPause TriggerTimerPause;
+    CRefreshPause &RefreshPause() { return m_refreshPause; }
+    // Runs the refresh now, as the timer does.
+    void RefreshNow();
 
-    QToolBar *MainToolBar = nullptr;
-    QAction *AddGroupToolButton = nullptr;
-    QAction *EditGroupToolButton = nullptr;
-    QAction *AddPersonToolButton = nullptr;
-    QAction *EditPersonToolButton = nullptr;
-    QAction *RemoveToolButton = nullptr;
-    QAction *PrintToolButton = nullptr;
-    QAction *ExportToolButton = nullptr;
-    QAction *AnalyseToolButton = nullptr;
-    QAction *CompareToolButton = nullptr;
-    QAction *TestToolButton = nullptr;
-    QMenu *ToolBarPopupMenu = nullptr;
-    QAction *NormalButtonsItem = nullptr;
-    QAction *FlatButtonsItem = nullptr;
-
-    // Main menu.
-    QAction *ChangeDatabase1 = nullptr;
-    QAction *Sychronize1 = nullptr;
-    QAction *ImportOldParadoxDatabase1 = nullptr;
-    QAction *FilePrintSetupItem = nullptr;
-    QAction *FileSettingsItem = nullptr;
-    QAction *PrintItem = nullptr;
-    QAction *ExportItem = nullptr;
-    QAction *FileExitItem = nullptr;
-    QAction *TestItem = nullptr;
-    QAction *TestAddManualylItem = nullptr;
-    QAction *HelpContentsItem = nullptr;
-    QAction *HelpAboutItem = nullptr;
-
-    QStatusBar *MainStatusBar = nullptr;
-    TSelectionPanel *SelectionPanel = nullptr;
+    QToolBar *MainToolBar() const { return m_toolBar; }
+    // The toolbar's own popup menu: normal or flat buttons.
+    QMenu *ToolBarPopupMenu() const { return m_toolBarPopupMenu; }
     // Where the hints of the menus and the toolbar show, beside the panel.
-    QLabel *HintLabel = nullptr;
+    QLabel *HintLabel() const { return m_hintLabel; }
+    TSelectionPanel *SelectionPanel() const { return m_selectionPanel; }
 
     // The welcome window shown at the first paint, while it is open.
     QWidget *WelcomeScreen() const { return m_welcome.data(); }
-
-public slots:
-    void TriggerTimerTimer();
-
-    void FileSettingsItemClick();
-    void FilePrintSetupItemClick();
-    void PrintItemClick();
-    void ExportItemClick();
-    void FileExitItemClick();
-    void HelpContentsItemClick();
-    void HelpAboutItemClick();
-    void ChangeDatabase1Click();
-    void Sychronize1Click();
-    void ImportOldParadoxDatabase1Click();
-    void AddGroupToolButtonClick();
-    void EditGroupToolButtonClick();
-    void AddPersonToolButtonClick();
-    void EditPersonToolButtonClick();
-    void RemoveToolButtonClick();
-    void CompareToolButtonClick();
-    void TestItemClick();
-    void TestAddManualylItemClick();
-    void ToolBarPopupMenuPopup();
-    void NormalButtonsItemClick();
-    void FlatButtonsItemClick();
 
 protected:
     bool event(QEvent *event) override;
@@ -144,19 +93,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void CreateActions();
+    void ConnectCommands();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    bool RunStartup();
     void SetToolBarFlat(bool flat);
     void FormPaint();
     void BrowserSelectionChanged(CQelGroup *group, CQelPerson *person);
-    void ApplyBrowserToolButtons(const CBrowserContents::ToolButtons &on);
     // The selected person, or none after telling the user to select one.
     CQelPerson *TestPerson();
-    void OfferInterruptedTests(const QString &registerPath);
     void OpenComparison(const CompareRequest &request);
+    // Remembers the analysis or comparison window that Close closes.
+    void SetCloseTarget(QWidget *window);
     // Runs the synchronisation or import window with the refresh stopped;
     // when it changed the register, the browser shows it again with its
     // selection.
@@ -164,7 +112,30 @@ private:
     // Names the backups made since the last call in the status bar.
     void ShowBackupsMade(const QStringList &paths);
 
-    bool m_startedUp = false;
+    void ShowSettings();
+    void ShowPrintSetup();
+    void PrintActive();
+    void ExportActive();
+    void ShowAbout();
+    void Synchronize();
+    void ImportOldRegister();
+    void PerformTest();
+    void AddTestByHand();
+
+    CQelBDataManager &m_manager;
+    Settings &m_settings;
+    TBrowserCommands *m_commands = nullptr;
+    CQelPerson *m_currentPerson = nullptr;
+    CQelGroup *m_currentGroup = nullptr;
+    QTimer *m_refreshTimer = nullptr;
+    CRefreshPause m_refreshPause;
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_toolBarPopupMenu = nullptr;
+    QAction *m_normalButtons = nullptr;
+    QAction *m_flatButtons = nullptr;
+    TSelectionPanel *m_selectionPanel = nullptr;
+    QLabel *m_hintLabel = nullptr;
+
     bool m_toolBarFlat = true;
     bool m_welcomeShown = false;
     QString m_groupText;
@@ -176,5 +147,7 @@ private:
     // The comparison window whose Print is in force, only to be told apart
     // when a window goes; never used as a pointer.
     const QObject *m_printTarget = nullptr;
+    // The analysis or comparison window activated last.
+    QPointer<QWidget> m_closeTarget;
     TReportOutput m_reportOutput; // the session's printer and page settings
 };

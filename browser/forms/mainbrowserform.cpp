@@ -5,6 +5,7 @@
 #include "base/userinterface.h"
 #include "browser/browseractions.h"
 #include "browser/browsercontents.h"
+#include "browser/forms/browsercommands.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/refreshpause.h"
@@ -57,30 +58,21 @@ QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &ro
     return panel;
 }
 
-// Keys that act on one widget (or, with WidgetWithChildrenShortcut, on it
-// and what lies inside it).
-void AddKeys(QWidget *widget, const QList<QKeySequence> &keys, const std::function<void()> &act,
-             Qt::ShortcutContext context = Qt::WidgetShortcut)
-{
-    auto *action = new QAction(widget);
-    action->setShortcuts(keys);
-    action->setShortcutContext(context);
-    QObject::connect(action, &QAction::triggered, widget, act);
-    widget->addAction(action);
-}
-
 } // namespace
 
-TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, CRefreshPause &refreshPause, QWidget *parent)
+TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings, TBrowserCommands &commands,
+                                   CRefreshPause &refreshPause, QWidget *parent)
     : QWidget(parent)
     , m_manager(manager)
+    , m_settings(settings)
+    , m_commands(commands)
     , m_refreshPause(refreshPause)
     , m_contentsData(std::make_unique<CBrowserContents>(manager))
-    , m_toolButtons(CBrowserContents::LevelToolButtons(blDatabase))
 {
     setObjectName(QStringLiteral("MainBrowserForm"));
     CreateControls();
     CreatePopupMenus();
+    ConnectCommands();
     ShowDatabase();
     BuildTree(-1, -1);
 }
@@ -109,7 +101,7 @@ void TMainBrowserForm::CreateControls()
     auto *moreSpeedButton = m_moreSpeedButton = new QToolButton(dbPanel);
     moreSpeedButton->setObjectName(QStringLiteral("MoreSpeedButton"));
     moreSpeedButton->setText(LoadStr(Str::Database));
-    moreSpeedButton->setToolTip(QStringLiteral("Click here for database options"));
+    moreSpeedButton->setToolTip(tr("Click here for database options"));
     moreSpeedButton->setAutoRaise(true);
     moreSpeedButton->setCursor(Qt::PointingHandCursor);
     moreSpeedButton->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline; }"));
@@ -124,7 +116,7 @@ void TMainBrowserForm::CreateControls()
 
     m_findEdit = new QLineEdit(m_leftPanel);
     m_findEdit->setObjectName(QStringLiteral("FindEdit"));
-    m_findEdit->setPlaceholderText(QStringLiteral("Find group or person (Ctrl+F)"));
+    m_findEdit->setPlaceholderText(tr("Find group or person (Ctrl+F)"));
     m_findEdit->setClearButtonEnabled(true);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         const BusyCursor busy;
@@ -135,11 +127,6 @@ void TMainBrowserForm::CreateControls()
             m_tree->setFocus();
     });
     left->addWidget(m_findEdit);
-    AddKeys(this, {QKeySequence::Find}, [this] {
-        m_findEdit->setFocus();
-        m_findEdit->selectAll();
-    }, Qt::WidgetWithChildrenShortcut);
-    AddKeys(this, {QKeySequence(Qt::Key_F5)}, [this] { Refresh(); }, Qt::WidgetWithChildrenShortcut);
 
     auto *rightPanel = new QWidget(splitter);
     rightPanel->setObjectName(QStringLiteral("RightPanel"));
@@ -172,10 +159,10 @@ void TMainBrowserForm::CreateControls()
     connect(m_contents, &QTreeView::doubleClicked, this, &TMainBrowserForm::ContentsDblClick);
     connect(m_contents, &QWidget::customContextMenuRequested, this, &TMainBrowserForm::ContentsContextMenu);
     connect(m_contents->header(), &QHeaderView::sectionClicked, this, &TMainBrowserForm::HeaderClick);
-    AddKeys(m_contents, {QKeySequence(Qt::Key_Delete)}, [this] { RemoveSelected(); });
-    AddKeys(m_contents, {QKeySequence(Qt::Key_Insert)}, [this] { InsertRecord(); });
-    AddKeys(m_contents, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-            [this] { EditSelectedRow(); });
+    // Insert, F2 and Del act where the focus is in the list (and in the tree).
+    m_contents->addActions({m_commands.Add, m_commands.Edit, m_commands.Remove});
+    // Find and Refresh also when the browser stands alone.
+    addActions({m_commands.Find, m_commands.Refresh});
 
     splitter->addWidget(m_leftPanel);
     splitter->addWidget(rightPanel);
@@ -210,27 +197,27 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     m_databasePanel->setObjectName(QStringLiteral("DatabasePanel"));
     auto *dbColumn = new QVBoxLayout(m_databasePanel);
     dbColumn->setContentsMargins(0, 0, 0, 0);
-    dbColumn->addWidget(new QLabel(QStringLiteral("Location:"), m_databasePanel));
+    dbColumn->addWidget(new QLabel(tr("Location:"), m_databasePanel));
     m_databaseEdit = new QLineEdit(m_databasePanel);
     m_databaseEdit->setObjectName(QStringLiteral("DatabaseEdit"));
     m_databaseEdit->setReadOnly(true);
     dbColumn->addWidget(m_databaseEdit);
     dbColumn->addWidget(CountsPanel("DatabaseCounts",
-                                    {{QStringLiteral("Groups:"), CountLabel("GroupCountLabel", box)},
-                                     {QStringLiteral("Persons:"), CountLabel("PersonCountLabel", box)},
-                                     {QStringLiteral("Tests:"), CountLabel("TestCountLabel", box)},
-                                     {QStringLiteral("Astrand Tests:"), CountLabel("AstrandTestsLabel", box)},
-                                     {QStringLiteral("YMCA Tests:"), CountLabel("YMCATestsLabel", box)},
-                                     {QStringLiteral("Manual Tests:"), CountLabel("ManualTestsLabel", box)}},
+                                    {{tr("Groups:"), CountLabel("GroupCountLabel", box)},
+                                     {tr("Persons:"), CountLabel("PersonCountLabel", box)},
+                                     {tr("Tests:"), CountLabel("TestCountLabel", box)},
+                                     {tr("Astrand Tests:"), CountLabel("AstrandTestsLabel", box)},
+                                     {tr("YMCA Tests:"), CountLabel("YMCATestsLabel", box)},
+                                     {tr("Manual Tests:"), CountLabel("ManualTestsLabel", box)}},
                                     m_databasePanel));
     column->addWidget(m_databasePanel);
 
     m_groupPanel = CountsPanel("GroupPanel",
-                               {{QStringLiteral("Persons:"), CountLabel("GPersonsCountLabel", box)},
-                                {QStringLiteral("Tests:"), CountLabel("GTestsCountLabel", box)},
-                                {QStringLiteral("Astrand Tests:"), CountLabel("GAstrandTestsLabel", box)},
-                                {QStringLiteral("YMCA Tests:"), CountLabel("GYMCATestsLabel", box)},
-                                {QStringLiteral("Manual Tests:"), CountLabel("GManualTestsLabel", box)}},
+                               {{tr("Persons:"), CountLabel("GPersonsCountLabel", box)},
+                                {tr("Tests:"), CountLabel("GTestsCountLabel", box)},
+                                {tr("Astrand Tests:"), CountLabel("GAstrandTestsLabel", box)},
+                                {tr("YMCA Tests:"), CountLabel("GYMCATestsLabel", box)},
+                                {tr("Manual Tests:"), CountLabel("GManualTestsLabel", box)}},
                                box);
     column->addWidget(m_groupPanel);
 
@@ -238,12 +225,12 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     m_personPanel->setObjectName(QStringLiteral("PersonPanel"));
     auto *personColumn = new QVBoxLayout(m_personPanel);
     personColumn->setContentsMargins(0, 0, 0, 0);
-    auto *radioGroup = new QGroupBox(QStringLiteral("Show"), m_personPanel);
+    auto *radioGroup = new QGroupBox(tr("Show"), m_personPanel);
     radioGroup->setObjectName(QStringLiteral("TestRadioGroup"));
     auto *radios = new QVBoxLayout(radioGroup);
     m_testButtons = new QButtonGroup(this);
-    const QStringList items = {QStringLiteral("All Tests"), QStringLiteral("Åstrand Tests"),
-                               QStringLiteral("YMCA Tests"), QStringLiteral("Manual Tests")};
+    const QStringList items = {tr("All Tests"), tr("Åstrand Tests"),
+                               tr("YMCA Tests"), tr("Manual Tests")};
     for (int i = 0; i < items.size(); ++i) {
         auto *radio = new QRadioButton(items.at(i), radioGroup);
         m_testButtons->addButton(radio, i);
@@ -259,51 +246,77 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
 
 void TMainBrowserForm::CreatePopupMenus()
 {
-    m_dbOptionsPopupMenu = new QMenu(this);
-    m_dbOptionsPopupMenu->setObjectName(QStringLiteral("DBOptionsPopupMenu"));
-    m_dbOptionsPopupMenu->setToolTipsVisible(true);
-    m_dbOptionsPopupMenu->addAction(QStringLiteral("Change Database"), this, &TMainBrowserForm::ChangeDatabase);
-    m_dbOptionsPopupMenu->addAction(QStringLiteral("Synchronize"), this, &TMainBrowserForm::SynchronizeRequested);
-    m_dbOptionsPopupMenu->addAction(QStringLiteral("Refresh"), this, &TMainBrowserForm::Refresh);
-    m_dbOptionsPopupMenu->addAction(QStringLiteral("Import Paradox Database"), this,
-                                    &TMainBrowserForm::ImportRequested);
+    const TBrowserCommands &c = m_commands;
+    const auto menu = [this](const char *name, const QList<QAction *> &actions) {
+        auto *popup = new QMenu(this);
+        popup->setObjectName(QString::fromLatin1(name));
+        popup->setToolTipsVisible(true);
+        popup->addActions(actions);
+        return popup;
+    };
+    m_dbOptionsPopupMenu = menu("DBOptionsPopupMenu", {c.ChangeDatabase, c.Synchronize, c.Refresh, c.ImportDatabase});
+    m_databasePopupMenu = menu("DatabasePopupMenu", {c.AddGroup, c.RemoveGroup, c.AddGroupTests});
+    m_groupPopupMenu = menu("GroupPopupMenu", {c.EditGroup, c.RemoveGroup, c.AddPerson, c.RemovePerson,
+                                               c.AddPersonTests});
+    m_personPopupMenu = menu("PersonPopupMenu", {c.Analyze, c.RemoveTest, c.EditPerson, c.RemovePerson,
+                                                 c.AddToContainer, c.AddAllTests});
+    m_containerPopupMenu = menu("ContainerPopupMenu", {c.Analyze, c.RemoveTest, c.RemoveFromContainer,
+                                                       c.ClearContainer});
+}
 
-    m_databasePopupMenu = new QMenu(this);
-    m_databasePopupMenu->setObjectName(QStringLiteral("DatabasePopupMenu"));
-    m_databasePopupMenu->addAction(QStringLiteral("Add Group"), this, [this] { m_tree->EditGroup(true); });
-    m_databasePopupMenu->addAction(QStringLiteral("Remove Group"), this, &TMainBrowserForm::RemoveGroup);
-    m_databasePopupMenu->addAction(QStringLiteral("Add Group's Tests to Container"), this,
-                                   &TMainBrowserForm::AddGroupTestsToContainer);
+void TMainBrowserForm::ConnectCommands()
+{
+    const TBrowserCommands &c = m_commands;
+    const auto on = [this](QAction *action, void (TMainBrowserForm::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+    };
+    connect(c.AddGroup, &QAction::triggered, this, [this] { m_tree->EditGroup(true); });
+    connect(c.EditGroup, &QAction::triggered, this, [this] { m_tree->EditGroup(false); });
+    on(c.RemoveGroup, &TMainBrowserForm::RemoveGroup);
+    connect(c.AddPerson, &QAction::triggered, this, [this] { m_tree->EditPerson(true); });
+    connect(c.EditPerson, &QAction::triggered, this, [this] { m_tree->EditPerson(false); });
+    on(c.RemovePerson, &TMainBrowserForm::RemovePerson);
+    on(c.Add, &TMainBrowserForm::InsertRecord);
+    on(c.Edit, &TMainBrowserForm::EditTarget);
+    on(c.Remove, &TMainBrowserForm::RemoveTarget);
+    connect(c.Find, &QAction::triggered, this, [this] {
+        m_findEdit->setFocus();
+        m_findEdit->selectAll();
+    });
+    on(c.Refresh, &TMainBrowserForm::Refresh);
+    on(c.Analyze, &TMainBrowserForm::AnalyzeSelected);
+    on(c.Compare, &TMainBrowserForm::CompareSelected);
+    on(c.RemoveTest, &TMainBrowserForm::RemoveTest);
+    on(c.AddToContainer, &TMainBrowserForm::AddTestToContainer);
+    on(c.AddGroupTests, &TMainBrowserForm::AddGroupTestsToContainer);
+    on(c.AddPersonTests, &TMainBrowserForm::AddPersonTestsToContainer);
+    on(c.AddAllTests, &TMainBrowserForm::AddAllTestsToContainer);
+    on(c.RemoveFromContainer, &TMainBrowserForm::RemoveTestFromContainer);
+    on(c.ClearContainer, &TMainBrowserForm::RemoveAllTestsFromContainer);
+    on(c.ChangeDatabase, &TMainBrowserForm::ChangeDatabase);
+}
 
-    m_groupPopupMenu = new QMenu(this);
-    m_groupPopupMenu->setObjectName(QStringLiteral("GroupPopupMenu"));
-    m_groupPopupMenu->addAction(QStringLiteral("Edit Group"), this, [this] { m_tree->EditGroup(false); });
-    m_groupPopupMenu->addAction(QStringLiteral("Remove Group"), this, &TMainBrowserForm::RemoveGroup);
-    m_groupPopupMenu->addAction(QStringLiteral("Add Person"), this, &TMainBrowserForm::AddPersonFromGroupMenu);
-    m_groupPopupMenu->addAction(QStringLiteral("Remove Person"), this, &TMainBrowserForm::RemovePerson);
-    m_groupPopupMenu->addAction(QStringLiteral("Add Person's Tests to Container"), this,
-                                &TMainBrowserForm::AddPersonTestsToContainer);
+TMainBrowserForm::Target TMainBrowserForm::CommandTarget() const
+{
+    if (m_menuTarget)
+        return *m_menuTarget;
+    if (m_tree->hasFocus())
+        return Target::Tree;
+    const TBrowserNodeData *row = FirstSelectedRow();
+    return row && !IsHeaderKind(row->Kind) ? Target::List : Target::Tree;
+}
 
-    m_personPopupMenu = new QMenu(this);
-    m_personPopupMenu->setObjectName(QStringLiteral("PersonPopupMenu"));
-    m_personPopupMenu->setToolTipsVisible(true);
-    m_personPopupMenu->addAction(QStringLiteral("Analyze Test"), this, &TMainBrowserForm::AnalyzeSelected);
-    m_personPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
-    m_personPopupMenu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
-    m_personPopupMenu->addAction(QStringLiteral("Remove Person"), this, &TMainBrowserForm::RemovePerson);
-    m_personPopupMenu->addAction(QStringLiteral("Add Test to Container"), this, &TMainBrowserForm::AddTestToContainer);
-    m_personPopupMenu->addAction(QStringLiteral("Add All Tests to Container"), this,
-                                 &TMainBrowserForm::AddAllTestsToContainer);
+const TBrowserNodeData *TMainBrowserForm::TargetRow() const
+{
+    return CommandTarget() == Target::List ? FirstSelectedRow() : nullptr;
+}
 
-    m_containerPopupMenu = new QMenu(this);
-    m_containerPopupMenu->setObjectName(QStringLiteral("ContainerPopupMenu"));
-    m_containerPopupMenu->setToolTipsVisible(true);
-    m_containerPopupMenu->addAction(QStringLiteral("Analyze Test"), this, &TMainBrowserForm::AnalyzeSelected);
-    m_containerPopupMenu->addAction(QStringLiteral("Remove Test"), this, &TMainBrowserForm::RemoveTest);
-    m_containerPopupMenu->addAction(QStringLiteral("Remove Test from Container"), this,
-                                    &TMainBrowserForm::RemoveTestFromContainer);
-    m_containerPopupMenu->addAction(QStringLiteral("Remove All Tests from Container"), this,
-                                    &TMainBrowserForm::RemoveAllTestsFromContainer);
+void TMainBrowserForm::ExecMenu(QMenu &menu, const QPoint &globalPos, Target target)
+{
+    // The chosen command runs before exec() returns.
+    m_menuTarget = target;
+    menu.exec(globalPos);
+    m_menuTarget.reset();
 }
 
 TBrowserLevel TMainBrowserForm::Level() const
@@ -422,8 +435,7 @@ void TMainBrowserForm::ShowLevel()
 
 void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)
 {
-    m_toolButtons = buttons;
-    emit ToolButtonsChanged(m_toolButtons);
+    m_commands.Apply(buttons);
 }
 
 void TMainBrowserForm::HeaderClick(int column)
@@ -490,12 +502,7 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
 
 void TMainBrowserForm::ContentsSelectionChanged()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (!row)
-        return;
-    CBrowserContents::ToolButtons buttons = m_toolButtons;
-    buttons.Remove = CBrowserContents::CanRemoveRow(*row, Level());
-    SetToolButtons(buttons);
+    SetToolButtons(CBrowserContents::SelectionToolButtons(Level(), FirstSelectedRow()));
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
@@ -519,9 +526,6 @@ void TMainBrowserForm::OpenAnalysis(const TBrowserNodeData &row)
     if (!IsTestKind(row.Kind))
         return;
     UI().OpenAnalysis(RowTestRef(row));
-    CBrowserContents::ToolButtons buttons = m_toolButtons;
-    buttons.Analyse = false;
-    SetToolButtons(buttons);
 }
 
 QMenu *TMainBrowserForm::PopupMenuFor(const TBrowserNodeData *row) const
@@ -539,7 +543,7 @@ void TMainBrowserForm::ContentsContextMenu(const QPoint &pos)
 {
     const QModelIndex index = m_contents->indexAt(pos);
     if (QMenu *menu = PopupMenuFor(m_model->RowData(index)))
-        menu->exec(m_contents->viewport()->mapToGlobal(pos));
+        ExecMenu(*menu, m_contents->viewport()->mapToGlobal(pos), Target::List);
 }
 
 // ---- removing --------------------------------------------------------------
@@ -552,22 +556,35 @@ void TMainBrowserForm::PreselectRowInTree(const TBrowserNodeData &row)
         m_tree->SelectChildGroup(*row.Group);
 }
 
+// From a row the row's record is selected in the tree first; from a person
+// row of a group that refuses to remove the group, as the tree does for a
+// person node.
 void TMainBrowserForm::RemoveGroup()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (!row)
+    if (const TBrowserNodeData *row = TargetRow())
+        PreselectRowInTree(*row);
+    else if (!QELDBTreeView::NodeGroup(m_tree->currentItem()))
         return;
-    PreselectRowInTree(*row);
     m_tree->RemoveGroupNode();
 }
 
 void TMainBrowserForm::RemovePerson()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (!row)
-        return;
-    PreselectRowInTree(*row);
-    m_tree->RemovePersonNode();
+    if (const TBrowserNodeData *row = TargetRow())
+        PreselectRowInTree(*row);
+    if (m_tree->SelectedPerson())
+        m_tree->RemovePersonNode();
+}
+
+// Del: the list's row by its level, or the tree's person or group.
+void TMainBrowserForm::RemoveTarget()
+{
+    if (CommandTarget() == Target::List)
+        RemoveSelected();
+    else if (m_tree->SelectedPerson())
+        m_tree->RemovePersonNode();
+    else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
+        m_tree->RemoveGroupNode();
 }
 
 void TMainBrowserForm::RemoveTest()
@@ -604,6 +621,24 @@ void TMainBrowserForm::AnalyzeSelected()
 }
 
 // ---- the compare menus -------------------------------------------------------
+
+// The menu of what the tree shows, below the toolbar's Compare button where
+// the command has one in sight.
+void TMainBrowserForm::CompareSelected()
+{
+    QWidget *button = nullptr;
+    for (QObject *object : m_commands.Compare->associatedObjects()) {
+        auto *toolButton = qobject_cast<QToolButton *>(object);
+        if (toolButton && toolButton->isVisible())
+            button = toolButton;
+    }
+    switch (Level()) {
+    case blGroup: ShowGroupCompareMenu(button); break;
+    case blPerson: ShowPersonCompareMenu(button); break;
+    case blContainer: ShowContainerCompareMenu(button); break;
+    case blDatabase: break;
+    }
+}
 
 void TMainBrowserForm::ShowPersonCompareMenu(QWidget *button)
 {
@@ -664,10 +699,6 @@ void TMainBrowserForm::PopupClick(int tag)
     emit CompareRequested(request);
 }
 
-void TMainBrowserForm::SynchronizeDatabases()
-{
-}
-
 // ---- the test container ----------------------------------------------------
 
 void TMainBrowserForm::ClearContainer()
@@ -684,24 +715,26 @@ void TMainBrowserForm::AddTestToContainer()
 
 void TMainBrowserForm::AddGroupTestsToContainer()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (!row || row->Kind != nkGroup)
-        return;
-    for (CQelPerson &person : row->Group->PersonList)
-        m_tree->AddPersonTestsToContainer(person);
+    const TBrowserNodeData *row = TargetRow();
+    CQelGroup *group = row ? (row->Kind == nkGroup ? row->Group : nullptr)
+                           : QELDBTreeView::NodeGroup(m_tree->currentItem());
+    if (group)
+        m_container.AppendGroupTests(m_manager, *group);
 }
 
 void TMainBrowserForm::AddPersonTestsToContainer()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (row && row->Kind == nkPerson)
-        m_tree->AddPersonTestsToContainer(*row->Person);
+    const TBrowserNodeData *row = TargetRow();
+    CQelPerson *person = row ? (row->Kind == nkPerson ? row->Person : nullptr) : m_tree->SelectedPerson();
+    if (person)
+        m_container.AppendPersonTests(m_manager, *person);
 }
 
+// The tests of the person the list shows.
 void TMainBrowserForm::AddAllTestsToContainer()
 {
     if (CQelPerson *person = m_tree->SelectedPerson())
-        m_tree->AddPersonTestsToContainer(*person);
+        m_container.AppendPersonTests(m_manager, *person);
 }
 
 void TMainBrowserForm::RemoveTestFromContainer()
@@ -718,16 +751,6 @@ void TMainBrowserForm::RemoveAllTestsFromContainer()
     ShowContainer();
 }
 
-// Offered on a person row of a group: a new person for that person's group.
-void TMainBrowserForm::AddPersonFromGroupMenu()
-{
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (!row || !row->Person)
-        return;
-    m_tree->SelectChildPerson(*row->Person);
-    m_tree->EditPerson(true);
-}
-
 // ---- the tree and the register ---------------------------------------------
 
 void TMainBrowserForm::BuildTree(int64_t groupId, int64_t personId)
@@ -740,7 +763,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
 {
     const CaQelDatabase *db = m_manager.Database();
     const QString path = db && !db->FileName().isEmpty() ? db->FileName()
-                                                         : Settings::Instance().OptionalPath();
+                                                         : m_settings.OptionalPath();
     m_databaseEdit->setText(path);
 
     if (m_tree) {
@@ -765,22 +788,9 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
         m_tree->setCurrentItem(node);
         const std::unique_ptr<QMenu> menu = TreePopupMenu(node);
         if (!menu->isEmpty())
-            menu->exec(m_tree->viewport()->mapToGlobal(pos));
+            ExecMenu(*menu, m_tree->viewport()->mapToGlobal(pos), Target::Tree);
     });
-    AddKeys(m_tree, {QKeySequence(Qt::Key_Delete)}, [this] {
-        if (m_tree->SelectedPerson())
-            m_tree->RemovePersonNode();
-        else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
-            m_tree->RemoveGroupNode();
-    });
-    AddKeys(m_tree, {QKeySequence(Qt::Key_Insert)}, [this] { InsertRecord(); });
-    AddKeys(m_tree, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-            [this] {
-                if (m_tree->SelectedPerson())
-                    m_tree->EditPerson(false);
-                else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
-                    m_tree->EditGroup(false);
-            });
+    m_tree->addActions({m_commands.Add, m_commands.Edit, m_commands.Remove});
     // The new tree shows what the find field asks for from its first load.
     m_tree->ApplyFilter(m_findEdit->text());
     m_tree->LoadTree(groupId, personId);
@@ -788,34 +798,17 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
 
 std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
 {
+    const TBrowserCommands &c = m_commands;
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("TreePopupMenu"));
-    if (CQelPerson *person = QELDBTreeView::NodePerson(node)) {
-        menu->addAction(QStringLiteral("Edit Person"), this, [this] { m_tree->EditPerson(false); });
-        menu->addAction(QStringLiteral("Remove Person"), this, [this] { m_tree->RemovePersonNode(); });
-        menu->addAction(QStringLiteral("Add Person"), this, [this] { m_tree->EditPerson(true); });
-        const int64_t personId = person->ID;
-        menu->addAction(QStringLiteral("Add Person's Tests to Container"), this, [this, personId] {
-            if (CQelPerson *p = m_tree->SelectedPerson(); p && p->ID == personId)
-                m_tree->AddPersonTestsToContainer(*p);
-        });
-    } else if (QELDBTreeView::NodeGroup(node)) {
-        menu->addAction(QStringLiteral("Add Group"), this, [this] { m_tree->EditGroup(true); });
-        menu->addAction(QStringLiteral("Edit Group"), this, [this] { m_tree->EditGroup(false); });
-        menu->addAction(QStringLiteral("Remove Group"), this, [this] { m_tree->RemoveGroupNode(); });
-        menu->addAction(QStringLiteral("Add Person"), this, [this] { m_tree->EditPerson(true); });
-        menu->addAction(QStringLiteral("Add Group's Tests to Container"), this, [this] {
-            if (CQelGroup *group = QELDBTreeView::NodeGroup(m_tree->currentItem())) {
-                for (CQelPerson &person : group->PersonList)
-                    m_tree->AddPersonTestsToContainer(person);
-            }
-        });
-    } else if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imDatabase) {
-        menu->addAction(QStringLiteral("Add Group"), this, [this] { m_tree->EditGroup(true); });
-    } else {
-        menu->addAction(QStringLiteral("Remove All Tests from Container"), this,
-                        &TMainBrowserForm::RemoveAllTestsFromContainer);
-    }
+    if (QELDBTreeView::NodePerson(node))
+        menu->addActions({c.EditPerson, c.RemovePerson, c.AddPerson, c.AddPersonTests});
+    else if (QELDBTreeView::NodeGroup(node))
+        menu->addActions({c.AddGroup, c.EditGroup, c.RemoveGroup, c.AddPerson, c.AddGroupTests});
+    else if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imDatabase)
+        menu->addAction(c.AddGroup);
+    else
+        menu->addAction(c.ClearContainer);
     return menu;
 }
 
@@ -827,6 +820,17 @@ void TMainBrowserForm::InsertRecord()
         m_tree->EditGroup(true);
     else if (m_tree->SelectedGroup())
         m_tree->EditPerson(true);
+}
+
+// F2 or Enter: the tree's group or person in its dialog, or the list's row.
+void TMainBrowserForm::EditTarget()
+{
+    if (CommandTarget() == Target::List)
+        EditSelectedRow();
+    else if (m_tree->SelectedPerson())
+        m_tree->EditPerson(false);
+    else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
+        m_tree->EditGroup(false);
 }
 
 // F2 or Enter on a row: the group or person of the row in its dialog; a
@@ -896,13 +900,13 @@ void TMainBrowserForm::Refresh()
         m_tree->setCurrentItem(m_tree->ContainerNode());
     m_contents->RestoreSelection(selection);
     if (dropped > 0)
-        emit StatusMessage(QStringLiteral("%1 test(s) no longer in the register left the container").arg(dropped));
+        emit StatusMessage(tr("%1 test(s) no longer in the register left the container").arg(dropped));
 }
 
 void TMainBrowserForm::ChangeDatabase()
 {
     const CaQelDatabase *db = m_manager.Database();
-    const QString current = db ? db->FileName() : Settings::Instance().OptionalPath();
+    const QString current = db ? db->FileName() : m_settings.OptionalPath();
     QFileDialog dialog(this, LoadStr(Str::LoadDatabaseTitle), QFileInfo(current).absolutePath(),
                        LoadStr(Str::DatabaseFiles) + QStringLiteral(" (*.s3db)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -933,10 +937,12 @@ bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
         ClearContainer();
         ClearContents();
         emit SelectionChanged(nullptr, nullptr);
-        m_manager.SetDatabase(std::move(db));
+        const QStringList backups = m_manager.SetDatabase(std::move(db));
         ResetTree(groupId, personId);
-        Settings::Instance().SetOptionalPath(path);
-        Settings::Instance().Save();
+        m_settings.SetOptionalPath(path);
+        m_settings.Save();
+        if (!backups.isEmpty())
+            emit BackupsMade(backups);
     } catch (const std::exception &e) {
         UI().ShowMessage(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\n") + LoadStr(Str::CheckPermissions)
                              + QStringLiteral("\n\n") + LoadStr(Str::ApplicationWillTerminate),

@@ -4,32 +4,33 @@
 // groups and persons on the left, the information panel and the contents
 // list of what is selected there on the right.
 //
+// It acts on the commands of a TBrowserCommands that its owner holds (the
+// main window puts the same actions in its menus and toolbar): it connects
+// the commands on records and the test container, builds its popup menus
+// from them and enables them as its level and selection change. A command
+// acts on the tree's node or on the list's selected row: the row when the
+// list's menu is open, or, with the focus away from the tree, when a record
+// row is selected; else the tree's node.
+//
 // Used by the main window (TVeltraMainForm), which puts things together:
-//  - construct it once at the end of start-up with the data manager and the
-//    refresh pause the main window's timer honours, and make it the central
-//    widget; connect SelectionChanged and ToolButtonsChanged and apply
-//    CurrentToolButtons() once;
-//  - Level() decides what Compare does (group, person or container menu);
-//  - Tree()->EditGroup(isNew) / Tree()->EditPerson(isNew) for the Add/Edit
-//    group and person tool buttons; RemoveSelected() for Remove;
+//  - construct it once with the data manager, the settings, the commands and
+//    the refresh pause the main window's timer honours, and make it the
+//    central widget; connect SelectionChanged;
 //  - ShowPerson(p) after a test was run or entered by hand;
 //  - Refresh() after the periodic refresh found the register changed;
-//  - ChangeDatabase() for File > Database > Change.
-//  - the Compare button opens ShowGroupCompareMenu / ShowPersonCompareMenu /
-//    ShowContainerCompareMenu by Level(); a chosen item emits
-//    CompareRequested, which the main window turns into a comparison window.
-// Entry points whose windows come later (synchronisation, analysis) exist
-// and do nothing yet; their commands stay disabled.
+//  - a chosen compare menu item emits CompareRequested, which the main
+//    window turns into a comparison window.
 
 #include "browser/browsercontents.h"
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
-#include "comparison/comparemenu.h"
+#include "browser/comparemenu.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
@@ -39,6 +40,8 @@ class QModelIndex;
 class QPoint;
 class QToolButton;
 class CQelBDataManager;
+class Settings;
+class TBrowserCommands;
 class CQelGroup;
 class CQelPerson;
 class CRefreshPause;
@@ -52,7 +55,8 @@ class TMainBrowserForm : public QWidget
     Q_OBJECT
 
 public:
-    TMainBrowserForm(CQelBDataManager &manager, CRefreshPause &refreshPause, QWidget *parent = nullptr);
+    TMainBrowserForm(CQelBDataManager &manager, Settings &settings, TBrowserCommands &commands,
+                     CRefreshPause &refreshPause, QWidget *parent = nullptr);
     ~TMainBrowserForm() override;
 
     TBrowserLevel Level() const;
@@ -82,9 +86,6 @@ public:
     void ShowPerson(CQelPerson *person);
     void ShowContainer();
 
-    void RemoveSelected();
-    // The analysis window of the first selected test row.
-    void AnalyzeSelected();
     // Fill ComparePopupMenu with what the tree's selected person, its
     // selected group or the container offers to compare, and pop it up just
     // below the button.
@@ -98,9 +99,6 @@ public:
     // Opens another register file chosen in a file dialog; a file that does
     // not open leaves the previous tree.
     void ChangeDatabase();
-    // Not available yet: the synchronisation window comes later.
-    void SynchronizeDatabases();
-
     void ClearContainer();
     // Empties the contents list before the register changes under it; the
     // next Show... fills it again.
@@ -128,8 +126,7 @@ public:
     QString PanelText(const QString &labelName) const;
     QStringList TestFilterItems() const;
 
-    // The main-window tool buttons as the level and the selected row want them.
-    const CBrowserContents::ToolButtons &CurrentToolButtons() const { return m_toolButtons; }
+    TBrowserCommands &Commands() const { return m_commands; }
 
     QMenu *DBOptionsPopupMenu() const { return m_dbOptionsPopupMenu; }
     // The popup menu for a row of the contents list (none for no row).
@@ -140,8 +137,8 @@ public:
     QMenu *ContainerPopupMenu() const { return m_containerPopupMenu; }
     // Double-click on a row of the contents list.
     void ContentsDblClick(const QModelIndex &index);
-    // The right-click menu of a tree node: the commands of that record's
-    // row in the list, acting on the node.
+    // The right-click menu of a tree node: the commands on that node's
+    // record.
     std::unique_ptr<QMenu> TreePopupMenu(QTreeWidgetItem *node);
     // The find field above the tree (Ctrl+F).
     QLineEdit *FindEdit() const { return m_findEdit; }
@@ -153,19 +150,26 @@ signals:
     // to be reloaded). The records are the data manager's, valid until the
     // next reload.
     void SelectionChanged(CQelGroup *group, CQelPerson *person);
-    void ToolButtonsChanged(const CBrowserContents::ToolButtons &buttons);
     // A passing note for the status bar.
     void StatusMessage(const QString &text);
+    // Opening another register made these backups (its conversion's).
+    void BackupsMade(const QStringList &paths);
     // A compare menu item was chosen.
     void CompareRequested(const CompareRequest &request);
-    // The database menu's Synchronize and Import Paradox Database.
-    void SynchronizeRequested();
-    void ImportRequested();
 
 private:
+    // What a command acts on; see the class comment.
+    enum class Target { Tree, List };
+
     void CreateControls();
     QWidget *CreateInfoPanel();
     void CreatePopupMenus();
+    void ConnectCommands();
+    Target CommandTarget() const;
+    // The list's selected row when the command acts on it, else none.
+    const TBrowserNodeData *TargetRow() const;
+    // Runs a popup menu whose commands act on the target.
+    void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
     void SetToolButtons(const CBrowserContents::ToolButtons &buttons);
     void ResetTree(int64_t groupId, int64_t personId);
@@ -179,6 +183,11 @@ private:
     void RemoveGroup();
     void RemovePerson();
     void RemoveTest();
+    void RemoveTarget();
+    // The list's selected row by its level.
+    void RemoveSelected();
+    // The analysis window of the first selected test row.
+    void AnalyzeSelected();
     void PreselectRowInTree(const TBrowserNodeData &row);
     void AddTestToContainer();
     void AddGroupTestsToContainer();
@@ -186,16 +195,19 @@ private:
     void AddAllTestsToContainer();
     void RemoveTestFromContainer();
     void RemoveAllTestsFromContainer();
-    void AddPersonFromGroupMenu();
     void InsertRecord();
+    void EditTarget();
     void EditSelectedRow();
+    void CompareSelected();
     void ShowCompareMenu(const std::vector<CompareMenuItem> &items, QWidget *button);
 
     CQelBDataManager &m_manager;
+    Settings &m_settings;
+    TBrowserCommands &m_commands;
     CRefreshPause &m_refreshPause;
+    std::optional<Target> m_menuTarget;
     std::unique_ptr<CBrowserContents> m_contentsData;
     CTestContainer m_container;
-    CBrowserContents::ToolButtons m_toolButtons;
 
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreSpeedButton = nullptr;

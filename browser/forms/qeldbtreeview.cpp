@@ -433,8 +433,7 @@ void QELDBTreeView::DropOnContainer(const QObject *contentsList)
         return;
     const TBrowserNodeData &row = rows.first();
     if (row.Kind == nkGroup) {
-        for (CQelPerson &person : row.Group->PersonList)
-            AddPersonTestsToContainer(person);
+        m_container.AppendGroupTests(m_manager, *row.Group);
     } else if (row.Kind == nkPerson) {
         AddPersonTestsToContainer(*row.Person);
     } else if (IsTestKind(row.Kind)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comparison/comparemenu.h"
+#include "comparison/comparerequest.h"
 #include "comparison/reports/comparisonreports.h"
 
 class CQelBDataManager;

@@ -8,13 +8,16 @@
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
+#include "browser/forms/browsercommands.h"
 #include "base/paths.h"
 #include "base/settings.h"
 #include "browser/forms/aboutboxform.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
 #include "browser/forms/editgroupform.h"
 #include "browser/forms/editpersonform.h"
+#include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/forms/welcomescreenform.h"
@@ -38,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -48,6 +52,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <qcustomplot.h>
 
 #include <memory>
@@ -55,6 +60,22 @@
 #include <stdexcept>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
+}
+
+// A command of the main window by its name.
+QAction *Command(const TVeltraMainForm &window, const char *name)
+{
+    QAction *action = window.commands().Command(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no command named %s", name);
+    return action;
+}
 
 void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
 {
@@ -134,27 +155,26 @@ private slots:
         const QString dir = TempPath(QStringLiteral("missing/deeper"));
         UseRegister(dir + QStringLiteral("/qel.s3db"));
         m_ui.Answer(false);
-        TVeltraMainForm form;
-        QVERIFY(!form.StartedUp());
+        QCOMPARE(RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome,
+                 StartupSpine::Outcome::Cancelled);
         QCOMPARE(m_ui.Questions().size(), 1);
         QVERIFY(m_ui.Questions()[0].startsWith(QStringLiteral("Directory: \n") + dir));
         QVERIFY(m_ui.Questions()[0].endsWith(QStringLiteral("doesn't exist! Would you like to create this directory?")));
         QVERIFY(!QDir(TempPath(QStringLiteral("missing"))).exists());
-        QVERIFY(form.Browser() == nullptr);
-        QVERIFY(!form.TriggerTimer->isActive());
     }
 
-    void startupCreatesDirectoryAndEndsWithTimerAndBrowser()
+    void startupCreatesDirectoryAndTheWindowHasTimerAndBrowser()
     {
         WriteSettings();
         const QString path = TempPath(QStringLiteral("new/qel.s3db"));
         UseRegister(path);
         m_ui.Answer(true);
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         QVERIFY(QFile::exists(path));
-        QVERIFY(form.TriggerTimer->isActive());
-        QCOMPARE(form.TriggerTimer->interval(), 5000);
+        QVERIFY(form.RefreshTimer()->isActive());
+        QCOMPARE(form.RefreshTimer()->interval(), 5000);
         QVERIFY(form.Browser() != nullptr);
         QCOMPARE(form.centralWidget(), static_cast<QWidget *>(form.Browser()));
         QCOMPARE(form.GroupText(), QStringLiteral(" - - - "));
@@ -170,8 +190,8 @@ private slots:
         junk.write(QByteArray(4096, '\x5a'));
         junk.close();
         UseRegister(path);
-        TVeltraMainForm form;
-        QVERIFY(!form.StartedUp());
+        QCOMPARE(RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome,
+                 StartupSpine::Outcome::Failed);
         QCOMPARE(m_ui.MessageTexts(),
                  QStringList{QStringLiteral("Directory: ") + path + QStringLiteral(" is not valid!")});
         QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Error);
@@ -191,8 +211,8 @@ private slots:
             centre = dialog->geometry().center();
             dialog->reject();
         });
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
         QVERIFY(shown);
         QVERIFY(!mainVisible);
         // Centred on the screen: the window it belongs to is not shown yet.
@@ -219,15 +239,16 @@ private slots:
     void hintsLeaveTheSelectionPanel()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStatusTipEvent tip(QStringLiteral("Add new group"));
-        QApplication::sendEvent(form.MainToolBar, &tip);
-        QCOMPARE(form.HintLabel->text(), QStringLiteral("Add new group"));
-        QVERIFY(form.SelectionPanel->isVisible());
-        QVERIFY(form.MainStatusBar->currentMessage().isEmpty());
+        QApplication::sendEvent(form.MainToolBar(), &tip);
+        QCOMPARE(form.HintLabel()->text(), QStringLiteral("Add new group"));
+        QVERIFY(form.SelectionPanel()->isVisible());
+        QVERIFY(form.statusBar()->currentMessage().isEmpty());
     }
 
     // ---- main window ----
@@ -235,34 +256,133 @@ private slots:
     void commandsStartInTheirInitialState()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
-        QVERIFY(!form.PrintItem->isEnabled());
-        QVERIFY(!form.ExportItem->isEnabled());
-        QVERIFY(!form.PrintToolButton->isEnabled());
-        QVERIFY(!form.ExportToolButton->isEnabled());
-        QVERIFY(form.AddGroupToolButton->isEnabled());
-        QCOMPARE(form.TestItem->shortcut(), QKeySequence(Qt::Key_F4));
-        QCOMPARE(form.AddGroupToolButton->toolTip(), QStringLiteral("Add new group"));
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
+        QVERIFY(!Command(form, "print")->isEnabled());
+        QVERIFY(!Command(form, "export")->isEnabled());
+        QVERIFY(!Command(form, "print")->isEnabled());
+        QVERIFY(!Command(form, "export")->isEnabled());
+        QVERIFY(Command(form, "addGroup")->isEnabled());
+        QCOMPARE(Command(form, "performTest")->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(Command(form, "addGroup")->toolTip(), QStringLiteral("Add new group"));
         // Analyze waits for a selected test row.
-        QVERIFY(!form.AnalyseToolButton->isEnabled());
-        QCOMPARE(form.AnalyseToolButton->toolTip(), QStringLiteral("Analyze selected test"));
+        QVERIFY(!Command(form, "analyze")->isEnabled());
+        QCOMPARE(Command(form, "analyze")->toolTip(), QStringLiteral("Analyze selected test"));
         // The test commands are always there; without a person they say so.
-        for (QAction *a : {form.TestItem, form.TestAddManualylItem, form.TestToolButton})
+        for (QAction *a : {Command(form, "performTest"), Command(form, "addTestByHand"), Command(form, "performTest")})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QCOMPARE(form.TestItem->toolTip(), QStringLiteral("Perform a test on the 526E"));
-        QVERIFY(form.Sychronize1->isEnabled());
-        QVERIFY(form.ImportOldParadoxDatabase1->isEnabled());
+        QCOMPARE(Command(form, "performTest")->toolTip(), QStringLiteral("Perform a test on the 526E"));
+        QVERIFY(Command(form, "synchronize")->isEnabled());
+        QVERIFY(Command(form, "importDatabase")->isEnabled());
         // Compare waits for a group, a person or the container.
-        QVERIFY(!form.CompareToolButton->isEnabled());
-        QCOMPARE(form.CompareToolButton->toolTip(),
+        QVERIFY(!Command(form, "compare")->isEnabled());
+        QCOMPARE(Command(form, "compare")->toolTip(),
                  QStringLiteral("Compare tests available from current selected object"));
+    }
+
+    // Every command is one action, found by its name, in a menu of the main
+    // window; the toolbar and the browser's popup menus hold those same
+    // actions, and each key is bound to one action only.
+    void commandsAreSharedByMenusToolbarAndPopups()
+    {
+        TestRef ref;
+        {
+            auto setup = TestRegister::Create(TempPath(QStringLiteral("qel.s3db")));
+            CQelPerson &person = TestRegister::AddPerson(
+                *setup, TestRegister::AddGroup(*setup, QStringLiteral("Runners")), QStringLiteral("Virtanen"),
+                QStringLiteral("Aino"));
+            ref = TestRef::Of(TestKind::Astrand,
+                              TestRegister::AddAstrand(*setup, person, {.created = QelDate::Encode(2024, 1, 10)}));
+        }
+        WriteSettings();
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
+        TBrowserCommands &commands = form.commands();
+        const QList<QAction *> all = commands.All();
+
+        QSet<QAction *> inMenus;
+        const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->menu())
+                    walk(a->menu());
+                else if (!a->isSeparator())
+                    inMenus << a;
+            }
+        };
+        for (QAction *a : form.menuBar()->actions())
+            walk(a->menu());
+        for (QAction *command : all)
+            QVERIFY2(inMenus.contains(command), qPrintable(command->objectName()));
+
+        // Whatever a menu, the toolbar or a popup holds is the command of its name.
+        const auto checkShared = [&](const QList<QAction *> &actions, const QString &where) {
+            for (QAction *a : actions) {
+                if (a->isSeparator() || qobject_cast<QWidgetAction *>(a))
+                    continue;
+                QVERIFY2(commands.Command(a->objectName()) == a, qPrintable(where + QLatin1Char(' ') + a->text()));
+                QVERIFY2(inMenus.contains(a), qPrintable(where + QLatin1Char(' ') + a->text()));
+            }
+        };
+        checkShared(inMenus.values(), QStringLiteral("menu"));
+        QList<QAction *> toolBar;
+        for (QToolBar *bar : form.findChildren<QToolBar *>())
+            toolBar << bar->actions();
+        QVERIFY(toolBar.contains(commands.PerformTest) && toolBar.contains(commands.Analyze));
+        checkShared(toolBar, QStringLiteral("toolbar"));
+        TMainBrowserForm *browser = form.Browser();
+        for (QMenu *popup : {browser->DBOptionsPopupMenu(), browser->DatabasePopupMenu(), browser->GroupPopupMenu(),
+                             browser->PersonPopupMenu(), browser->ContainerPopupMenu()})
+            checkShared(popup->actions(), popup->objectName());
+        QELDBTreeView *tree = browser->Tree();
+        QTreeWidgetItem *group = tree->DatabaseNode()->child(0);
+        for (QTreeWidgetItem *node : {tree->DatabaseNode(), group, group->child(0), tree->ContainerNode()}) {
+            const std::unique_ptr<QMenu> popup = browser->TreePopupMenu(node);
+            QVERIFY(!popup->isEmpty());
+            checkShared(popup->actions(), node->text(0));
+        }
+
+        QHash<QKeySequence, QAction *> boundTo;
+        for (QAction *a : form.findChildren<QAction *>()) {
+            for (const QKeySequence &key : a->shortcuts()) {
+                QVERIFY2(!boundTo.contains(key) || boundTo.value(key) == a, qPrintable(key.toString()));
+                boundTo.insert(key, a);
+            }
+        }
+        const std::pair<QKeySequence, QAction *> keys[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_Q), commands.Quit},
+            {QKeySequence(Qt::Key_F1), commands.HelpContents},
+            {QKeySequence(Qt::CTRL | Qt::Key_P), commands.Print},
+            {QKeySequence(Qt::CTRL | Qt::Key_E), commands.Export},
+            {QKeySequence(Qt::CTRL | Qt::Key_W), commands.CloseWindow},
+            {QKeySequence(Qt::CTRL | Qt::Key_F), commands.Find},
+            {QKeySequence(Qt::Key_F5), commands.Refresh},
+            {QKeySequence(Qt::Key_Delete), commands.Remove},
+            {QKeySequence(Qt::Key_Insert), commands.Add},
+            {QKeySequence(Qt::Key_F2), commands.Edit},
+            {QKeySequence(Qt::Key_F4), commands.PerformTest},
+        };
+        for (const auto &[key, command] : keys)
+            QVERIFY2(boundTo.value(key) == command, qPrintable(key.toString()));
+
+        // Analyze waits for a test row and then opens that test.
+        tree->setCurrentItem(group->child(0));
+        QVERIFY(!commands.Analyze->isEnabled());
+        TBrowserContentsModel *model = browser->ContentsModel();
+        browser->ContentsDrawTree()->selectionModel()->select(
+            model->index(0, 0, model->index(0, 0)), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(commands.Analyze->isEnabled());
+        commands.Analyze->trigger();
+        QCOMPARE(m_ui.Analyses(), QList<TestRef>{ref});
     }
 
     void printAndExportFollowTheActiveWindow()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         QObject *printedFor = nullptr;
         bool exportResult = true;
         int exports = 0;
@@ -270,24 +390,24 @@ private slots:
                                     [&] { ++exports; return exportResult; });
 
         form.EnablePrintExport(true, false);  // a comparison window
-        QVERIFY(form.PrintItem->isEnabled() && form.PrintToolButton->isEnabled());
-        QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
+        QVERIFY(Command(form, "print")->isEnabled() && Command(form, "print")->isEnabled());
+        QVERIFY(!Command(form, "export")->isEnabled() && !Command(form, "export")->isEnabled());
         form.EnablePrintExport(true, true);   // an analysis window
-        QVERIFY(form.ExportItem->isEnabled() && form.ExportToolButton->isEnabled());
+        QVERIFY(Command(form, "export")->isEnabled() && Command(form, "export")->isEnabled());
 
-        form.PrintToolButton->trigger();
-        QCOMPARE(printedFor, static_cast<QObject *>(form.PrintToolButton));
-        form.ExportItem->trigger();
+        Command(form, "print")->trigger();
+        QCOMPARE(printedFor, static_cast<QObject *>(Command(form, "print")));
+        Command(form, "export")->trigger();
         QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Data export completed.")});
         QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Warning);
         exportResult = false;
-        form.ExportToolButton->trigger();
+        Command(form, "export")->trigger();
         QCOMPARE(exports, 2);
         QCOMPARE(m_ui.Messages().size(), 1);
 
         form.EnablePrintExport(false, false); // the window closed
-        QVERIFY(!form.PrintItem->isEnabled() && !form.PrintToolButton->isEnabled());
-        QVERIFY(!form.ExportItem->isEnabled() && !form.ExportToolButton->isEnabled());
+        QVERIFY(!Command(form, "print")->isEnabled() && !Command(form, "print")->isEnabled());
+        QVERIFY(!Command(form, "export")->isEnabled() && !Command(form, "export")->isEnabled());
     }
 
     // The analysis window of a stored test opens over the main window and,
@@ -310,8 +430,9 @@ private slots:
             ref = TestRef::Of(TestKind::Astrand, test);
         }
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.show();
 
         form.OpenAnalysis(ref);
@@ -321,15 +442,17 @@ private slots:
         QVERIFY(window);
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        QTRY_VERIFY(form.ExportToolButton->isEnabled());
-        QVERIFY(form.ExportItem->isEnabled());
-        QVERIFY(form.PrintToolButton->isEnabled() && form.PrintItem->isEnabled());
+        QTRY_VERIFY(Command(form, "export")->isEnabled());
+        QVERIFY(Command(form, "export")->isEnabled());
+        QVERIFY(Command(form, "print")->isEnabled() && Command(form, "print")->isEnabled());
 
+        // Close closes the window that is active.
         const QPointer<TBaseAnalyzeForm> guard(window);
-        window->close();
+        QVERIFY(Command(form, "closeWindow")->isEnabled());
+        Command(form, "closeWindow")->trigger();
         QTRY_VERIFY(!guard);
-        QVERIFY(!form.ExportToolButton->isEnabled());
-        QVERIFY(!form.PrintToolButton->isEnabled());
+        QVERIFY(!Command(form, "export")->isEnabled());
+        QVERIFY(!Command(form, "print")->isEnabled());
 
         form.OpenAnalysis({TestKind::Astrand, ref.PersonId, ref.TestId + 1});
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -342,17 +465,18 @@ private slots:
     void toolBarCaptionsStayWholeAtTheMinimumSize()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.resize(form.minimumSize());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QRect bar = form.MainToolBar->rect();
-        for (QToolButton *b : form.MainToolBar->findChildren<QToolButton *>()) {
+        const QRect bar = form.MainToolBar()->rect();
+        for (QToolButton *b : form.MainToolBar()->findChildren<QToolButton *>()) {
             if (!b->isVisibleTo(&form))
                 continue;
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
-            const QRect placed(b->mapTo(form.MainToolBar, QPoint(0, 0)), b->size());
+            const QRect placed(b->mapTo(form.MainToolBar(), QPoint(0, 0)), b->size());
             QVERIFY2(bar.contains(placed), qPrintable(b->objectName() + b->text()));
         }
     }
@@ -360,8 +484,10 @@ private slots:
     void toolBarPopupSwitchesFlatAndNormalButtons()
     {
         WriteSettings();
-        TVeltraMainForm form;
-        const QList<QToolButton *> buttons = form.MainToolBar->findChildren<QToolButton *>();
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
+        const QList<QToolButton *> buttons = form.MainToolBar()->findChildren<QToolButton *>();
         QVERIFY(buttons.size() >= 11);
         auto allFlat = [&](bool flat) {
             for (QToolButton *b : buttons)
@@ -370,39 +496,45 @@ private slots:
             return true;
         };
         QVERIFY(allFlat(true));
-        form.ToolBarPopupMenuPopup();
-        QVERIFY(form.FlatButtonsItem->isChecked() && !form.NormalButtonsItem->isChecked());
-        form.NormalButtonsItem->trigger();
+        QMenu *popup = form.ToolBarPopupMenu();
+        QAction *normal = form.findChild<QAction *>(QStringLiteral("normalButtons"));
+        QAction *flat = form.findChild<QAction *>(QStringLiteral("flatButtons"));
+        QVERIFY(normal && flat);
+        emit popup->aboutToShow();
+        QVERIFY(flat->isChecked() && !normal->isChecked());
+        normal->trigger();
         QVERIFY(allFlat(false));
-        form.ToolBarPopupMenuPopup();
-        QVERIFY(form.NormalButtonsItem->isChecked() && !form.FlatButtonsItem->isChecked());
-        form.FlatButtonsItem->trigger();
+        emit popup->aboutToShow();
+        QVERIFY(normal->isChecked() && !flat->isChecked());
+        flat->trigger();
         QVERIFY(allFlat(true));
     }
 
     void groupToolButtonsRunTheTreesDialogs()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         CQelBDataManager &dm = CQelBDataManager::Instance();
         WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             dialog->NameEdit->setText(QStringLiteral("Runners"));
             dialog->OKBitBtn->click();
         });
-        form.AddGroupToolButton->trigger();
+        Command(form, "addGroup")->trigger();
         QCOMPARE(dm.Groups().size(), size_t(1));
         CQelGroup *group = &dm.Groups().front();
         QCOMPARE(group->Name, QStringLiteral("Runners"));
-        QCOMPARE(form.CurrentGroup, group);
+        QCOMPARE(form.CurrentGroup(), group);
         QCOMPARE(form.GroupText(), QStringLiteral("Runners"));
-        QVERIFY(form.EditGroupToolButton->isEnabled());
+        QVERIFY(Command(form, "editGroup")->isEnabled());
 
         WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             QCOMPARE(dialog->NameEdit->text(), QStringLiteral("Runners"));
             dialog->NameEdit->setText(QStringLiteral("Cyclists"));
             dialog->OKBitBtn->click();
         });
-        form.EditGroupToolButton->trigger();
+        Command(form, "editGroup")->trigger();
         QCOMPARE(group->Name, QStringLiteral("Cyclists"));
         QCOMPARE(form.GroupText(), QStringLiteral("Cyclists"));
         // Stored, not only shown.
@@ -413,7 +545,9 @@ private slots:
     void helpContentsOpensTheManualInTheDesktopViewer()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         // The build puts the manual beside the program.
         const QString manual = ManualPath();
         QCOMPARE(manual, QDir::cleanPath(QDir(Paths::ProgramDir()).filePath(QStringLiteral("Manual/526EManual.pdf"))));
@@ -421,7 +555,7 @@ private slots:
         UrlRecorder viewer;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "Open");
         const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
-        form.HelpContentsItem->trigger();
+        Command(form, "helpContents")->trigger();
         // The welcome window's "software manual" link opens the same file.
         TWelcomeScreenForm welcome(Settings::Instance());
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
@@ -453,8 +587,9 @@ private slots:
                                     QStringLiteral("Virtanen"), QStringLiteral("Aino"));
         }
         WriteSettings();
-        TVeltraMainForm form;
-        QVERIFY(form.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         CQelBDataManager &dm = CQelBDataManager::Instance();
         QCOMPARE(dm.Groups().size(), size_t(1));
         CQelPerson *aino = &dm.Groups().front().PersonList.front();
@@ -462,12 +597,12 @@ private slots:
         QELDBTreeView *tree = form.Browser()->Tree();
         QVERIFY(tree->PersonNode(ainoId));
         tree->setCurrentItem(tree->PersonNode(ainoId));
-        QCOMPARE(form.CurrentPerson, aino);
+        QCOMPARE(form.CurrentPerson(), aino);
         QCOMPARE(form.PersonText(), QStringLiteral("Virtanen Aino"));
 
         // Nothing changed elsewhere: no reload, the records stay.
-        form.TriggerTimerTimer();
-        QCOMPARE(form.CurrentPerson, aino);
+        form.RefreshNow();
+        QCOMPARE(form.CurrentPerson(), aino);
         QCOMPARE(&dm.Groups().front().PersonList.front(), aino);
 
         // Another program instance adds a group; its connection's trigger
@@ -475,27 +610,33 @@ private slots:
         RawRegister(path).Exec(QStringLiteral("INSERT INTO Groups (ID, Name, Created) VALUES (100, 'Cyclists', 0);"
                                               "UPDATE counter_table SET n = n + 1;"));
 
-        form.TriggerTimerTimer();
+        // Not while a dialog or question of the browser holds the refresh.
+        {
+            const CRefreshPause::Hold question(form.RefreshPause());
+            form.RefreshNow();
+            QCOMPARE(dm.Groups().size(), size_t(1));
+        }
+        form.RefreshNow();
         QCOMPARE(dm.Groups().size(), size_t(2));
         // The browser builds a new tree on a reload.
         tree = form.Browser()->Tree();
         QVERIFY(tree->GroupNode(100));
-        QCOMPARE(tree->SelectedPerson(), form.CurrentPerson);
-        QVERIFY(form.CurrentPerson != nullptr);
-        QCOMPARE(form.CurrentPerson->ID, ainoId);
-        QCOMPARE(form.CurrentPerson->LastName, QStringLiteral("Virtanen"));
+        QCOMPARE(tree->SelectedPerson(), form.CurrentPerson());
+        QVERIFY(form.CurrentPerson() != nullptr);
+        QCOMPARE(form.CurrentPerson()->ID, ainoId);
+        QCOMPARE(form.CurrentPerson()->LastName, QStringLiteral("Virtanen"));
         bool held = false;
         for (CQelGroup &g : dm.Groups())
             for (CQelPerson &p : g.PersonList)
-                held = held || &p == form.CurrentPerson;
+                held = held || &p == form.CurrentPerson();
         QVERIFY2(held, "the current person must be a record of the reloaded data manager");
 
         // The other instance removes the person shown here.
         RawRegister(path).Exec(QStringLiteral("DELETE FROM Persons WHERE ID = %1;"
                                               "UPDATE counter_table SET n = n + 1;")
                                    .arg(ainoId));
-        form.TriggerTimerTimer();
-        QVERIFY(form.CurrentPerson == nullptr);
+        form.RefreshNow();
+        QVERIFY(form.CurrentPerson() == nullptr);
         QVERIFY(form.Browser()->Tree()->PersonNode(ainoId) == nullptr);
         QCOMPARE(form.PersonText(), QStringLiteral(" - - - "));
     }
@@ -504,7 +645,9 @@ private slots:
     {
         Settings::Instance().SetWelcomingScreen(true);
         QVERIFY(Settings::Instance().Save());
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.show();
         QTRY_VERIFY(form.WelcomeScreen() != nullptr);
         auto *welcome = qobject_cast<TWelcomeScreenForm *>(form.WelcomeScreen());
@@ -679,14 +822,16 @@ private slots:
     void selectionTextsReachThePanel()
     {
         WriteSettings();
-        TVeltraMainForm form;
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
         form.SetGroupText(QStringLiteral("Runners"));
         form.SetPersonText(QStringLiteral("Virtanen Aino"));
         QCOMPARE(form.GroupText(), QStringLiteral("Runners"));
         QCOMPARE(form.PersonText(), QStringLiteral("Virtanen Aino"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(!form.SelectionPanel->PanelRect().isEmpty());
+        QTRY_VERIFY(!form.SelectionPanel()->PanelRect().isEmpty());
     }
 
     // ---- the settings dialog ----

@@ -60,7 +60,7 @@ TEST_F(StartupTest, DecliningToCreateTheFolderCreatesNothing)
     const QString dir = TempPath(QStringLiteral("db/nested"));
     UseSettings("[Database]\nOptional Path=" + dir.toUtf8() + "/qel.s3db\n");
     ui.Answer(false);
-    StartupSpine spine(manager);
+    StartupSpine spine(manager, Settings::Instance());
     EXPECT_EQ(spine.Run().outcome, StartupSpine::Outcome::Cancelled);
     EXPECT_EQ(ui.Questions(), QStringList{Question(dir)});
     EXPECT_TRUE(ui.Messages().isEmpty());
@@ -75,7 +75,7 @@ TEST_F(StartupTest, AcceptingCreatesTheFolderAndTheRegister)
     UseSettings("[Database]\nOptional Path=" + path.toUtf8() + "\n[General]\nSI Units=0\n");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ui.Answer(true);
-    StartupSpine spine(manager);
+    StartupSpine spine(manager, Settings::Instance());
     ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
     EXPECT_EQ(ui.Questions(), QStringList{Question(dir)});
     EXPECT_TRUE(QFile::exists(path));
@@ -96,7 +96,7 @@ TEST_F(StartupTest, EmptyPathTakesTheDefaultAndSavesItAtOnce)
     ASSERT_FALSE(QFile::exists(Settings::Instance().Path()));
     const QString path = TempPath(QStringLiteral("programs/Common Files/QelDB30/qel.s3db"));
     ui.Answer(true);
-    StartupSpine spine(manager);
+    StartupSpine spine(manager, Settings::Instance());
     ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
     EXPECT_FALSE(spine.SettingsExisted());
     EXPECT_EQ(spine.RegisterPath(), path);
@@ -112,7 +112,7 @@ TEST_F(StartupTest, DecliningTheDefaultFolderAtTheFirstStartWritesNoSettings)
 {
     ASSERT_FALSE(QFile::exists(Settings::Instance().Path()));
     ui.Answer(false);
-    StartupSpine spine(manager);
+    StartupSpine spine(manager, Settings::Instance());
     EXPECT_EQ(spine.Run().outcome, StartupSpine::Outcome::Cancelled);
     EXPECT_FALSE(QFile::exists(Settings::Instance().Path()));
     EXPECT_FALSE(QDir(TempPath(QStringLiteral("programs"))).exists());
@@ -140,7 +140,7 @@ TEST_F(StartupTest, ImportIsOfferedOnlyWhenNeverImportedAndTheOldFolderExists)
             ASSERT_TRUE(old.mkpath(QStringLiteral(".")));
         else
             ASSERT_TRUE(old.removeRecursively());
-        StartupSpine spine(manager);
+        StartupSpine spine(manager, Settings::Instance());
         ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened) << c.setting;
         EXPECT_EQ(spine.ShouldOfferImport(), c.offer) << c.setting << " " << c.oldFolder;
         EXPECT_TRUE(Settings::Instance().ParadoxImported());
@@ -180,7 +180,7 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
         UseSettings("[Database]\nOptional Path=" + c.path.toUtf8() + "\n");
         for (int i = 0; i < c.answers; ++i)
             ui.Answer(true);
-        StartupSpine spine(manager);
+        StartupSpine spine(manager, Settings::Instance());
         const StartupSpine::Result result = spine.Run();
         EXPECT_EQ(result.outcome, StartupSpine::Outcome::Failed);
         EXPECT_EQ(result.message, c.message);
@@ -197,7 +197,7 @@ TEST_F(StartupTest, RegisterOnTheCommandLineIsNotRemembered)
     const QString path = TempPath(QStringLiteral("other.s3db"));
     UseSettings("[Database]\nOptional Path=/nowhere/qel.s3db\n");
     Paths::SetRegisterOverride(path);
-    StartupSpine spine(manager);
+    StartupSpine spine(manager, Settings::Instance());
     ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened);
     EXPECT_EQ(manager.Database()->FileName(), path);
     EXPECT_EQ(Settings::Instance().OptionalPath(), QStringLiteral("/nowhere/qel.s3db"));

@@ -57,6 +57,39 @@ TEST_F(BrowserContentsTest, EmptyRegisterShowsNoRowsAndZeroCounts)
     EXPECT_FALSE(CBrowserContents::LevelToolButtons(blDatabase).Compare);
 }
 
+// The commands follow the tree's level and the list's selected row; Analyze
+// and Remove Test want a test row, not its header.
+TEST_F(BrowserContentsTest, SelectedRowsEnableTheirCommands)
+{
+    using B = CBrowserContents;
+    CQelGroup &runners = R::AddGroup(*manager, QStringLiteral("Runners"));
+    CQelPerson &anna = R::AddPerson(*manager, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
+    R::AddAstrand(*manager, anna, January(1));
+
+    contents->ShowPerson(anna, 0);
+    const TBrowserNodeData header = contents->Rows().at(0).Data;
+    const TBrowserNodeData test = contents->Rows().at(0).Children.at(0).Data;
+    for (const TBrowserNodeData *row : {static_cast<const TBrowserNodeData *>(nullptr), &header}) {
+        const B::ToolButtons on = B::SelectionToolButtons(blPerson, row);
+        EXPECT_FALSE(on.Analyse || on.RemoveTest || on.AddTestToContainer);
+        EXPECT_TRUE(on.EditPerson && on.RemovePerson && on.AddAllTests);
+    }
+    const B::ToolButtons person = B::SelectionToolButtons(blPerson, &test);
+    EXPECT_TRUE(person.Analyse && person.RemoveTest && person.AddTestToContainer && person.Remove);
+    EXPECT_FALSE(person.RemoveFromContainer);
+    const B::ToolButtons container = B::SelectionToolButtons(blContainer, &test);
+    EXPECT_TRUE(container.Analyse && container.RemoveTest && container.RemoveFromContainer);
+    // Del at the container level removes nothing from the register.
+    EXPECT_FALSE(container.Remove || container.Add || container.AddTestToContainer);
+
+    contents->ShowDatabase();
+    const TBrowserNodeData group = contents->Rows().at(0).Data;
+    EXPECT_FALSE(B::LevelToolButtons(blDatabase).RemoveGroup || B::LevelToolButtons(blDatabase).Remove);
+    const B::ToolButtons database = B::SelectionToolButtons(blDatabase, &group);
+    EXPECT_TRUE(database.RemoveGroup && database.AddGroupTests && database.Remove && database.Edit);
+    EXPECT_FALSE(database.EditGroup || database.AddPerson || database.Compare);
+}
+
 TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)
 {
     CQelGroup &runners = R::AddGroup(*manager, QStringLiteral("Runners"));

@@ -4,7 +4,7 @@
 #include "base/qeldate.h"
 
 #include "analysis/classification.h"
-#include "comparison/comparemenu.h"
+#include "browser/comparemenu.h"
 #include "comparison/comparisondata.h"
 #include "comparison/reports/comparisonchart.h"
 

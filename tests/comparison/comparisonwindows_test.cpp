@@ -1,6 +1,8 @@
 // The comparison windows opened from the compare menus of the main window,
 // driven offscreen, and their reports read back from PDF files.
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
+#include "browser/forms/browsercommands.h"
 #include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
@@ -39,6 +41,22 @@
 #include <functional>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
+}
+
+// A command of the main window by its name.
+QAction *Command(const TVeltraMainForm &window, const char *name)
+{
+    QAction *action = window.commands().Command(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no command named %s", name);
+    return action;
+}
 
 double Day(int year, int month, int day)
 {
@@ -109,9 +127,9 @@ protected:
 
     void StartMainWindow()
     {
-        main = std::make_unique<TVeltraMainForm>();
-        ASSERT_TRUE(main->StartedUp());
-        main->TriggerTimer->stop();
+        main = StartProgram();
+        ASSERT_TRUE(main);
+        main->RefreshTimer()->stop();
         main->show();
     }
 
@@ -131,8 +149,8 @@ protected:
     Form *OpenFromMenu(QTreeWidgetItem *node, const QString &item)
     {
         Tree()->setCurrentItem(node);
-        EXPECT_TRUE(main->CompareToolButton->isEnabled());
-        main->CompareToolButton->trigger();
+        EXPECT_TRUE(Command(*main, "compare")->isEnabled());
+        Command(*main, "compare")->trigger();
         QMenu *menu = Browser()->ComparePopupMenu();
         EXPECT_TRUE(menu && menu->isVisible());
         const QList<TCompareForm *> before = main->findChildren<TCompareForm *>();
@@ -200,15 +218,15 @@ TEST_F(ComparisonWindows, PersonComparisonFromItsMenuPrintsThroughTheMainWindow)
 
     // Active, it owns Print (not Export); closed, it gives Print back.
     Activate(form);
-    EXPECT_TRUE(main->PrintToolButton->isEnabled());
-    EXPECT_TRUE(main->PrintItem->isEnabled());
-    EXPECT_FALSE(main->ExportToolButton->isEnabled());
+    EXPECT_TRUE(Command(*main, "print")->isEnabled());
+    EXPECT_TRUE(Command(*main, "print")->isEnabled());
+    EXPECT_FALSE(Command(*main, "export")->isEnabled());
     bool previewed = false;
     WhenShown<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog *preview) {
         previewed = preview->findChild<QAction *>(QStringLiteral("SaveAsPdfAction")) != nullptr;
         preview->reject();
     });
-    main->PrintToolButton->trigger();
+    Command(*main, "print")->trigger();
     EXPECT_TRUE(previewed);
 
     form->SelectEntry(1);
@@ -228,8 +246,8 @@ TEST_F(ComparisonWindows, PersonComparisonFromItsMenuPrintsThroughTheMainWindow)
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main->findChildren<TCompareForm *>().isEmpty());
-    EXPECT_FALSE(main->PrintToolButton->isEnabled());
-    main->PrintToolButton->trigger(); // nothing left to print
+    EXPECT_FALSE(Command(*main, "print")->isEnabled());
+    Command(*main, "print")->trigger(); // nothing left to print
 }
 
 TEST_F(ComparisonWindows, RemovingEntriesStopsAtTheLastOne)
@@ -367,7 +385,7 @@ TEST_F(ComparisonWindows, TestRemovedByAnotherProgramDropsOut)
     // The other program's change counter counts the removal.
     RawRegister(RegisterPath()).Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests WHERE ID = 2;"
                                                     "UPDATE counter_table SET n = n + 1"));
-    main->TriggerTimerTimer();
+    main->RefreshNow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Activate(form);

@@ -5,7 +5,9 @@
 #include "support/windowtest.h"
 
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
+#include "browser/forms/browsercommands.h"
 #include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
@@ -38,6 +40,22 @@
 #include <memory>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
+}
+
+// A command of the main window by its name.
+QAction *Command(const TVeltraMainForm &window, const char *name)
+{
+    QAction *action = window.commands().Command(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no command named %s", name);
+    return action;
+}
 
 using Row = OldRegisterWriter::Row;
 
@@ -308,32 +326,33 @@ private slots:
         Generate(RegisterPath(), 2, 2, 1, 5);
         const QString target = TempPath(QStringLiteral("laptop.s3db"));
         Generate(target, 1, 2, 1, 9);
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         CQelGroup &second = *std::next(CQelBDataManager::Instance().Groups().begin());
         const QString selected = second.Name;
         main.Browser()->BuildTree(second.ID, -1);
-        QCOMPARE(main.CurrentGroup->Name, selected);
-        QVERIFY(main.TriggerTimer->isActive());
+        QCOMPARE(main.CurrentGroup()->Name, selected);
+        QVERIFY(main.RefreshTimer()->isActive());
 
         bool timerStopped = false;
         WhenShown<TSyncForm>([&](TSyncForm *form) {
-            timerStopped = !main.TriggerTimer->isActive();
+            timerStopped = !main.RefreshTimer()->isActive();
             form->AddTarget(target);
             QSignalSpy ended(form, &TSyncForm::TransferEnded);
             form->ImportSpeedButton->click();
             if (WaitForEnd(ended))
                 form->CloseSpeedButton->click();
         });
-        main.Sychronize1->trigger();
+        Command(main, "synchronize")->trigger();
         QVERIFY(timerStopped);
-        QVERIFY(main.TriggerTimer->isActive());
+        QVERIFY(main.RefreshTimer()->isActive());
         // The imported group is in the tree; the same group stays selected.
         QCOMPARE(main.Browser()->Tree()->topLevelItem(0)->childCount(), 3);
-        QVERIFY(main.CurrentGroup);
-        QCOMPARE(main.CurrentGroup->Name, selected);
+        QVERIFY(main.CurrentGroup());
+        QCOMPARE(main.CurrentGroup()->Name, selected);
         QCOMPARE(CQelBDataManager::Instance().Groups().size(), size_t(3));
-        QVERIFY(main.MainStatusBar->currentMessage().startsWith(QStringLiteral("Backup of the register: ")));
+        QVERIFY(main.statusBar()->currentMessage().startsWith(QStringLiteral("Backup of the register: ")));
         // The change was the window's: the next refresh finds nothing to reload.
         QVERIFY(CQelBDataManager::Instance().Database()->IsUnchanged());
     }
@@ -342,8 +361,9 @@ private slots:
     void browserDatabaseMenuOpensSyncAndImport()
     {
         Generate(RegisterPath(), 1, 1, 1, 5);
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         QStringList opened;
         WhenShown<TSyncForm>([&](TSyncForm *form) {
             opened << QStringLiteral("sync");
@@ -354,11 +374,11 @@ private slots:
             form->reject();
         });
         const QList<QAction *> actions = main.Browser()->DBOptionsPopupMenu()->actions();
-        for (QAction *a : actions) {
-            if (a->text() == QStringLiteral("Synchronize") || a->text() == QStringLiteral("Import Paradox Database")) {
-                QVERIFY(a->isEnabled());
-                a->trigger();
-            }
+        for (const char *name : {"synchronize", "importDatabase"}) {
+            QAction *command = Command(main, name);
+            QVERIFY(actions.contains(command));
+            QVERIFY(command->isEnabled());
+            command->trigger();
         }
         QCOMPARE(opened, (QStringList{QStringLiteral("sync"), QStringLiteral("import")}));
     }
@@ -367,11 +387,26 @@ private slots:
     {
         Generate(RegisterPath(), 1, 1, 1, 3);
         RawRegister(RegisterPath()).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.2.0'"));
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         const QStringList backups = RegisterBackup::Backups(RegisterPath());
         QCOMPARE(backups.size(), 1);
-        QCOMPARE(main.MainStatusBar->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
+        QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
+    }
+
+    void changingToAnOlderRegisterNamesItsBackup()
+    {
+        Generate(RegisterPath(), 1, 1, 1, 3);
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        const QString older = TempPath(QStringLiteral("older.s3db"));
+        Generate(older, 1, 1, 1, 3);
+        RawRegister(older).Exec(QStringLiteral("UPDATE SoftwareVersion SET Version = '1.0.2.0'"));
+        QVERIFY(program->Browser()->OpenDatabaseFile(older));
+        const QStringList backups = RegisterBackup::Backups(older);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(program->statusBar()->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
     }
 
     void startupOfferToImport_data()
@@ -396,17 +431,18 @@ private slots:
                 form->ConvertButton->click();
             });
         }
-        TVeltraMainForm main;
-        QVERIFY(main.StartedUp());
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
         QCOMPARE(m_ui.Questions(), QStringList{QStringLiteral("Would you like to import an older database?")});
         QCOMPARE(converted, yes);
         const int groups = int(CQelBDataManager::Instance().Groups().size());
         QCOMPARE(groups, yes ? 2 : 0);
         QCOMPARE(RegisterBackup::Backups(RegisterPath()).size(), yes ? 1 : 0);
         if (yes)
-            QVERIFY(main.MainStatusBar->currentMessage().contains(RegisterBackup::Backups(RegisterPath()).first()));
+            QVERIFY(main.statusBar()->currentMessage().contains(RegisterBackup::Backups(RegisterPath()).first()));
         // Offered once: the next start does not ask again.
-        QVERIFY(main.TriggerTimer->isActive());
+        QVERIFY(main.RefreshTimer()->isActive());
         Settings::Instance().Save();
         Settings::Open(TempPath(QStringLiteral("settings.ini")));
         QVERIFY(Settings::Instance().ParadoxImported());

@@ -12,7 +12,9 @@
 #include "analysis/forms/baseanalyzeform.h"
 #include "analysis/ymcaanalyze.h"
 #include "app/forms/veltraapplication.h"
+#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
+#include "browser/forms/browsercommands.h"
 #include "base/paths.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
@@ -42,6 +44,22 @@
 #include <set>
 
 namespace {
+
+// The start-up, then the main window, as the program runs them; none when
+// the start-up ended the program.
+std::unique_ptr<TVeltraMainForm> StartProgram()
+{
+    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
+}
+
+// A command of the main window by its name.
+QAction *Command(const TVeltraMainForm &window, const char *name)
+{
+    QAction *action = window.commands().Command(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no command named %s", name);
+    return action;
+}
 
 // The demo register: the same seed gives the same pictures.
 constexpr int DemoGroups = 3;
@@ -344,10 +362,11 @@ int main(int argc, char **argv)
 
     ScreenshotUserInterface ui;
     SetUserInterface(&ui);
-    TVeltraMainForm main;
-    ui.mainForm = &main;
-    if (!main.StartedUp())
+    const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+    if (!program)
         return 1;
+    TVeltraMainForm &main = *program;
+    ui.mainForm = &main;
     CQelBDataManager &manager = CQelBDataManager::Instance();
     if (!GenerateRegister(manager, DemoGroups, DemoPersons, DemoTests, DemoSamples, DemoSeed))
         return 1;
@@ -363,21 +382,21 @@ int main(int argc, char **argv)
         return 1;
     browser->BuildTree(astrand.person->Group->ID, -1);
     shots.Save(QStringLiteral("main-group"), &main);
-    shots.Modal(QStringLiteral("group"), [&] { main.EditGroupToolButton->trigger(); });
+    shots.Modal(QStringLiteral("group"), [&] { Command(main, "editGroup")->trigger(); });
     shots.Modeless(QStringLiteral("compare-group"), [&] {
-        shots.Popup(QStringLiteral("compare-menu"), [&] { main.CompareToolButton->trigger(); },
+        shots.Popup(QStringLiteral("compare-menu"), [&] { Command(main, "compare")->trigger(); },
                     QStringLiteral("Astrand"));
     });
     browser->BuildTree(astrand.person->Group->ID, astrand.person->ID);
     shots.Save(QStringLiteral("main-person"), &main);
-    shots.Modal(QStringLiteral("person"), [&] { main.EditPersonToolButton->trigger(); });
+    shots.Modal(QStringLiteral("person"), [&] { Command(main, "editPerson")->trigger(); });
 
-    shots.Modal(QStringLiteral("settings-user"), [&] { main.FileSettingsItem->trigger(); });
-    shots.Modal(QStringLiteral("settings-maxhr"), [&] { main.FileSettingsItem->trigger(); },
+    shots.Modal(QStringLiteral("settings-user"), [&] { Command(main, "settings")->trigger(); });
+    shots.Modal(QStringLiteral("settings-maxhr"), [&] { Command(main, "settings")->trigger(); },
                 [](QWidget *dialog) { ShowPage(dialog, 1); });
-    shots.Modal(QStringLiteral("settings-misc"), [&] { main.FileSettingsItem->trigger(); },
+    shots.Modal(QStringLiteral("settings-misc"), [&] { Command(main, "settings")->trigger(); },
                 [](QWidget *dialog) { ShowPage(dialog, 2); });
-    shots.Modal(QStringLiteral("about"), [&] { main.HelpAboutItem->trigger(); });
+    shots.Modal(QStringLiteral("about"), [&] { Command(main, "about")->trigger(); });
     shots.Modeless(QStringLiteral("welcome"), [&] { (new TWelcomeScreenForm(settings))->show(); });
 
     const std::pair<const char *, TestKind> analyses[] = {
@@ -401,18 +420,18 @@ int main(int argc, char **argv)
     shots.Modal(QStringLiteral("export"), [&] {
         main.OpenAnalysis(astrand.ref);
         QApplication::processEvents();
-        main.ExportToolButton->trigger();
+        Command(main, "export")->trigger();
     });
 
     // The windows of the test commands, the synchronisation and the import,
     // where this build has them.
     browser->BuildTree(astrand.person->Group->ID, astrand.person->ID);
-    if (main.TestItem->isEnabled()) {
+    if (Command(main, "performTest")->isEnabled()) {
         // A whole Åstrand test on the simulated ergometer: the session in its
         // steady phase, then the end-of-test dialog; storing the test opens
         // its analysis window, which closes with the others at the end.
         qputenv("VELTRA_ERGOMETER", SimulatedRider(*astrand.person, QStringLiteral("astrand")));
-        shots.Script([&] { main.TestItem->trigger(); },
+        shots.Script([&] { Command(main, "performTest")->trigger(); },
                      {{QStringLiteral("session"), "QDialog", [](QWidget *w) { return SessionSeconds(w) >= 280; },
                        [](QWidget *w) {
                            // Help opens its own dialog; pressed once this step has returned.
@@ -428,10 +447,10 @@ int main(int argc, char **argv)
                        [](QWidget *w) { static_cast<QDialog *>(w)->accept(); }}},
                      30000);
     }
-    if (main.TestAddManualylItem->isEnabled())
-        shots.Modal(QStringLiteral("addtest"), [&] { main.TestAddManualylItem->trigger(); }, {},
+    if (Command(main, "addTestByHand")->isEnabled())
+        shots.Modal(QStringLiteral("addtest"), [&] { Command(main, "addTestByHand")->trigger(); }, {},
                     QStringLiteral("Add Manually Test for"));
-    if (main.Sychronize1->isEnabled()) {
+    if (Command(main, "synchronize")->isEnabled()) {
         // A laptop's register with a group of its own, remembered as the
         // last target, so that the window shows what a target holds.
         const QString laptop = QDir(demo).filePath(QStringLiteral("laptop.s3db"));
@@ -445,11 +464,11 @@ int main(int argc, char **argv)
         }
         settings.SetSyncDB(0, laptop);
         settings.SetSyncSelection(0);
-        shots.Modal(QStringLiteral("sync"), [&] { main.Sychronize1->trigger(); },
+        shots.Modal(QStringLiteral("sync"), [&] { Command(main, "synchronize")->trigger(); },
                     [](QWidget *window) { window->resize(window->width(), 480); });
     }
-    if (main.ImportOldParadoxDatabase1->isEnabled())
-        shots.Modal(QStringLiteral("import"), [&] { main.ImportOldParadoxDatabase1->trigger(); });
+    if (Command(main, "importDatabase")->isEnabled())
+        shots.Modal(QStringLiteral("import"), [&] { Command(main, "importDatabase")->trigger(); });
 
     const bool written = shots.Finish();
     SetUserInterface(nullptr);

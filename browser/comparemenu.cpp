@@ -1,4 +1,4 @@
-#include "comparison/comparemenu.h"
+#include "browser/comparemenu.h"
 
 #include "base/stringtable.h"
 #include "browser/browsercontents.h"

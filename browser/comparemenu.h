@@ -1,7 +1,6 @@
 #pragma once
 
-#include "comparison/comparisondata.h"
-#include "register/testref.h"
+#include "comparison/comparerequest.h"
 
 #include <QList>
 #include <QString>
@@ -12,20 +11,6 @@
 class CQelBDataManager;
 class CQelGroup;
 class CQelPerson;
-
-// What a comparison is over.
-enum class CompareSource { Group, Person, Container };
-
-// A comparison the browser asks for: the kind, and the group, the person or
-// a copy of the test container's entries it is over.
-struct CompareRequest
-{
-    CompareSource Source = CompareSource::Person;
-    TCompareKind Kind = cmpAstrand;
-    int GroupId = -1;
-    int PersonId = -1;
-    QList<TestRef> Container;
-};
 
 // One line of a compare menu: a plain caption, a separator, or an item that
 // opens a comparison (its tag).

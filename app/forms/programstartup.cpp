@@ -1,0 +1,80 @@
+#include "app/forms/programstartup.h"
+
+#include "app/forms/settingsform.h"
+#include "app/forms/veltramainform.h"
+#include "app/forms/veltraapplication.h"
+#include "base/paths.h"
+#include "base/stringtable.h"
+#include "base/userinterface.h"
+#include "ergometer/journalrecovery.h"
+#include "ergometer/testsettings.h"
+#include "maintenance/forms/dbconvertform.h"
+#include "register/cqelbdatamanager.h"
+#include "register/cqeldatabase.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The backups the import made.
+QStringList ImportOldRegister(CQelBDataManager &manager)
+{
+    TDBConvertForm form(manager.Database()->FileName(), Paths::OldRegisterDir(), nullptr);
+    if (form.exec() != QDialog::Accepted)
+        return form.BackupsMade();
+    // The import wrote on a connection of its own; that change is loaded
+    // here, not taken for another program's at the first refresh.
+    manager.Database()->IsUnchanged();
+    QStringList backups = form.BackupsMade();
+    backups += manager.Reload();
+    return backups;
+}
+
+JournalRecovery::Choice AskWhatToDo(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
+    QPushButton *store = box.addButton(QCoreApplication::translate("RunStartup", "Store"), QMessageBox::AcceptRole);
+    QPushButton *keep =
+        box.addButton(QCoreApplication::translate("RunStartup", "Keep as trace file"), QMessageBox::ActionRole);
+    box.addButton(QCoreApplication::translate("RunStartup", "Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(store);
+    box.exec();
+    return box.clickedButton() == store  ? JournalRecovery::Choice::Store
+           : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
+                                         : JournalRecovery::Choice::Discard;
+}
+
+} // namespace
+
+StartupSpine::Result RunStartup(CQelBDataManager &manager, Settings &settings)
+{
+    StartupSpine spine(manager, settings);
+    StartupSpine::Result result = spine.Run();
+    if (result.outcome != StartupSpine::Outcome::Opened)
+        return result;
+
+    if (!spine.SettingsExisted()) {
+        // The main window is not there yet: the dialog is centred on the
+        // screen, not on where the window will be.
+        RunOutOfMemoryGuarded([&settings] {
+            TSettingsForm form(settings, nullptr);
+            form.exec();
+        });
+    }
+    result.backupsMade = spine.BackupsMade();
+    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion)))
+        result.backupsMade += ImportOldRegister(manager);
+    // A test stored from its journal is in the register the window shows.
+    JournalRecovery::OfferAll(spine.RegisterPath(), manager, TestSettings::From(settings), AskWhatToDo);
+    return result;
+}
+
+std::unique_ptr<TVeltraMainForm> StartProgram(CQelBDataManager &manager, Settings &settings)
+{
+    const StartupSpine::Result startup = RunStartup(manager, settings);
+    if (startup.outcome != StartupSpine::Outcome::Opened)
+        return nullptr;
+    return std::make_unique<TVeltraMainForm>(manager, settings, startup.backupsMade);
+}
