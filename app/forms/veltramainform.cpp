@@ -467,7 +467,7 @@ void TVeltraMainForm::FormPaint()
 {
     if (!m_settings.WelcomingScreen())
         return;
-    auto *welcome = new TWelcomeScreenForm(Settings::Instance(), nullptr);
+    auto *welcome = new TWelcomeScreenForm(m_settings, nullptr);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     m_welcome = welcome;
     welcome->show();

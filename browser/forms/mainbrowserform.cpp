@@ -413,8 +413,8 @@ void TMainBrowserForm::ShowLevel()
                                                                              ? Qt::DescendingOrder
                                                                              : Qt::AscendingOrder);
     m_contents->expandAll();
-    // The designed width of the first column, or more where the dates with
-    // the indent of test rows need it. Names keep the designed width (a long
+    // The first column is 190 pixels wide, or more where the dates with
+    // the indent of test rows need it. Names keep that width (a long
     // one is cut), so that a wide name does not push the other columns away.
     int width = 190;
     if (level == blPerson || level == blContainer) {
@@ -772,7 +772,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
         m_tree->hide();
         m_tree->deleteLater();
     }
-    m_tree = new QELDBTreeView(m_manager, Settings::Instance(), m_container, m_refreshPause, m_leftPanel);
+    m_tree = new QELDBTreeView(m_manager, m_settings, m_container, m_refreshPause, m_leftPanel);
     connect(m_tree, &QELDBTreeView::Selected, this, &TMainBrowserForm::TreeSelected);
     connect(m_tree, &QELDBTreeView::PersonMoved, this,
             [this](int64_t personId) { ReloadRegister(-1, personId); });

@@ -625,7 +625,7 @@ void BrowserWindowsTest::levelsSetTheCountsAndToolButtons()
     QVERIFY(Browser()->Contents().Rows().at(0).Children.empty());
 }
 
-// The list has no horizontal scroll bar: a long name is cut in the designed
+// The list has no horizontal scroll bar: a long name is cut in the column's
 // width rather than pushing the other columns out of the list, while the
 // dates of test rows get their full width.
 void BrowserWindowsTest::longNamesLeaveTheOtherColumnsInReach()
