@@ -6,6 +6,8 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -14,11 +16,6 @@ namespace AnalysisView {
 namespace {
 
 constexpr double PoundsPerKilogram = 2.2026431718061673297;
-
-QString WeightCaption(const QString &prefix, bool metric)
-{
-    return prefix + (metric ? QStringLiteral(" [kg]:") : QStringLiteral(" [lbs]:"));
-}
 
 } // namespace
 
@@ -52,8 +49,10 @@ GeneralInformation General(TestKind kind, CQelBaseTest &test, const QString &gro
     g.FirstName = person.FirstName;
     g.LastName = person.LastName;
     g.GroupName = groupName;
-    g.WeightCaption = WeightCaption(QStringLiteral("Weight"), metric);
-    g.TestWeightCaption = WeightCaption(QStringLiteral("Weight in the Test"), metric);
+    g.WeightCaption = metric ? QCoreApplication::translate("AnalysisView", "Weight [kg]:")
+                             : QCoreApplication::translate("AnalysisView", "Weight [lbs]:");
+    g.TestWeightCaption = metric ? QCoreApplication::translate("AnalysisView", "Weight in the Test [kg]:")
+                                 : QCoreApplication::translate("AnalysisView", "Weight in the Test [lbs]:");
     g.Height = Height(person.Height, metric);
     g.Weight = Weight(person.Weight, metric);
     if (!metric)
@@ -86,14 +85,14 @@ Results AstrandResults(const AstrandAnalyze &analysis)
 Results YmcaResults(const YmcaAnalyze &analysis)
 {
     if (analysis.VO2 == 0)
-        return {QString(), QString(), QStringLiteral("results out of table"), 0, false};
+        return {QString(), QString(), QCoreApplication::translate("AnalysisView", "results out of table"), 0, false};
     return {Figure(analysis.VO2), Figure(analysis.VO2PerKg), analysis.ClassText, analysis.ClassColour, true};
 }
 
 QString AstrandTestTime(const CQelAstrand &test, const AstrandAnalyze &analysis)
 {
     // The analysis times only recordings made by this program (Misc 1).
-    return test.Misc == 1 ? Figure(analysis.TestTime) : QStringLiteral("MANUAL");
+    return test.Misc == 1 ? Figure(analysis.TestTime) : QCoreApplication::translate("AnalysisView", "MANUAL");
 }
 
 std::optional<int> CoolDownDrop(const CQelBaseTest &test)
@@ -129,7 +128,7 @@ ManualWorkload ManualWorkloadSeries(int mode)
     case 3: return {LoadStr(Str::O2UptakeMlPerKgPerMinute), 1};
     case 4: return {LoadStr(Str::WorkloadKpmPerMinute), 1};
     case 5: return {LoadStr(Str::TargetHeartRate), 1};
-    default: return {QStringLiteral("Power / Force"), 1};
+    default: return {QCoreApplication::translate("AnalysisView", "Power / Force"), 1};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -28,8 +29,9 @@ bool AstrandCalc::LoadTable(const QString &dataDir, const QString &name, Table &
 {
     QFile file(QDir(dataDir).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        UI().ShowMessage(QStringLiteral("'") + name
-                         + QStringLiteral("'-file doesn't exists!\nCannot calculate VO2 values!"));
+        UI().ShowMessage(QCoreApplication::translate("AstrandCalc",
+                                                     "'%1'-file doesn't exists!\nCannot calculate VO2 values!")
+                             .arg(name));
         return false;
     }
     // A short file fills only its leading entries; the rest stay 0.

@@ -4,6 +4,8 @@
 #include "base/paths.h"
 #include "base/userinterface.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::unique_ptr<Settings> instance;
@@ -174,7 +176,7 @@ bool Settings::Save()
         ok = ini.Save();
     }
     if (!ok)
-        UI().ShowMessage(QStringLiteral("Error"), UserInterface::Icon::Error);
+        UI().ShowMessage(QCoreApplication::translate("Settings", "Error"), UserInterface::Icon::Error);
     return ok;
 }
 

@@ -1,5 +1,7 @@
 #include "base/userinterface.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <utility>
 
@@ -47,5 +49,5 @@ void SetUserInterface(UserInterface *ui)
 
 QString ApplicationTitle()
 {
-    return QStringLiteral("Veltra 526E Analysis Software");
+    return QCoreApplication::translate("UserInterface", "Veltra 526E Analysis Software");
 }

@@ -1,5 +1,6 @@
 #include "browser/birthdate.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace BirthDate {
@@ -16,11 +17,12 @@ QDate Parse(const QString &text)
 QString Refusal(const QDate &date, const QDate &today)
 {
     if (!date.isValid())
-        return QStringLiteral("The birth date is not a valid date. Type it as day.month.year, for example 22.7.1979.");
+        return QCoreApplication::translate("BirthDate", "The birth date is not a valid date. Type it as "
+                                                        "day.month.year, for example 22.7.1979.");
     if (date > today)
-        return QStringLiteral("The birth date %1 lies in the future.").arg(Text(date));
+        return QCoreApplication::translate("BirthDate", "The birth date %1 lies in the future.").arg(Text(date));
     if (date.year() < 1900)
-        return QStringLiteral("The birth date %1 lies before 1900.").arg(Text(date));
+        return QCoreApplication::translate("BirthDate", "The birth date %1 lies before 1900.").arg(Text(date));
     return QString();
 }
 

@@ -8,6 +8,8 @@
 #include "browser/testcontainer.h"
 #include "register/cqelbdatamanager.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -30,10 +32,20 @@ struct GroupTexts
     QString name, lastName, firstName, phone, email, info;
 };
 
-// "1 test", "36 tests".
-QString Counted(int count, const char *what)
+// "1 person", "36 persons".
+QString Persons(int count)
 {
-    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what)).arg(count == 1 ? "" : "s");
+    return (count == 1 ? QCoreApplication::translate("CBrowserActions", "%1 person")
+                       : QCoreApplication::translate("CBrowserActions", "%1 persons"))
+        .arg(count);
+}
+
+// "1 test", "36 tests".
+QString Tests(int count)
+{
+    return (count == 1 ? QCoreApplication::translate("CBrowserActions", "%1 test")
+                       : QCoreApplication::translate("CBrowserActions", "%1 tests"))
+        .arg(count);
 }
 
 int TestCount(CQelBDataManager &manager, CQelPerson &person)
@@ -69,7 +81,7 @@ CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
     for (const CQelPerson &person : group->PersonList)
         tests += summaries.Of(person.ID).Tests.Total();
     const QString question = LoadStr(Str::RemoveGroupQuestion)
-                                 .arg(group->Name, Counted(int(group->PersonList.size()), "person"), Counted(tests, "test"));
+                                 .arg(group->Name, Persons(int(group->PersonList.size())), Tests(tests));
     if (!UI().AskYesNo(question, false) || !UI().AskYesNo(LoadStr(Str::RemoveGroupConfirmation), false))
         return Removal::Declined;
     // Removing a person takes it out of the group's list.
@@ -86,7 +98,7 @@ CBrowserActions::Removal CBrowserActions::RemoveGroup(CQelGroup *group)
 CBrowserActions::Removal CBrowserActions::RemovePerson(CQelPerson &person)
 {
     const QString question = LoadStr(Str::RemovePersonQuestion)
-                                 .arg(CBrowserContents::DisplayName(person), Counted(TestCount(m_manager, person), "test"));
+                                 .arg(CBrowserContents::DisplayName(person), Tests(TestCount(m_manager, person)));
     if (!UI().AskYesNo(question, false))
         return Removal::Declined;
     const bool removed = m_manager.RemovePerson(person);
@@ -144,8 +156,9 @@ CQelPerson *CBrowserActions::AddPerson(CQelGroup &group, const PersonEdit &edit)
         if (SameName(other.FirstName, person.FirstName) && SameName(other.LastName, person.LastName)
             && QelDate::ToDate(other.DateOfBirth) == QelDate::ToDate(person.DateOfBirth)) {
             const QString question =
-                QStringLiteral("The group '%1' already has a person %2, born %3. Add another person with the "
-                               "same name and birth date?")
+                QCoreApplication::translate("CBrowserActions",
+                                            "The group '%1' already has a person %2, born %3. Add another person "
+                                            "with the same name and birth date?")
                     .arg(group.Name, CBrowserContents::DisplayName(person),
                          QelDate::ToDate(person.DateOfBirth).toString(QStringLiteral("d.M.yyyy")));
             if (!UI().AskYesNo(question, false))

@@ -6,6 +6,7 @@
 #include "browser/nameorder.h"
 #include "register/cqelbdatamanager.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -262,12 +263,15 @@ int CBrowserContents::ColumnCount() const
 QStringList CBrowserContents::ColumnCaptions() const
 {
     if (IsTestLevel())
-        return {LoadStr(Str::ColumnCreated), LoadStr(Str::ColumnOwner), LoadStr(Str::ProtocolName), LoadStr(Str::ColumnSupervisor), QStringLiteral("VO2 max [ml/kg/min]"),
-                QStringLiteral("Class")};
+        return {LoadStr(Str::ColumnCreated), LoadStr(Str::ColumnOwner), LoadStr(Str::ProtocolName), LoadStr(Str::ColumnSupervisor),
+                QCoreApplication::translate("CBrowserContents", "VO2 max [ml/kg/min]"),
+                QCoreApplication::translate("CBrowserContents", "Class")};
     QStringList captions{LoadStr(Str::ColumnName), LoadStr(Str::ColumnOwner), LoadStr(Str::ColumnType), LoadStr(Str::ColumnCreated)};
     if (m_level == blGroup)
-        captions << QStringLiteral("Age") << QStringLiteral("Sex") << QStringLiteral("Tests")
-                 << QStringLiteral("Last Test");
+        captions << QCoreApplication::translate("CBrowserContents", "Age")
+                 << QCoreApplication::translate("CBrowserContents", "Sex")
+                 << QCoreApplication::translate("CBrowserContents", "Tests")
+                 << QCoreApplication::translate("CBrowserContents", "Last Test");
     return captions;
 }
 
@@ -299,7 +303,9 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
             const int age = AgeToday(*row.Person);
             return age >= 0 ? QString::number(age) : QString();
         }
-        case 5: return row.Person->Sex == QLatin1String("F") ? QStringLiteral("Female") : QStringLiteral("Male");
+        case 5:
+            return row.Person->Sex == QLatin1String("F") ? QCoreApplication::translate("CBrowserContents", "Female")
+                                                         : QCoreApplication::translate("CBrowserContents", "Male");
         case 6: return QString::number(m_summaries.Of(row.Person->ID).Tests.Total());
         case 7: {
             const double last = m_summaries.Of(row.Person->ID).LastTest;
@@ -313,8 +319,8 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
         case 1: return row.Test->Person ? DisplayName(*row.Test->Person) : QString();
         case 2:
             if (row.Kind == nkAstrandTest)
-                return QStringLiteral("Astrand");
-            return row.Kind == nkYMCATest ? QStringLiteral("YMCA") : LoadStr(Str::ManualKind);
+                return QCoreApplication::translate("CBrowserContents", "Astrand");
+            return row.Kind == nkYMCATest ? QCoreApplication::translate("CBrowserContents", "YMCA") : LoadStr(Str::ManualKind);
         case 3: return row.Test->Supervisor;
         case 4: {
             const CTestFigures::Figures &figures = FiguresOf(row);

@@ -10,6 +10,8 @@
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -281,15 +283,15 @@ std::vector<QString> CComparisonData::LegendTexts(bool classLimits) const
     std::vector<QString> texts;
     for (int e = leVeryPoor; e <= leCantClassify; ++e)
         texts.push_back(LoadStr(StrList::FitnessClassNames, *LegendClass(ComparisonLegendEntry(e))));
-    texts.push_back(QStringLiteral("selected test"));
-    texts.push_back(QStringLiteral("average line"));
+    texts.push_back(QCoreApplication::translate("CComparisonData", "selected test"));
+    texts.push_back(QCoreApplication::translate("CComparisonData", "average line"));
     if (!classLimits || Count() == 0 || ClassLimit(0, 0) == 0)
         return texts;
     auto limit = [this](int k) { return QString::number(ClassLimit(0, k)); };
-    texts[leVeryPoor] += QStringLiteral(" ( - ") + limit(0) + QLatin1Char(')');
+    texts[leVeryPoor] = QCoreApplication::translate("CComparisonData", "%1 ( - %2)").arg(texts[leVeryPoor], limit(0));
     for (int e = lePoor; e <= leVeryGood; ++e)
-        texts[e] += QStringLiteral(" (") + limit(e - 1) + QStringLiteral(" - ") + limit(e) + QLatin1Char(')');
-    texts[leExcellent] += QStringLiteral(" (") + limit(5) + QStringLiteral(" - )");
+        texts[e] = QCoreApplication::translate("CComparisonData", "%1 (%2 - %3)").arg(texts[e], limit(e - 1), limit(e));
+    texts[leExcellent] = QCoreApplication::translate("CComparisonData", "%1 (%2 - )").arg(texts[leExcellent], limit(5));
     return texts;
 }
 

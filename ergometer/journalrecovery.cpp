@@ -9,6 +9,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -100,7 +101,7 @@ JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
     }
     QTextStream in(&file);
     if (!TestJournal::ParseHeader(in.readLine(), j.header)) {
-        j.problem = QStringLiteral("not a test journal");
+        j.problem = QCoreApplication::translate("JournalRecovery", "not a test journal");
         return j;
     }
     QString protocol;
@@ -117,7 +118,7 @@ JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
             // The last line may have been cut by the crash itself.
             if (in.atEnd())
                 continue;
-            j.problem = QStringLiteral("line %1 is not a packet").arg(lineNumber);
+            j.problem = QCoreApplication::translate("JournalRecovery", "line %1 is not a packet").arg(lineNumber);
             return j;
         case PacketTrace::LineKind::Packet: {
             dataPacket p;
@@ -131,13 +132,13 @@ JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
         }
     }
     if (j.packets.empty())
-        j.problem = QStringLiteral("it holds no packets");
+        j.problem = QCoreApplication::translate("JournalRecovery", "it holds no packets");
     return j;
 }
 
 QString JournalRecovery::Question(const Interrupted &journal)
 {
-    return QStringLiteral("A test of %1 started %2 was interrupted after %3.")
+    return QCoreApplication::translate("JournalRecovery", "A test of %1 started %2 was interrupted after %3.")
         .arg(journal.header.personName, QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), journal.header.started),
              MinutesSeconds(journal.elapsedSeconds));
 }
@@ -148,7 +149,8 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
     Stored result;
     CQelPerson *person = manager.FindPersonById(journal.header.personId);
     if (!person) {
-        result.message = QStringLiteral("The person of the interrupted test is not in this register.");
+        result.message = QCoreApplication::translate("JournalRecovery",
+                                                     "The person of the interrupted test is not in this register.");
         return result;
     }
     UserInterface &outer = UI();
@@ -200,7 +202,7 @@ QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("-%1.trace").arg(n);
     if (!QFile::rename(journal.path, target)) {
-        error = QStringLiteral("cannot rename %1 to %2").arg(journal.path, target);
+        error = QCoreApplication::translate("JournalRecovery", "cannot rename %1 to %2").arg(journal.path, target);
         return QString();
     }
     // A line the crash cut short goes: the trace then plays back as it is.
@@ -235,10 +237,11 @@ void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &ma
     for (const QString &path : TestJournal::LeftBehind(registerPath)) {
         Interrupted journal = Read(path);
         if (journal.problem.isEmpty() && !manager.FindPersonById(journal.header.personId))
-            journal.problem = QStringLiteral("its person is not in this register");
+            journal.problem = QCoreApplication::translate("JournalRecovery", "its person is not in this register");
         if (!journal.problem.isEmpty()) {
             const QString kept = SetAside(journal);
-            UI().ShowMessage(QStringLiteral("The test journal %1 cannot be used: %2. It was kept as %3.")
+            UI().ShowMessage(QCoreApplication::translate("JournalRecovery",
+                                                         "The test journal %1 cannot be used: %2. It was kept as %3.")
                                  .arg(path, journal.problem, kept),
                              UserInterface::Icon::Warning);
             continue;
@@ -257,7 +260,8 @@ void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &ma
                 UI().ShowMessage(stored.message, UserInterface::Icon::Error);
                 break;
             }
-            if (!UI().AskYesNo(QStringLiteral("The test was incomplete and cannot be stored. Keep it as a trace file?"),
+            if (!UI().AskYesNo(QCoreApplication::translate("JournalRecovery", "The test was incomplete and cannot be "
+                                                                              "stored. Keep it as a trace file?"),
                                true)) {
                 Discard(journal);
                 break;
@@ -266,7 +270,10 @@ void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &ma
         }
         case Choice::KeepTrace: {
             const QString trace = KeepAsTrace(journal, error);
-            UI().ShowMessage(trace.isEmpty() ? error : QStringLiteral("The test was kept as the trace file %1.").arg(trace),
+            UI().ShowMessage(trace.isEmpty() ? error
+                                             : QCoreApplication::translate("JournalRecovery",
+                                                                           "The test was kept as the trace file %1.")
+                                                   .arg(trace),
                              trace.isEmpty() ? UserInterface::Icon::Error : UserInterface::Icon::Information);
             break;
         }

@@ -9,6 +9,7 @@
 #include "ergometer/ymcatest.h"
 #include "register/cqelperson.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <cmath>
@@ -250,7 +251,7 @@ void TestSession::BeginJournal()
 bool TestSession::CloseQuery()
 {
     if (m_running && !m_closed
-        && !UI().AskYesNo(QStringLiteral("A test is running. Close and discard it?"), false))
+        && !UI().AskYesNo(QCoreApplication::translate("TestSession", "A test is running. Close and discard it?"), false))
         return false;
     m_journal.Remove();
     return true;

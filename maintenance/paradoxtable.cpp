@@ -2,6 +2,7 @@
 
 #include "base/qeltext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
@@ -122,7 +123,7 @@ bool ParadoxTable::CheckHeader(const QString &path)
     const QByteArray head = file.read(0x78);
     const qint64 size = file.size();
     if (head.size() < 0x78)
-        return Fail(QStringLiteral("the file is too short for a table header"));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the file is too short for a table header"));
     const char *h = head.constData();
     const int recordSize = Le16(h);
     const int headerSize = Le16(h + 0x02);
@@ -135,17 +136,17 @@ bool ParadoxTable::CheckHeader(const QString &path)
                              || blockKb == 8 || blockKb == 16 || blockKb == 32;
     if (recordSize <= 0 || headerSize < 0x78 || headerSize > size || (fileType != 0 && fileType != 2)
         || !blockSizeOk || fields <= 0 || fields > 255)
-        return Fail(QStringLiteral("the table header is not valid"));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the table header is not valid"));
     const qint64 blockSize = blockKb * 1024;
     // A password-protected table; the old register never was one. A marker
     // in the first field moves the key to the header of newer versions.
     const quint32 key = Le32(h + 0x25) == 0xFF00FF00u ? Le32(h + 0x5C) : Le32(h + 0x25);
     if (key != 0)
-        return Fail(QStringLiteral("the table is encrypted"));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the table is encrypted"));
     if (headerSize + fileBlocks * blockSize > size)
-        return Fail(QStringLiteral("the file is shorter than its header says"));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the file is shorter than its header says"));
     if (records > static_cast<quint64>(fileBlocks) * ((blockSize - 6) / recordSize + 1))
-        return Fail(QStringLiteral("the record count does not fit the file"));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the record count does not fit the file"));
 
     // pxlib follows the chain of data blocks without a bound: it must end,
     // visit every block at most once and stay inside the file.
@@ -154,14 +155,14 @@ bool ParadoxTable::CheckHeader(const QString &path)
     int block = Le16(h + 0x0E);
     while (block != 0) {
         if (block > blocksInFile || visited[block])
-            return Fail(QStringLiteral("the chain of data blocks is broken"));
+            return Fail(QCoreApplication::translate("ParadoxTable", "the chain of data blocks is broken"));
         visited[block] = true;
         char blockHead[6];
         if (!file.seek(headerSize + (block - 1) * blockSize) || file.read(blockHead, 6) != 6)
-            return Fail(QStringLiteral("the chain of data blocks is broken"));
+            return Fail(QCoreApplication::translate("ParadoxTable", "the chain of data blocks is broken"));
         const int used = static_cast<qint16>(Le16(blockHead + 4)); // bytes in use minus one record
         if (used < -recordSize || used + recordSize > blockSize - 6)
-            return Fail(QStringLiteral("a data block holds more than it can"));
+            return Fail(QCoreApplication::translate("ParadoxTable", "a data block holds more than it can"));
         block = Le16(blockHead);
     }
     return true;
@@ -174,7 +175,7 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
     m_error.clear();
     const QString path = FindFile(folder, table, QStringLiteral("db"));
     if (path.isEmpty()) {
-        m_error = QStringLiteral("the file %1.DB does not exist").arg(table);
+        m_error = QCoreApplication::translate("ParadoxTable", "the file %1.DB does not exist").arg(table);
         return OpenResult::Missing;
     }
     if (!CheckHeader(path))
@@ -187,7 +188,7 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
     m_doc = PX_new3(CollectError, nullptr, nullptr, nullptr, &m_error);
     if (!m_doc || PX_open_fp(m_doc, m_fp) < 0) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("the table cannot be opened");
+            m_error = QCoreApplication::translate("ParadoxTable", "the table cannot be opened");
         const QString error = m_error;
         Close();
         m_error = error;
@@ -204,7 +205,8 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
         field.length = f->px_flen;
         if (!LengthFitsType(field.type, field.length)) {
             Close();
-            m_error = QStringLiteral("the field %1 has type %2 and length %3, which do not go together")
+            m_error = QCoreApplication::translate("ParadoxTable",
+                                                  "the field %1 has type %2 and length %3, which do not go together")
                           .arg(field.name)
                           .arg(field.type)
                           .arg(field.length);
@@ -216,7 +218,7 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
     }
     if (offset != PX_get_recordsize(m_doc)) {
         Close();
-        m_error = QStringLiteral("the field lengths do not match the record size");
+        m_error = QCoreApplication::translate("ParadoxTable", "the field lengths do not match the record size");
         return OpenResult::Damaged;
     }
     if (!OpenBlobFile(folder)) {
@@ -235,10 +237,11 @@ bool ParadoxTable::OpenBlobFile(const QString &folder)
         return true; // blobs that fit into their records need no blob file
     m_blobFile = std::make_unique<QFile>(path);
     if (!m_blobFile->open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("the blob file cannot be opened: %1").arg(m_blobFile->errorString()));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the blob file cannot be opened: %1")
+                        .arg(m_blobFile->errorString()));
     char type = 1;
     if (m_blobFile->size() < MbBlockSize || !m_blobFile->getChar(&type) || type != 0)
-        return Fail(QStringLiteral("the blob file has no valid header"));
+        return Fail(QCoreApplication::translate("ParadoxTable", "the blob file has no valid header"));
     return true;
 }
 
@@ -248,13 +251,14 @@ bool ParadoxTable::Expect(const QStringList &keys, const QStringList &texts)
         for (const QString &name : *names) {
             const int i = m_fieldIndex.value(name.toLower(), -1);
             if (i < 0)
-                return Fail(QStringLiteral("the field %1 is missing").arg(name));
+                return Fail(QCoreApplication::translate("ParadoxTable", "the field %1 is missing").arg(name));
             const int type = m_fields[i].type;
             if (names == &keys ? !IsKeyType(type) : type != pxfAlpha)
-                return Fail(QStringLiteral("the field %1 has type %2, not a %3 field")
+                return Fail((names == &keys
+                                 ? QCoreApplication::translate("ParadoxTable", "the field %1 has type %2, not a key field")
+                                 : QCoreApplication::translate("ParadoxTable", "the field %1 has type %2, not a text field"))
                                 .arg(name)
-                                .arg(type)
-                                .arg(names == &keys ? QStringLiteral("key") : QStringLiteral("text")));
+                                .arg(type));
         }
     }
     return true;
@@ -268,13 +272,13 @@ int ParadoxTable::RecordCount() const
 bool ParadoxTable::Read(int index, Record &record)
 {
     if (!m_doc || index < 0 || index >= RecordCount())
-        return Fail(QStringLiteral("record %1 does not exist").arg(index + 1));
+        return Fail(QCoreApplication::translate("ParadoxTable", "record %1 does not exist").arg(index + 1));
     record.m_table = this;
     record.m_data = QByteArray(PX_get_recordsize(m_doc), '\0');
     m_error.clear();
     if (!PX_get_record(m_doc, index, record.m_data.data())) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("record %1 cannot be read").arg(index + 1);
+            m_error = QCoreApplication::translate("ParadoxTable", "record %1 cannot be read").arg(index + 1);
         return false;
     }
     return true;
@@ -408,7 +412,7 @@ bool ParadoxTable::Record::Blob(const QString &field, QByteArray &out, QString &
     const Field &f = m_table->m_fields[i];
     if (f.type != pxfBLOb && f.type != pxfMemoBLOb && f.type != pxfFmtMemoBLOb && f.type != pxfOLE
         && f.type != pxfGraphic) {
-        error = QStringLiteral("the field %1 is not a blob").arg(f.name);
+        error = QCoreApplication::translate("ParadoxTable", "the field %1 is not a blob").arg(f.name);
         return false;
     }
     if (!m_table->ReadBlob(m_data.constData() + f.offset, f.length, out, error)) {
@@ -425,7 +429,7 @@ bool ParadoxTable::ReadBlob(const char *field, int length, QByteArray &out, QStr
 {
     const int leader = length - 10;
     if (leader < 0) {
-        error = QStringLiteral("the blob field is too short");
+        error = QCoreApplication::translate("ParadoxTable", "the blob field is too short");
         return false;
     }
     const quint32 position = Le32(field + leader);
@@ -440,52 +444,52 @@ bool ParadoxTable::ReadBlob(const char *field, int length, QByteArray &out, QStr
     const int index = position & 0xff;
     QFile *file = m_blobFile.get();
     if (!file) {
-        error = QStringLiteral("the blob file is missing");
+        error = QCoreApplication::translate("ParadoxTable", "the blob file is missing");
         return false;
     }
     const qint64 fileSize = file->size();
     char head[12];
     if (offset == 0 || offset + 12 > fileSize || !file->seek(offset) || file->read(head, 12) != 12) {
-        error = QStringLiteral("the blob lies outside the blob file");
+        error = QCoreApplication::translate("ParadoxTable", "the blob lies outside the blob file");
         return false;
     }
     const qint64 blocks = Le16(head + 1);
     qint64 start = 0;
     if (head[0] == 2) { // a block of one blob: 9 header bytes, then the data
         if (index != 0xff || static_cast<qint32>(Le32(head + 3)) != size) {
-            error = QStringLiteral("the blob's block does not match its record");
+            error = QCoreApplication::translate("ParadoxTable", "the blob's block does not match its record");
             return false;
         }
         start = offset + 9;
     } else if (head[0] == 3) { // sub-allocated: 64 entries of 5 bytes after 12 header bytes
         char entry[5];
         if (index >= 64 || !file->seek(offset + 12 + index * 5) || file->read(entry, 5) != 5) {
-            error = QStringLiteral("the blob's entry is not valid");
+            error = QCoreApplication::translate("ParadoxTable", "the blob's entry is not valid");
             return false;
         }
         const int units = static_cast<unsigned char>(entry[1]);
         const int rest = static_cast<unsigned char>(entry[4]);
         if (units == 0 || (units - 1) * 16 + rest != size) {
-            error = QStringLiteral("the blob's block does not match its record");
+            error = QCoreApplication::translate("ParadoxTable", "the blob's block does not match its record");
             return false;
         }
         start = offset + static_cast<unsigned char>(entry[0]) * 16;
         if (start + size > offset + qMax<qint64>(blocks, 1) * MbBlockSize) {
-            error = QStringLiteral("the blob runs past its block");
+            error = QCoreApplication::translate("ParadoxTable", "the blob runs past its block");
             return false;
         }
     } else {
-        error = QStringLiteral("the blob points to a block of type %1").arg(int(head[0]));
+        error = QCoreApplication::translate("ParadoxTable", "the blob points to a block of type %1").arg(int(head[0]));
         return false;
     }
     if (start + size > fileSize || !file->seek(start)) {
-        error = QStringLiteral("the blob file is shorter than the blob");
+        error = QCoreApplication::translate("ParadoxTable", "the blob file is shorter than the blob");
         return false;
     }
     out = file->read(size);
     if (out.size() != size) {
         out.clear();
-        error = QStringLiteral("the blob file is shorter than the blob");
+        error = QCoreApplication::translate("ParadoxTable", "the blob file is shorter than the blob");
         return false;
     }
     return true;

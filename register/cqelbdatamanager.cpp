@@ -15,6 +15,8 @@
 #include "register/registerschema.h"
 #include "register/testblobs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CQelBDataManager &CQelBDataManager::Instance()
@@ -134,11 +136,10 @@ bool CQelBDataManager::RemovePersonTests(CQelPerson &person)
         if (ref.Software == QLatin1String(RegisterNames::Software)
             || !m_testrefCtrl->PersonHasTests(ref, person))
             continue;
-        UI().ShowMessage(QStringLiteral("Person '") + person.FirstName + QLatin1Char(' ')
-                             + person.LastName + QStringLiteral("'\nhas test(s) in the '")
-                             + ref.Software
-                             + QStringLiteral("'.\n\nPlease first remove test(s) from the other "
-                                              "software."),
+        UI().ShowMessage(QCoreApplication::translate("CQelBDataManager",
+                                                     "Person '%1 %2'\nhas test(s) in the '%3'.\n\nPlease first "
+                                                     "remove test(s) from the other software.")
+                             .arg(person.FirstName, person.LastName, ref.Software),
                          UserInterface::Icon::Warning);
         return false;
     }

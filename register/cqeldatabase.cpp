@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -88,24 +89,25 @@ QString CQelDatabase_BDE::RefusedPath(const QString &path)
 {
     const QString quoted = QLatin1Char('\'') + path + QLatin1Char('\'');
     if (path.isEmpty())
-        return QStringLiteral("no register path is given");
+        return QCoreApplication::translate("CQelDatabase", "no register path is given");
     // A path of the older Windows program's settings: on this system it would
     // name a file of that odd name in the working folder.
     static const QRegularExpression drive(QStringLiteral("(^|/)[A-Za-z]:($|/)"));
     if (path.contains(QLatin1Char('\\')) || drive.match(path).hasMatch())
-        return QStringLiteral("%1 is a Windows path; give the register's path on this system").arg(quoted);
+        return QCoreApplication::translate("CQelDatabase",
+                                           "%1 is a Windows path; give the register's path on this system").arg(quoted);
     // SQLite reads these as an in-memory or temporary database or as a URI; a
     // register is always a file. The command line makes a given path
     // absolute, so every part of the path is looked at.
     for (const QString &part : path.split(QLatin1Char('/'))) {
         if (part.startsWith(QLatin1Char(':')) || part.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-            return QStringLiteral("%1 is not a register file path").arg(quoted);
+            return QCoreApplication::translate("CQelDatabase", "%1 is not a register file path").arg(quoted);
     }
     struct stat status;
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
-            return QStringLiteral("%1 is not a regular file").arg(quoted);
+            return QCoreApplication::translate("CQelDatabase", "%1 is not a regular file").arg(quoted);
         return QString();
     }
     return QString();
@@ -118,7 +120,7 @@ bool CQelDatabase_BDE::Open(const QString &path)
 
 bool CQelDatabase_BDE::Fail(const QString &reason, bool ownReason)
 {
-    m_lastError = QStringLiteral("Cannot open the database '%1': %2").arg(m_path, reason);
+    m_lastError = QCoreApplication::translate("CQelDatabase", "Cannot open the database '%1': %2").arg(m_path, reason);
     m_lastErrorHasReason = ownReason;
     Close();
     return false;
@@ -131,7 +133,9 @@ bool CQelDatabase_BDE::IsLock(int rc)
 
 QString CQelDatabase_BDE::LockedReason(qint64 waitedMs)
 {
-    return QStringLiteral("the register is locked by another program (waited %1 s)").arg(waitedMs / 1000.0, 0, 'f', 1);
+    return QCoreApplication::translate("CQelDatabase",
+                                       "the register is locked by another program (waited %1 s)")
+        .arg(waitedMs / 1000.0, 0, 'f', 1);
 }
 
 bool CQelDatabase_BDE::Open(const char *path)
@@ -149,7 +153,7 @@ bool CQelDatabase_BDE::Open(const char *path)
     if (sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
         const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                    : QStringLiteral("out of memory");
+                                    : QCoreApplication::translate("CQelDatabase", "out of memory");
         return Fail(reason, false);
     }
     sqlite3_update_hook(m_db, CountOwnChange, this);
@@ -158,7 +162,7 @@ bool CQelDatabase_BDE::Open(const char *path)
     // SQLite opens lazily: make sure now that the file is a database this
     // connection can write, before anything relies on it.
     if (sqlite3_db_readonly(m_db, "main") == 1)
-        return Fail(QStringLiteral("the file is read-only"), true);
+        return Fail(QCoreApplication::translate("CQelDatabase", "the file is read-only"), true);
     {
         QElapsedTimer waited;
         waited.start();

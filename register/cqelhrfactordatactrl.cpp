@@ -6,6 +6,8 @@
 #include "register/sqlstatement.h"
 #include "register/tablecolumns.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
@@ -83,7 +85,8 @@ bool CQelHrFactorDataCtrl::Lookup(int &maxHr, int &age, double &factor)
     // An empty table must not pass for a missing row (factor 1 unnoticed).
     if (age == -1 && RowCount() == 0) {
         if (!m_emptyReported)
-            UI().ShowMessage(QStringLiteral("The HR factor table of the register '%1' is empty.")
+            UI().ShowMessage(QCoreApplication::translate("CQelHrFactorDataCtrl",
+                                                         "The HR factor table of the register '%1' is empty.")
                                  .arg(m_db ? m_db->FileName() : QString()),
                              UserInterface::Icon::Error);
         m_emptyReported = true;

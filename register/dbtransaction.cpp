@@ -3,6 +3,7 @@
 #include "register/cqeldatabase.h"
 #include "register/registerbackup.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <sqlite3.h>
@@ -20,7 +21,8 @@ QString Run(CaQelDatabase *db, const char *sql)
         return QString();
     const QString reason = CQelDatabase_BDE::IsLock(rc) ? CQelDatabase_BDE::LockedReason(waited.elapsed())
                                                         : QString::fromUtf8(sqlite3_errmsg(db->Handle()));
-    return QStringLiteral("Cannot change the register '%1': %2").arg(db->FileName(), reason);
+    return QCoreApplication::translate("DbTransaction",
+                                       "Cannot change the register '%1': %2").arg(db->FileName(), reason);
 }
 
 } // namespace
@@ -29,7 +31,7 @@ DBTransaction::DBTransaction(CaQelDatabase *db, Kind kind) : m_db(db)
 {
     sqlite3 *handle = m_db ? m_db->Handle() : nullptr;
     if (!handle) {
-        m_error = QStringLiteral("The register is not open.");
+        m_error = QCoreApplication::translate("DbTransaction", "The register is not open.");
         return;
     }
     if (!sqlite3_get_autocommit(handle)) {

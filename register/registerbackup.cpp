@@ -4,6 +4,7 @@
 #include "base/userinterface.h"
 #include "register/cqeldatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -164,7 +165,7 @@ QString CopyFile(sqlite3 *reader, int readerFd, const struct stat &file, const Q
     sqlite3_int64 size = 0;
     if (sqlite3_file_control(reader, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK || !handle
         || !handle->pMethods || handle->pMethods->xFileSize(handle, &size) != SQLITE_OK) {
-        error = QStringLiteral("the register's file cannot be read");
+        error = QCoreApplication::translate("RegisterBackup", "the register's file cannot be read");
     } else if (readerFd < 0 || !KernelCopy(readerFd, file, copy.handle(), size)) {
         constexpr qint64 Chunk = 1 << 20;
         QByteArray buffer(Chunk, Qt::Uninitialized);
@@ -259,7 +260,7 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
     const QFileInfo info(registerPath);
     const QDir dir = info.absoluteDir();
     if (!source) {
-        result.error = QStringLiteral("the register is not open");
+        result.error = QCoreApplication::translate("RegisterBackup", "the register is not open");
         return result;
     }
     if (!QFileInfo(dir.absolutePath()).isWritable()) {

@@ -6,6 +6,8 @@
 #include "register/dbtransaction.h"
 #include "register/storedtexts.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 SqlStatement::SqlStatement(CaQelDatabase *db, const char *sql)
@@ -53,7 +55,8 @@ SqlStatement::~SqlStatement()
 
 QString SqlStatement::ErrorMessage() const
 {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("The register is not open.");
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QCoreApplication::translate("SqlStatement",
+                                                                                        "The register is not open.");
 }
 
 bool SqlStatement::Bind(int index, int32_t value)
@@ -184,7 +187,8 @@ bool RowsComplete(const SqlStatement &statement, CaQelDatabase *db, const char *
     if (statement.Done())
         return true;
     const QString file = db ? db->FileName() : QString();
-    const QString message = QStringLiteral("Cannot read the table %1 of the register '%2': %3")
+    const QString message = QCoreApplication::translate("SqlStatement",
+                                                        "Cannot read the table %1 of the register '%2': %3")
                                 .arg(QString::fromLatin1(table), file, statement.ErrorMessage());
     if (!db || db->NoteReadError(message))
         UI().ShowMessage(message, UserInterface::Icon::Error);
@@ -230,7 +234,7 @@ bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
             return false;
         const int64_t id = db->NextId(QString::fromLatin1(idTable));
         if (id <= 0) {
-            UI().ShowMessage(QStringLiteral("No new ID can be given in the table %1: %2")
+            UI().ShowMessage(QCoreApplication::translate("SqlStatement", "No new ID can be given in the table %1: %2")
                                  .arg(QString::fromLatin1(idTable), insert.ErrorMessage()),
                              UserInterface::Icon::Error);
             return false;

@@ -5,6 +5,8 @@
 #include "register/cqelperson.h"
 #include "register/registernames.h"
 
+#include <QCoreApplication>
+
 namespace TestKinds {
 
 QString CliWord(TestKind kind)
@@ -39,8 +41,8 @@ const char *TableName(TestKind kind)
 QString DisplayName(TestKind kind)
 {
     switch (kind) {
-    case TestKind::Astrand: return QStringLiteral("Astrand");
-    case TestKind::YMCA: return QStringLiteral("YMCA");
+    case TestKind::Astrand: return QCoreApplication::translate("TestKinds", "Astrand");
+    case TestKind::YMCA: return QCoreApplication::translate("TestKinds", "YMCA");
     case TestKind::Manual: return LoadStr(Str::ManualKind);
     }
     return QString();

@@ -6,6 +6,8 @@
 #include "register/sqlstatement.h"
 #include "register/testblobs.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace {
@@ -20,10 +22,13 @@ bool ReadBlob(StoredSeriesRow &row, const char *column, QByteArray &blob)
         return false;
     row.Failed = true;
     CaQelDatabase *db = row.Source ? row.Source->Database() : nullptr;
-    const QString failure = QStringLiteral("Cannot read the table %1 of the register '%2': %3")
+    const QString failure = QCoreApplication::translate("TestSeries",
+                                                        "Cannot read the table %1 of the register '%2': %3")
                                 .arg(QString::fromLatin1(row.Table), db ? db->FileName() : row.FileName);
     if (!db) {
-        UI().ShowMessage(failure.arg(QStringLiteral("the register was closed before test %1 was read").arg(row.ID)),
+        UI().ShowMessage(failure.arg(QCoreApplication::translate("TestSeries",
+                                                                 "the register was closed before test %1 was read")
+                                         .arg(row.ID)),
                          UserInterface::Icon::Error);
         return false;
     }
@@ -36,7 +41,7 @@ bool ReadBlob(StoredSeriesRow &row, const char *column, QByteArray &blob)
         return true;
     }
     const QString reason = query.Prepared() && query.LastStep() == SQLITE_DONE
-                               ? QStringLiteral("test %1 is no longer there").arg(row.ID)
+                               ? QCoreApplication::translate("TestSeries", "test %1 is no longer there").arg(row.ID)
                                : query.ErrorMessage();
     const QString message = failure.arg(reason);
     if (db->NoteReadError(message))

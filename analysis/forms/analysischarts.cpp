@@ -40,10 +40,17 @@ void SetMinuteAxis(QCPAxis *axis, const QString &title)
     SetFixedStep(axis, 60, true);
 }
 
-QCPGraph *AddGraph(QCustomPlot *chart, const QString &name, const QPen &pen, QCPAxis *valueAxis = nullptr)
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("AnalysisCharts", text);
+}
+
+// The graph is found by its English name (its object name); the legend shows the translation.
+QCPGraph *AddGraph(QCustomPlot *chart, const char *name, const QPen &pen, QCPAxis *valueAxis = nullptr)
 {
     QCPGraph *graph = chart->addGraph(chart->xAxis, valueAxis ? valueAxis : chart->yAxis);
-    graph->setName(name);
+    graph->setObjectName(QString::fromLatin1(name));
+    graph->setName(Tr(name));
     graph->setPen(pen);
     return graph;
 }
@@ -189,18 +196,18 @@ private:
 
 void BuildTestChart(QCustomPlot *chart, double powerMax, const QString &powerTitle)
 {
-    SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
+    SetMinuteAxis(chart->xAxis, QCoreApplication::translate("AnalysisCharts", "Time (min)"));
     chart->xAxis->setRange(0, 25);
     chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Rpm / Heart Rate (bpm)"));
     chart->yAxis->setRange(1, 220);
     SetFixedStep(chart->yAxis, 10);
     ShowRightAxis(chart, powerTitle, 0, powerMax);
     SetFixedStep(chart->yAxis2, 100);
-    AddGraph(chart, QStringLiteral("HeartRate"), QPen(Qt::red, 2));
-    AddGraph(chart, QStringLiteral("Rpm"), QPen(Qt::darkGreen));
-    AddGraph(chart, QStringLiteral("Power"), QPen(Qt::blue), chart->yAxis2);
-    AddGraph(chart, QStringLiteral("Max HR"), QPen(Qt::red))->removeFromLegend();
-    AddGraph(chart, QStringLiteral("75% Max HR"), QPen(Qt::red, 1, Qt::DotLine))->removeFromLegend();
+    AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "HeartRate"), QPen(Qt::red, 2));
+    AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Rpm"), QPen(Qt::darkGreen));
+    AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Power"), QPen(Qt::blue), chart->yAxis2);
+    AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Max HR"), QPen(Qt::red))->removeFromLegend();
+    AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "75% Max HR"), QPen(Qt::red, 1, Qt::DotLine))->removeFromLegend();
     chart->legend->setVisible(true);
 }
 
@@ -217,9 +224,9 @@ QCPGraph *FindGraph(const QCustomPlot *chart, const QString &name)
 void BuildTestChart(QCustomPlot *chart, TestKind kind)
 {
     switch (kind) {
-    case TestKind::Astrand: BuildTestChart(chart, 1600, QStringLiteral("Power (kpm/min)")); break;
-    case TestKind::YMCA: BuildTestChart(chart, 1400, QStringLiteral("Power (watt)")); break;
-    case TestKind::Manual: BuildTestChart(chart, 800, QStringLiteral("Power (watt)")); break;
+    case TestKind::Astrand: BuildTestChart(chart, 1600, QCoreApplication::translate("AnalysisCharts", "Power (kpm/min)")); break;
+    case TestKind::YMCA: BuildTestChart(chart, 1400, QCoreApplication::translate("AnalysisCharts", "Power (watt)")); break;
+    case TestKind::Manual: BuildTestChart(chart, 800, QCoreApplication::translate("AnalysisCharts", "Power (watt)")); break;
     }
 }
 
@@ -241,15 +248,15 @@ void ShowMaxHrLines(QCustomPlot *chart, int maxHr)
 
 void BuildAstrandChart(QCustomPlot *chart, const CQelAstrand &test)
 {
-    SetMinuteAxis(chart->xAxis, QStringLiteral("Time (min)"));
+    SetMinuteAxis(chart->xAxis, QCoreApplication::translate("AnalysisCharts", "Time (min)"));
     chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(80, 180);
-    ShowRightAxis(chart, QStringLiteral("Workload [kpm/min]"), 0, 2000);
-    QCPGraph *heartRate = AddGraph(chart, QStringLiteral("Heart Rate"), QPen(Qt::red, 1, Qt::DotLine));
-    QCPGraph *average = AddGraph(chart, QStringLiteral("Average Heart Rate"), QPen(Qt::red, 3));
+    ShowRightAxis(chart, QCoreApplication::translate("AnalysisCharts", "Workload [kpm/min]"), 0, 2000);
+    QCPGraph *heartRate = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Heart Rate"), QPen(Qt::red, 1, Qt::DotLine));
+    QCPGraph *average = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Average Heart Rate"), QPen(Qt::red, 3));
     AddSamples(heartRate, test.Data, &TestParams::TestData::HeartRate);
     if (!test.WorkloadInfo.empty())
-        AddWorkload(AddGraph(chart, QStringLiteral("Workload"), QPen(Qt::blue), chart->yAxis2), test.WorkloadInfo);
+        AddWorkload(AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Workload"), QPen(Qt::blue), chart->yAxis2), test.WorkloadInfo);
     // A test without any point still gets a minute to show.
     const double largest = static_cast<long long>(LargestKey(chart));
     chart->xAxis->setRange(0, largest > 0 ? largest : 60);
@@ -263,12 +270,12 @@ void BuildYmcaChart(QCustomPlot *chart, const CQelYMCA &test, const YmcaAnalyze 
     chart->xAxis->setRange(300, 2100);
     chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(60, 220);
-    QCPGraph *points = AddGraph(chart, QStringLiteral("Measurement Points"), QPen(Qt::darkGreen));
+    QCPGraph *points = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Measurement Points"), QPen(Qt::darkGreen));
     points->setLineStyle(QCPGraph::lsNone);
     points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, Qt::darkGreen, Qt::green, 8));
-    QCPGraph *line = AddGraph(chart, QStringLiteral("Heart Rate Line"), QPen(QColor(0, 255, 0), 2));
-    QCPGraph *vertical = AddGraph(chart, QString(), QPen(Qt::red, 1, Qt::DotLine));
-    vertical->setObjectName(QStringLiteral("Vertical Line"));
+    QCPGraph *line = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Heart Rate Line"), QPen(QColor(0, 255, 0), 2));
+    QCPGraph *vertical = AddGraph(chart, "Vertical Line", QPen(Qt::red, 1, Qt::DotLine));
+    vertical->setName(QString());
     vertical->removeFromLegend();
 
     QVector<double> workloads{test.Workload1, test.Workload2}, rates{double(test.Rate1), double(test.Rate2)};
@@ -293,13 +300,13 @@ void BuildManualChart(QCustomPlot *chart, const CQelManual &test, const QCustomP
     chart->yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     chart->yAxis->setRange(0, 220);
     ShowRightAxis(chart, workload.Title, low, high);
-    QCPGraph *power = AddGraph(chart, workload.Title, QPen(Qt::blue, 2), chart->yAxis2);
-    power->setObjectName(QStringLiteral("Power / Force"));
+    QCPGraph *power = AddGraph(chart, "Power / Force", QPen(Qt::blue, 2), chart->yAxis2);
+    power->setName(workload.Title);
     power->setLineStyle(QCPGraph::lsStepLeft);
     AddWorkload(power, test.WorkloadInfo, workload.Scale);
-    QCPGraph *heartRate = AddGraph(chart, QStringLiteral("Heart Rate"), QPen(Qt::red, 1, Qt::DotLine));
+    QCPGraph *heartRate = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Heart Rate"), QPen(Qt::red, 1, Qt::DotLine));
     heartRate->data()->set(*FindGraph(testChart, QStringLiteral("HeartRate"))->data());
-    SetAverage(AddGraph(chart, QStringLiteral("Average Heart Rate"), QPen(Qt::red, 2)), heartRate);
+    SetAverage(AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Average Heart Rate"), QPen(Qt::red, 2)), heartRate);
     const double largest = LargestKey(chart);
     chart->xAxis->setRange(0, largest > 0 ? largest : 60);
     PlaceLegendBelow(chart);

@@ -22,9 +22,9 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     WorkloadEdit = ReadOnlyEdit(ParamsGroupBox);
     AcceptedHrEdit = ReadOnlyEdit(ParamsGroupBox);
     TestTimeEdit = ReadOnlyEdit(ParamsGroupBox);
-    for (auto [label, edit] : {std::pair{QStringLiteral("Test Workload [kpm/min]:"), WorkloadEdit},
-                               std::pair{QStringLiteral("Accepted Heart Rate [bpm]:"), AcceptedHrEdit},
-                               std::pair{QStringLiteral("Test Time [min]:"), TestTimeEdit}}) {
+    for (auto [label, edit] : {std::pair{tr("Test Workload [kpm/min]:"), WorkloadEdit},
+                               std::pair{tr("Accepted Heart Rate [bpm]:"), AcceptedHrEdit},
+                               std::pair{tr("Test Time [min]:"), TestTimeEdit}}) {
         params->addWidget(new QLabel(label, ParamsGroupBox));
         params->addWidget(edit);
     }
@@ -49,7 +49,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);
     AnalysisCharts::BuildAstrandChart(AnalyzeChart, copy);
-    SetCaption(QStringLiteral("Astrand"), info);
+    SetCaption(tr("Astrand"), info);
     ShowAnalyzePage();
 }
 

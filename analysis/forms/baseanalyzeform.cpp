@@ -84,8 +84,8 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     DayEdit = ReadOnlyEdit(birth);
     MonthEdit = ReadOnlyEdit(birth);
     YearEdit = ReadOnlyEdit(birth);
-    for (auto [label, edit] : {std::pair{QStringLiteral("Day"), DayEdit}, std::pair{QStringLiteral("Month"), MonthEdit},
-                               std::pair{QStringLiteral("Year"), YearEdit}}) {
+    for (auto [label, edit] : {std::pair{tr("Day"), DayEdit}, std::pair{tr("Month"), MonthEdit},
+                               std::pair{tr("Year"), YearEdit}}) {
         birthLayout->addWidget(new QLabel(label, birth));
         birthLayout->addWidget(edit);
     }

@@ -24,9 +24,9 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     KcalEdit = ReadOnlyEdit(ParamsGroupBox);
     DistanceEdit = ReadOnlyEdit(ParamsGroupBox);
     DistanceEdit->hide();
-    for (auto [label, edit] : {std::pair{QStringLiteral("Test Lenght [min]:"), TestLengthEdit},
-                               std::pair{QStringLiteral("Final Heart Rate [bpm]:"), FinalHeartRateEdit},
-                               std::pair{QStringLiteral("Kcal Burned:"), KcalEdit}}) {
+    for (auto [label, edit] : {std::pair{tr("Test Lenght [min]:"), TestLengthEdit},
+                               std::pair{tr("Final Heart Rate [bpm]:"), FinalHeartRateEdit},
+                               std::pair{tr("Kcal Burned:"), KcalEdit}}) {
         params->addWidget(new QLabel(label, ParamsGroupBox));
         params->addWidget(edit);
     }

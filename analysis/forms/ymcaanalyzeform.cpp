@@ -18,8 +18,8 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     params->addWidget(new QLabel(tr("Level"), ParamsGroupBox), 0, 0);
     params->addWidget(new QLabel(tr("Workload [kpm/min]"), ParamsGroupBox), 0, 1);
     params->addWidget(new QLabel(tr("Heart Rate [bpm]"), ParamsGroupBox), 0, 2);
-    const QStringList levels{QStringLiteral("1st  [1 - 3 min]"), QStringLiteral("2nd [3 - 6 min]"),
-                             QStringLiteral("3rd  [6 - 9 min]")};
+    const QStringList levels{tr("1st  [1 - 3 min]"), tr("2nd [3 - 6 min]"),
+                             tr("3rd  [6 - 9 min]")};
     QLineEdit **workloads[] = {&Workload1Edit, &Workload2Edit, &Workload3Edit};
     QLineEdit **rates[] = {&HeartRate1Edit, &HeartRate2Edit, &HeartRate3Edit};
     for (int row = 0; row < 3; ++row) {
@@ -62,7 +62,7 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     AnalysisCharts::BuildYmcaChart(AnalyzeChart, copy, *m_analysis);
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);
-    SetCaption(QStringLiteral("YMCA"), info);
+    SetCaption(tr("YMCA"), info);
     ShowAnalyzePage();
 }
 

@@ -82,7 +82,7 @@ TAnalyzeQuickReport::TAnalyzeQuickReport(const QString &testType, const CQelBase
     AddPerson(test, options.Metric);
     AddTest(testType, test);
     TReportBand &footer = AddBand(BandKind::PageFooter, 8);
-    footer.AddLabel(BodyWidthMm() / 2, 3, QStringLiteral("Veltra 526E Analysis Software"))
+    footer.AddLabel(BodyWidthMm() / 2, 3, tr("Veltra 526E Analysis Software"))
         .SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
     footer.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, 0, BodyWidthMm(), 0.5)).SetPen(Teal, 0.3);
 }
@@ -91,7 +91,7 @@ void TAnalyzeQuickReport::AddPageHeader(const ReportOptions &options)
 {
     TReportBand &header = AddBand(BandKind::PageHeader, 31);
     header.AddPicture(QRectF(0, 0, 40, 15)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
-    header.AddLabel(45, 3, QStringLiteral("Veltra Test Report")).SetFont(Arial(20));
+    header.AddLabel(45, 3, tr("Veltra Test Report")).SetFont(Arial(20));
     header.AddDateTime(BodyWidthMm(), 6, QStringLiteral("d.M.yyyy")).SetAlignment(Qt::AlignRight | Qt::AlignTop);
     header.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, 16, BodyWidthMm(), 1)).SetPen(Teal, 0.8);
     header.AddLabel(0, 18.5, options.UserPhone).SetFont(Arial(11, true));
@@ -115,18 +115,18 @@ void TAnalyzeQuickReport::AddPerson(const CQelBaseTest &test, bool metric)
 {
     const CQelPerson &person = *test.Person;
     TReportBand &band = AddBand(BandKind::Title, 45);
-    AddHeading(band, QStringLiteral("Person Information"));
+    AddHeading(band, tr("Person Information"));
     const double top = 9;
     AddFigures(band, top,
-               {QStringLiteral("First Name:"), QStringLiteral("Last Name:"), QStringLiteral("Street Address:"),
-                QStringLiteral("Post Code:"), QStringLiteral("Town:"), QStringLiteral("Country:"),
-                QStringLiteral("Phone:")},
+               {tr("First Name:"), tr("Last Name:"), tr("Street Address:"),
+                tr("Post Code:"), tr("Town:"), tr("Country:"),
+                tr("Phone:")},
                {person.FirstName, person.LastName, person.StreetAddress, person.PostCode, person.Town,
                 person.Country, person.Phone},
                ValueXMm, false);
-    const QStringList captions{QStringLiteral("Sex:"), QStringLiteral("Height:"),
-                               metric ? QStringLiteral("Weight [kg]:") : LoadStr(Str::WeightPoundsLabel),
-                               QStringLiteral("Date of Birth:")};
+    const QStringList captions{tr("Sex:"), tr("Height:"),
+                               metric ? tr("Weight [kg]:") : LoadStr(Str::WeightPoundsLabel),
+                               tr("Date of Birth:")};
     const QStringList values{person.Sex, AnalysisView::Height(person.Height, metric), Truncated(test.PersonWeight),
                              QelDate::Format(QStringLiteral("d.m.yyyy"), person.DateOfBirth)};
     for (qsizetype i = 0; i < captions.size(); ++i) {
@@ -139,11 +139,11 @@ void TAnalyzeQuickReport::AddPerson(const CQelBaseTest &test, bool metric)
 void TAnalyzeQuickReport::AddTest(const QString &testType, const CQelBaseTest &test)
 {
     TReportBand &band = AddBand(BandKind::Detail, 32);
-    AddHeading(band, QStringLiteral("Test Information"));
+    AddHeading(band, tr("Test Information"));
     const double top = 9;
     AddFigures(band, top,
-               {QStringLiteral("Test Type:"), QStringLiteral("Test Date:"), QStringLiteral("Supervisor:"),
-                QStringLiteral("Additional Info:")},
+               {tr("Test Type:"), tr("Test Date:"), tr("Supervisor:"),
+                tr("Additional Info:")},
                {testType, QelDate::Format(QStringLiteral("d.m.yyyy h:nn:ss"), test.Created), test.Supervisor},
                ValueXMm, false);
     // 128 x 13 mm (483 x 49 pixels at 96 dpi); a longer text stretches the band.
@@ -162,18 +162,18 @@ QCustomPlot &TAnalyzeQuickReport::AddPlot(TReportBand &band, const QRectF &rectM
 
 TAstrandAnalyzeQuickReport::TAstrandAnalyzeQuickReport(const CQelAstrand &test, const AstrandAnalyze &analysis,
                                                        const ReportOptions &options)
-    : TAnalyzeQuickReport(QStringLiteral("Åstrand"), test, options)
+    : TAnalyzeQuickReport(tr("Åstrand"), test, options)
 {
     TReportBand &results = AddBand(BandKind::Child, 8 * 6 + 3);
     AddFigures(results, 2,
-               {QStringLiteral("Test workload [kpm/min]            = "),
-                QStringLiteral("Time of the test [min]             = "),
-                QStringLiteral("Accepted heart rate [bpm]          ="),
-                QStringLiteral("Max heart rate [bpm]               ="),
-                QStringLiteral("VO2 correlation factor             ="),
-                QStringLiteral("Maximal O2 Uptake [l/min]          ="),
-                QStringLiteral("Maximal O2 Uptake [ml/kg/min]      ="),
-                QStringLiteral("Test Classification                =")},
+               {tr("Test workload [kpm/min]            = "),
+                tr("Time of the test [min]             = "),
+                tr("Accepted heart rate [bpm]          ="),
+                tr("Max heart rate [bpm]               ="),
+                tr("VO2 correlation factor             ="),
+                tr("Maximal O2 Uptake [l/min]          ="),
+                tr("Maximal O2 Uptake [ml/kg/min]      ="),
+                tr("Test Classification                =")},
                {QString::number(test.Workload), AnalysisView::AstrandTestTime(test, analysis),
                 QString::number(test.AcceptedHr), QString::number(test.MaxHeartRate),
                 AnalysisView::Figure(analysis.HrFactor), AnalysisView::Figure(analysis.VO2),
@@ -187,25 +187,25 @@ TAstrandAnalyzeQuickReport::TAstrandAnalyzeQuickReport(const CQelAstrand &test, 
 
 TYmcaAnalyzeQuickReport::TYmcaAnalyzeQuickReport(const CQelYMCA &test, const YmcaAnalyze &analysis,
                                                  const ReportOptions &options)
-    : TAnalyzeQuickReport(QStringLiteral("YMCA"), test, options)
+    : TAnalyzeQuickReport(tr("YMCA"), test, options)
 {
     const AnalysisView::Results shown = AnalysisView::YmcaResults(analysis);
     TReportBand &results = AddBand(BandKind::Child, 4 * 6 + 3);
     AddFigures(results, 2,
-               {QStringLiteral("Max heart rate [bpm]               ="),
-                QStringLiteral("Maximal O2 Uptake [l/min]          ="),
-                QStringLiteral("Maximal O2 Uptake [ml/kg/min]      ="),
-                QStringLiteral("Test Classification                =")},
+               {tr("Max heart rate [bpm]               ="),
+                tr("Maximal O2 Uptake [l/min]          ="),
+                tr("Maximal O2 Uptake [ml/kg/min]      ="),
+                tr("Test Classification                =")},
                {QString::number(test.MaxHeartRate), shown.VO2, shown.VO2PerKg, shown.ClassName}, 82, true);
 
     TReportBand &stages = AddBand(BandKind::SubDetail, 119);
-    stages.AddLabel(0, 1, QStringLiteral("Number of levels passed:")).SetFont(Arial(10, true));
+    stages.AddLabel(0, 1, tr("Number of levels passed:")).SetFont(Arial(10, true));
     stages.AddLabel(50, 1, test.Passed3 ? QStringLiteral("3") : QStringLiteral("2")).SetFont(Arial(10, true));
     constexpr double WorkloadX = 50, RateX = 80, HeadY = 8, FirstRowY = 17;
-    stages.AddLabel(WorkloadX, HeadY, QStringLiteral("Workload"));
-    stages.AddLabel(WorkloadX, HeadY + 4, QStringLiteral("[kpm/min]"));
-    stages.AddLabel(RateX, HeadY, QStringLiteral("Heart rate"));
-    stages.AddLabel(RateX, HeadY + 4, QStringLiteral("[bpm]"));
+    stages.AddLabel(WorkloadX, HeadY, tr("Workload"));
+    stages.AddLabel(WorkloadX, HeadY + 4, tr("[kpm/min]"));
+    stages.AddLabel(RateX, HeadY, tr("Heart rate"));
+    stages.AddLabel(RateX, HeadY + 4, tr("[bpm]"));
     stages.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, FirstRowY - 1, RateX + 25, 0.5));
     // The third row comes from the test whether or not its stage was run.
     const float workloads[] = {test.Workload1, test.Workload2, test.Workload3};
@@ -226,9 +226,9 @@ TManualAnalyzeQuickReport::TManualAnalyzeQuickReport(const CQelManual &test, con
     : TAnalyzeQuickReport(LoadStr(Str::ManualKind), test, options)
 {
     TReportBand &results = AddBand(BandKind::Child, 2 * 6 + 3);
-    AddFigures(results, 2, {QStringLiteral("Time of the test [min]:"), QStringLiteral("Final Heart Rate [bpm]:")},
+    AddFigures(results, 2, {tr("Time of the test [min]:"), tr("Final Heart Rate [bpm]:")},
                {RecordedFromErgometer(TestKind::Manual, test) ? AnalysisView::Figure(analysis.TestLength)
-                                                              : QStringLiteral("MANUAL"),
+                                                              : tr("MANUAL"),
                 AnalysisView::ManualFinalHeartRate(analysis)},
                60, true);
     // The chart is 176 x 80.7 mm (665 x 305 pixels at 96 dpi).

@@ -3,6 +3,7 @@
 #include "register/testref.h"
 #include "report/bandreport.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class AstrandAnalyze;
@@ -32,6 +33,8 @@ struct ReportOptions
 // (its weight already in the units of the report) and the analysis.
 class TAnalyzeQuickReport : public TBandReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+
 public:
     // Held as the base by whoever prints it.
     virtual ~TAnalyzeQuickReport() = default;
@@ -53,18 +56,24 @@ private:
 
 class TAstrandAnalyzeQuickReport : public TAnalyzeQuickReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+
 public:
     TAstrandAnalyzeQuickReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options);
 };
 
 class TYmcaAnalyzeQuickReport : public TAnalyzeQuickReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+
 public:
     TYmcaAnalyzeQuickReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options);
 };
 
 class TManualAnalyzeQuickReport : public TAnalyzeQuickReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+
 public:
     TManualAnalyzeQuickReport(const CQelManual &test, const ManualAnalyze &analysis, const ReportOptions &options);
 };

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +24,10 @@ namespace {
 
 constexpr int HighestAge = 999;
 const QString HighestAgeText = QStringLiteral("H");
-const QString CoverAllAges = QStringLiteral("Given values must cover all ages from 0 to H.");
+QString CoverAllAges()
+{
+    return QCoreApplication::translate("TSettingsForm", "Given values must cover all ages from 0 to H.");
+}
 
 QLineEdit *AgeEdit(QWidget *parent)
 {
@@ -106,7 +110,8 @@ QWidget *TSettingsForm::CreateUserPage()
 
 QWidget *TSettingsForm::CreateHeartRatePage()
 {
-    static const char *const names[] = {"220 - age", "210 - age * 0.65", "205 - age * 0.50"};
+    static const char *const names[] = {QT_TR_NOOP("220 - age"), QT_TR_NOOP("210 - age * 0.65"),
+                                        QT_TR_NOOP("205 - age * 0.50")};
     auto *page = new QWidget;
     auto *box = new QGroupBox(tr("Maximum Heart Rate Calculation Formula"), page);
     auto *grid = new QGridLayout(box);
@@ -115,7 +120,7 @@ QWidget *TSettingsForm::CreateHeartRatePage()
     grid->addWidget(applyTo, 0, 1, 1, 3);
     for (int i = 0; i < 3; ++i) {
         FormulaRow &row = Formulas[i];
-        row.CheckBox = new QCheckBox(QString::fromLatin1(names[i]), box);
+        row.CheckBox = new QCheckBox(tr(names[i]), box);
         row.LowEdit = AgeEdit(box);
         row.DashLabel = new QLabel(QStringLiteral("-"), box);
         row.HighEdit = AgeEdit(box);
@@ -132,9 +137,9 @@ QWidget *TSettingsForm::CreateHeartRatePage()
         }
     }
     grid->setColumnStretch(4, 1);
-    auto *notes = new QLabel(QStringLiteral("Note! Given values must cover all ages from\n"
-                                            "0 to H (H is the highest age possible).\n"
-                                            "Example:\n[0  ] - [39]\n[40] - [H ]"),
+    auto *notes = new QLabel(tr("Note! Given values must cover all ages from\n"
+                                "0 to H (H is the highest age possible).\n"
+                                "Example:\n[0  ] - [39]\n[40] - [H ]"),
                              box);
     grid->addWidget(notes, 4, 0, 1, 5);
     auto *layout = new QVBoxLayout(page);
@@ -254,7 +259,7 @@ bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
     if (!anyChecked)
         return true;
     if (!anyHighest) {
-        UI().ShowMessage(CoverAllAges, UserInterface::Icon::Error);
+        UI().ShowMessage(CoverAllAges(), UserInterface::Icon::Error);
         UI().ShowMessage(tr("Use 'H' to indicate the highest age possible"));
         return false;
     }
@@ -289,7 +294,7 @@ bool TSettingsForm::ValidateFormulas(Settings::FormulaRanges &ranges)
         UI().ShowMessage(tr("Ranges given overlap."), UserInterface::Icon::Error);
         return false;
     case 2:
-        UI().ShowMessage(CoverAllAges, UserInterface::Icon::Error);
+        UI().ShowMessage(CoverAllAges(), UserInterface::Icon::Error);
         return false;
     default:
         break;

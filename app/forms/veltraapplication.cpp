@@ -46,7 +46,7 @@ bool TVeltraApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         ShowExceptionAndTerminate(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowExceptionAndTerminate(QStringLiteral("Unknown exception."));
+        ShowExceptionAndTerminate(tr("Unknown exception."));
     }
     return false;
 }

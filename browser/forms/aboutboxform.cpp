@@ -32,12 +32,12 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
     nameFont.setBold(true);
     ProductName->setFont(nameFont);
     Version = new QLabel(VersionText(), this);
-    auto *distributor = new QLabel(QStringLiteral("Distributed by your authorised Veltra dealer.\n"
-                                                  "Ask your dealer for service and support."),
+    auto *distributor = new QLabel(tr("Distributed by your authorised Veltra dealer.\n"
+                                      "Ask your dealer for service and support."),
                                    this);
     auto *developer = new QLabel(tr("Software by the Veltra development team."), this);
-    auto *notice = new QLabel(QStringLiteral("This program is protected by copyright law.\n"
-                                             "All rights reserved."),
+    auto *notice = new QLabel(tr("This program is protected by copyright law.\n"
+                                 "All rights reserved."),
                               this);
 
     OkBitBtn = new QPushButton(tr("OK"), this);
@@ -67,5 +67,5 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
 
 QString TAboutBoxForm::VersionText()
 {
-    return QStringLiteral("Version ") + QString::fromLatin1(ProgramInfo::Version);
+    return tr("Version %1").arg(QString::fromLatin1(ProgramInfo::Version));
 }

@@ -46,13 +46,13 @@ TExportForm::TExportForm(QWidget *parent)
 {
     setWindowTitle(tr("Select Destination"));
     auto *layout = new QVBoxLayout(this);
-    exportRadioGroup = RadioGroup(QStringLiteral(" Export Data To "),
-                                  {QStringLiteral("Clipboard"), QStringLiteral("Text File"), QStringLiteral("Excel File")},
+    exportRadioGroup = RadioGroup(tr(" Export Data To "),
+                                  {tr("Clipboard"), tr("Text File"), tr("Excel File")},
                                   exportButtons, this);
     layout->addWidget(exportRadioGroup);
-    TimeRadioGroup = RadioGroup(QStringLiteral(" Test Data from "),
-                                {QStringLiteral("Whole Test"), QStringLiteral("Chart's Limits"),
-                                 QStringLiteral("Custom Period:")},
+    TimeRadioGroup = RadioGroup(tr(" Test Data from "),
+                                {tr("Whole Test"), tr("Chart's Limits"),
+                                 tr("Custom Period:")},
                                 timeButtons, this);
     auto *period = new QHBoxLayout;
     MinUpDown = Seconds(0, TimeRadioGroup);

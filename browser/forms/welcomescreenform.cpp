@@ -56,10 +56,10 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
     ManualLabel->installEventFilter(this);
     auto *how = new QHBoxLayout;
     how->setSpacing(0);
-    how->addWidget(TextLabel(QStringLiteral("How to get started (for more information, see the"), this, true));
+    how->addWidget(TextLabel(tr("How to get started (for more information, see the"), this, true));
     how->addSpacing(4);
     how->addWidget(ManualLabel);
-    how->addWidget(TextLabel(QStringLiteral("):"), this, true));
+    how->addWidget(TextLabel(tr("):"), this, true));
     how->addStretch();
 
     // The lines beside the ergometer picture wrap: how much of a line fits
@@ -72,17 +72,18 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
         label->setWordWrap(true);
         steps->addWidget(label);
     };
-    for (const char *text : {"- Close the welcome screen", "- Create a group",
-                             "- Select the new group and create a person", "- Select the new person",
-                             "- Click \"Connect to 526E\"-button to proceed to testing"})
-        addStep(QString::fromLatin1(text));
+    for (const char *text : {QT_TR_NOOP("- Close the welcome screen"), QT_TR_NOOP("- Create a group"),
+                             QT_TR_NOOP("- Select the new group and create a person"),
+                             QT_TR_NOOP("- Select the new person"),
+                             QT_TR_NOOP("- Click \"Connect to 526E\"-button to proceed to testing")})
+        addStep(tr(text));
     steps->addSpacing(16);
-    addStep(QStringLiteral("Important!"), true);
-    addStep(QStringLiteral("Before starting the tests, please make sure that:"));
-    for (const char *text : {"- The Veltra 526E has been powered on",
-                             "- The USB cable has been connected between the ergometer and the PC",
-                             "- The communication USB drivers have been installed properly"})
-        addStep(QString::fromLatin1(text));
+    addStep(tr("Important!"), true);
+    addStep(tr("Before starting the tests, please make sure that:"));
+    for (const char *text : {QT_TR_NOOP("- The Veltra 526E has been powered on"),
+                             QT_TR_NOOP("- The USB cable has been connected between the ergometer and the PC"),
+                             QT_TR_NOOP("- The communication USB drivers have been installed properly")})
+        addStep(tr(text));
     steps->addStretch();
 
     BikeImage = new QLabel(this);

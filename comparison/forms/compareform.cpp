@@ -205,9 +205,9 @@ QWidget *TCompareForm::CreateStatisticsTab()
     resultsGrid->addWidget(AverageEdit, 0, 1);
     int row = 1;
     for (const auto &[caption, value, date, number] :
-         {std::tuple{"The best result  [ml/kg/min]:", BestResultEdit, DateBestEdit, BestNumberEdit},
-          std::tuple{"The worst result [ml/kg/min]:", WorstResultEdit, DateWorstEdit, WorstNumberEdit}}) {
-        resultsGrid->addWidget(new QLabel(QString::fromLatin1(caption), results), row, 0);
+         {std::tuple{tr("The best result  [ml/kg/min]:"), BestResultEdit, DateBestEdit, BestNumberEdit},
+          std::tuple{tr("The worst result [ml/kg/min]:"), WorstResultEdit, DateWorstEdit, WorstNumberEdit}}) {
+        resultsGrid->addWidget(new QLabel(caption, results), row, 0);
         resultsGrid->addWidget(value, row, 1);
         resultsGrid->addWidget(new QLabel(tr("Date:"), results), row, 2);
         resultsGrid->addWidget(date, row, 3);
@@ -450,7 +450,7 @@ void TCompareForm::PrintComparison()
         pdf->setObjectName(QStringLiteral("SaveAsPdfAction"));
         connect(pdf, &QAction::triggered, &preview, [&preview, &report] {
             const QString path = QFileDialog::getSaveFileName(&preview, tr("Save as PDF"), QString(),
-                                                              QStringLiteral("PDF files (*.pdf)"));
+                                                              tr("PDF files (*.pdf)"));
             if (!path.isEmpty() && !report->SaveToPdf(path))
                 UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
         });

@@ -9,7 +9,7 @@
 
 TOnePersonCompareForm::TOnePersonCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company, int personId,
                                              QWidget *parent)
-    : TCompareForm(manager, kind, company, QStringLiteral("Compare One Person's Tests"), parent)
+    : TCompareForm(manager, kind, company, tr("Compare One Person's Tests"), parent)
     , m_personId(personId)
 {
 }

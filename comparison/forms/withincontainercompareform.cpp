@@ -9,7 +9,7 @@
 TWithinContainerCompareForm::TWithinContainerCompareForm(CQelBDataManager &manager, TCompareKind kind,
                                                          const ReportCompany &company,
                                                          const QList<TestRef> &container, QWidget *parent)
-    : TCompareForm(manager, kind, company, QStringLiteral("Compare Tests within the Container"), parent)
+    : TCompareForm(manager, kind, company, tr("Compare Tests within the Container"), parent)
     , m_container(container)
 {
     WhoLabel->hide();

@@ -12,7 +12,7 @@
 
 TWithinGroupCompareForm::TWithinGroupCompareForm(CQelBDataManager &manager, TCompareKind kind, const ReportCompany &company, int groupId,
                                                  QWidget *parent)
-    : TCompareForm(manager, kind, company, QStringLiteral("Compare Tests within the Group"), parent)
+    : TCompareForm(manager, kind, company, tr("Compare Tests within the Group"), parent)
     , m_groupId(groupId)
 {
     BestItem = GridPopupMenu->addAction(tr("Select only persons' best results"), this, [this] {

@@ -2,6 +2,8 @@
 
 #include "analysis/classification.h"
 
+#include <QCoreApplication>
+
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -64,8 +66,8 @@ void SetUp(QCustomPlot &plot)
     // Room on the right for the average line's value.
     plot.axisRect()->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
     plot.axisRect()->setMargins(QMargins(0, 0, 44, 0));
-    plot.xAxis->setLabel(QStringLiteral("Number of the test"));
-    plot.yAxis->setLabel(QStringLiteral("Oxygene uptake [ml/kg/min]"));
+    plot.xAxis->setLabel(QCoreApplication::translate("ComparisonChart", "Number of the test"));
+    plot.yAxis->setLabel(QCoreApplication::translate("ComparisonChart", "Oxygene uptake [ml/kg/min]"));
     // Whole numbers on both axes ("#,##0"); tests are counted one by one.
     auto tests = QSharedPointer<QCPAxisTickerFixed>::create();
     tests->setTickStep(1);

@@ -7,6 +7,7 @@
 #include "ui/veltraicons.h"
 #include "report/bandreport.h"
 
+#include <QCoreApplication>
 
 #include <qcustomplot.h>
 
@@ -36,6 +37,9 @@ QString Number(double value)
 // Builds the bands every comparison report shares.
 class ReportBuilder
 {
+    // Its tr() serves the texts of all the comparison reports.
+    Q_DECLARE_TR_FUNCTIONS(ComparisonReports)
+
 public:
     ReportBuilder() : m_report(std::make_unique<TBandReport>()) {}
 
@@ -45,11 +49,11 @@ public:
     TReportBand &Header(double height, const ReportCompany &company)
     {
         TReportBand &band = m_report->AddBand(BandKind::Title, height);
-        band.AddLabel(0, 0, QStringLiteral("Veltra Comparison Report")).SetFont(Arial(20, true));
+        band.AddLabel(0, 0, tr("Veltra Comparison Report")).SetFont(Arial(20, true));
         band.AddPicture(QRectF(Width() - 40, 0, 40, 12)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
         // "No company" and "No phone" stand where the settings give none.
-        band.AddLabel(0, 11, company.Name.isEmpty() ? QStringLiteral("No company") : company.Name);
-        band.AddLabel(0, 16, company.Phone.isEmpty() ? QStringLiteral("No phone") : QStringLiteral("tel. ") + company.Phone);
+        band.AddLabel(0, 11, company.Name.isEmpty() ? tr("No company") : company.Name);
+        band.AddLabel(0, 16, company.Phone.isEmpty() ? tr("No phone") : tr("tel. %1").arg(company.Phone));
         band.AddDateTime(Width(), 16, QStringLiteral("d.M.yyyy HH:mm:ss")).SetAlignment(Qt::AlignRight);
         Rule(band, 22);
         return band;
@@ -83,7 +87,7 @@ public:
         ComparisonChart::SetUp(plot);
         ComparisonChart::Draw(plot, view.Chart);
         const double x = chartWidth + 4;
-        band.AddLabel(x, y + 2, QStringLiteral("Graph Legend")).SetFont(Arial(9, true));
+        band.AddLabel(x, y + 2, tr("Graph Legend")).SetFont(Arial(9, true));
         for (int e = 0; e < LegendEntries; ++e) {
             const double rowY = y + 9 + e * 6.5;
             TReportShape &swatch = band.AddShape(TReportShape::Kind::Rectangle, QRectF(x, rowY + 0.5, 5, 3));
@@ -107,7 +111,8 @@ public:
     {
         TReportBand &footer = m_report->AddBand(BandKind::PageFooter, 7);
         Rule(footer, 1);
-        footer.AddLabel(0, 2, ApplicationTitle() + QStringLiteral(", version ") + QLatin1String(ProgramInfo::Version)).SetFont(Arial(8));
+        footer.AddLabel(0, 2, tr("%1, version %2").arg(ApplicationTitle(), QLatin1String(ProgramInfo::Version)))
+            .SetFont(Arial(8));
         return std::move(m_report);
     }
 
@@ -155,10 +160,10 @@ void RankingTable(ReportBuilder &builder, const QString &posCaption, const std::
     const double shift = showNames ? 0 : NameWidth;
     std::vector<Column> columns{{posCaption, PosX}};
     if (showNames)
-        columns.push_back({QStringLiteral("Name"), NameX});
+        columns.push_back({ReportBuilder::tr("Name"), NameX});
     columns.push_back({LoadStr(Str::VO2LitresPerMinute), LMinRight - shift, Qt::AlignRight});
     columns.push_back({LoadStr(Str::VO2MlPerKgPerMinute), MlKgRight - shift, Qt::AlignRight});
-    columns.push_back({QStringLiteral("Date/Time"), DateX - shift});
+    columns.push_back({ReportBuilder::tr("Date/Time"), DateX - shift});
     Table(builder, columns, int(ranking.size()), [ranking, showNames](int row) {
         const ComparisonData &r = ranking[std::size_t(row)];
         QStringList cells{QString::number(row + 1)};
@@ -188,15 +193,15 @@ std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &row
     const PersonReportSummary summary = SummarizePersonReport(rows);
     ReportBuilder builder;
     TReportBand &header = builder.Header(0, view.Company);
-    double y = ReportBuilder::Section(header, 25, QStringLiteral("Person Information"),
-                                      {{QStringLiteral("Name:"), name},
-                                       {QStringLiteral("Best Result:"), summary.Best.Text()},
-                                       {QStringLiteral("Person Average:"), summary.Average.Text()}});
+    double y = ReportBuilder::Section(header, 25, ReportBuilder::tr("Person Information"),
+                                      {{ReportBuilder::tr("Name:"), name},
+                                       {ReportBuilder::tr("Best Result:"), summary.Best.Text()},
+                                       {ReportBuilder::tr("Person Average:"), summary.Average.Text()}});
     y = builder.Chart(header, y, view);
-    header.AddLabel(0, y, QStringLiteral("Results")).SetFont(Arial(12, true));
+    header.AddLabel(0, y, ReportBuilder::tr("Results")).SetFont(Arial(12, true));
     header.SetHeightMm(y + 8);
     Table(builder,
-          {{QStringLiteral("Date/Time"), PosX}, {LoadStr(Str::VO2LitresPerMinute), 80, Qt::AlignRight},
+          {{ReportBuilder::tr("Date/Time"), PosX}, {LoadStr(Str::VO2LitresPerMinute), 80, Qt::AlignRight},
            {LoadStr(Str::VO2MlPerKgPerMinute), 120, Qt::AlignRight}},
           int(rows.size()), [rows](int row) {
               const PersonComparisonData &r = rows[std::size_t(row)];
@@ -211,18 +216,18 @@ std::unique_ptr<TBandReport> Group(const std::vector<ComparisonData> &rows, cons
     const GroupReportSummary summary = SummarizeGroupReport(rows, selectedName);
     ReportBuilder builder;
     TReportBand &header = builder.Header(0, view.Company);
-    double y = ReportBuilder::Section(header, 25, QStringLiteral("Person Information"),
-                                      {{QStringLiteral("Name:"), selectedName},
-                                       {QStringLiteral("Best Result:"), summary.PersonBest.Text()},
-                                       {QStringLiteral("Person Average:"), summary.PersonAverage.Text()}});
-    y = ReportBuilder::Section(header, y, QStringLiteral("Group Information"),
-                               {{QStringLiteral("Group Name:"), groupName},
-                                {QStringLiteral("Best Result:"), summary.GroupBest.Text()},
-                                {QStringLiteral("Group Average:"), summary.GroupAverage.Text()}});
+    double y = ReportBuilder::Section(header, 25, ReportBuilder::tr("Person Information"),
+                                      {{ReportBuilder::tr("Name:"), selectedName},
+                                       {ReportBuilder::tr("Best Result:"), summary.PersonBest.Text()},
+                                       {ReportBuilder::tr("Person Average:"), summary.PersonAverage.Text()}});
+    y = ReportBuilder::Section(header, y, ReportBuilder::tr("Group Information"),
+                               {{ReportBuilder::tr("Group Name:"), groupName},
+                                {ReportBuilder::tr("Best Result:"), summary.GroupBest.Text()},
+                                {ReportBuilder::tr("Group Average:"), summary.GroupAverage.Text()}});
     y = builder.Chart(header, y, view);
-    header.AddLabel(0, y, QStringLiteral("Group Results")).SetFont(Arial(12, true));
+    header.AddLabel(0, y, ReportBuilder::tr("Group Results")).SetFont(Arial(12, true));
     header.SetHeightMm(y + 8);
-    RankingTable(builder, QStringLiteral("Pos."), summary.Ranking, showNames);
+    RankingTable(builder, ReportBuilder::tr("Pos."), summary.Ranking, showNames);
     return builder.Finish();
 }
 
@@ -232,11 +237,11 @@ std::unique_ptr<TBandReport> Container(const std::vector<ComparisonData> &rows, 
     ReportBuilder builder;
     TReportBand &header = builder.Header(0, view.Company);
     double y = ReportBuilder::Section(header, 25, LoadStr(Str::ContainerInformation),
-                                      {{QStringLiteral("Best Result:"), summary.Best.Text()},
+                                      {{ReportBuilder::tr("Best Result:"), summary.Best.Text()},
                                        {LoadStr(Str::AverageResultLabel), summary.Average.Text()}});
     y = builder.Chart(header, y, view);
     header.SetHeightMm(y + 2);
-    RankingTable(builder, QStringLiteral("Test"), summary.Ranking, true);
+    RankingTable(builder, ReportBuilder::tr("Test"), summary.Ranking, true);
     return builder.Finish();
 }
 

@@ -122,10 +122,10 @@ QWidget *TBaseTestForm::CreateValues()
     CaloriesLabel = ValueLabel(QString(), Qt::darkGreen, panel);
     AdjustedWorkloadLabel = ValueLabel(QString(), QColor(0, 0, 128), panel);
     TimeLabel = ValueLabel(QStringLiteral("00:00"), Qt::black, panel);
-    box(QStringLiteral("Heart Rate [bpm]"), HeartRateLabel);
-    box(QStringLiteral("Calories [KCal]"), CaloriesLabel);
-    box(QStringLiteral("Workload [watt]"), AdjustedWorkloadLabel);
-    box(QStringLiteral("Test Time"), TimeLabel);
+    box(tr("Heart Rate [bpm]"), HeartRateLabel);
+    box(tr("Calories [KCal]"), CaloriesLabel);
+    box(tr("Workload [watt]"), AdjustedWorkloadLabel);
+    box(tr("Test Time"), TimeLabel);
     return panel;
 }
 
@@ -170,8 +170,8 @@ QWidget *TBaseTestForm::CreateChart()
         item->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         return item;
     };
-    m_maxHrText = text(QStringLiteral("Max HR"));
-    m_seventyFiveText = text(QStringLiteral("75% of Max HR"));
+    m_maxHrText = text(tr("Max HR"));
+    m_seventyFiveText = text(tr("75% of Max HR"));
     SetTimeRange(720);
     return group;
 }

@@ -33,27 +33,24 @@ TTestHelpForm::TTestHelpForm(QWidget *parent) : QDialog(parent)
 
     auto *text = new QVBoxLayout;
     layout->addLayout(text);
-    const QChar q = QLatin1Char('"');
-    text->addWidget(Line(QStringLiteral("Testing with computer connection:"), this, true));
-    text->addWidget(Line(QStringLiteral("- Select test person."), this));
-    text->addWidget(Line(QStringLiteral("- Push ") + q + QStringLiteral("Connect to 526E") + q
-                             + QStringLiteral("-button to open the test screen."),
-                         this));
-    text->addWidget(Line(QStringLiteral("- Select the test protocol from the ergometer."), this));
-    text->addWidget(Line(QStringLiteral("- Start the test from the ergometer."), this));
+    text->addWidget(Line(tr("Testing with computer connection:"), this, true));
+    text->addWidget(Line(tr("- Select test person."), this));
+    text->addWidget(Line(tr("- Push \"Connect to 526E\"-button to open the test screen."), this));
+    text->addWidget(Line(tr("- Select the test protocol from the ergometer."), this));
+    text->addWidget(Line(tr("- Start the test from the ergometer."), this));
     text->addSpacing(8);
-    text->addWidget(Line(QStringLiteral("Connecting the Veltra 526 Ergometer:"), this, true));
-    text->addWidget(Line(QStringLiteral("- Use USB Male A-A cable to connect the ergometer."), this));
+    text->addWidget(Line(tr("Connecting the Veltra 526 Ergometer:"), this, true));
+    text->addWidget(Line(tr("- Use USB Male A-A cable to connect the ergometer."), this));
     auto *iconRow = new QHBoxLayout;
-    iconRow->addWidget(Line(QStringLiteral("- The ergometer is sending data via USB when"), this));
+    iconRow->addWidget(Line(tr("- The ergometer is sending data via USB when"), this));
     auto *icon = new QLabel(this);
     icon->setPixmap(VeltraIcons::Pixmap(QStringLiteral("usbsymbol"), QSize(16, 16)));
     iconRow->addWidget(icon);
     iconRow->addStretch();
     text->addLayout(iconRow);
-    text->addWidget(Line(QStringLiteral("is showing on the ergometer's screen."), this));
-    text->addWidget(Line(QStringLiteral("- Note that the ergometer only sends data."), this));
-    text->addWidget(Line(QStringLiteral("- The ergometer cannot be controlled from the software."), this));
+    text->addWidget(Line(tr("is showing on the ergometer's screen."), this));
+    text->addWidget(Line(tr("- Note that the ergometer only sends data."), this));
+    text->addWidget(Line(tr("- The ergometer cannot be controlled from the software."), this));
     text->addStretch();
     CloseButton = new QPushButton(tr("Close"), this);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);

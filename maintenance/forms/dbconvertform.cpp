@@ -111,7 +111,7 @@ void TDBConvertForm::showEvent(QShowEvent *event)
 void TDBConvertForm::DirButtonClick()
 {
     const QString file = QFileDialog::getOpenFileName(this, tr("Select old database"), DirEdit->text(),
-                                                      QStringLiteral("Database files (*.db)"));
+                                                      tr("Database files (*.db)"));
     if (!file.isEmpty())
         DirEdit->setText(QDir::toNativeSeparators(FolderPath(QFileInfo(file).absolutePath())));
 }

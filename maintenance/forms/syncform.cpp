@@ -153,9 +153,9 @@ QWidget *TSyncForm::CreateInstructionsBox()
     auto *box = new QGroupBox(tr("Instructions"), this);
     auto *column = new QVBoxLayout(box);
     for (const QString &text :
-         {QStringLiteral("Synchronize - Both databases, current and target, will be merged."),
-          QStringLiteral("Export - Data from current database will be exported into target database."),
-          QStringLiteral("Import - Data from target database will be imported into current database.")}) {
+         {tr("Synchronize - Both databases, current and target, will be merged."),
+          tr("Export - Data from current database will be exported into target database."),
+          tr("Import - Data from target database will be imported into current database.")}) {
         auto *label = new QLabel(text, box);
         label->setWordWrap(true);
         label->setMinimumWidth(220);
@@ -168,10 +168,10 @@ QWidget *TSyncForm::CreateInstructionsBox()
         column->addWidget(b);
         return b;
     };
-    SyncSpeedButton = button(QStringLiteral("SyncSpeedButton"), QStringLiteral("Synchronize"));
-    ExportSpeedButton = button(QStringLiteral("ExportSpeedButton"), QStringLiteral("Export"));
-    ImportSpeedButton = button(QStringLiteral("ImportSpeedButton"), QStringLiteral("Import"));
-    CloseSpeedButton = button(QStringLiteral("CloseSpeedButton"), QStringLiteral("Close"));
+    SyncSpeedButton = button(QStringLiteral("SyncSpeedButton"), tr("Synchronize"));
+    ExportSpeedButton = button(QStringLiteral("ExportSpeedButton"), tr("Export"));
+    ImportSpeedButton = button(QStringLiteral("ImportSpeedButton"), tr("Import"));
+    CloseSpeedButton = button(QStringLiteral("CloseSpeedButton"), tr("Close"));
     connect(SyncSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Both); });
     connect(ExportSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Export); });
     connect(ImportSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Import); });
@@ -181,8 +181,8 @@ QWidget *TSyncForm::CreateInstructionsBox()
 
 void TSyncForm::BrowseButtonClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Load database"), QFileInfo(m_registerPath).absolutePath(),
-                       QStringLiteral("SQLite-database files (*.s3db)"));
+    QFileDialog dialog(this, tr("Load database"), QFileInfo(m_registerPath).absolutePath(),
+                       tr("SQLite-database files (*.s3db)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a new file becomes an empty register
     dialog.setDefaultSuffix(QStringLiteral("s3db"));
