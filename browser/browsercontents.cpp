@@ -59,12 +59,13 @@ void AddTestRows(TBrowserRow *header, std::vector<T> &tests, TBrowserNodeKind ki
 
 } // namespace
 
-CBrowserContents::ToolButtons CBrowserContents::LevelToolButtons(TBrowserLevel level)
+CBrowserContents::ToolButtons CBrowserContents::LevelToolButtons(TBrowserLevel level, int groupCount)
 {
-    return SelectionToolButtons(level, nullptr);
+    return SelectionToolButtons(level, nullptr, groupCount);
 }
 
-CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row)
+CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row,
+                                                                     int groupCount)
 {
     // The tree's node: the database, a group, a person or the container.
     const bool database = level == blDatabase;
@@ -82,6 +83,7 @@ CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLev
     on.AddPerson = group || person;
     on.EditPerson = person;
     on.RemovePerson = person || (group && personRow);
+    on.MovePerson = (person || (group && personRow)) && groupCount > 1;
     on.Add = !container;
     on.Edit = group || person || groupRow || personRow || testRow;
     on.Remove = group || person || (row && CanRemoveRow(*row, level));

@@ -138,7 +138,7 @@ void TVeltraMainForm::CreateMenus()
     group->addAction(c.AddGroupTests);
 
     QMenu *person = menuBar()->addMenu(tr("&Person"));
-    person->addActions({c.AddPerson, c.EditPerson, c.RemovePerson});
+    person->addActions({c.AddPerson, c.EditPerson, c.RemovePerson, c.MovePerson});
     person->addSeparator();
     person->addAction(c.AddPersonTests);
 

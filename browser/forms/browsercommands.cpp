@@ -51,6 +51,8 @@ TBrowserCommands::TBrowserCommands(QObject *parent)
     , EditPerson(NewCommand(this, "editPerson", tr("Edit Person"), tr("Edit current selected person"),
                             QStringLiteral("editperson")))
     , RemovePerson(NewCommand(this, "removePerson", tr("Remove Person")))
+    , MovePerson(NewCommand(this, "movePerson", tr("&Move to Group..."),
+                            tr("Move the selected person to another group")))
     , Add(NewCommand(this, "add", tr("&Add..."), tr("Add a group, or a person to the selected group")))
     , Edit(NewCommand(this, "edit", tr("&Edit..."), tr("Edit the selected group or person")))
     , Remove(NewCommand(this, "remove", tr("Remove"), tr("Remove selected object"), QStringLiteral("remove")))
@@ -104,17 +106,17 @@ TBrowserCommands::TBrowserCommands(QObject *parent)
 
     for (QAction *action : {Print, Export, CloseWindow})
         action->setEnabled(false);
-    Apply(CBrowserContents::LevelToolButtons(blDatabase));
+    Apply(CBrowserContents::LevelToolButtons(blDatabase, 0));
 }
 
 QList<QAction *> TBrowserCommands::All() const
 {
-    return {AddGroup,       EditGroup,      RemoveGroup,  AddPerson,      EditPerson,          RemovePerson,
-            Add,            Edit,           Remove,       Find,           Refresh,             Analyze,
-            Compare,        RemoveTest,     AddToContainer, AddGroupTests, AddPersonTests,     AddAllTests,
-            RemoveFromContainer, ClearContainer, PerformTest, AddTestByHand, ChangeDatabase,   Synchronize,
-            ImportDatabase, Print,          Export,       CloseWindow,    PrintSetup,          Settings,
-            Quit,           HelpContents,   About};
+    return {AddGroup,       EditGroup,      RemoveGroup,     AddPerson,     EditPerson,   RemovePerson,
+            MovePerson,     Add,            Edit,            Remove,        Find,         Refresh,
+            Analyze,        Compare,        RemoveTest,      AddToContainer, AddGroupTests, AddPersonTests,
+            AddAllTests,    RemoveFromContainer, ClearContainer, PerformTest, AddTestByHand, ChangeDatabase,
+            Synchronize,    ImportDatabase, Print,           Export,        CloseWindow,  PrintSetup,
+            Settings,       Quit,           HelpContents,    About};
 }
 
 QAction *TBrowserCommands::Command(const QString &name) const
@@ -135,6 +137,7 @@ void TBrowserCommands::Apply(const CBrowserContents::ToolButtons &on)
         {AddPerson, on.AddPerson},
         {EditPerson, on.EditPerson},
         {RemovePerson, on.RemovePerson},
+        {MovePerson, on.MovePerson},
         {Add, on.Add},
         {Edit, on.Edit},
         {Remove, on.Remove},

@@ -28,6 +28,7 @@ public:
     QAction *const AddPerson;
     QAction *const EditPerson;
     QAction *const RemovePerson;
+    QAction *const MovePerson;
     // Insert, F2 (and Enter), Del: on what the tree or the list has selected.
     QAction *const Add;
     QAction *const Edit;

@@ -257,9 +257,9 @@ void TMainBrowserForm::CreatePopupMenus()
     m_dbOptionsPopupMenu = menu("DBOptionsPopupMenu", {c.ChangeDatabase, c.Synchronize, c.Refresh, c.ImportDatabase});
     m_databasePopupMenu = menu("DatabasePopupMenu", {c.AddGroup, c.RemoveGroup, c.AddGroupTests});
     m_groupPopupMenu = menu("GroupPopupMenu", {c.EditGroup, c.RemoveGroup, c.AddPerson, c.RemovePerson,
-                                               c.AddPersonTests});
+                                               c.MovePerson, c.AddPersonTests});
     m_personPopupMenu = menu("PersonPopupMenu", {c.Analyze, c.RemoveTest, c.EditPerson, c.RemovePerson,
-                                                 c.AddToContainer, c.AddAllTests});
+                                                 c.MovePerson, c.AddToContainer, c.AddAllTests});
     m_containerPopupMenu = menu("ContainerPopupMenu", {c.Analyze, c.RemoveTest, c.RemoveFromContainer,
                                                        c.ClearContainer});
 }
@@ -276,6 +276,7 @@ void TMainBrowserForm::ConnectCommands()
     connect(c.AddPerson, &QAction::triggered, this, [this] { m_tree->EditPerson(true); });
     connect(c.EditPerson, &QAction::triggered, this, [this] { m_tree->EditPerson(false); });
     on(c.RemovePerson, &TMainBrowserForm::RemovePerson);
+    on(c.MovePerson, &TMainBrowserForm::MovePerson);
     on(c.Add, &TMainBrowserForm::InsertRecord);
     on(c.Edit, &TMainBrowserForm::EditTarget);
     on(c.Remove, &TMainBrowserForm::RemoveTarget);
@@ -373,7 +374,7 @@ void TMainBrowserForm::ClearContents()
 void TMainBrowserForm::ShowLevel()
 {
     const TBrowserLevel level = Level();
-    SetToolButtons(CBrowserContents::LevelToolButtons(level));
+    SetToolButtons(CBrowserContents::LevelToolButtons(level, GroupCount()));
     m_databasePanel->setVisible(level == blDatabase);
     m_groupPanel->setVisible(level == blGroup);
     m_personPanel->setVisible(level == blPerson || level == blContainer);
@@ -431,6 +432,11 @@ void TMainBrowserForm::ShowLevel()
     // would read every row of a large group).
     for (int column = 4; column < m_contentsData->ColumnCount(); ++column)
         m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
+}
+
+int TMainBrowserForm::GroupCount() const
+{
+    return int(m_manager.Groups().size());
 }
 
 void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)
@@ -502,7 +508,7 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
 
 void TMainBrowserForm::ContentsSelectionChanged()
 {
-    SetToolButtons(CBrowserContents::SelectionToolButtons(Level(), FirstSelectedRow()));
+    SetToolButtons(CBrowserContents::SelectionToolButtons(Level(), FirstSelectedRow(), GroupCount()));
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
@@ -574,6 +580,14 @@ void TMainBrowserForm::RemovePerson()
         PreselectRowInTree(*row);
     if (m_tree->SelectedPerson())
         m_tree->RemovePersonNode();
+}
+
+// A person row's person is selected in the tree first, as for removing.
+void TMainBrowserForm::MovePerson()
+{
+    if (const TBrowserNodeData *row = TargetRow())
+        PreselectRowInTree(*row);
+    m_tree->MovePersonNode();
 }
 
 // Del: the list's row by its level, or the tree's person or group.
@@ -802,7 +816,7 @@ std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("TreePopupMenu"));
     if (QELDBTreeView::NodePerson(node))
-        menu->addActions({c.EditPerson, c.RemovePerson, c.AddPerson, c.AddPersonTests});
+        menu->addActions({c.EditPerson, c.RemovePerson, c.MovePerson, c.AddPerson, c.AddPersonTests});
     else if (QELDBTreeView::NodeGroup(node))
         menu->addActions({c.AddGroup, c.EditGroup, c.RemoveGroup, c.AddPerson, c.AddGroupTests});
     else if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imDatabase)

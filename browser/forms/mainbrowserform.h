@@ -172,6 +172,7 @@ private:
     void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
     void SetToolButtons(const CBrowserContents::ToolButtons &buttons);
+    int GroupCount() const;
     void ResetTree(int64_t groupId, int64_t personId);
     void TreeSelected(QTreeWidgetItem *node);
 
@@ -182,6 +183,7 @@ private:
 
     void RemoveGroup();
     void RemovePerson();
+    void MovePerson();
     void RemoveTest();
     void RemoveTarget();
     // The list's selected row by its level.

@@ -7,6 +7,7 @@
 #include "browser/browsercontents.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/editfindgrouppersonctrls.h"
+#include "browser/forms/movepersonform.h"
 #include "browser/nameorder.h"
 #include "browser/refreshpause.h"
 #include "browser/testcontainer.h"
@@ -19,7 +20,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -394,6 +397,38 @@ void QELDBTreeView::RemoveGroupNode()
     }
 }
 
+void QELDBTreeView::MovePersonNode()
+{
+    const CQelPerson *person = SelectedPerson();
+    if (!person)
+        return;
+    // The records must outlive the dialog and the question.
+    const CRefreshPause::Hold pause(m_refreshPause);
+    std::vector<CQelGroup *> targets;
+    QStringList names;
+    QTreeWidgetItem *root = DatabaseNode();
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        CQelGroup *group = NodeGroup(root->child(i));
+        if (group && group != person->Group) {
+            targets.push_back(group);
+            names << group->Name;
+        }
+    }
+    if (targets.empty())
+        return;
+    const std::optional<int> chosen = TMovePersonForm::Choose(CBrowserContents::DisplayName(*person), names, window());
+    if (chosen)
+        MovePerson(*person, *targets.at(size_t(*chosen)));
+}
+
+void QELDBTreeView::MovePerson(const CQelPerson &person, CQelGroup &target)
+{
+    const int64_t personId = person.ID;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    if (CBrowserActions(m_manager, m_container).MovePerson(person, target))
+        emit PersonMoved(personId);
+}
+
 void QELDBTreeView::AddPersonTestsToContainer(CQelPerson &person)
 {
     m_container.AppendPersonTests(m_manager, person);
@@ -419,11 +454,7 @@ void QELDBTreeView::DragDrop(QObject *source, QTreeWidgetItem *node)
         return;
     }
     const auto *sourceTree = qobject_cast<const QELDBTreeView *>(source);
-    const CQelPerson *person = NodePerson(sourceTree->currentItem());
-    const int64_t personId = person->ID;
-    const CRefreshPause::Hold pause(m_refreshPause);
-    if (CBrowserActions(m_manager, m_container).MovePerson(*person, *NodeGroup(node)))
-        emit PersonMoved(personId);
+    MovePerson(*NodePerson(sourceTree->currentItem()), *NodeGroup(node));
 }
 
 void QELDBTreeView::DropOnContainer(const QObject *contentsList)

@@ -18,8 +18,8 @@ class Settings;
 // groups and their persons, and the test container. The node to show is
 // announced with Selected (the browser shows it and tells the main window).
 // The tree also adds, edits and removes groups and persons, moves a person
-// to another group by drag and drop, and takes rows of the contents list
-// dropped on the container node.
+// to another group (by drag and drop, or by choosing the group in a dialog),
+// and takes rows of the contents list dropped on the container node.
 class QELDBTreeView : public QTreeWidget
 {
     Q_OBJECT
@@ -55,6 +55,9 @@ public:
     void RemoveGroupNode();
     // Removes the selected person with all tests, after a question.
     void RemovePersonNode();
+    // Asks for another group, in the tree's order, for the selected person
+    // and moves the person there, as a drop on that group does.
+    void MovePersonNode();
     void AddPersonTestsToContainer(CQelPerson &person);
 
     // Shows only the groups and persons that match the find field's text
@@ -105,6 +108,8 @@ private:
     void Refilter();
     void SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id);
     void DropOnContainer(const QObject *contentsList);
+    // After MovePerson's question; announces the move with PersonMoved.
+    void MovePerson(const CQelPerson &person, CQelGroup &target);
 
     // Made once: thousands of nodes share each image.
     const QIcon m_icons[5] = {QIcon(QStringLiteral(":/icons/select.svg")), QIcon(QStringLiteral(":/icons/database.svg")),

@@ -54,7 +54,7 @@ TEST_F(BrowserContentsTest, EmptyRegisterShowsNoRowsAndZeroCounts)
     const auto &c = contents->LevelCounts();
     EXPECT_EQ(c.Groups + c.Persons + c.Tests.Total(), 0);
     EXPECT_EQ(contents->Title(), QStringLiteral("Database"));
-    EXPECT_FALSE(CBrowserContents::LevelToolButtons(blDatabase).Compare);
+    EXPECT_FALSE(CBrowserContents::LevelToolButtons(blDatabase, 0).Compare);
 }
 
 // The commands follow the tree's level and the list's selected row; Analyze
@@ -70,24 +70,54 @@ TEST_F(BrowserContentsTest, SelectedRowsEnableTheirCommands)
     const TBrowserNodeData header = contents->Rows().at(0).Data;
     const TBrowserNodeData test = contents->Rows().at(0).Children.at(0).Data;
     for (const TBrowserNodeData *row : {static_cast<const TBrowserNodeData *>(nullptr), &header}) {
-        const B::ToolButtons on = B::SelectionToolButtons(blPerson, row);
+        const B::ToolButtons on = B::SelectionToolButtons(blPerson, row, 1);
         EXPECT_FALSE(on.Analyse || on.RemoveTest || on.AddTestToContainer);
         EXPECT_TRUE(on.EditPerson && on.RemovePerson && on.AddAllTests);
     }
-    const B::ToolButtons person = B::SelectionToolButtons(blPerson, &test);
+    const B::ToolButtons person = B::SelectionToolButtons(blPerson, &test, 1);
     EXPECT_TRUE(person.Analyse && person.RemoveTest && person.AddTestToContainer && person.Remove);
     EXPECT_FALSE(person.RemoveFromContainer);
-    const B::ToolButtons container = B::SelectionToolButtons(blContainer, &test);
+    const B::ToolButtons container = B::SelectionToolButtons(blContainer, &test, 1);
     EXPECT_TRUE(container.Analyse && container.RemoveTest && container.RemoveFromContainer);
     // Del at the container level removes nothing from the register.
     EXPECT_FALSE(container.Remove || container.Add || container.AddTestToContainer);
 
     contents->ShowDatabase();
     const TBrowserNodeData group = contents->Rows().at(0).Data;
-    EXPECT_FALSE(B::LevelToolButtons(blDatabase).RemoveGroup || B::LevelToolButtons(blDatabase).Remove);
-    const B::ToolButtons database = B::SelectionToolButtons(blDatabase, &group);
+    EXPECT_FALSE(B::LevelToolButtons(blDatabase, 1).RemoveGroup || B::LevelToolButtons(blDatabase, 1).Remove);
+    const B::ToolButtons database = B::SelectionToolButtons(blDatabase, &group, 1);
     EXPECT_TRUE(database.RemoveGroup && database.AddGroupTests && database.Remove && database.Edit);
     EXPECT_FALSE(database.EditGroup || database.AddPerson || database.Compare);
+}
+
+// Moving wants a person, from the tree or a person row, and another group.
+TEST_F(BrowserContentsTest, MovePersonWantsAPersonAndAnotherGroup)
+{
+    using B = CBrowserContents;
+    CQelGroup &runners = R::AddGroup(*manager, QStringLiteral("Runners"));
+    CQelPerson &anna = R::AddPerson(*manager, runners, QStringLiteral("Berg"), QStringLiteral("Anna"));
+    R::AddAstrand(*manager, anna, January(1));
+    contents->ShowGroup(runners);
+    const TBrowserNodeData personRow = contents->Rows().at(0).Data;
+    contents->ShowPerson(anna, 0);
+    const TBrowserNodeData testRow = contents->Rows().at(0).Children.at(0).Data;
+    contents->ShowDatabase();
+    const TBrowserNodeData groupRow = contents->Rows().at(0).Data;
+
+    const struct
+    {
+        TBrowserLevel level;
+        const TBrowserNodeData *row;
+        int groups;
+        bool enabled;
+    } cases[] = {
+        {blPerson, nullptr, 2, true},     {blPerson, &testRow, 2, true},  {blGroup, &personRow, 2, true},
+        {blPerson, nullptr, 1, false},    {blGroup, &personRow, 1, false}, {blGroup, nullptr, 2, false},
+        {blDatabase, &groupRow, 2, false}, {blContainer, &testRow, 2, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(B::SelectionToolButtons(c.level, c.row, c.groups).MovePerson, c.enabled)
+            << "level " << c.level << ", groups " << c.groups << ", row " << (c.row ? int(c.row->Kind) : -1);
 }
 
 TEST_F(BrowserContentsTest, DatabaseAndGroupLevelsCountTheirOwnRecords)

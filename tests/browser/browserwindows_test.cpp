@@ -10,6 +10,7 @@
 #include "browser/forms/editgroupform.h"
 #include "browser/forms/editpersonform.h"
 #include "browser/forms/mainbrowserform.h"
+#include "browser/forms/movepersonform.h"
 #include "browser/forms/qeldbtreeview.h"
 #include "browser/refreshpause.h"
 #include "januarytests.h"
@@ -29,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QStatusBar>
@@ -136,6 +138,7 @@ private slots:
     void removeGroupAsksTwiceAndRefusesFromTheGroupLevel();
     void removeTestOnAHeaderRemovesNothing();
     void movePersonByDragAndDrop();
+    void movePersonThroughTheCommand();
     void dropsOnTheContainerAndRemovingFromIt();
     void noRefreshWhileARowIsDragged();
     void sortingClicksAtPersonLevel();
@@ -459,6 +462,68 @@ void BrowserWindowsTest::movePersonByDragAndDrop()
     const auto &rows = Browser()->Contents().Rows();
     QCOMPARE(rows.at(0).Children.size() + rows.at(1).Children.size(), size_t(3));
     QCOMPARE(Browser()->Contents().CellText(rows.at(0).Children.at(0).Data, 1), QStringLiteral("Berg Anna"));
+}
+
+// The command offers the other groups in the tree's order, not the
+// register's; Escape, a No to the question or Enter on a group decide.
+void BrowserWindowsTest::movePersonThroughTheCommand()
+{
+    FillRegister();
+    R::AddGroup(*R::Create(RegisterPath()), QStringLiteral("Cyclists"));
+    StartMainWindow();
+    QAction *move = Command(*m_main, "movePerson");
+    QVERIFY(!move->isEnabled());
+    QTreeWidgetItem *berg = Tree()->PersonNode(1);
+    QVERIFY(Browser()->TreePopupMenu(berg)->actions().contains(move));
+    QVERIFY(Browser()->GroupPopupMenu()->actions().contains(move));
+    Select(berg);
+    QVERIFY(move->isEnabled());
+
+    const auto offered = [](TMovePersonForm *form) {
+        QStringList names;
+        for (int i = 0; i < form->GroupList->count(); ++i)
+            names << form->GroupList->item(i)->text();
+        return names;
+    };
+    QStringList shown;
+    WhenShown<TMovePersonForm>([&](TMovePersonForm *form) {
+        shown = offered(form);
+        QTest::keyClick(form->GroupList, Qt::Key_Escape);
+    });
+    move->trigger();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Cyclists"), QStringLiteral("Rowers")}));
+    QVERIFY(m_ui.Questions().isEmpty());
+
+    // From Aho Mika's row in the list of his group, answered No.
+    Select(Tree()->DatabaseNode()->child(2));
+    SelectRow(0);
+    QVERIFY(move->isEnabled());
+    WhenShown<TMovePersonForm>([](TMovePersonForm *form) { QTest::keyClick(form->GroupList, Qt::Key_Return); });
+    m_ui.Answer(false);
+    move->trigger();
+    QCOMPARE(m_ui.TakeQuestions(),
+             QStringList{QStringLiteral("Really move person 'Aho Mika' from group 'Runners' to group 'Cyclists'")});
+    QCOMPARE(Tree()->currentItem()->text(0), QStringLiteral("Aho Mika"));
+
+    Select(Tree()->PersonNode(1));
+    WhenShown<TMovePersonForm>([](TMovePersonForm *form) {
+        QTest::keyClick(form->GroupList, Qt::Key_Down);
+        QTest::keyClick(form->GroupList, Qt::Key_Return);
+    });
+    m_ui.Answer(true);
+    move->trigger();
+    QCOMPARE(m_ui.TakeQuestions(),
+             QStringList{QStringLiteral("Really move person 'Berg Anna' from group 'Runners' to group 'Rowers'")});
+    QCOMPARE(StoredNames(QStringLiteral("SELECT p.LastName || ' ' || g.Name FROM Persons p "
+                                        "JOIN Groups g ON g.ID = p.GroupID ORDER BY p.LastName")),
+             (QStringList{QStringLiteral("Aho Runners"), QStringLiteral("Berg Rowers"), QStringLiteral("Lind Rowers")}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTreeWidgetItem *moved = Tree()->currentItem();
+    QCOMPARE(moved->text(0), QStringLiteral("Berg Anna"));
+    QCOMPARE(moved->parent()->text(0), QStringLiteral("Rowers"));
+    QVERIFY(moved->isSelected());
+    QCOMPARE(ChildTexts(moved->parent()), (QStringList{QStringLiteral("Berg Anna"), QStringLiteral("Lind Eva")}));
+    QCOMPARE(m_main->person->Group->Name, QStringLiteral("Rowers"));
 }
 
 void BrowserWindowsTest::dropsOnTheContainerAndRemovingFromIt()
