@@ -255,8 +255,10 @@ TEST_F(BrowserContentsTest, PersonLevelReadsNoRecording)
         t.Rate3 = 135;
     });
     R::AddManual(*manager, erik, recorded);
+    // The reload frees the records: erik is read for the last time here.
+    const int64_t erikId = erik.ID;
     manager->Reload();
-    CQelPerson &listed = *manager->FindPersonById(erik.ID);
+    CQelPerson &listed = *manager->FindPersonById(erikId);
 
     contents->ShowPerson(listed, 0);
     // Headers: Astrand, YMCA, manual.
