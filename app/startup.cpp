@@ -4,7 +4,7 @@
 #include "base/settings.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registernames.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ StartupSpine::Result StartupSpine::Run()
     m_settingsExisted = QFileInfo::exists(settings.Path());
     FixFormats();
 
-    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto db = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     // The default path reaches the settings file only once its folder is
     // there: a refused start writes nothing, so the next start is a first
     // run again.
@@ -61,7 +61,7 @@ StartupSpine::Result StartupSpine::Run()
     const QString dir = QFileInfo(m_registerPath).absolutePath();
     // A path the register refuses (":memory:", a Windows path) is reported by
     // the open below; Qt would take a ":" path for a resource folder.
-    if (CQelDatabase_BDE::RefusedPath(m_registerPath).isEmpty() && !QDir(dir).exists()) {
+    if (SqliteConnection::RefusedPath(m_registerPath).isEmpty() && !QDir(dir).exists()) {
         const QString question = QCoreApplication::translate(
                                      "StartupSpine",
                                      "Directory: \n%1\ndoesn't exist! Would you like to create this directory?")

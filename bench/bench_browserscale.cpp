@@ -15,7 +15,7 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "browser/browsercontents.h"
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 #include "browser/refreshpause.h"
 #include "browser/testcontainer.h"
 #include "register/cqelbdatamanager.h"
@@ -84,7 +84,7 @@ void BM_TreeAfterReload(benchmark::State &state)
     CQelBDataManager &manager = Manager();
     CTestContainer container;
     CRefreshPause pause;
-    QELDBTreeView tree(manager, Settings::Instance(), container, pause);
+    RegisterTreeWidget tree(manager, Settings::Instance(), container, pause);
     const CQelGroup &group = *std::next(manager.Groups().begin(), Groups / 2);
     const int64_t groupId = group.ID;
     const int64_t personId = group.PersonList.back().ID;

@@ -7,7 +7,7 @@
 #include "comparison/forms/comparisonwindows.h"
 #include "comparison/reports/comparisonreports.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "register/dbtransaction.h"
 #include "register/registernames.h"
@@ -43,7 +43,7 @@ QString RegisterPath()
 CQelBDataManager &Manager()
 {
     static CQelBDataManager *manager = [] {
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
+        auto db = std::make_unique<SqliteConnection>(QStringLiteral("bench"));
         db->Open(RegisterPath());
         auto *m = new CQelBDataManager(std::move(db));
         DBTransaction transaction(m->Database());

@@ -12,7 +12,7 @@
 #include "maintenance/maintenanceworker.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 
 #include <QCoreApplication>
@@ -117,7 +117,7 @@ double WorkerExportSeconds(const QString &source, int &labels, double &loadSecon
     worker.Start([&] {
         QElapsedTimer load;
         load.start();
-        auto connection = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
+        auto connection = std::make_unique<SqliteConnection>(QStringLiteral("Qel Database v.3.0"));
         connection->Open(source);
         work.SetDatabase(std::move(connection));
         loadSeconds += load.nsecsElapsed() / 1e9;

@@ -4,7 +4,7 @@
 #include "benchsupport.h"
 #include "browser/browsercontents.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/registernames.h"
 
@@ -35,7 +35,7 @@ const QString &RegisterPath()
 CQelBDataManager &Manager()
 {
     static CQelBDataManager *manager = [] {
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("bench"));
+        auto db = std::make_unique<SqliteConnection>(QStringLiteral("bench"));
         db->Open(RegisterPath());
         return new CQelBDataManager(std::move(db));
     }();
@@ -299,7 +299,7 @@ BENCHMARK(BM_OpenGroupVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_Insert10000(benchmark::State &state)
 {
     const QString path = BenchSupport::Folder().filePath(QStringLiteral("insert.s3db"));
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("insert"));
+    auto db = std::make_unique<SqliteConnection>(QStringLiteral("insert"));
     db->Open(path);
     CQelBDataManager manager(std::move(db));
     CQelGroup group;

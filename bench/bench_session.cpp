@@ -11,9 +11,9 @@
 #include "base/stringtable.h"
 #include "ergometer/forms/basetestform.h"
 #include "ergometer/testjournal.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "ui/fonts.h"
 
 #include <qcustomplot.h>
@@ -33,10 +33,10 @@ namespace {
 constexpr int Packets = 3600;
 
 // The window's link, with the status a reading link has; no loop runs.
-class BenchLink : public W375_Ctrl
+class BenchLink : public ErgometerLink
 {
 public:
-    using W375_Ctrl::W375_Ctrl;
+    using ErgometerLink::ErgometerLink;
     void Resume() override {}
     void Reading() { SetStatus(Str::ReadingData); }
 };
@@ -81,7 +81,7 @@ struct Fixture
     {
         Paths::SetSettingsOverride(dir.filePath(QStringLiteral("settings.ini")));
         Settings::Open(dir.filePath(QStringLiteral("settings.ini")));
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database"));
+        auto db = std::make_unique<SqliteConnection>(QStringLiteral("Qel Database"));
         db->Open(dir.filePath(QStringLiteral("qel.s3db")));
         manager.SetDatabase(std::move(db));
         CQelGroup group;

@@ -1,7 +1,7 @@
 #include "benchsupport.h"
 
 #include "base/qeldate.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "register/registernames.h"
 #include "register/syntheticregister.h"
@@ -18,7 +18,7 @@ namespace BenchSupport {
 
 std::unique_ptr<CQelBDataManager> OpenManager(const QString &path)
 {
-    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto db = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     if (!db->Open(path))
         std::abort(); // a benchmark on no register measures nothing
     return std::make_unique<CQelBDataManager>(std::move(db));

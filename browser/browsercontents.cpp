@@ -29,7 +29,7 @@ int AgeToday(const CQelPerson &person)
 }
 
 const QString kDayFormat = QStringLiteral("dd.mm.yyyy");
-constexpr int kDesignedColumns = 4;
+constexpr int kFixedColumns = 4;
 
 
 int CompareTexts(const QString &a, const QString &b)
@@ -59,12 +59,12 @@ void AddTestRows(TBrowserRow *header, std::vector<T> &tests, TBrowserNodeKind ki
 
 } // namespace
 
-CBrowserContents::ToolButtons CBrowserContents::LevelToolButtons(TBrowserLevel level, int groupCount)
+CBrowserContents::EnabledCommands CBrowserContents::LevelCommands(TBrowserLevel level, int groupCount)
 {
     return SelectionToolButtons(level, nullptr, groupCount);
 }
 
-CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row,
+CBrowserContents::EnabledCommands CBrowserContents::SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row,
                                                                      int groupCount)
 {
     // The tree's node: the database, a group, a person or the container.
@@ -76,7 +76,7 @@ CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLev
     const bool personRow = row && row->Kind == nkPerson && row->Person;
     const bool testRow = row && IsTestKind(row->Kind) && row->Test;
 
-    ToolButtons on;
+    EnabledCommands on;
     on.AddGroup = database || group;
     on.EditGroup = group;
     on.RemoveGroup = group || (database && groupRow);
@@ -87,7 +87,7 @@ CBrowserContents::ToolButtons CBrowserContents::SelectionToolButtons(TBrowserLev
     on.Add = !container;
     on.Edit = group || person || groupRow || personRow || testRow;
     on.Remove = group || person || (row && CanRemoveRow(*row, level));
-    on.Analyse = testRow;
+    on.Analyze = testRow;
     on.RemoveTest = testRow;
     on.Compare = !database;
     on.AddTestToContainer = person && testRow;
@@ -377,7 +377,7 @@ int CBrowserContents::CompareRows(const TBrowserNodeData &a, const TBrowserNodeD
     if (IsHeaderKind(a.Kind) || IsHeaderKind(b.Kind))
         return 0;
     int result = 0;
-    if (column >= kDesignedColumns) {
+    if (column >= kFixedColumns) {
         result = CompareExtra(a, b, column);
     } else if (IsTestLevel()) {
         if (column == 0)

@@ -41,22 +41,22 @@ public:
     // A command is enabled when it acts on either (the menus of the tree and
     // of the list hold the same commands). Moving a person wants a group
     // other than the person's own, so the register's group count takes part.
-    struct ToolButtons
+    struct EnabledCommands
     {
         bool AddGroup = false, EditGroup = false, RemoveGroup = false;
         bool AddPerson = false, EditPerson = false, RemovePerson = false, MovePerson = false;
         // Insert, F2 and Del: a group or person for the level, the selected
         // record in its dialog, the selected record.
         bool Add = false, Edit = false, Remove = false;
-        bool Analyse = false, RemoveTest = false, Compare = false;
+        bool Analyze = false, RemoveTest = false, Compare = false;
         bool AddTestToContainer = false, AddGroupTests = false, AddPersonTests = false, AddAllTests = false;
         bool RemoveFromContainer = false, ClearContainer = false;
-        bool operator==(const ToolButtons &) const = default;
+        bool operator==(const EnabledCommands &) const = default;
     };
     // On entering a level, before a row is selected.
-    static ToolButtons LevelToolButtons(TBrowserLevel level, int groupCount);
+    static EnabledCommands LevelCommands(TBrowserLevel level, int groupCount);
     // With a row of the level selected (none: the level's own).
-    static ToolButtons SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row, int groupCount);
+    static EnabledCommands SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row, int groupCount);
     // Whether Remove is offered for a selected row of the level: for a
     // record row, except at the container level, where it removes nothing.
     static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);

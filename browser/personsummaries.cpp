@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-void CPersonSummaries::Load(CaQelDatabase *db, int groupId)
+void CPersonSummaries::Load(RegisterConnection *db, int groupId)
 {
     m_summaries.clear();
     if (!db)

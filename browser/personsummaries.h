@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-class CaQelDatabase;
+class RegisterConnection;
 
 // What the group level shows of each person's tests: the number of each kind
 // and when the newest was made. Read with one grouped query per test table,
@@ -20,7 +20,7 @@ public:
     };
 
     // Forgets what was read and reads the persons of the group.
-    void Load(CaQelDatabase *db, int groupId);
+    void Load(RegisterConnection *db, int groupId);
     // A person the register holds no test of has an empty summary.
     Summary Of(int personId) const;
     void Clear() { m_summaries.clear(); }

@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-QString ReadVersion(CaQelDatabase *db)
+QString ReadVersion(RegisterConnection *db)
 {
     const QString table = QString::fromLatin1(RegisterNames::VersionTable);
     if (db->TableMissing(table) != 0)
@@ -33,7 +33,7 @@ bool CliRegister::Open()
 {
     StartupSpine::FixFormats();
     m_path = StartupSpine::ResolveRegisterPath(m_context.settings, false);
-    const QString refused = CQelDatabase_BDE::RefusedPath(m_path);
+    const QString refused = SqliteConnection::RefusedPath(m_path);
     if (!refused.isEmpty()) {
         CliError(CliFailure, refused);
         return false;
@@ -44,7 +44,7 @@ bool CliRegister::Open()
                  QStringLiteral("the register's folder %1 does not exist (give a register with --register FILE)").arg(dir));
         return false;
     }
-    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto db = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     if (!db->Open(m_path)) {
         // The connection's reason names the path: a lock, a device, a
         // Windows path, a file that is no register.
@@ -60,7 +60,7 @@ bool CliRegister::Open()
 
 bool CliRegister::ReadFailed(const CQelBDataManager &manager)
 {
-    const CaQelDatabase *db = manager.Database();
+    const RegisterConnection *db = manager.Database();
     return db && !db->ReadError().isEmpty();
 }
 

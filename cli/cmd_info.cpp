@@ -10,7 +10,7 @@
 
 namespace {
 
-int CountRows(CaQelDatabase *db, const char *table)
+int CountRows(RegisterConnection *db, const char *table)
 {
     SqlStatement count(db, QByteArray("SELECT COUNT(*) FROM ") + QuoteIdentifier(QString::fromLatin1(table)));
     return count.Prepared() && count.StepRow() ? count.ColumnInt(0) : 0;

@@ -8,7 +8,7 @@
 #include "base/stringtable.h"
 #include "ergometer/ergometerdevice.h"
 #include "ergometer/testsession.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QEventLoop>
@@ -189,7 +189,7 @@ int RunSession(CliArgs &args, CliContext &context)
     if (!person)
         return CliError(CliFailure, QStringLiteral("no person with ID %1").arg(personId));
 
-    auto link = std::make_unique<W375_Ctrl>(std::move(device));
+    auto link = std::make_unique<ErgometerLink>(std::move(device));
     if (!trace.isEmpty() && !link->SetTraceFile(trace, error))
         return CliError(CliFailure, error);
 

@@ -6,7 +6,7 @@
 #include "maintenance/registersync.h"
 #include "maintenance/textprogress.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 
 namespace {
@@ -46,7 +46,7 @@ int RunSync(CliArgs &args, CliContext &context)
         return CliError(CliFailure, sync.Target()->Database()->LastError());
     // Each file the transfer writes into is copied first.
     CliFields backups;
-    const std::pair<const char *, CaQelDatabase *> written[] = {{"current_backup", toTarget ? nullptr : reg.Manager().Database()},
+    const std::pair<const char *, RegisterConnection *> written[] = {{"current_backup", toTarget ? nullptr : reg.Manager().Database()},
                                                                 {"target_backup", toCurrent ? nullptr : sync.Target()->Database()}};
     for (const auto &[field, db] : written) {
         RegisterBackup::Result backup;

@@ -15,7 +15,7 @@
 // The USB interface chip as the link sees it: open by device index, a
 // notification when the device is attached or removed, read timeouts, the
 // device name, reads that return within a short time and the close calls.
-// The link (W375_Ctrl) depends on this interface only.
+// The link (ErgometerLink) depends on this interface only.
 class ErgometerDevice
 {
 public:

@@ -41,10 +41,10 @@ public:
     double SpeedFactor() const override { return 1e6; }
 };
 
-class ReplayLink : public W375_Ctrl
+class ReplayLink : public ErgometerLink
 {
 public:
-    ReplayLink() : W375_Ctrl(std::make_unique<NoDevice>()) {}
+    ReplayLink() : ErgometerLink(std::make_unique<NoDevice>()) {}
     void Resume() override {}
     void Set(Str status) { SetStatus(status); }
 };

@@ -33,7 +33,7 @@ int Scaled(int msecs, double speed)
 
 } // namespace
 
-TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+TestSession::TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<ErgometerLink> link,
                          TestSessionView &view, const TestSettings &settings, QObject *parent)
     : QObject(parent)
     , m_manager(manager)
@@ -94,7 +94,7 @@ void TestSession::Start()
             m_connected = false;
             ShowMessage(LoadStr(Str::ConnectDevice));
         }
-    } catch (const W375_Ctrl::InitError &e) {
+    } catch (const ErgometerLink::InitError &e) {
         m_startTimer.start();
         m_connected = false;
         ShowMessage(QString::fromStdString(e.what()));
@@ -132,7 +132,7 @@ void TestSession::StartTimerTimer()
             Connect();
         else
             ClearHandlers();
-    } catch (const W375_Ctrl::InitError &) {
+    } catch (const ErgometerLink::InitError &) {
         m_connected = false;
         m_sessionStatus = LoadStr(Str::ErrorWhileInitializing);
         StatusBarDrawPanel();

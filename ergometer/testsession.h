@@ -5,7 +5,7 @@
 #include "ergometer/testjournal.h"
 #include "ergometer/testprocedure.h"
 #include "ergometer/testsettings.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 
 #include <QObject>
 #include <QStringList>
@@ -68,7 +68,7 @@ public:
     // The manager and the person are not owned and must outlive the session;
     // the test is stored through the manager. The settings give the maximum
     // heart rate's formula ranges and the supervisor the test info starts with.
-    TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+    TestSession(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<ErgometerLink> link,
                 TestSessionView &view, const TestSettings &settings, QObject *parent = nullptr);
     ~TestSession() override;
 
@@ -118,7 +118,7 @@ public:
     const QList<QStringList> &Progression() const { return m_rows; }
     const std::vector<CurvePoint> &Curves() const { return m_curves; }
     int TimeAxisMaximum() const { return m_timeAxisMaximum; }
-    W375_Ctrl &Link() { return *m_link; }
+    ErgometerLink &Link() { return *m_link; }
 
     // "mm:ss", with hours in front when there are any; odd seconds round up.
     static QString ProgressionTime(int seconds);
@@ -141,7 +141,7 @@ private:
 
     CQelBDataManager &m_manager;
     CQelPerson &m_person;
-    std::unique_ptr<W375_Ctrl> m_link;
+    std::unique_ptr<ErgometerLink> m_link;
     TestSessionView &m_view;
     QString m_supervisor;
     QTimer m_startTimer;

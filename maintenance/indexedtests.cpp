@@ -1,7 +1,7 @@
 #include "maintenance/indexedtests.h"
 
 #include "register/cqelastranddatactrl.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelmanualdatactrl.h"
 #include "register/cqelymcadatactrl.h"
 #include "register/sqlstatement.h"
@@ -15,10 +15,10 @@
 // A private in-memory database that attaches the register file read-only
 // and shows each test table as a view over it. It is not a register: it
 // counts no changes and keeps no change counter.
-class CIndexedTests::Database : public CaQelDatabase
+class CIndexedTests::Database : public RegisterConnection
 {
 public:
-    Database() : CaQelDatabase(QStringLiteral("Indexed tests")) {}
+    Database() : RegisterConnection(QStringLiteral("Indexed tests")) {}
     ~Database() override { Close(); }
 
     bool Open(const char *path) override

@@ -5,7 +5,7 @@
 #include "maintenance/indexedtests.h"
 #include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/sqlstatement.h"
 
@@ -53,7 +53,7 @@ TagKey KeyOf(const TestTag &tag)
 // The tests a register already has, read once, so that a transfer does not
 // scan the table for every test it considers.
 template <class T>
-bool LoadKeys(CaQelDatabase *db, std::set<TestKey> &keys)
+bool LoadKeys(RegisterConnection *db, std::set<TestKey> &keys)
 {
     const QByteArray sql = "SELECT PersonID, Created, Supervisor, AdditionalInfo FROM "
                            + QuoteIdentifier(QLatin1String(CQelTestDataCtrl<T>::TableName()))
@@ -85,7 +85,7 @@ public:
     void Prepare()
     {
         m_indexed = m_index.Build(m_source.Database()->FileName());
-        CaQelDatabase *db = m_destination.Database();
+        RegisterConnection *db = m_destination.Database();
         m_astrandKeys.loaded = LoadKeys<CQelAstrand>(db, m_astrandKeys.keys);
         m_ymcaKeys.loaded = LoadKeys<CQelYMCA>(db, m_ymcaKeys.keys);
         m_manualKeys.loaded = LoadKeys<CQelManual>(db, m_manualKeys.keys);
@@ -113,7 +113,7 @@ public:
     // when every row was read.
     QString ReadError() const
     {
-        for (const CaQelDatabase *db : {m_source.Database(), m_destination.Database()}) {
+        for (const RegisterConnection *db : {m_source.Database(), m_destination.Database()}) {
             if (db && !db->ReadError().isEmpty())
                 return db->ReadError();
         }
@@ -277,7 +277,7 @@ bool CRegisterSync::OpenTarget(const QString &path)
     }
     m_target.reset();
     BusyCursor busy;
-    auto connection = std::make_unique<CQelDatabase_BDE>(QLatin1String(TargetConnectionName));
+    auto connection = std::make_unique<SqliteConnection>(QLatin1String(TargetConnectionName));
     connection->Open(path); // a file that cannot be opened shows as an empty register
     m_target = std::make_unique<CQelBDataManager>();
     m_targetBackups = m_target->SetDatabase(std::move(connection));

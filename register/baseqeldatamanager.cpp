@@ -9,7 +9,7 @@ CBaseQelDataManager::CBaseQelDataManager() = default;
 
 CBaseQelDataManager::~CBaseQelDataManager() = default;
 
-QStringList CBaseQelDataManager::SetDatabase(std::unique_ptr<CaQelDatabase> db)
+QStringList CBaseQelDataManager::SetDatabase(std::unique_ptr<RegisterConnection> db)
 {
     // The controllers hold the old connection: they go before it does.
     m_groupCtrl.reset();

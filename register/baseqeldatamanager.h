@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 
@@ -32,11 +32,11 @@ public:
     // Takes the connection (closing the one held before) and loads every
     // group with its persons. Every group, person or test reference held
     // before is invalid afterwards. Returns the backups the load made.
-    QStringList SetDatabase(std::unique_ptr<CaQelDatabase> db);
+    QStringList SetDatabase(std::unique_ptr<RegisterConnection> db);
     // Loads everything again on the connection held; invalidates and
     // returns as SetDatabase.
     QStringList Reload();
-    CaQelDatabase *Database() const { return m_db.get(); }
+    RegisterConnection *Database() const { return m_db.get(); }
 
     std::list<CQelGroup> &Groups() { return GroupList; }
     // One iteration at a time; nullptr at the end.
@@ -64,7 +64,7 @@ protected:
     virtual void ForgetPerson(const CQelPerson &) {}
 
     std::list<CQelGroup> GroupList;
-    std::unique_ptr<CaQelDatabase> m_db;
+    std::unique_ptr<RegisterConnection> m_db;
     std::unique_ptr<CGroupQelDataCtrl> m_groupCtrl;
     std::unique_ptr<CPersonQelDataCtrl> m_personCtrl;
 

@@ -6,7 +6,7 @@
 #include "register/cqelhrfactordatactrl.h"
 #include "register/cqelmanualdatactrl.h"
 #include "register/cqeltagdatactrl.h"
-#include "register/cqeltestrefdatactrl.h"
+#include "register/cqeltestregistrationdatactrl.h"
 #include "register/cqelversiondatactrl.h"
 #include "register/cqelymcadatactrl.h"
 #include "register/dbtransaction.h"
@@ -27,7 +27,7 @@ CQelBDataManager &CQelBDataManager::Instance()
 
 CQelBDataManager::CQelBDataManager() = default;
 
-CQelBDataManager::CQelBDataManager(std::unique_ptr<CaQelDatabase> db)
+CQelBDataManager::CQelBDataManager(std::unique_ptr<RegisterConnection> db)
 {
     if (db)
         SetDatabase(std::move(db));
@@ -71,7 +71,7 @@ CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref)
 void CQelBDataManager::DeleteControllers()
 {
     m_versionCtrl.reset();
-    m_testrefCtrl.reset();
+    m_testRegistrationCtrl.reset();
     m_astrandCtrl.reset();
     m_manualCtrl.reset();
     m_ymcaCtrl.reset();
@@ -83,7 +83,7 @@ QStringList CQelBDataManager::Load()
 {
     DeleteControllers();
     TestKinds::ForEach([this](auto kind) { State<RecordOf<kind>>().cache.clear(); });
-    CaQelDatabase *db = Database();
+    RegisterConnection *db = Database();
     if (!db)
         return {};
 
@@ -94,8 +94,8 @@ QStringList CQelBDataManager::Load()
     const bool postponed = m_versionCtrl->ConversionDue()
                            && !RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup);
     const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(ProgramInfo::Version));
-    m_testrefCtrl = std::make_unique<CQelTestrefDataCtrl>(db);
-    m_testrefCtrl->RegisterOwnTables();
+    m_testRegistrationCtrl = std::make_unique<CQelTestRegistrationDataCtrl>(db);
+    m_testRegistrationCtrl->RegisterOwnTables();
     m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);
     m_manualCtrl = std::make_unique<CQelManualDataCtrl>(db);
     m_ymcaCtrl = std::make_unique<CQelYMCADataCtrl>(db);
@@ -127,14 +127,14 @@ void CQelBDataManager::ConvertManualTests()
 
 bool CQelBDataManager::RemovePersonTests(CQelPerson &person)
 {
-    if (!m_testrefCtrl)
+    if (!m_testRegistrationCtrl)
         return false;
-    std::vector<CQelTestref> refs;
-    m_testrefCtrl->LoadAll(refs);
-    m_testrefCtrl->PruneMissing(refs);
-    for (const CQelTestref &ref : refs) {
+    std::vector<CQelTestRegistration> refs;
+    m_testRegistrationCtrl->LoadAll(refs);
+    m_testRegistrationCtrl->PruneMissing(refs);
+    for (const CQelTestRegistration &ref : refs) {
         if (ref.Software == QLatin1String(RegisterNames::Software)
-            || !m_testrefCtrl->PersonHasTests(ref, person))
+            || !m_testRegistrationCtrl->PersonHasTests(ref, person))
             continue;
         UI().ShowMessage(QCoreApplication::translate("CQelBDataManager",
                                                      "Person '%1 %2'\nhas test(s) in the '%3'.\n\nPlease first "

@@ -10,7 +10,7 @@
 #include <vector>
 
 class CQelVersionDataCtrl;
-class CQelTestrefDataCtrl;
+class CQelTestRegistrationDataCtrl;
 class CQelAstrandDataCtrl;
 class CQelManualDataCtrl;
 class CQelYMCADataCtrl;
@@ -28,7 +28,7 @@ public:
     // Without a connection the manager is empty until SetDatabase.
     CQelBDataManager();
     // Takes the connection; as SetDatabase, whose backups are not kept.
-    explicit CQelBDataManager(std::unique_ptr<CaQelDatabase> db);
+    explicit CQelBDataManager(std::unique_ptr<RegisterConnection> db);
     ~CQelBDataManager() override;
 
     bool RemovePersonTests(CQelPerson &person) override;
@@ -95,7 +95,7 @@ private:
     void DeleteControllers();
 
     std::unique_ptr<CQelVersionDataCtrl> m_versionCtrl;
-    std::unique_ptr<CQelTestrefDataCtrl> m_testrefCtrl;
+    std::unique_ptr<CQelTestRegistrationDataCtrl> m_testRegistrationCtrl;
     std::unique_ptr<CQelAstrandDataCtrl> m_astrandCtrl;
     std::unique_ptr<CQelManualDataCtrl> m_manualCtrl;
     std::unique_ptr<CQelYMCADataCtrl> m_ymcaCtrl;

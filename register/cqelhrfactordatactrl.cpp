@@ -34,7 +34,7 @@ const TableColumns &HrFactorColumns()
 
 } // namespace
 
-CQelHrFactorDataCtrl::CQelHrFactorDataCtrl(CaQelDatabase *db) : m_db(db)
+CQelHrFactorDataCtrl::CQelHrFactorDataCtrl(RegisterConnection *db) : m_db(db)
 {
     static const QByteArray create = HrFactorColumns().Create("( MaxHR integer, Age integer, Factor double);");
     // The table and its rows are made together; a table left empty (by a

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 
 // Veltra653HrFactor: the Astrand correction factor by maximum heart rate.
 // A new table receives its 81 default rows.
 class CQelHrFactorDataCtrl
 {
 public:
-    explicit CQelHrFactorDataCtrl(CaQelDatabase *db);
+    explicit CQelHrFactorDataCtrl(RegisterConnection *db);
 
     bool Insert(int maxHr, int age, double factor);
     // Age and factor are -1 when no row matches; maxHr is then unchanged.
@@ -17,6 +17,6 @@ public:
 private:
     int RowCount();
 
-    CaQelDatabase *m_db;
+    RegisterConnection *m_db;
     bool m_emptyReported = false;
 };

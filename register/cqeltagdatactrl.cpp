@@ -8,7 +8,7 @@
 
 namespace {
 
-bool ReadTags(SqlStatement &query, CaQelDatabase *db, std::vector<TestTag> &dest)
+bool ReadTags(SqlStatement &query, RegisterConnection *db, std::vector<TestTag> &dest)
 {
     while (query.StepRow()) {
         TestTag &tag = dest.emplace_back();
@@ -29,7 +29,7 @@ const TableColumns &TagColumns()
 
 } // namespace
 
-CQelTagDataCtrl::CQelTagDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
+CQelTagDataCtrl::CQelTagDataCtrl(RegisterConnection *db) : CaQelDataCtrl(db)
 {
     static const QByteArray create = TagColumns().Create(
         "( ID integer primary key not null, TestCreated double, TableName varchar(50), Seconds integer, Info "

@@ -9,7 +9,7 @@
 class CQelTagDataCtrl : public CaQelDataCtrl<TestTag>
 {
 public:
-    explicit CQelTagDataCtrl(CaQelDatabase *db);
+    explicit CQelTagDataCtrl(RegisterConnection *db);
 
     // Every tag whose TestCreated equals the time, whatever its TableName.
     bool LoadForTest(std::vector<TestTag> &dest, double testCreated);

@@ -198,7 +198,7 @@ struct TestTable<CQelManual>
 };
 
 template <class T>
-CQelTestDataCtrl<T>::CQelTestDataCtrl(CaQelDatabase *db) : CaQelDataCtrl<T>(db)
+CQelTestDataCtrl<T>::CQelTestDataCtrl(RegisterConnection *db) : CaQelDataCtrl<T>(db)
 {
     static const QByteArray create = TestTable<T>::Columns().Create(TestTable<T>::Definition);
     PrepareCountedTable(this->m_db, TableName(), create.constData());

@@ -28,7 +28,7 @@ class CQelTestDataCtrl : public CaQelDataCtrl<T>
 {
 public:
     // Creates the table when missing, else installs its change counter.
-    explicit CQelTestDataCtrl(CaQelDatabase *db);
+    explicit CQelTestDataCtrl(RegisterConnection *db);
 
     // Inserts an entry for the person holding its tests by name, unless the
     // person has none. False when the query cannot be prepared or the rows

@@ -22,7 +22,7 @@ bool IsEarlyVersion(const QString &version)
 
 } // namespace
 
-CQelVersionDataCtrl::CQelVersionDataCtrl(CaQelDatabase *db) : m_db(db)
+CQelVersionDataCtrl::CQelVersionDataCtrl(RegisterConnection *db) : m_db(db)
 {
     static const QByteArray create =
         VersionColumns().Create("( Software varchar(100), Version varchar(50), Created double, LastChange double);");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 class CQelVersionDataCtrl
 {
 public:
-    explicit CQelVersionDataCtrl(CaQelDatabase *db);
+    explicit CQelVersionDataCtrl(RegisterConnection *db);
 
     // version is left unchanged when no row matches.
     bool GetVersion(const QString &software, QString &version);
@@ -21,5 +21,5 @@ public:
     bool ConversionDue();
 
 private:
-    CaQelDatabase *m_db;
+    RegisterConnection *m_db;
 };

@@ -1,6 +1,6 @@
 #include "register/dbtransaction.h"
 
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 
 #include <QCoreApplication>
@@ -12,14 +12,14 @@ namespace {
 
 // Runs sql; on failure, its error text, or the lock's when another program
 // held the register past the busy handler's wait.
-QString Run(CaQelDatabase *db, const char *sql)
+QString Run(RegisterConnection *db, const char *sql)
 {
     QElapsedTimer waited;
     waited.start();
     const int rc = sqlite3_exec(db->Handle(), sql, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return QString();
-    const QString reason = CQelDatabase_BDE::IsLock(rc) ? CQelDatabase_BDE::LockedReason(waited.elapsed())
+    const QString reason = SqliteConnection::IsLock(rc) ? SqliteConnection::LockedReason(waited.elapsed())
                                                         : QString::fromUtf8(sqlite3_errmsg(db->Handle()));
     return QCoreApplication::translate("DbTransaction",
                                        "Cannot change the register '%1': %2").arg(db->FileName(), reason);
@@ -27,7 +27,7 @@ QString Run(CaQelDatabase *db, const char *sql)
 
 } // namespace
 
-DBTransaction::DBTransaction(CaQelDatabase *db, Kind kind) : m_db(db)
+DBTransaction::DBTransaction(RegisterConnection *db, Kind kind) : m_db(db)
 {
     sqlite3 *handle = m_db ? m_db->Handle() : nullptr;
     if (!handle) {

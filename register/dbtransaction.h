@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class CaQelDatabase;
+class RegisterConnection;
 
 // A transaction for the lifetime of the object. When the connection already
 // has one open this object serves inside it and does nothing; else it begins
@@ -14,7 +14,7 @@ class DBTransaction
 {
 public:
     enum class Kind { Write, Read };
-    explicit DBTransaction(CaQelDatabase *db, Kind kind = Kind::Write);
+    explicit DBTransaction(RegisterConnection *db, Kind kind = Kind::Write);
     ~DBTransaction();
     DBTransaction(const DBTransaction &) = delete;
     DBTransaction &operator=(const DBTransaction &) = delete;
@@ -29,7 +29,7 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    CaQelDatabase *m_db;
+    RegisterConnection *m_db;
     bool m_own = false;
     bool m_open = false;
     QString m_error;

@@ -59,7 +59,7 @@ bool BindPersonInfo(SqlStatement &s, int index, const CQelPerson &p)
 
 } // namespace
 
-CGroupQelDataCtrl::CGroupQelDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
+CGroupQelDataCtrl::CGroupQelDataCtrl(RegisterConnection *db) : CaQelDataCtrl(db)
 {
     static const QByteArray create = GroupColumns().Create(
         "( ID integer primary key not null, Name varchar(50), ContactLastName "
@@ -111,7 +111,7 @@ bool CGroupQelDataCtrl::Update(CQelGroup &group)
                          [&group](SqlStatement &s) { return BindGroup(s, 1, group) && s.Bind(8, group.ID); });
 }
 
-CPersonQelDataCtrl::CPersonQelDataCtrl(CaQelDatabase *db) : CaQelDataCtrl(db)
+CPersonQelDataCtrl::CPersonQelDataCtrl(RegisterConnection *db) : CaQelDataCtrl(db)
 {
     static const QByteArray create = PersonColumns().Create(
         "( ID integer primary key not null, LastName varchar(75), FirstName "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 
@@ -15,7 +15,7 @@ template <class T, class Key = T>
 class CaQelDataCtrl
 {
 public:
-    explicit CaQelDataCtrl(CaQelDatabase *db) : m_db(db) {}
+    explicit CaQelDataCtrl(RegisterConnection *db) : m_db(db) {}
     CaQelDataCtrl(const CaQelDataCtrl &) = delete;
     CaQelDataCtrl &operator=(const CaQelDataCtrl &) = delete;
 
@@ -23,18 +23,18 @@ public:
     // Rewrites the row of the record's ID.
     virtual bool Update(T &record) = 0;
 
-    CaQelDatabase *Database() const { return m_db; }
+    RegisterConnection *Database() const { return m_db; }
 
 protected:
     ~CaQelDataCtrl() = default;
 
-    CaQelDatabase *m_db;
+    RegisterConnection *m_db;
 };
 
 class CGroupQelDataCtrl : public CaQelDataCtrl<CQelGroup, int64_t>
 {
 public:
-    explicit CGroupQelDataCtrl(CaQelDatabase *db);
+    explicit CGroupQelDataCtrl(RegisterConnection *db);
 
     // All groups by name (byte-wise). False when the query cannot be prepared
     // or the rows cannot all be read (the groups read stay in dest).
@@ -48,7 +48,7 @@ public:
 class CPersonQelDataCtrl : public CaQelDataCtrl<CQelPerson>
 {
 public:
-    explicit CPersonQelDataCtrl(CaQelDatabase *db);
+    explicit CPersonQelDataCtrl(RegisterConnection *db);
 
     // Appends the group's persons by last name (byte-wise); false as LoadAll.
     bool LoadForGroup(CQelGroup &group);

@@ -2,7 +2,7 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -297,7 +297,7 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
     return result;
 }
 
-bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result)
+bool BeforeBulkChange(RegisterConnection *db, WithoutCopy without, Result &result)
 {
     const QString path = db ? db->FileName() : QString();
     result = Make(db ? db->Handle() : nullptr, path);

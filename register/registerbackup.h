@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class CaQelDatabase;
+class RegisterConnection;
 struct sqlite3;
 
 // Copies of a register made before a bulk change (the one-time conversion, a
@@ -40,7 +40,7 @@ enum class WithoutCopy {
 // Makes the backup before a bulk change of the register open on db. False
 // when the change must not go on (no copy, and the user said No or the
 // caller refuses); result tells what was made or why not.
-bool BeforeBulkChange(CaQelDatabase *db, WithoutCopy without, Result &result);
+bool BeforeBulkChange(RegisterConnection *db, WithoutCopy without, Result &result);
 
 // Waits until the backups made since the last call are on the disk; called
 // before a change is committed. The first failure, or empty.

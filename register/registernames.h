@@ -16,6 +16,6 @@ inline constexpr const char *HrFactorTable = "Veltra653HrFactor";
 inline constexpr const char *GroupTable = "Groups";
 inline constexpr const char *PersonTable = "Persons";
 inline constexpr const char *VersionTable = "SoftwareVersion";
-inline constexpr const char *TestrefTable = "TestReferences";
+inline constexpr const char *TestRegistrationTable = "TestReferences";
 
 } // namespace RegisterNames

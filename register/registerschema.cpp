@@ -1,6 +1,6 @@
 #include "register/registerschema.h"
 
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
 
@@ -29,9 +29,9 @@ const Index AllIndexes[] = {
 
 const char *const Tables[] = {RegisterNames::GroupTable,   RegisterNames::PersonTable,   RegisterNames::AstrandTable,
                               RegisterNames::YMCATable,    RegisterNames::ManualTable,   RegisterNames::TagTable,
-                              RegisterNames::HrFactorTable, RegisterNames::TestrefTable, RegisterNames::VersionTable};
+                              RegisterNames::HrFactorTable, RegisterNames::TestRegistrationTable, RegisterNames::VersionTable};
 
-bool Exists(CaQelDatabase *db, const char *type, const char *name)
+bool Exists(RegisterConnection *db, const char *type, const char *name)
 {
     SqlStatement query(db, QByteArrayLiteral("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?"));
     return query.Prepared() && query.Bind(1, QString::fromLatin1(type)) && query.Bind(2, QString::fromLatin1(name))
@@ -40,7 +40,7 @@ bool Exists(CaQelDatabase *db, const char *type, const char *name)
 
 } // namespace
 
-bool Complete(CaQelDatabase *db)
+bool Complete(RegisterConnection *db)
 {
     if (!db || !db->Handle())
         return true; // nothing to make without a connection
@@ -56,7 +56,7 @@ bool Complete(CaQelDatabase *db)
     return rows.Prepared() && rows.StepRow();
 }
 
-bool CreateIndexes(CaQelDatabase *db)
+bool CreateIndexes(RegisterConnection *db)
 {
     if (!db || !db->Handle())
         return false;

@@ -2,7 +2,7 @@
 
 #include "base/qeltext.h"
 #include "base/userinterface.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/storedtexts.h"
 
@@ -10,7 +10,7 @@
 
 #include <sqlite3.h>
 
-SqlStatement::SqlStatement(CaQelDatabase *db, const char *sql)
+SqlStatement::SqlStatement(RegisterConnection *db, const char *sql)
     : SqlStatement(db ? db->Handle() : nullptr, QByteArray::fromRawData(sql, qstrlen(sql)))
 {
 }
@@ -31,7 +31,7 @@ void SqlStatement::Prepare(sqlite3 *db, const QByteArray &sql)
     }
 }
 
-SqlStatement::SqlStatement(CaQelDatabase *db, const QByteArray &sql, ReuseTag)
+SqlStatement::SqlStatement(RegisterConnection *db, const QByteArray &sql, ReuseTag)
 {
     if (!db)
         return;
@@ -181,7 +181,7 @@ bool PreparedOrReport(const SqlStatement &statement)
     return false;
 }
 
-bool RowsComplete(const SqlStatement &statement, CaQelDatabase *db, const char *table)
+bool RowsComplete(const SqlStatement &statement, RegisterConnection *db, const char *table)
 {
     static_assert(SQLITE_DONE == 101);
     if (statement.Done())
@@ -195,7 +195,7 @@ bool RowsComplete(const SqlStatement &statement, CaQelDatabase *db, const char *
     return false;
 }
 
-bool CreateTableIfMissing(CaQelDatabase *db, const char *table, const char *createSql)
+bool CreateTableIfMissing(RegisterConnection *db, const char *table, const char *createSql)
 {
     if (!db || !db->Handle() || db->TableMissing(QString::fromLatin1(table)) != 1)
         return false;
@@ -205,7 +205,7 @@ bool CreateTableIfMissing(CaQelDatabase *db, const char *table, const char *crea
     return rc == SQLITE_OK;
 }
 
-void PrepareCountedTable(CaQelDatabase *db, const char *table, const char *createSql)
+void PrepareCountedTable(RegisterConnection *db, const char *table, const char *createSql)
 {
     if (!db || !db->Handle())
         return;
@@ -220,7 +220,7 @@ QByteArray QuoteIdentifier(const QString &name)
     return '"' + quoted + '"';
 }
 
-bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
+bool InsertRow(RegisterConnection *db, const char *idTable, const char *sql,
                const std::function<bool(SqlStatement &, int64_t)> &bind)
 {
     DBTransaction transaction(db);
@@ -250,7 +250,7 @@ bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
     return false;
 }
 
-bool ExecuteChange(CaQelDatabase *db, const char *sql,
+bool ExecuteChange(RegisterConnection *db, const char *sql,
                    const std::function<bool(SqlStatement &)> &bind)
 {
     SqlStatement change(db, sql);

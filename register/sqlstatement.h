@@ -9,20 +9,20 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-class CaQelDatabase;
+class RegisterConnection;
 class StoredTexts;
 
 // One prepared statement, finalized on every path.
 class SqlStatement
 {
 public:
-    SqlStatement(CaQelDatabase *db, const char *sql);
+    SqlStatement(RegisterConnection *db, const char *sql);
     SqlStatement(sqlite3 *db, const QByteArray &sql);
     // Uses the connection's reusable statement for sql when it keeps one;
     // it is reset and its bindings cleared at destruction instead of being
     // finalized.
     enum ReuseTag { Reuse };
-    SqlStatement(CaQelDatabase *db, const QByteArray &sql, ReuseTag);
+    SqlStatement(RegisterConnection *db, const QByteArray &sql, ReuseTag);
     ~SqlStatement();
     SqlStatement(const SqlStatement &) = delete;
     SqlStatement &operator=(const SqlStatement &) = delete;
@@ -77,7 +77,7 @@ private:
 // read error, naming the table and the register's file, is noted on the
 // connection and shown (once until the connection's read error is cleared),
 // and the result is false.
-bool RowsComplete(const SqlStatement &statement, CaQelDatabase *db, const char *table);
+bool RowsComplete(const SqlStatement &statement, RegisterConnection *db, const char *table);
 
 // True when the statement is prepared; otherwise shows the connection's
 // error text and returns false.
@@ -85,22 +85,22 @@ bool PreparedOrReport(const SqlStatement &statement);
 
 // Creates a table with its statement when TableMissing answers 1. True when
 // it was created just now; a failed creation is ignored.
-bool CreateTableIfMissing(CaQelDatabase *db, const char *table, const char *createSql);
+bool CreateTableIfMissing(RegisterConnection *db, const char *table, const char *createSql);
 
 // Creates the table when missing and, unless it was just created, installs
 // the change counter triggers for it on this connection.
-void PrepareCountedTable(CaQelDatabase *db, const char *table, const char *createSql);
+void PrepareCountedTable(RegisterConnection *db, const char *table, const char *createSql);
 
 // Runs NextId of idTable and the insert in one write transaction (or inside
 // the one already open), so that two writers cannot pick the same ID. bind
 // gets the statement and the new ID; it assigns the ID to the record and
 // binds the values. Failures are shown with the error text.
-bool InsertRow(CaQelDatabase *db, const char *idTable, const char *sql,
+bool InsertRow(RegisterConnection *db, const char *idTable, const char *sql,
                const std::function<bool(SqlStatement &, int64_t)> &bind);
 
 // Prepares, binds and steps a statement that changes rows; false (with the
 // error text shown) when it cannot be prepared or fails.
-bool ExecuteChange(CaQelDatabase *db, const char *sql,
+bool ExecuteChange(RegisterConnection *db, const char *sql,
                    const std::function<bool(SqlStatement &)> &bind);
 
 // The identifier quoted for SQL ("a""b").

@@ -138,7 +138,7 @@ bool AddTest(CQelBDataManager &manager, CQelPerson &person, Dice &dice, int kind
 bool GenerateRegister(CQelBDataManager &manager, int groups, int personsPerGroup,
                       int testsPerPerson, int samplesPerTest, uint32_t seed)
 {
-    CaQelDatabase *db = manager.Database();
+    RegisterConnection *db = manager.Database();
     if (!db)
         return false;
     Dice dice(seed);

@@ -2,7 +2,7 @@
 
 #include "base/userinterface.h"
 #include "register/cqelbasetest.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/sqlstatement.h"
 #include "register/testblobs.h"
 
@@ -21,7 +21,7 @@ bool ReadBlob(StoredSeriesRow &row, const char *column, QByteArray &blob)
     if (row.Failed)
         return false;
     row.Failed = true;
-    CaQelDatabase *db = row.Source ? row.Source->Database() : nullptr;
+    RegisterConnection *db = row.Source ? row.Source->Database() : nullptr;
     const QString failure = QCoreApplication::translate("TestSeries",
                                                         "Cannot read the table %1 of the register '%2': %3")
                                 .arg(QString::fromLatin1(row.Table), db ? db->FileName() : row.FileName);

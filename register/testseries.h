@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class CaQelDatabase;
+class RegisterConnection;
 
 // The connection that tests listed from it read their series through. The
 // connection cuts it off when it goes, so that a test kept longer (a copy in
@@ -16,12 +16,12 @@ class CaQelDatabase;
 class SeriesSource
 {
 public:
-    explicit SeriesSource(CaQelDatabase *db) : m_db(db) {}
-    CaQelDatabase *Database() const { return m_db; }
+    explicit SeriesSource(RegisterConnection *db) : m_db(db) {}
+    RegisterConnection *Database() const { return m_db; }
     void CutOff() { m_db = nullptr; }
 
 private:
-    CaQelDatabase *m_db;
+    RegisterConnection *m_db;
 };
 
 // The stored row of a listed test, shared by the test's series and by its

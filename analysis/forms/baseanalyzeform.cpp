@@ -24,7 +24,7 @@
 #include <qcustomplot.h>
 
 // The size the window is laid out at, and its least.
-constexpr QSize DesignedSize(663, 435);
+constexpr QSize DefaultSize(663, 435);
 
 QLineEdit *ReadOnlyEdit(QWidget *parent)
 {
@@ -42,8 +42,8 @@ TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("BaseAnalyzeForm"));
-    resize(DesignedSize);
-    setMinimumSize(DesignedSize);
+    resize(DefaultSize);
+    setMinimumSize(DefaultSize);
     PageControl = new QTabWidget(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -258,7 +258,7 @@ void TBaseAnalyzeForm::showEvent(QShowEvent *event)
 {
     // That size holds the texts in the font the window is laid out for; in
     // a wider one the window grows instead of cutting them.
-    setMinimumSize(layout()->minimumSize().expandedTo(DesignedSize));
+    setMinimumSize(layout()->minimumSize().expandedTo(DefaultSize));
     QWidget::showEvent(event);
 }
 

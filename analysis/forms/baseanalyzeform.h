@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/analysisview.h"
-#include "analysis/reports/analyzequickreport.h"
+#include "analysis/reports/analyzereport.h"
 #include "analysis/testexport.h"
 #include "register/testref.h"
 

@@ -10,7 +10,7 @@ namespace {
 
 // The copy, its analysis and the report, in the order the window makes them.
 template <class Test, class Analysis, class Report>
-std::unique_ptr<TAnalyzeQuickReport> Make(TestKind kind, const CQelBaseTest &stored, CQelBDataManager &manager,
+std::unique_ptr<TAnalyzeReport> Make(TestKind kind, const CQelBaseTest &stored, CQelBDataManager &manager,
                                           const ReportOptions &options)
 {
     OwnedTest<Test> copy(static_cast<const Test &>(stored));
@@ -38,16 +38,16 @@ std::unique_ptr<TestReports> StoredTestReports(CQelBDataManager &manager, const 
     auto reports = std::make_unique<TestReports>();
     switch (ref.Kind) {
     case TestKind::Astrand:
-        reports->Report = Make<CQelAstrand, AstrandAnalyze, TAstrandAnalyzeQuickReport>(ref.Kind, *stored, manager, options);
+        reports->Report = Make<CQelAstrand, AstrandAnalyze, TAstrandAnalyzeReport>(ref.Kind, *stored, manager, options);
         break;
     case TestKind::YMCA:
-        reports->Report = Make<CQelYMCA, YmcaAnalyze, TYmcaAnalyzeQuickReport>(ref.Kind, *stored, manager, options);
+        reports->Report = Make<CQelYMCA, YmcaAnalyze, TYmcaAnalyzeReport>(ref.Kind, *stored, manager, options);
         break;
     case TestKind::Manual:
-        reports->Report = Make<CQelManual, ManualAnalyze, TManualAnalyzeQuickReport>(ref.Kind, *stored, manager, options);
+        reports->Report = Make<CQelManual, ManualAnalyze, TManualAnalyzeReport>(ref.Kind, *stored, manager, options);
         break;
     }
     if (options.WithGraph && RecordedFromErgometer(ref.Kind, *stored))
-        reports->Graph = std::make_unique<TTestGraphQuickReport>(ref.Kind, stored->Data);
+        reports->Graph = std::make_unique<TTestGraphReport>(ref.Kind, stored->Data);
     return reports;
 }

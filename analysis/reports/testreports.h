@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/reports/analyzequickreport.h"
-#include "analysis/reports/testgraphquickreport.h"
+#include "analysis/reports/analyzereport.h"
+#include "analysis/reports/testgraphreport.h"
 #include "register/testref.h"
 
 #include <memory>
@@ -14,8 +14,8 @@ class CQelBDataManager;
 // window prints and what veltra-cli writes.
 struct TestReports
 {
-    std::unique_ptr<TAnalyzeQuickReport> Report;
-    std::unique_ptr<TTestGraphQuickReport> Graph; // none for a test without a recording
+    std::unique_ptr<TAnalyzeReport> Report;
+    std::unique_ptr<TTestGraphReport> Graph; // none for a test without a recording
 
     // The reports in printing order.
     std::vector<const TBandReport *> All() const;

@@ -10,7 +10,7 @@
 #include "ergometer/testsettings.h"
 #include "maintenance/forms/dbconvertform.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

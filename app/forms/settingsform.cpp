@@ -3,7 +3,7 @@
 #include "base/settings.h"
 #include "base/userinterface.h"
 #include "ergometer/maxhrcalc.h"
-#include "register/dblmapper.h"
+#include "register/countrynametable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,16 +64,16 @@ TSettingsForm::TSettingsForm(Settings &settings, QWidget *parent)
     PageControl->addTab(CreateMiscPage(), tr("Misc"));
     PageControl->addTab(CreatePersonPage(), tr("Person"));
 
-    OKBitBtn = new QPushButton(tr("OK"), this);
-    OKBitBtn->setDefault(true);
-    CancelBitBtn = new QPushButton(tr("Cancel"), this);
-    connect(OKBitBtn, &QPushButton::clicked, this, &TSettingsForm::OKBitBtnClick);
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(tr("Cancel"), this);
+    connect(OKButton, &QPushButton::clicked, this, &TSettingsForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKBitBtn);
-    buttons->addWidget(CancelBitBtn);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     layout->addLayout(buttons);
@@ -189,7 +189,7 @@ QWidget *TSettingsForm::CreatePersonPage()
 
 void TSettingsForm::FillCountries()
 {
-    const DBLMapper &mapper = DBLMapper::Instance();
+    const CountryNameTable &mapper = CountryNameTable::Instance();
     QStringList names = mapper.DisplayNames();
     names.sort();
     CountryComboBox->addItems(names);
@@ -230,13 +230,13 @@ void TSettingsForm::FormulaCheckBoxClick(int formula)
 
 // Nothing is stored until every entry is valid: a refused entry followed by
 // Cancel leaves the settings as they were when the dialog opened.
-void TSettingsForm::OKBitBtnClick()
+void TSettingsForm::OKButtonClick()
 {
     Settings::FormulaRanges ranges;
     if (!ValidateFormulas(ranges))
         return;
     Settings &settings = m_settings;
-    settings.SetCountry(DBLMapper::Instance().DisplayToStored(CountryComboBox->currentText()));
+    settings.SetCountry(CountryNameTable::Instance().DisplayToStored(CountryComboBox->currentText()));
     settings.SetMetricUnits(MetricRadioButton->isChecked());
     settings.SetUserName(UserEdit->text());
     settings.SetUserPhone(PhoneEdit->text());

@@ -44,11 +44,11 @@ public:
     QComboBox *ReportTypeComboBox = nullptr;
     QComboBox *CountryComboBox = nullptr;
     QLineEdit *DefaultSupervisorNameEdit = nullptr;
-    QPushButton *OKBitBtn = nullptr;
-    QPushButton *CancelBitBtn = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
 
 public slots:
-    void OKBitBtnClick();
+    void OKButtonClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

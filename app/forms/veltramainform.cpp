@@ -16,13 +16,13 @@
 #include "browser/forms/welcomescreenform.h"
 #include "ergometer/forms/addtestform.h"
 #include "ergometer/forms/basetestform.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/comparisonwindows.h"
 #include "maintenance/forms/dbconvertform.h"
 #include "maintenance/forms/syncform.h"
 #include "base/paths.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 #include "register/cqelbdatamanager.h"
 
@@ -325,7 +325,7 @@ void TVeltraMainForm::SetCloseTarget(QWidget *window)
 
 void TVeltraMainForm::RefreshNow()
 {
-    CaQelDatabase *db = m_manager.Database();
+    RegisterConnection *db = m_manager.Database();
     if ( m_refreshPause.IsHeld() || !db || db->IsUnchanged())
         return;
     // The reload rebuilds every record; the browser drops what it held and
@@ -427,7 +427,7 @@ void TVeltraMainForm::PerformTest()
             UI().ShowMessage(error, UserInterface::Icon::Error);
             return;
         }
-        TBaseTestForm form(m_manager, *person, std::make_unique<W375_Ctrl>(std::move(device)),
+        TBaseTestForm form(m_manager, *person, std::make_unique<ErgometerLink>(std::move(device)),
                            TestSettings::From(m_settings));
         form.exec();
     });

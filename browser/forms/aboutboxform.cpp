@@ -19,12 +19,12 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
 
     auto *bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image1 = new QLabel(bevel);
-    Image1->setPixmap(VeltraIcons::Pixmap(QStringLiteral("bike"), QSize(145, 145)));
-    Image1->setFixedSize(145, 145);
+    BikeImage = new QLabel(bevel);
+    BikeImage->setPixmap(VeltraIcons::Pixmap(QStringLiteral("bike"), QSize(145, 145)));
+    BikeImage->setFixedSize(145, 145);
     auto *bevelLayout = new QVBoxLayout(bevel);
     bevelLayout->setContentsMargins(4, 4, 4, 4);
-    bevelLayout->addWidget(Image1);
+    bevelLayout->addWidget(BikeImage);
 
     ProductName = new QLabel(ApplicationTitle(), this);
     QFont nameFont(QStringLiteral("Arial"));
@@ -40,9 +40,9 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
                                  "All rights reserved."),
                               this);
 
-    OkBitBtn = new QPushButton(tr("OK"), this);
-    OkBitBtn->setDefault(true);
-    connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *texts = new QVBoxLayout;
     texts->addWidget(ProductName);
@@ -58,7 +58,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
     top->addLayout(texts, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkBitBtn);
+    buttons->addWidget(OKButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);

@@ -16,8 +16,8 @@ public:
     // "Version " and the program's version.
     static QString VersionText();
 
-    QLabel *Image1 = nullptr;
+    QLabel *BikeImage = nullptr;
     QLabel *ProductName = nullptr;
     QLabel *Version = nullptr;
-    QPushButton *OkBitBtn = nullptr;
+    QPushButton *OKButton = nullptr;
 };

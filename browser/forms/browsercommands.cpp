@@ -106,7 +106,7 @@ TBrowserCommands::TBrowserCommands(QObject *parent)
 
     for (QAction *action : {Print, Export, CloseWindow})
         action->setEnabled(false);
-    Apply(CBrowserContents::LevelToolButtons(blDatabase, 0));
+    Apply(CBrowserContents::LevelCommands(blDatabase, 0));
 }
 
 QList<QAction *> TBrowserCommands::All() const
@@ -128,7 +128,7 @@ QAction *TBrowserCommands::Command(const QString &name) const
     return nullptr;
 }
 
-void TBrowserCommands::Apply(const CBrowserContents::ToolButtons &on)
+void TBrowserCommands::Apply(const CBrowserContents::EnabledCommands &on)
 {
     const std::pair<QAction *, bool> states[] = {
         {AddGroup, on.AddGroup},
@@ -141,7 +141,7 @@ void TBrowserCommands::Apply(const CBrowserContents::ToolButtons &on)
         {Add, on.Add},
         {Edit, on.Edit},
         {Remove, on.Remove},
-        {Analyze, on.Analyse},
+        {Analyze, on.Analyze},
         {Compare, on.Compare},
         {RemoveTest, on.RemoveTest},
         {AddToContainer, on.AddTestToContainer},

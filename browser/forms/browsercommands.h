@@ -70,5 +70,5 @@ public:
     QAction *Command(const QString &name) const;
 
     // Enables the browser's commands for what is selected.
-    void Apply(const CBrowserContents::ToolButtons &on);
+    void Apply(const CBrowserContents::EnabledCommands &on);
 };

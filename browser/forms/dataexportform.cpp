@@ -66,19 +66,19 @@ TExportForm::TExportForm(QWidget *parent)
     static_cast<QVBoxLayout *>(TimeRadioGroup->layout())->addLayout(period);
     layout->addWidget(TimeRadioGroup);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(tr("OK"), this);
-    BitBtn1->setDefault(true);
-    CancelBitBtn = new QPushButton(tr("Cancel"), this);
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(CancelBitBtn);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(BitBtn1, &QPushButton::clicked, this, &TExportForm::BitBtn1Click);
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OKButton, &QPushButton::clicked, this, &TExportForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TExportForm::BitBtn1Click()
+void TExportForm::OKButtonClick()
 {
     const int destination = exportButtons->checkedId();
     if (destination != 0) {

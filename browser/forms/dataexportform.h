@@ -33,11 +33,11 @@ public:
     QButtonGroup *timeButtons = nullptr; // 0 Whole Test, 1 Chart's Limits, 2 Custom Period:
     QSpinBox *MinUpDown = nullptr;
     QSpinBox *MaxUpDown = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *CancelBitBtn = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
 
 private:
-    void BitBtn1Click();
+    void OKButtonClick();
 
     QString m_fileName;
 };

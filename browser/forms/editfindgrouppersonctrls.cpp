@@ -5,7 +5,7 @@
 #include "browser/forms/editpersonform.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
-#include "register/dblmapper.h"
+#include "register/countrynametable.h"
 
 CQelEditGroupCtrl::CQelEditGroupCtrl(QWidget *parent)
     : m_form(std::make_unique<TEditGroupForm>(parent))
@@ -35,7 +35,7 @@ bool CQelEditPersonCtrl::Edit(CQelPerson &person, bool isNew)
         person.Height = 175;
         person.Weight = 70000;
         person.DateOfBirth = QelDate::Encode(1970, 1, 1);
-        person.Country = DBLMapper::Instance().StoredToDisplay(m_defaultCountry);
+        person.Country = CountryNameTable::Instance().StoredToDisplay(m_defaultCountry);
     }
     m_form->LoadFromPerson(person);
     return m_form->exec() == QDialog::Accepted && m_form->StoreToPerson(person);
@@ -43,7 +43,7 @@ bool CQelEditPersonCtrl::Edit(CQelPerson &person, bool isNew)
 
 QStringList CQelEditPersonCtrl::CountryNames() const
 {
-    return DBLMapper::Instance().DisplayNames();
+    return CountryNameTable::Instance().DisplayNames();
 }
 
 bool CQelEditPersonCtrl::MetricPreferred() const

@@ -20,34 +20,34 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     setObjectName(QStringLiteral("EditGroupForm"));
     setWindowTitle(tr("Group Information"));
 
-    GroupBox1 = new QGroupBox(tr("General:"), this);
-    NameEdit = new QLineEdit(GroupBox1);
+    GeneralGroupBox = new QGroupBox(tr("General:"), this);
+    NameEdit = new QLineEdit(GeneralGroupBox);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    AddInfoMemo = new QPlainTextEdit(GroupBox1);
+    AddInfoMemo = new QPlainTextEdit(GeneralGroupBox);
     AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
     AddInfoMemo->setTabChangesFocus(true);
-    auto *general = new QFormLayout(GroupBox1);
+    auto *general = new QFormLayout(GeneralGroupBox);
     general->addRow(tr("Group Name:"), NameEdit);
     general->addRow(tr("Additional Info:"), AddInfoMemo);
 
-    GroupBox2 = new QGroupBox(tr("Contact Person:"), this);
-    FNameEdit = new QLineEdit(GroupBox2);
+    ContactPersonGroupBox = new QGroupBox(tr("Contact Person:"), this);
+    FNameEdit = new QLineEdit(ContactPersonGroupBox);
     FNameEdit->setObjectName(QStringLiteral("FNameEdit"));
-    LNameEdit = new QLineEdit(GroupBox2);
+    LNameEdit = new QLineEdit(ContactPersonGroupBox);
     LNameEdit->setObjectName(QStringLiteral("LNameEdit"));
-    PhoneEdit = new QLineEdit(GroupBox2);
+    PhoneEdit = new QLineEdit(ContactPersonGroupBox);
     PhoneEdit->setObjectName(QStringLiteral("PhoneEdit"));
-    EMailEdit = new QLineEdit(GroupBox2);
+    EMailEdit = new QLineEdit(ContactPersonGroupBox);
     EMailEdit->setObjectName(QStringLiteral("EMailEdit"));
-    MailBitBtn = new QToolButton(GroupBox2);
-    MailBitBtn->setObjectName(QStringLiteral("MailBitBtn"));
-    MailBitBtn->setText(QStringLiteral("@"));
-    MailBitBtn->setToolTip(tr("Send E-mail to this Person"));
-    MailBitBtn->setFocusPolicy(Qt::NoFocus);
+    MailButton = new QToolButton(ContactPersonGroupBox);
+    MailButton->setObjectName(QStringLiteral("MailButton"));
+    MailButton->setText(QStringLiteral("@"));
+    MailButton->setToolTip(tr("Send E-mail to this Person"));
+    MailButton->setFocusPolicy(Qt::NoFocus);
     auto *mailRow = new QHBoxLayout;
     mailRow->addWidget(EMailEdit);
-    mailRow->addWidget(MailBitBtn);
-    auto *contact = new QFormLayout(GroupBox2);
+    mailRow->addWidget(MailButton);
+    auto *contact = new QFormLayout(ContactPersonGroupBox);
     contact->addRow(tr("First Name:"), FNameEdit);
     contact->addRow(tr("Last Name:"), LNameEdit);
     contact->addRow(tr("Phone:"), PhoneEdit);
@@ -55,17 +55,17 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     AlignFormColumns({general, contact});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKBitBtn = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    CancelBitBtn = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
-    connect(OKBitBtn, &QPushButton::clicked, this, &TEditGroupForm::OKBitBtnClick);
+    OKButton = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    connect(OKButton, &QPushButton::clicked, this, &TEditGroupForm::OKButtonClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addWidget(GroupBox2);
+    layout->addWidget(GeneralGroupBox);
+    layout->addWidget(ContactPersonGroupBox);
     layout->addWidget(buttons);
 
     setTabOrder(NameEdit, AddInfoMemo);
@@ -73,8 +73,8 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     setTabOrder(FNameEdit, LNameEdit);
     setTabOrder(LNameEdit, PhoneEdit);
     setTabOrder(PhoneEdit, EMailEdit);
-    setTabOrder(EMailEdit, OKBitBtn);
-    setTabOrder(OKBitBtn, CancelBitBtn);
+    setTabOrder(EMailEdit, OKButton);
+    setTabOrder(OKButton, CancelButton);
 
     // The size the form is laid out at, or what the texts need in this
     // machine's fonts.
@@ -83,7 +83,7 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
 }
 
 // A group needs a name; one made only of spaces is none.
-void TEditGroupForm::OKBitBtnClick()
+void TEditGroupForm::OKButtonClick()
 {
     if (NameEdit->text().trimmed().isEmpty()) {
         UI().ShowMessage(tr("Please enter a name for the group."), UserInterface::Icon::Information);

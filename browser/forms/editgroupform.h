@@ -23,18 +23,18 @@ public:
     // Copies the entries unchanged into the record; always succeeds.
     bool StoreToGroup(CQelGroup &group) const;
 
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GeneralGroupBox = nullptr;
     QLineEdit *NameEdit = nullptr;
     QPlainTextEdit *AddInfoMemo = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *ContactPersonGroupBox = nullptr;
     QLineEdit *FNameEdit = nullptr;
     QLineEdit *LNameEdit = nullptr;
     QLineEdit *PhoneEdit = nullptr;
     QLineEdit *EMailEdit = nullptr;
-    QToolButton *MailBitBtn = nullptr;
-    QPushButton *OKBitBtn = nullptr;
-    QPushButton *CancelBitBtn = nullptr;
+    QToolButton *MailButton = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
 
 private:
-    void OKBitBtnClick();
+    void OKButtonClick();
 };

@@ -100,29 +100,29 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     setObjectName(QStringLiteral("EditPersonForm"));
     setWindowTitle(tr("Person Information"));
 
-    GroupBox1 = new QGroupBox(tr("General:"), this);
-    FirstNameEdit = NamedEdit("FirstNameEdit", GroupBox1);
-    LastNameEdit = NamedEdit("LastNameEdit", GroupBox1);
-    AddressEdit = NamedEdit("AddressEdit", GroupBox1);
-    TownEdit = NamedEdit("TownEdit", GroupBox1);
-    PostCodeEdit = NamedEdit("PostCodeEdit", GroupBox1);
-    CountryComboBox = new QComboBox(GroupBox1);
+    GeneralGroupBox = new QGroupBox(tr("General:"), this);
+    FirstNameEdit = NamedEdit("FirstNameEdit", GeneralGroupBox);
+    LastNameEdit = NamedEdit("LastNameEdit", GeneralGroupBox);
+    AddressEdit = NamedEdit("AddressEdit", GeneralGroupBox);
+    TownEdit = NamedEdit("TownEdit", GeneralGroupBox);
+    PostCodeEdit = NamedEdit("PostCodeEdit", GeneralGroupBox);
+    CountryComboBox = new QComboBox(GeneralGroupBox);
     CountryComboBox->setObjectName(QStringLiteral("CountryComboBox"));
     CountryComboBox->setMaxVisibleItems(10);
     // Styles that open the list as a menu over the field show every entry;
     // a plain list honours the 10 rows.
     CountryComboBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    PhoneEdit = NamedEdit("PhoneEdit", GroupBox1);
-    EmailEdit = NamedEdit("EmailEdit", GroupBox1);
-    MailBitBtn = new QToolButton(GroupBox1);
-    MailBitBtn->setObjectName(QStringLiteral("MailBitBtn"));
-    MailBitBtn->setText(QStringLiteral("@"));
-    MailBitBtn->setToolTip(tr("Send E-mail to this Person"));
-    MailBitBtn->setFocusPolicy(Qt::NoFocus);
+    PhoneEdit = NamedEdit("PhoneEdit", GeneralGroupBox);
+    EmailEdit = NamedEdit("EmailEdit", GeneralGroupBox);
+    MailButton = new QToolButton(GeneralGroupBox);
+    MailButton->setObjectName(QStringLiteral("MailButton"));
+    MailButton->setText(QStringLiteral("@"));
+    MailButton->setToolTip(tr("Send E-mail to this Person"));
+    MailButton->setFocusPolicy(Qt::NoFocus);
     auto *mailRow = new QHBoxLayout;
     mailRow->addWidget(EmailEdit);
-    mailRow->addWidget(MailBitBtn);
-    auto *general = new QFormLayout(GroupBox1);
+    mailRow->addWidget(MailButton);
+    auto *general = new QFormLayout(GeneralGroupBox);
     general->addRow(tr("First Name:"), FirstNameEdit);
     general->addRow(tr("Last Name:"), LastNameEdit);
     general->addRow(tr("Street Address:"), AddressEdit);
@@ -132,26 +132,26 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     general->addRow(tr("Phone Number:"), PhoneEdit);
     general->addRow(tr("E-Mail:"), mailRow);
 
-    GroupBox2 = new QGroupBox(tr("Physical Attributes:"), this);
-    HeightLabel = new QLabel(GroupBox2);
-    HeightUpDown = NamedSpinBox("HeightUpDown", 1, 250, 175, GroupBox2);
-    InchUpDown = NamedSpinBox("InchUpDown", 0, 11, 0, GroupBox2);
-    WeightLabel = new QLabel(GroupBox2);
-    WeightUpDown = new QDoubleSpinBox(GroupBox2);
+    PhysicalAttributesGroupBox = new QGroupBox(tr("Physical Attributes:"), this);
+    HeightLabel = new QLabel(PhysicalAttributesGroupBox);
+    HeightUpDown = NamedSpinBox("HeightUpDown", 1, 250, 175, PhysicalAttributesGroupBox);
+    InchUpDown = NamedSpinBox("InchUpDown", 0, 11, 0, PhysicalAttributesGroupBox);
+    WeightLabel = new QLabel(PhysicalAttributesGroupBox);
+    WeightUpDown = new QDoubleSpinBox(PhysicalAttributesGroupBox);
     WeightUpDown->setObjectName(QStringLiteral("WeightUpDown"));
     WeightUpDown->setDecimals(1);
     WeightUpDown->setRange(1, 999.9);
     WeightUpDown->setSingleStep(1);
     WeightUpDown->setValue(70);
-    MaleRadioButton = new QRadioButton(tr("Male"), GroupBox2);
+    MaleRadioButton = new QRadioButton(tr("Male"), PhysicalAttributesGroupBox);
     MaleRadioButton->setObjectName(QStringLiteral("MaleRadioButton"));
-    FemaleRadioButton = new QRadioButton(tr("Female"), GroupBox2);
+    FemaleRadioButton = new QRadioButton(tr("Female"), PhysicalAttributesGroupBox);
     FemaleRadioButton->setObjectName(QStringLiteral("FemaleRadioButton"));
     MaleRadioButton->setChecked(true);
-    DateTimePicker = new TDateField(GroupBox2);
+    DateTimePicker = new TDateField(PhysicalAttributesGroupBox);
     DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
     DateTimePicker->setDate(QDate(1970, 1, 1));
-    AddInfoMemo = new QPlainTextEdit(GroupBox2);
+    AddInfoMemo = new QPlainTextEdit(PhysicalAttributesGroupBox);
     AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
     AddInfoMemo->setTabChangesFocus(true);
 
@@ -166,7 +166,7 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     sexRow->addWidget(MaleRadioButton);
     sexRow->addWidget(FemaleRadioButton);
     sexRow->addStretch();
-    auto *physical = new QFormLayout(GroupBox2);
+    auto *physical = new QFormLayout(PhysicalAttributesGroupBox);
     physical->addRow(HeightLabel, heightRow);
     physical->addRow(WeightLabel, weightRow);
     physical->addRow(tr("Sex:"), sexRow);
@@ -175,23 +175,23 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     AlignFormColumns({general, physical});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKBitBtn = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    CancelBitBtn = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
-    connect(OKBitBtn, &QPushButton::clicked, this, &TEditPersonForm::OKBitBtnClick);
+    OKButton = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    connect(OKButton, &QPushButton::clicked, this, &TEditPersonForm::OKButtonClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addWidget(GroupBox2);
+    layout->addWidget(GeneralGroupBox);
+    layout->addWidget(PhysicalAttributesGroupBox);
     layout->addWidget(buttons);
 
     QWidget *order[] = {FirstNameEdit, LastNameEdit, AddressEdit, TownEdit, PostCodeEdit,
                         CountryComboBox, PhoneEdit, EmailEdit, HeightUpDown, InchUpDown,
                         WeightUpDown, MaleRadioButton, FemaleRadioButton, DateTimePicker,
-                        AddInfoMemo, OKBitBtn, CancelBitBtn};
+                        AddInfoMemo, OKButton, CancelButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -255,7 +255,7 @@ void TEditPersonForm::LoadFromPerson(const CQelPerson &person)
     m_shownBirth = person.DateOfBirth;
 }
 
-void TEditPersonForm::OKBitBtnClick()
+void TEditPersonForm::OKButtonClick()
 {
     // A name made only of spaces is no name.
     if (FirstNameEdit->text().trimmed().isEmpty() || LastNameEdit->text().trimmed().isEmpty()) {

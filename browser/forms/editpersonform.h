@@ -55,7 +55,7 @@ public:
     // weight the user left as shown keeps its stored value.
     bool StoreToPerson(CQelPerson &person) const;
 
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GeneralGroupBox = nullptr;
     QLineEdit *FirstNameEdit = nullptr;
     QLineEdit *LastNameEdit = nullptr;
     QLineEdit *AddressEdit = nullptr;
@@ -64,8 +64,8 @@ public:
     QComboBox *CountryComboBox = nullptr;
     QLineEdit *PhoneEdit = nullptr;
     QLineEdit *EmailEdit = nullptr;
-    QToolButton *MailBitBtn = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
+    QToolButton *MailButton = nullptr;
+    QGroupBox *PhysicalAttributesGroupBox = nullptr;
     QLabel *HeightLabel = nullptr;
     QSpinBox *HeightUpDown = nullptr;
     QSpinBox *InchUpDown = nullptr;
@@ -76,13 +76,13 @@ public:
     QRadioButton *FemaleRadioButton = nullptr;
     TDateField *DateTimePicker = nullptr;
     QPlainTextEdit *AddInfoMemo = nullptr;
-    QPushButton *OKBitBtn = nullptr;
-    QPushButton *CancelBitBtn = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
 
 private:
     void ShowMetricUnits();
     void ShowImperialUnits();
-    void OKBitBtnClick();
+    void OKButtonClick();
 
     // The height and weight as loaded and as shown then.
     struct Shown

@@ -7,7 +7,7 @@
 #include "browser/browsercontents.h"
 #include "browser/forms/browsercommands.h"
 #include "browser/forms/contentsdrawtree.h"
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
@@ -85,7 +85,7 @@ TMainBrowserForm::~TMainBrowserForm()
 void TMainBrowserForm::CreateControls()
 {
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setObjectName(QStringLiteral("Splitter"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -98,19 +98,19 @@ void TMainBrowserForm::CreateControls()
     auto *dbPanel = new QWidget(m_leftPanel);
     dbPanel->setObjectName(QStringLiteral("DBPanel"));
     dbPanel->setFixedHeight(22);
-    auto *moreSpeedButton = m_moreSpeedButton = new QToolButton(dbPanel);
-    moreSpeedButton->setObjectName(QStringLiteral("MoreSpeedButton"));
-    moreSpeedButton->setText(LoadStr(Str::Database));
-    moreSpeedButton->setToolTip(tr("Click here for database options"));
-    moreSpeedButton->setAutoRaise(true);
-    moreSpeedButton->setCursor(Qt::PointingHandCursor);
-    moreSpeedButton->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline; }"));
+    auto *moreButton = m_moreButton = new QToolButton(dbPanel);
+    moreButton->setObjectName(QStringLiteral("MoreButton"));
+    moreButton->setText(LoadStr(Str::Database));
+    moreButton->setToolTip(tr("Click here for database options"));
+    moreButton->setAutoRaise(true);
+    moreButton->setCursor(Qt::PointingHandCursor);
+    moreButton->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline; }"));
     auto *dbRow = new QHBoxLayout(dbPanel);
     dbRow->setContentsMargins(2, 0, 2, 0);
-    dbRow->addWidget(moreSpeedButton);
+    dbRow->addWidget(moreButton);
     dbRow->addStretch();
-    connect(moreSpeedButton, &QToolButton::clicked, this, [this, moreSpeedButton] {
-        m_dbOptionsPopupMenu->exec(moreSpeedButton->mapToGlobal(QPoint(0, moreSpeedButton->height())));
+    connect(moreButton, &QToolButton::clicked, this, [this, moreButton] {
+        m_dbOptionsPopupMenu->exec(moreButton->mapToGlobal(QPoint(0, moreButton->height())));
     });
     left->addWidget(dbPanel);
 
@@ -134,7 +134,7 @@ void TMainBrowserForm::CreateControls()
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
     auto *scrollBox = new QScrollArea(rightPanel);
-    scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox->setObjectName(QStringLiteral("ScrollBox"));
     scrollBox->setFixedWidth(161);
     scrollBox->setFrameShape(QFrame::NoFrame);
     // Tab goes to the controls inside, not to the panel holding them.
@@ -374,7 +374,7 @@ void TMainBrowserForm::ClearContents()
 void TMainBrowserForm::ShowLevel()
 {
     const TBrowserLevel level = Level();
-    SetToolButtons(CBrowserContents::LevelToolButtons(level, GroupCount()));
+    SetEnabledCommands(CBrowserContents::LevelCommands(level, GroupCount()));
     m_databasePanel->setVisible(level == blDatabase);
     m_groupPanel->setVisible(level == blGroup);
     m_personPanel->setVisible(level == blPerson || level == blContainer);
@@ -439,7 +439,7 @@ int TMainBrowserForm::GroupCount() const
     return int(m_manager.Groups().size());
 }
 
-void TMainBrowserForm::SetToolButtons(const CBrowserContents::ToolButtons &buttons)
+void TMainBrowserForm::SetEnabledCommands(const CBrowserContents::EnabledCommands &buttons)
 {
     m_commands.Apply(buttons);
 }
@@ -508,7 +508,7 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
 
 void TMainBrowserForm::ContentsSelectionChanged()
 {
-    SetToolButtons(CBrowserContents::SelectionToolButtons(Level(), FirstSelectedRow(), GroupCount()));
+    SetEnabledCommands(CBrowserContents::SelectionToolButtons(Level(), FirstSelectedRow(), GroupCount()));
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
@@ -569,7 +569,7 @@ void TMainBrowserForm::RemoveGroup()
 {
     if (const TBrowserNodeData *row = TargetRow())
         PreselectRowInTree(*row);
-    else if (!QELDBTreeView::NodeGroup(m_tree->currentItem()))
+    else if (!RegisterTreeWidget::NodeGroup(m_tree->currentItem()))
         return;
     m_tree->RemoveGroupNode();
 }
@@ -597,7 +597,7 @@ void TMainBrowserForm::RemoveTarget()
         RemoveSelected();
     else if (m_tree->SelectedPerson())
         m_tree->RemovePersonNode();
-    else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
+    else if (RegisterTreeWidget::NodeGroup(m_tree->currentItem()))
         m_tree->RemoveGroupNode();
 }
 
@@ -731,7 +731,7 @@ void TMainBrowserForm::AddGroupTestsToContainer()
 {
     const TBrowserNodeData *row = TargetRow();
     CQelGroup *group = row ? (row->Kind == nkGroup ? row->Group : nullptr)
-                           : QELDBTreeView::NodeGroup(m_tree->currentItem());
+                           : RegisterTreeWidget::NodeGroup(m_tree->currentItem());
     if (group)
         m_container.AppendGroupTests(m_manager, *group);
 }
@@ -775,7 +775,7 @@ void TMainBrowserForm::BuildTree(int64_t groupId, int64_t personId)
 
 void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
 {
-    const CaQelDatabase *db = m_manager.Database();
+    const RegisterConnection *db = m_manager.Database();
     const QString path = db && !db->FileName().isEmpty() ? db->FileName()
                                                          : m_settings.OptionalPath();
     m_databaseEdit->setText(path);
@@ -786,13 +786,13 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
         m_tree->hide();
         m_tree->deleteLater();
     }
-    m_tree = new QELDBTreeView(m_manager, m_settings, m_container, m_refreshPause, m_leftPanel);
-    connect(m_tree, &QELDBTreeView::Selected, this, &TMainBrowserForm::TreeSelected);
-    connect(m_tree, &QELDBTreeView::PersonMoved, this,
+    m_tree = new RegisterTreeWidget(m_manager, m_settings, m_container, m_refreshPause, m_leftPanel);
+    connect(m_tree, &RegisterTreeWidget::Selected, this, &TMainBrowserForm::TreeSelected);
+    connect(m_tree, &RegisterTreeWidget::PersonMoved, this,
             [this](int64_t personId) { ReloadRegister(-1, personId); });
     m_leftPanel->layout()->addWidget(m_tree);
     // Tab goes through the left side before the right, also with a new tree.
-    QWidget::setTabOrder(m_moreSpeedButton, m_findEdit);
+    QWidget::setTabOrder(m_moreButton, m_findEdit);
     QWidget::setTabOrder(m_findEdit, m_tree);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -815,11 +815,11 @@ std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
     const TBrowserCommands &c = m_commands;
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("TreePopupMenu"));
-    if (QELDBTreeView::NodePerson(node))
+    if (RegisterTreeWidget::NodePerson(node))
         menu->addActions({c.EditPerson, c.RemovePerson, c.MovePerson, c.AddPerson, c.AddPersonTests});
-    else if (QELDBTreeView::NodeGroup(node))
+    else if (RegisterTreeWidget::NodeGroup(node))
         menu->addActions({c.AddGroup, c.EditGroup, c.RemoveGroup, c.AddPerson, c.AddGroupTests});
-    else if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imDatabase)
+    else if (RegisterTreeWidget::NodeImage(node) == RegisterTreeWidget::imDatabase)
         menu->addAction(c.AddGroup);
     else
         menu->addAction(c.ClearContainer);
@@ -843,7 +843,7 @@ void TMainBrowserForm::EditTarget()
         EditSelectedRow();
     else if (m_tree->SelectedPerson())
         m_tree->EditPerson(false);
-    else if (QELDBTreeView::NodeGroup(m_tree->currentItem()))
+    else if (RegisterTreeWidget::NodeGroup(m_tree->currentItem()))
         m_tree->EditGroup(false);
 }
 
@@ -868,14 +868,14 @@ void TMainBrowserForm::EditSelectedRow()
 
 void TMainBrowserForm::TreeSelected(QTreeWidgetItem *node)
 {
-    if (CQelPerson *person = QELDBTreeView::NodePerson(node)) {
+    if (CQelPerson *person = RegisterTreeWidget::NodePerson(node)) {
         ShowPerson(person);
         emit SelectionChanged(person->Group, person);
-    } else if (CQelGroup *group = QELDBTreeView::NodeGroup(node)) {
+    } else if (CQelGroup *group = RegisterTreeWidget::NodeGroup(node)) {
         ShowGroup(group);
         emit SelectionChanged(group, nullptr);
     } else {
-        if (QELDBTreeView::NodeImage(node) == QELDBTreeView::imContainer)
+        if (RegisterTreeWidget::NodeImage(node) == RegisterTreeWidget::imContainer)
             ShowContainer();
         else
             ShowDatabase();
@@ -919,7 +919,7 @@ void TMainBrowserForm::Refresh()
 
 void TMainBrowserForm::ChangeDatabase()
 {
-    const CaQelDatabase *db = m_manager.Database();
+    const RegisterConnection *db = m_manager.Database();
     const QString current = db ? db->FileName() : m_settings.OptionalPath();
     QFileDialog dialog(this, LoadStr(Str::LoadDatabaseTitle), QFileInfo(current).absolutePath(),
                        LoadStr(Str::DatabaseFiles) + QStringLiteral(" (*.s3db)"));
@@ -935,7 +935,7 @@ void TMainBrowserForm::ChangeDatabase()
 // does not open leaves the register in use open and its tree as it was.
 bool TMainBrowserForm::OpenDatabaseFile(const QString &path)
 {
-    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto db = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     {
         BusyCursor busy;
         if (!db->Open(path)) {

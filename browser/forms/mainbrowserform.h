@@ -45,7 +45,7 @@ class TBrowserCommands;
 class CQelGroup;
 class CQelPerson;
 class CRefreshPause;
-class QELDBTreeView;
+class RegisterTreeWidget;
 class QTreeWidgetItem;
 class TBrowserContentsModel;
 class TContentsDrawTree;
@@ -60,7 +60,7 @@ public:
     ~TMainBrowserForm() override;
 
     TBrowserLevel Level() const;
-    QELDBTreeView *Tree() const { return m_tree; }
+    RegisterTreeWidget *Tree() const { return m_tree; }
     CTestContainer &Container() { return m_container; }
     // What the contents list shows (rows, counts, sorting).
     const CBrowserContents &Contents() const { return *m_contentsData; }
@@ -171,7 +171,7 @@ private:
     // Runs a popup menu whose commands act on the target.
     void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
-    void SetToolButtons(const CBrowserContents::ToolButtons &buttons);
+    void SetEnabledCommands(const CBrowserContents::EnabledCommands &buttons);
     int GroupCount() const;
     void ResetTree(int64_t groupId, int64_t personId);
     void TreeSelected(QTreeWidgetItem *node);
@@ -212,9 +212,9 @@ private:
     CTestContainer m_container;
 
     QWidget *m_leftPanel = nullptr;
-    QToolButton *m_moreSpeedButton = nullptr;
+    QToolButton *m_moreButton = nullptr;
     QLineEdit *m_findEdit = nullptr;
-    QELDBTreeView *m_tree = nullptr;
+    RegisterTreeWidget *m_tree = nullptr;
     QLabel *m_typeLabel = nullptr;
     QWidget *m_databasePanel = nullptr;
     QWidget *m_groupPanel = nullptr;

@@ -105,14 +105,14 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
     auto *bottomPanel = new QFrame(this);
     bottomPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     ShowCheckBox = new QCheckBox(tr("Don't show welcome screen again"), bottomPanel);
-    StartSpeedButton = new QToolButton(bottomPanel);
-    StartSpeedButton->setText(tr("Close"));
-    StartSpeedButton->setMinimumWidth(80);
-    connect(StartSpeedButton, &QToolButton::clicked, this, &TWelcomeScreenForm::StartSpeedButtonClick);
+    StartButton = new QToolButton(bottomPanel);
+    StartButton->setText(tr("Close"));
+    StartButton->setMinimumWidth(80);
+    connect(StartButton, &QToolButton::clicked, this, &TWelcomeScreenForm::StartButtonClick);
     auto *bottom = new QHBoxLayout(bottomPanel);
     bottom->addWidget(ShowCheckBox);
     bottom->addStretch();
-    bottom->addWidget(StartSpeedButton);
+    bottom->addWidget(StartButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -126,7 +126,7 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-void TWelcomeScreenForm::StartSpeedButtonClick()
+void TWelcomeScreenForm::StartButtonClick()
 {
     if (ShowCheckBox->isChecked()) {
         m_settings.SetWelcomingScreen(false);

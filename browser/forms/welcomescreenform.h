@@ -22,10 +22,10 @@ public:
     QLabel *BikeImage = nullptr;
     QLabel *LogoImage = nullptr;
     QCheckBox *ShowCheckBox = nullptr;
-    QToolButton *StartSpeedButton = nullptr;
+    QToolButton *StartButton = nullptr;
 
 public slots:
-    void StartSpeedButtonClick();
+    void StartButtonClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int DesignedWidth = 663;
-constexpr int DesignedColumnWidths[] = {46, 267, 123, 95, 90};
+constexpr int DefaultWidth = 663;
+constexpr int DefaultColumnWidths[] = {46, 267, 123, 95, 90};
 // The widest date the grid and the statistics show.
 const QString WidestDate = QStringLiteral("28.12.2088  23:58:58");
 
@@ -101,8 +101,8 @@ TCompareForm::TCompareForm(CQelBDataManager &manager, TCompareKind kind, const R
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setMinimumSize(DesignedWidth, 435);
-    resize(DesignedWidth, 444);
+    setMinimumSize(DefaultWidth, 435);
+    resize(DefaultWidth, 444);
     CreateControls();
 }
 
@@ -118,10 +118,10 @@ void TCompareForm::CreateControls()
     MainPageControl->setObjectName(QStringLiteral("MainPageControl"));
     MainPageControl->setFixedHeight(316);
     StatisticsTabSheet = CreateStatisticsTab();
-    ComparisionTabSheet = CreateComparisonTab();
+    ComparisonTabSheet = CreateComparisonTab();
     MainPageControl->addTab(StatisticsTabSheet, tr("Statistics"));
-    MainPageControl->addTab(ComparisionTabSheet, tr("Comparision"));
-    MainPageControl->setCurrentWidget(ComparisionTabSheet);
+    MainPageControl->addTab(ComparisonTabSheet, tr("Comparision"));
+    MainPageControl->setCurrentWidget(ComparisonTabSheet);
     layout->addWidget(MainPageControl);
 
     m_model = new GridModel(m_data, this);
@@ -140,7 +140,7 @@ void TCompareForm::CreateControls()
     InfoStringGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     InfoStringGrid->setWordWrap(false);
     for (int c = 0; c < 5; ++c)
-        InfoStringGrid->setColumnWidth(c, DesignedColumnWidths[c]);
+        InfoStringGrid->setColumnWidth(c, DefaultColumnWidths[c]);
     connect(InfoStringGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (m_data.Count() > 0)
             DrawChart();
@@ -185,11 +185,11 @@ QWidget *TCompareForm::CreateStatisticsTab()
     amount->setObjectName(QStringLiteral("AmountAndTimeGroupBox"));
     auto *amountForm = new QFormLayout(amount);
     HowManyEdit = ReadOnlyEdit(amount, "HowManyEdit");
-    TestsDoneToEdit = ReadOnlyEdit(amount, "TestsDoneToEdit");
-    TestsDoneFromEdit = ReadOnlyEdit(amount, "TestsDoneFromEdit");
+    DoneFromEdit = ReadOnlyEdit(amount, "DoneFromEdit");
+    DoneToEdit = ReadOnlyEdit(amount, "DoneToEdit");
     amountForm->addRow(tr("Total amount of the tests:"), HowManyEdit);
-    amountForm->addRow(tr("Done from:"), TestsDoneToEdit);
-    amountForm->addRow(tr("to:"), TestsDoneFromEdit);
+    amountForm->addRow(tr("Done from:"), DoneFromEdit);
+    amountForm->addRow(tr("to:"), DoneToEdit);
 
     auto *results = new QGroupBox(tr("Results"), tab);
     results->setObjectName(QStringLiteral("ResultsGroupBox"));
@@ -216,7 +216,7 @@ QWidget *TCompareForm::CreateStatisticsTab()
         ++row;
     }
     const int dateWidth = fontMetrics().horizontalAdvance(WidestDate) + 16;
-    for (QLineEdit *date : {DateBestEdit, DateWorstEdit, TestsDoneToEdit, TestsDoneFromEdit})
+    for (QLineEdit *date : {DateBestEdit, DateWorstEdit, DoneFromEdit, DoneToEdit})
         date->setMinimumWidth(dateWidth);
     for (QLineEdit *number : {BestNumberEdit, WorstNumberEdit})
         number->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88888")) + 16);
@@ -232,7 +232,7 @@ QWidget *TCompareForm::CreateStatisticsTab()
 QWidget *TCompareForm::CreateComparisonTab()
 {
     auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("ComparisionTabSheet"));
+    tab->setObjectName(QStringLiteral("ComparisonTabSheet"));
     auto *row = new QHBoxLayout(tab);
     row->setContentsMargins(2, 2, 2, 2);
 
@@ -351,8 +351,8 @@ void TCompareForm::RefreshAll()
     WorstNumberEdit->setText(QString::number(s.WorstPosition));
     DateWorstEdit->setText(ComparisonDateText(s.WorstDate));
     AverageEdit->setText(QString::number(s.Average, 'f', 2));
-    TestsDoneToEdit->setText(ComparisonDateText(s.FirstDate));
-    TestsDoneFromEdit->setText(ComparisonDateText(s.LastDate));
+    DoneFromEdit->setText(ComparisonDateText(s.FirstDate));
+    DoneToEdit->setText(ComparisonDateText(s.LastDate));
 
     const std::vector<QString> legend = m_data.LegendTexts(ClassLimitsInLegend());
     for (int e = 0; e < LegendEntries; ++e)
@@ -385,12 +385,12 @@ void TCompareForm::FitNameColumn()
     for (int c : {0, 2, 3, 4}) {
         const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         const QString widest = c == 2 ? WidestDate : c == 0 ? QString::number(m_data.Count()) : QStringLiteral("888.88");
-        const int w = std::max({DesignedColumnWidths[c], metrics.horizontalAdvance(caption) + padding,
+        const int w = std::max({DefaultColumnWidths[c], metrics.horizontalAdvance(caption) + padding,
                                 metrics.horizontalAdvance(widest) + padding});
         InfoStringGrid->setColumnWidth(c, w);
         others += w;
     }
-    InfoStringGrid->setColumnWidth(1, std::max(DesignedColumnWidths[1] / 2, InfoStringGrid->viewport()->width() - others));
+    InfoStringGrid->setColumnWidth(1, std::max(DefaultColumnWidths[1] / 2, InfoStringGrid->viewport()->width() - others));
 }
 
 bool TCompareForm::eventFilter(QObject *watched, QEvent *event)

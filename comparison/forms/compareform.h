@@ -60,14 +60,14 @@ public:
 
     QTabWidget *MainPageControl = nullptr;
     QWidget *StatisticsTabSheet = nullptr;
-    QWidget *ComparisionTabSheet = nullptr;
+    QWidget *ComparisonTabSheet = nullptr;
     QLineEdit *SubjectEdit = nullptr;
     QLabel *WhoLabel = nullptr;
     QLineEdit *WhoEdit = nullptr;
     QLineEdit *TestTypeEdit = nullptr;
     QLineEdit *HowManyEdit = nullptr;
-    QLineEdit *TestsDoneToEdit = nullptr;   // beside "Done from:", the earliest date
-    QLineEdit *TestsDoneFromEdit = nullptr; // beside "to:", the latest date
+    QLineEdit *DoneFromEdit = nullptr;   // beside "Done from:", the earliest date
+    QLineEdit *DoneToEdit = nullptr; // beside "to:", the latest date
     QLineEdit *AverageEdit = nullptr;
     QLineEdit *BestResultEdit = nullptr;
     QLineEdit *DateBestEdit = nullptr;

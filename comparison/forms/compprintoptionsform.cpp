@@ -22,14 +22,14 @@ TCompareReportPrintOptionsForm::TCompareReportPrintOptionsForm(QWidget *parent)
     layout->addWidget(names);
 
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(tr("&Print"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(tr("&Cancel"), this);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    PrintButton = new QPushButton(tr("&Print"), this);
+    PrintButton->setDefault(true);
+    CancelButton = new QPushButton(tr("&Cancel"), this);
+    connect(PrintButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
 }
 

@@ -19,6 +19,6 @@ public:
 
     QRadioButton *ShowAllNamesButton = nullptr;
     QRadioButton *HideNamesButton = nullptr;
-    QPushButton *BitBtn1 = nullptr; // "&Print"
-    QPushButton *BitBtn2 = nullptr; // "&Cancel"
+    QPushButton *PrintButton = nullptr; // "&Print"
+    QPushButton *CancelButton = nullptr; // "&Cancel"
 };

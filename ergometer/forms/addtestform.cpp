@@ -52,32 +52,32 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, const 
     layout->addWidget(CreateResults(), 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKBitBtn = new QPushButton(tr("Add Test"), this);
-    CancelBitBtn = new QPushButton(tr("Cancel"), this);
-    OKBitBtn->setAutoDefault(false);
-    CancelBitBtn->setAutoDefault(false);
-    buttons->addWidget(OKBitBtn);
-    buttons->addWidget(CancelBitBtn);
+    OKButton = new QPushButton(tr("Add Test"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons, 2, 0, 1, 2);
-    connect(OKBitBtn, &QPushButton::clicked, this, &TAddTestForm::OKBitBtnClick);
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OKButton, &QPushButton::clicked, this, &TAddTestForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // What the person and the settings give the form when it opens.
     setWindowTitle(tr("Add Manually Test for %1 %2").arg(person.FirstName, person.LastName));
     SupervisorEdit->setText(settings.supervisor);
     if (!settings.metric)
         WeightLabel->setText(tr("Weight [lbs]"));
-    WeightCSpinEdit->setValue(m_entry.InitialWeight());
+    WeightSpinBox->setValue(m_entry.InitialWeight());
     TestDateTimePicker->SetDate(QDate::currentDate());
     SetMaxHr();
     AWorkloadComboBox->addItems(m_entry.AstrandWorkloads());
     AWorkloadComboBox->setCurrentIndex(0);
-    ARateCSpinEdit->setRange(120, std::max(120, MaxHRCSpinEdit->value()));
-    ARateCSpinEdit->setValue(130);
+    ARateSpinBox->setRange(120, std::max(120, MaxHRSpinBox->value()));
+    ARateSpinBox->setValue(130);
 
     const auto recalc = [this] { OnCalculateResultChange(); };
-    for (QSpinBox *s : {MaxHRCSpinEdit, WeightCSpinEdit, ARateCSpinEdit, YRate1CSpinEdit, YWorkload2CSpinEdit,
-                        YRate2CSpinEdit, YWorkload3CSpinEdit, YRate3CSpinEdit})
+    for (QSpinBox *s : {MaxHRSpinBox, WeightSpinBox, ARateSpinBox, YRate1SpinBox, YWorkload2SpinBox,
+                        YRate2SpinBox, YWorkload3SpinBox, YRate3SpinBox})
         connect(s, &QSpinBox::valueChanged, this, recalc);
     connect(AWorkloadComboBox, &QComboBox::currentIndexChanged, this, recalc);
     connect(Passed3CheckBox, &QCheckBox::toggled, this, recalc);
@@ -92,11 +92,11 @@ QWidget *TAddTestForm::CreateParameters()
 {
     auto *group = new QGroupBox(tr("Test Parameters"), this);
     auto *form = new QFormLayout(group);
-    MaxHRCSpinEdit = Spin(group, 0, 220, 180);
-    form->addRow(tr("Max Heart Rate [bpm]"), MaxHRCSpinEdit);
+    MaxHRSpinBox = Spin(group, 0, 220, 180);
+    form->addRow(tr("Max Heart Rate [bpm]"), MaxHRSpinBox);
     WeightLabel = new QLabel(tr(" Weight in Test [kg]"), group);
-    WeightCSpinEdit = Spin(group, 0, 999, 70);
-    form->addRow(WeightLabel, WeightCSpinEdit);
+    WeightSpinBox = Spin(group, 0, 999, 70);
+    form->addRow(WeightLabel, WeightSpinBox);
     TestDateTimePicker = new TDatePicker(group);
     form->addRow(tr("Test's Date"), TestDateTimePicker);
     SupervisorEdit = new QLineEdit(group);
@@ -114,11 +114,11 @@ QWidget *TAddTestForm::CreateAstrandPage()
     auto *form = new QFormLayout(page);
     AWorkloadComboBox = new QComboBox(page);
     form->addRow(tr("Test Workload [kpm/min]"), AWorkloadComboBox);
-    ARateCSpinEdit = Spin(page, 120, 220, 130);
-    form->addRow(tr("Accepted Heart Rate [bpm]"), ARateCSpinEdit);
+    ARateSpinBox = Spin(page, 120, 220, 130);
+    form->addRow(tr("Accepted Heart Rate [bpm]"), ARateSpinBox);
     // Kept with the entry form; no figure uses it.
-    ATestTimeCSpinEdit = Spin(page, 4, 100, 6);
-    form->addRow(tr("Test Time [min]"), ATestTimeCSpinEdit);
+    ATestTimeSpinBox = Spin(page, 4, 100, 6);
+    form->addRow(tr("Test Time [min]"), ATestTimeSpinBox);
     return page;
 }
 
@@ -133,16 +133,16 @@ QWidget *TAddTestForm::CreateYmcaPage()
     grid->addWidget(new QLabel(tr("1st  [1 - 3 min]"), page), 1, 0);
     grid->addWidget(new QLabel(tr("2nd [3 - 6 min]"), page), 2, 0);
     grid->addWidget(new QLabel(tr("3rd  [6 - 9 min]"), page), 3, 0);
-    YRate1CSpinEdit = Spin(page, 0, 250, 100);
-    YWorkload2CSpinEdit = Spin(page, 0, 2100, 600, 25);
-    YRate2CSpinEdit = Spin(page, 0, 250, 130);
-    YWorkload3CSpinEdit = Spin(page, 0, 2100, 900, 25);
-    YRate3CSpinEdit = Spin(page, 0, 250, 150);
-    grid->addWidget(YRate1CSpinEdit, 1, 2);
-    grid->addWidget(YWorkload2CSpinEdit, 2, 1);
-    grid->addWidget(YRate2CSpinEdit, 2, 2);
-    grid->addWidget(YWorkload3CSpinEdit, 3, 1);
-    grid->addWidget(YRate3CSpinEdit, 3, 2);
+    YRate1SpinBox = Spin(page, 0, 250, 100);
+    YWorkload2SpinBox = Spin(page, 0, 2100, 600, 25);
+    YRate2SpinBox = Spin(page, 0, 250, 130);
+    YWorkload3SpinBox = Spin(page, 0, 2100, 900, 25);
+    YRate3SpinBox = Spin(page, 0, 250, 150);
+    grid->addWidget(YRate1SpinBox, 1, 2);
+    grid->addWidget(YWorkload2SpinBox, 2, 1);
+    grid->addWidget(YRate2SpinBox, 2, 2);
+    grid->addWidget(YWorkload3SpinBox, 3, 1);
+    grid->addWidget(YRate3SpinBox, 3, 2);
     Passed3CheckBox = new QCheckBox(tr("Passed all three levels"), page);
     Passed3CheckBox->setChecked(true);
     grid->addWidget(Passed3CheckBox, 4, 0, 1, 3);
@@ -182,7 +182,7 @@ QWidget *TAddTestForm::CreateResults()
 
 void TAddTestForm::SetMaxHr()
 {
-    MaxHRCSpinEdit->setValue(m_entry.MaxHrFor(m_entry.AgeAt(TestDateTimePicker->Date())));
+    MaxHRSpinBox->setValue(m_entry.MaxHrFor(m_entry.AgeAt(TestDateTimePicker->Date())));
 }
 
 AddTestEntry::Values TAddTestForm::CurrentValues() const
@@ -190,18 +190,18 @@ AddTestEntry::Values TAddTestForm::CurrentValues() const
     AddTestEntry::Values v;
     v.kind = TestTypePageControl->currentWidget()->property("tag").toInt() == AstrandTag ? AddTestEntry::Kind::Astrand
                                                                                           : AddTestEntry::Kind::YMCA;
-    v.maxHr = MaxHRCSpinEdit->value();
-    v.weight = WeightCSpinEdit->value();
+    v.maxHr = MaxHRSpinBox->value();
+    v.weight = WeightSpinBox->value();
     v.created = QDateTime(TestDateTimePicker->Date(), QTime::currentTime());
     v.supervisor = SupervisorEdit->text();
     v.additionalInfo = AddInfoMemo->toPlainText();
     v.astrandWorkload = AWorkloadComboBox->currentText().toInt();
-    v.astrandRate = ARateCSpinEdit->value();
-    v.rate1 = YRate1CSpinEdit->value();
-    v.rate2 = YRate2CSpinEdit->value();
-    v.rate3 = YRate3CSpinEdit->value();
-    v.workload2 = YWorkload2CSpinEdit->value();
-    v.workload3 = YWorkload3CSpinEdit->value();
+    v.astrandRate = ARateSpinBox->value();
+    v.rate1 = YRate1SpinBox->value();
+    v.rate2 = YRate2SpinBox->value();
+    v.rate3 = YRate3SpinBox->value();
+    v.workload2 = YWorkload2SpinBox->value();
+    v.workload3 = YWorkload3SpinBox->value();
     v.passed3 = Passed3CheckBox->isChecked();
     return v;
 }
@@ -223,7 +223,7 @@ void TAddTestForm::TestDateTimePickerChange()
     SetMaxHr();
 }
 
-void TAddTestForm::OKBitBtnClick()
+void TAddTestForm::OKButtonClick()
 {
     m_stored = m_entry.Store(CurrentValues());
     if (!m_stored) {

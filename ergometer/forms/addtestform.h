@@ -32,33 +32,33 @@ public:
     const std::optional<TestRef> &StoredTest() const { return m_stored; }
     AddTestEntry::Values CurrentValues() const;
 
-    QSpinBox *MaxHRCSpinEdit = nullptr;
+    QSpinBox *MaxHRSpinBox = nullptr;
     QLabel *WeightLabel = nullptr;
-    QSpinBox *WeightCSpinEdit = nullptr;
+    QSpinBox *WeightSpinBox = nullptr;
     TDatePicker *TestDateTimePicker = nullptr;
     QLineEdit *SupervisorEdit = nullptr;
     QPlainTextEdit *AddInfoMemo = nullptr;
     QTabWidget *TestTypePageControl = nullptr;
     QComboBox *AWorkloadComboBox = nullptr;
-    QSpinBox *ARateCSpinEdit = nullptr;
-    QSpinBox *ATestTimeCSpinEdit = nullptr;
-    QSpinBox *YRate1CSpinEdit = nullptr;
-    QSpinBox *YWorkload2CSpinEdit = nullptr;
-    QSpinBox *YRate2CSpinEdit = nullptr;
-    QSpinBox *YWorkload3CSpinEdit = nullptr;
-    QSpinBox *YRate3CSpinEdit = nullptr;
+    QSpinBox *ARateSpinBox = nullptr;
+    QSpinBox *ATestTimeSpinBox = nullptr;
+    QSpinBox *YRate1SpinBox = nullptr;
+    QSpinBox *YWorkload2SpinBox = nullptr;
+    QSpinBox *YRate2SpinBox = nullptr;
+    QSpinBox *YWorkload3SpinBox = nullptr;
+    QSpinBox *YRate3SpinBox = nullptr;
     QCheckBox *Passed3CheckBox = nullptr;
     QLineEdit *VO2Edit = nullptr;
     QLineEdit *VO2mlkgminEdit = nullptr;
     QLineEdit *ClassifyEdit = nullptr;
     QFrame *ClassifyPanel = nullptr;
-    QPushButton *OKBitBtn = nullptr;
-    QPushButton *CancelBitBtn = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
 
 public slots:
     void OnCalculateResultChange();
     void TestDateTimePickerChange();
-    void OKBitBtnClick();
+    void OKButtonClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

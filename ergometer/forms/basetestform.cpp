@@ -2,9 +2,9 @@
 
 #include "ergometer/forms/newtestinfoform.h"
 #include "ergometer/forms/testhelpform.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "ui/veltraicons.h"
 
 #include <qcustomplot.h>
@@ -73,7 +73,7 @@ QLabel *ValueLabel(const QString &text, const QColor &colour, QWidget *parent)
 
 } // namespace
 
-TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<ErgometerLink> link,
                              const TestSettings &settings, QWidget *parent)
     : QDialog(parent), m_person(person)
 {

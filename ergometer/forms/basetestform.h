@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
-class W375_Ctrl;
+class ErgometerLink;
 
 // Panel 1 of the session window's status bar: the status icon (0 not
 // connected, 1 ready, 2 data) and the status text, cut with an ellipsis.
@@ -45,7 +45,7 @@ class TBaseTestForm : public QDialog, public TestSessionView
     Q_OBJECT
 public:
     // The manager and the person must outlive the window; the link is owned.
-    TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<W375_Ctrl> link,
+    TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std::unique_ptr<ErgometerLink> link,
                   const TestSettings &settings, QWidget *parent = nullptr);
     ~TBaseTestForm() override;
 

@@ -2,7 +2,7 @@
 
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 #include "register/registernames.h"
 
@@ -148,7 +148,7 @@ void TDBConvertForm::ConvertButtonClick()
 // On the worker thread: nothing here touches a widget.
 bool TDBConvertForm::RunImport(const QString &folder, bool importTests)
 {
-    auto connection = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto connection = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     connection->Open(m_registerPath);
     m_backups << m_work.SetDatabase(std::move(connection));
     RegisterBackup::Result backup;

@@ -4,7 +4,7 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
 #include "register/registerbackup.h"
@@ -106,11 +106,11 @@ QWidget *TSyncForm::CreateTargetBox()
     row->addWidget(BrowseButton);
     column->addLayout(row);
     column->addWidget(new QLabel(tr("Contents:"), box));
-    DBTreeView = new QTreeWidget(box);
-    DBTreeView->setObjectName(QStringLiteral("DBTreeView"));
-    DBTreeView->setHeaderHidden(true);
-    DBTreeView->setMinimumSize(360, 260);
-    column->addWidget(DBTreeView, 1);
+    DBTreeWidget = new QTreeWidget(box);
+    DBTreeWidget->setObjectName(QStringLiteral("DBTreeWidget"));
+    DBTreeWidget->setHeaderHidden(true);
+    DBTreeWidget->setMinimumSize(360, 260);
+    column->addWidget(DBTreeWidget, 1);
 
     // An animated busy bar, the steps' texts and a real bar of the groups
     // and persons done.
@@ -168,14 +168,14 @@ QWidget *TSyncForm::CreateInstructionsBox()
         column->addWidget(b);
         return b;
     };
-    SyncSpeedButton = button(QStringLiteral("SyncSpeedButton"), tr("Synchronize"));
-    ExportSpeedButton = button(QStringLiteral("ExportSpeedButton"), tr("Export"));
-    ImportSpeedButton = button(QStringLiteral("ImportSpeedButton"), tr("Import"));
-    CloseSpeedButton = button(QStringLiteral("CloseSpeedButton"), tr("Close"));
-    connect(SyncSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Both); });
-    connect(ExportSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Export); });
-    connect(ImportSpeedButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Import); });
-    connect(CloseSpeedButton, &QPushButton::clicked, this, &TSyncForm::CloseSpeedButtonClick);
+    SyncButton = button(QStringLiteral("SyncButton"), tr("Synchronize"));
+    ExportButton = button(QStringLiteral("ExportButton"), tr("Export"));
+    ImportButton = button(QStringLiteral("ImportButton"), tr("Import"));
+    CloseButton = button(QStringLiteral("CloseButton"), tr("Close"));
+    connect(SyncButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Both); });
+    connect(ExportButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Export); });
+    connect(ImportButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Import); });
+    connect(CloseButton, &QPushButton::clicked, this, &TSyncForm::CloseButtonClick);
     return box;
 }
 
@@ -208,12 +208,12 @@ void TSyncForm::OpenTarget(const QString &path)
 
 void TSyncForm::FillTree()
 {
-    DBTreeView->clear();
+    DBTreeWidget->clear();
     CQelBDataManager *target = m_sync.Target();
     if (!target)
         return;
     BusyCursor busy;
-    auto *root = new QTreeWidgetItem(DBTreeView, {target->Database()->FileName()});
+    auto *root = new QTreeWidgetItem(DBTreeWidget, {target->Database()->FileName()});
     root->setIcon(0, VeltraIcons::Icon(QStringLiteral("database")));
     for (CQelGroup &group : target->Groups()) {
         QTreeWidgetItem *groupNode = Node(root, group.Name, "group");
@@ -224,7 +224,7 @@ void TSyncForm::FillTree()
             TestNodes(personNode, target->Tests<TestKind::Manual>(&person), "manualtest");
         }
     }
-    DBTreeView->sortItems(0, Qt::AscendingOrder);
+    DBTreeWidget->sortItems(0, Qt::AscendingOrder);
     root->setExpanded(true);
 }
 
@@ -248,16 +248,16 @@ bool TSyncForm::StartTransfer(Direction direction)
 // On the worker thread: nothing here touches a widget.
 bool TSyncForm::RunTransfer(Direction direction)
 {
-    auto connection = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto connection = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     connection->Open(m_registerPath);
     m_backups << m_work.SetDatabase(std::move(connection));
 
-    std::vector<CaQelDatabase *> written;
+    std::vector<RegisterConnection *> written;
     if (direction != Direction::Export)
         written.push_back(m_work.Database());
     if (direction != Direction::Import)
         written.push_back(m_sync.Target()->Database());
-    for (CaQelDatabase *db : written) {
+    for (RegisterConnection *db : written) {
         RegisterBackup::Result backup;
         if (!RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup)) {
             m_backupRefused = true;
@@ -315,12 +315,12 @@ void TSyncForm::CancelButtonClick()
 void TSyncForm::SetButtonsEnabled(bool on)
 {
     for (QWidget *w : {static_cast<QWidget *>(DBComboBox), static_cast<QWidget *>(BrowseButton),
-                       static_cast<QWidget *>(SyncSpeedButton), static_cast<QWidget *>(ExportSpeedButton),
-                       static_cast<QWidget *>(ImportSpeedButton), static_cast<QWidget *>(CloseSpeedButton)})
+                       static_cast<QWidget *>(SyncButton), static_cast<QWidget *>(ExportButton),
+                       static_cast<QWidget *>(ImportButton), static_cast<QWidget *>(CloseButton)})
         w->setEnabled(on);
 }
 
-void TSyncForm::CloseSpeedButtonClick()
+void TSyncForm::CloseButtonClick()
 {
     if (m_worker.IsRunning())
         return;
@@ -330,7 +330,7 @@ void TSyncForm::CloseSpeedButtonClick()
 
 void TSyncForm::reject()
 {
-    CloseSpeedButtonClick();
+    CloseButtonClick();
 }
 
 void TSyncForm::closeEvent(QCloseEvent *event)
@@ -340,5 +340,5 @@ void TSyncForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    CloseSpeedButtonClick();
+    CloseButtonClick();
 }

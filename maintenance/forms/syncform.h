@@ -52,17 +52,17 @@ public:
 
     QComboBox *DBComboBox = nullptr;
     QPushButton *BrowseButton = nullptr;
-    QTreeWidget *DBTreeView = nullptr;
+    QTreeWidget *DBTreeWidget = nullptr;
     QWidget *AnimationPanel = nullptr;
     QProgressBar *BusyIndicator = nullptr;
     QLabel *InfoLabel = nullptr;
     QProgressBar *ProgressBar = nullptr;
     QPushButton *CancelButton = nullptr;
     QLabel *ResultLabel = nullptr;
-    QPushButton *SyncSpeedButton = nullptr;
-    QPushButton *ExportSpeedButton = nullptr;
-    QPushButton *ImportSpeedButton = nullptr;
-    QPushButton *CloseSpeedButton = nullptr;
+    QPushButton *SyncButton = nullptr;
+    QPushButton *ExportButton = nullptr;
+    QPushButton *ImportButton = nullptr;
+    QPushButton *CloseButton = nullptr;
 
 signals:
     // A transfer has ended (stored, failed or cancelled) and the window
@@ -72,7 +72,7 @@ signals:
 public slots:
     void BrowseButtonClick();
     void CancelButtonClick();
-    void CloseSpeedButtonClick();
+    void CloseButtonClick();
     // Refused while a transfer runs.
     void reject() override;
 

@@ -12,7 +12,7 @@
 #include "base/userinterface.h"
 #include "browser/forms/dataexportform.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
@@ -270,7 +270,7 @@ void AnalysisWindowsTest::exportDialogRunsTheFileDialog()
             name->setText(path);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        form->BitBtn1->click();
+        form->OKButton->click();
     });
     const std::optional<ExportChoice> choice = TExportForm::Choose(nullptr);
     QVERIFY(choice);
@@ -285,13 +285,13 @@ void AnalysisWindowsTest::exportDialogRunsTheFileDialog()
     WhenShown<TExportForm>([](TExportForm *form) {
         form->exportButtons->button(1)->click();
         WhenShown<QFileDialog>([](QFileDialog *save) { save->reject(); });
-        form->BitBtn1->click();
+        form->OKButton->click();
     });
     const std::optional<ExportChoice> cancelled = TExportForm::Choose(nullptr);
     QVERIFY(cancelled);
     QVERIFY(!cancelled->Wanted());
 
-    WhenShown<TExportForm>([](TExportForm *form) { form->CancelBitBtn->click(); });
+    WhenShown<TExportForm>([](TExportForm *form) { form->CancelButton->click(); });
     QVERIFY(!TExportForm::Choose(nullptr));
 }
 

@@ -19,11 +19,11 @@
 #include "browser/forms/editpersonform.h"
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/mainbrowserform.h"
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 #include "browser/forms/welcomescreenform.h"
 #include "ergometer/ergometerdevice.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/testref.h"
 #include "base/qeldate.h"
 #include "support/testregister.h"
@@ -335,7 +335,7 @@ private slots:
         for (QMenu *popup : {browser->DBOptionsPopupMenu(), browser->DatabasePopupMenu(), browser->GroupPopupMenu(),
                              browser->PersonPopupMenu(), browser->ContainerPopupMenu()})
             checkShared(popup->actions(), popup->objectName());
-        QELDBTreeView *tree = browser->Tree();
+        RegisterTreeWidget *tree = browser->Tree();
         QTreeWidgetItem *group = tree->DatabaseNode()->child(0);
         for (QTreeWidgetItem *node : {tree->DatabaseNode(), group, group->child(0), tree->ContainerNode()}) {
             const std::unique_ptr<QMenu> popup = browser->TreePopupMenu(node);
@@ -510,7 +510,7 @@ private slots:
         QVERIFY(allFlat(true));
     }
 
-    void groupToolButtonsRunTheTreesDialogs()
+    void groupActionsRunTheTreesDialogs()
     {
         WriteSettings();
         const std::unique_ptr<TVeltraMainForm> program = StartProgram();
@@ -519,7 +519,7 @@ private slots:
         CQelBDataManager &dm = CQelBDataManager::Instance();
         WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             dialog->NameEdit->setText(QStringLiteral("Runners"));
-            dialog->OKBitBtn->click();
+            dialog->OKButton->click();
         });
         Command(form, "addGroup")->trigger();
         QCOMPARE(dm.Groups().size(), size_t(1));
@@ -532,7 +532,7 @@ private slots:
         WhenShown<TEditGroupForm>([](TEditGroupForm *dialog) {
             QCOMPARE(dialog->NameEdit->text(), QStringLiteral("Runners"));
             dialog->NameEdit->setText(QStringLiteral("Cyclists"));
-            dialog->OKBitBtn->click();
+            dialog->OKButton->click();
         });
         Command(form, "editGroup")->trigger();
         QCOMPARE(group->Name, QStringLiteral("Cyclists"));
@@ -594,7 +594,7 @@ private slots:
         QCOMPARE(dm.Groups().size(), size_t(1));
         CQelPerson *aino = &dm.Groups().front().PersonList.front();
         const int ainoId = aino->ID;
-        QELDBTreeView *tree = form.Browser()->Tree();
+        RegisterTreeWidget *tree = form.Browser()->Tree();
         QVERIFY(tree->PersonNode(ainoId));
         tree->setCurrentItem(tree->PersonNode(ainoId));
         QCOMPARE(form.CurrentPerson(), aino);
@@ -653,7 +653,7 @@ private slots:
         auto *welcome = qobject_cast<TWelcomeScreenForm *>(form.WelcomeScreen());
         QVERIFY(welcome);
         QVERIFY(welcome->isVisible());
-        welcome->StartSpeedButton->click();
+        welcome->StartButton->click();
         QTRY_VERIFY(form.WelcomeScreen() == nullptr);
         // Unticked: shown again next time.
         Settings reread(SettingsPath());
@@ -666,7 +666,7 @@ private slots:
         TWelcomeScreenForm welcome(Settings::Instance());
         welcome.show();
         welcome.ShowCheckBox->setChecked(true);
-        welcome.StartSpeedButton->click();
+        welcome.StartButton->click();
         QVERIFY(!welcome.isVisible());
         QVERIFY(!Settings::Instance().WelcomingScreen());
         Settings reread(SettingsPath());
@@ -880,7 +880,7 @@ private slots:
         form.CountryComboBox->setCurrentIndex(form.CountryComboBox->findText(QStringLiteral("Sweden")));
         form.USRadioButton->setChecked(true);
         form.UserEdit->setText(QStringLiteral("Sports Lab"));
-        form.OKBitBtn->click();
+        form.OKButton->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
         Settings reread(SettingsPath());
         QVERIFY(reread.Load());
@@ -898,9 +898,9 @@ private slots:
         form.UserEdit->setText(QStringLiteral("Typed"));
         form.USRadioButton->setChecked(true);
         EnterFormulas(form, {"0-40", "", "40-H"});
-        form.OKBitBtn->click();
+        form.OKButton->click();
         QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Ranges given overlap.")});
-        form.CancelBitBtn->click();
+        form.CancelButton->click();
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QVERIFY(Settings::Instance().Save());
         Settings reread(SettingsPath());
@@ -916,7 +916,7 @@ private slots:
         for (const bool metric : {false, true}) {
             TSettingsForm form(Settings::Instance());
             (metric ? form.MetricRadioButton : form.USRadioButton)->setChecked(true);
-            form.OKBitBtn->click();
+            form.OKButton->click();
             QCOMPARE(form.result(), int(QDialog::Accepted));
             QCOMPARE(Settings::Instance().MetricUnits(), metric);
             Settings::Open(SettingsPath());
@@ -975,7 +975,7 @@ private slots:
         if (!rows.isEmpty())
             EnterFormulas(form, rows);
         form.UserEdit->setText(QStringLiteral("Lab"));
-        form.OKBitBtn->click();
+        form.OKButton->click();
 
         QCOMPARE(m_ui.MessageTexts(), messages);
         const bool valid = messages.isEmpty();

@@ -4,7 +4,7 @@
 // bypasses tr() shows up here unmarked, by its window and text.
 
 #include "analysis/forms/analysiswindows.h"
-#include "analysis/reports/analyzequickreport.h"
+#include "analysis/reports/analyzereport.h"
 #include "app/forms/settingsform.h"
 #include "base/qeldate.h"
 #include "base/settings.h"

@@ -54,7 +54,7 @@ TEST_F(BrowserContentsTest, EmptyRegisterShowsNoRowsAndZeroCounts)
     const auto &c = contents->LevelCounts();
     EXPECT_EQ(c.Groups + c.Persons + c.Tests.Total(), 0);
     EXPECT_EQ(contents->Title(), QStringLiteral("Database"));
-    EXPECT_FALSE(CBrowserContents::LevelToolButtons(blDatabase, 0).Compare);
+    EXPECT_FALSE(CBrowserContents::LevelCommands(blDatabase, 0).Compare);
 }
 
 // The commands follow the tree's level and the list's selected row; Analyze
@@ -70,22 +70,22 @@ TEST_F(BrowserContentsTest, SelectedRowsEnableTheirCommands)
     const TBrowserNodeData header = contents->Rows().at(0).Data;
     const TBrowserNodeData test = contents->Rows().at(0).Children.at(0).Data;
     for (const TBrowserNodeData *row : {static_cast<const TBrowserNodeData *>(nullptr), &header}) {
-        const B::ToolButtons on = B::SelectionToolButtons(blPerson, row, 1);
-        EXPECT_FALSE(on.Analyse || on.RemoveTest || on.AddTestToContainer);
+        const B::EnabledCommands on = B::SelectionToolButtons(blPerson, row, 1);
+        EXPECT_FALSE(on.Analyze || on.RemoveTest || on.AddTestToContainer);
         EXPECT_TRUE(on.EditPerson && on.RemovePerson && on.AddAllTests);
     }
-    const B::ToolButtons person = B::SelectionToolButtons(blPerson, &test, 1);
-    EXPECT_TRUE(person.Analyse && person.RemoveTest && person.AddTestToContainer && person.Remove);
+    const B::EnabledCommands person = B::SelectionToolButtons(blPerson, &test, 1);
+    EXPECT_TRUE(person.Analyze && person.RemoveTest && person.AddTestToContainer && person.Remove);
     EXPECT_FALSE(person.RemoveFromContainer);
-    const B::ToolButtons container = B::SelectionToolButtons(blContainer, &test, 1);
-    EXPECT_TRUE(container.Analyse && container.RemoveTest && container.RemoveFromContainer);
+    const B::EnabledCommands container = B::SelectionToolButtons(blContainer, &test, 1);
+    EXPECT_TRUE(container.Analyze && container.RemoveTest && container.RemoveFromContainer);
     // Del at the container level removes nothing from the register.
     EXPECT_FALSE(container.Remove || container.Add || container.AddTestToContainer);
 
     contents->ShowDatabase();
     const TBrowserNodeData group = contents->Rows().at(0).Data;
-    EXPECT_FALSE(B::LevelToolButtons(blDatabase, 1).RemoveGroup || B::LevelToolButtons(blDatabase, 1).Remove);
-    const B::ToolButtons database = B::SelectionToolButtons(blDatabase, &group, 1);
+    EXPECT_FALSE(B::LevelCommands(blDatabase, 1).RemoveGroup || B::LevelCommands(blDatabase, 1).Remove);
+    const B::EnabledCommands database = B::SelectionToolButtons(blDatabase, &group, 1);
     EXPECT_TRUE(database.RemoveGroup && database.AddGroupTests && database.Remove && database.Edit);
     EXPECT_FALSE(database.EditGroup || database.AddPerson || database.Compare);
 }

@@ -11,11 +11,11 @@
 #include "browser/forms/editpersonform.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/movepersonform.h"
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 #include "browser/refreshpause.h"
 #include "januarytests.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registernames.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
@@ -113,7 +113,7 @@ class BrowserWindowsTest : public QObject
 private:
     QString RegisterPath() const { return m_env.RegisterPath(); }
     TMainBrowserForm *Browser() const { return m_main->browser; }
-    QELDBTreeView *Tree() const { return m_main->browser->Tree(); }
+    RegisterTreeWidget *Tree() const { return m_main->browser->Tree(); }
     void StartMainWindow();
     void Select(QTreeWidgetItem *node) { Tree()->setCurrentItem(node); }
     // Selects a row of the contents list as a click does.
@@ -142,7 +142,7 @@ private slots:
     void dropsOnTheContainerAndRemovingFromIt();
     void noRefreshWhileARowIsDragged();
     void sortingClicksAtPersonLevel();
-    void levelsSetTheCountsAndToolButtons();
+    void levelsSetTheCountsAndCommands();
     void longNamesLeaveTheOtherColumnsInReach();
     void doubleClickAndPopupMenusFollowTheRow();
     void refreshShowsAnotherProgramsChanges();
@@ -171,7 +171,7 @@ void BrowserWindowsTest::init()
 
 void BrowserWindowsTest::StartMainWindow()
 {
-    auto db = std::make_unique<CQelDatabase_BDE>(QString::fromLatin1(RegisterNames::DatabaseName));
+    auto db = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     QVERIFY(db->Open(RegisterPath()));
     CQelBDataManager::Instance().SetDatabase(std::move(db));
     m_main = std::make_unique<BrowserHost>();
@@ -219,7 +219,7 @@ void BrowserWindowsTest::addGroupAndPersonThroughTheDialogs()
     WhenShown<TEditGroupForm>([](TEditGroupForm *form) {
         form->NameEdit->setText(QStringLiteral("Cyclists"));
         form->LNameEdit->setText(QStringLiteral("O'Neil; drop"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     Command(*m_main, "addGroup")->trigger();
 
@@ -243,7 +243,7 @@ void BrowserWindowsTest::addGroupAndPersonThroughTheDialogs()
             born = form->DateTimePicker->date();
             form->FirstNameEdit->setText(QStringLiteral("Ida"));
             form->LastNameEdit->setText(QString::fromLatin1(last));
-            ClickOk(form->OKBitBtn);
+            ClickOk(form->OKButton);
         });
         Command(*m_main, "addPerson")->trigger();
         // A new person starts with the defaults.
@@ -272,14 +272,14 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     bool stayedOpen = false;
     WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
         form->FirstNameEdit->setText(QStringLiteral("Ida"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
         // A name made only of spaces is no name either.
         form->LastNameEdit->setText(QStringLiteral("  "));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
         seen = m_ui.MessageTexts();
         stayedOpen = form->isVisible();
         form->LastNameEdit->setText(QStringLiteral("Ek"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     QVERIFY(Tree()->EditPerson(true));
     QCOMPARE(seen, QStringList(2, QStringLiteral("Please enter both first and last name.")));
@@ -291,7 +291,7 @@ void BrowserWindowsTest::personDialogNeedsBothNames()
     WhenShown<TEditPersonForm>([](TEditPersonForm *form) {
         form->FirstNameEdit->setText(QStringLiteral("Cancelled"));
         form->LastNameEdit->setText(QStringLiteral("Person"));
-        QTest::mouseClick(form->CancelBitBtn, Qt::LeftButton);
+        QTest::mouseClick(form->CancelButton, Qt::LeftButton);
     });
     QVERIFY(!Tree()->EditPerson(true));
     QVERIFY(StoredNames(QStringLiteral("SELECT ID FROM Persons WHERE FirstName = 'Cancelled'")).isEmpty());
@@ -304,13 +304,13 @@ void BrowserWindowsTest::groupDialogNeedsAName()
     QStringList seen;
     bool stayedOpen = false;
     WhenShown<TEditGroupForm>([&](TEditGroupForm *form) {
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
         form->NameEdit->setText(QStringLiteral("   "));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
         seen = m_ui.MessageTexts();
         stayedOpen = form->isVisible();
         form->NameEdit->setText(QStringLiteral("Cyclists"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     QVERIFY(Tree()->EditGroup(true));
     QCOMPARE(seen, QStringList(2, QStringLiteral("Please enter a name for the group.")));
@@ -328,7 +328,7 @@ void BrowserWindowsTest::editingResortsTheTree()
     QVERIFY(Command(*m_main, "editPerson")->isEnabled());
     WhenShown<TEditPersonForm>([](TEditPersonForm *form) {
         form->LastNameEdit->setText(QStringLiteral("Ström"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     Command(*m_main, "editPerson")->trigger();
     QCOMPARE(ChildTexts(runners), (QStringList{QStringLiteral("Berg Anna"), QStringLiteral("Ström Mika")}));
@@ -341,7 +341,7 @@ void BrowserWindowsTest::editingResortsTheTree()
     Select(Tree()->DatabaseNode()->child(0));
     WhenShown<TEditGroupForm>([](TEditGroupForm *form) {
         form->NameEdit->setText(QStringLiteral("Swimmers"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     Command(*m_main, "editGroup")->trigger();
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()), (QStringList{QStringLiteral("Runners"), QStringLiteral("Swimmers")}));
@@ -649,7 +649,7 @@ void BrowserWindowsTest::sortingClicksAtPersonLevel()
     }
 }
 
-void BrowserWindowsTest::levelsSetTheCountsAndToolButtons()
+void BrowserWindowsTest::levelsSetTheCountsAndCommands()
 {
     FillRegister();
     StartMainWindow();
@@ -781,7 +781,7 @@ void BrowserWindowsTest::refreshShowsAnotherProgramsChanges()
     FillRegister();
     StartMainWindow();
     Select(Tree()->PersonNode(2));
-    const QELDBTreeView *before = Tree();
+    const RegisterTreeWidget *before = Tree();
     m_main->Refresh();  // nothing changed: nothing happens
     QCOMPARE(Tree(), before);
 
@@ -821,7 +821,7 @@ void BrowserWindowsTest::tabGoesThroughTheTreeBeforeTheContents()
             Browser()->Refresh();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QWidget *start = Browser()->findChild<QToolButton *>(QStringLiteral("MoreSpeedButton"));
+        QWidget *start = Browser()->findChild<QToolButton *>(QStringLiteral("MoreButton"));
         QList<QWidget *> chain{start};
         for (QWidget *w = start->nextInFocusChain(); w != start && chain.size() < 1000; w = w->nextInFocusChain())
             chain << w;
@@ -888,7 +888,7 @@ void BrowserWindowsTest::containerSurvivesReloadsAndAFailedChange()
     QCOMPARE(said.size(), 1);
     QVERIFY2(said[0].contains(text), qPrintable(said[0]));
     QCOMPARE(Browser()->Container().Count(), 3);
-    const QELDBTreeView *before = Tree();
+    const RegisterTreeWidget *before = Tree();
     m_main->Refresh(); // the failed open is no change of the register
     QCOMPARE(Tree(), before);
     QCOMPARE(Browser()->Level(), blContainer);
@@ -936,7 +936,7 @@ void BrowserWindowsTest::listSelectionSurvivesAReload()
     SelectRow(1, 0);
     list->selectionModel()->setCurrentIndex(model->index(1, 0), QItemSelectionModel::NoUpdate);
     const TestRef test = RowTestRef(Browser()->SelectedRows().at(0));
-    const QELDBTreeView *before = Tree();
+    const RegisterTreeWidget *before = Tree();
     anotherInstance("--add-person", "Ahl");
     QVERIFY(Tree() != before);
     QCOMPARE(Browser()->Level(), blPerson);
@@ -1048,7 +1048,7 @@ void BrowserWindowsTest::personDialogUnits()
             form->InchUpDown->setValue(int(entered[1]));
             form->WeightUpDown->setValue(entered[2]);
         }
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     QVERIFY(controller.Edit(person, false));
     if (si != 1)
@@ -1090,10 +1090,10 @@ void BrowserWindowsTest::personDialogTakesTypedValues()
                 box->selectAll();
                 QTest::keyClicks(box, box == form->HeightUpDown ? QStringLiteral("181") : QStringLiteral("80.5"));
             }
-            ClickOk(form->OKBitBtn);
+            ClickOk(form->OKButton);
             refusedAndOpen = form->isVisible() && m_ui.MessageTexts().size() == 1;
             if (form->isVisible())
-                QTest::mouseClick(form->CancelBitBtn, Qt::LeftButton);
+                QTest::mouseClick(form->CancelButton, Qt::LeftButton);
         });
         const bool stored = controller.Edit(person, true);
         QCOMPARE(stored, c.stored.isValid());
@@ -1138,7 +1138,7 @@ void BrowserWindowsTest::personDialogSexAndCountry()
         bool female = false;
         WhenShown<TEditPersonForm>([&](TEditPersonForm *form) {
             female = form->FemaleRadioButton->isChecked();
-            ClickOk(form->OKBitBtn);
+            ClickOk(form->OKButton);
         });
         QVERIFY(controller.Edit(person, false));
         QCOMPARE(female, QByteArray(c.sex) == "F");
@@ -1228,7 +1228,7 @@ void BrowserWindowsTest::keysWorkOnTheTreeAndTheList()
     WhenShown<TEditGroupForm>([&dialogCentre](TEditGroupForm *form) {
         dialogCentre = form->geometry().center();
         form->NameEdit->setText(QStringLiteral("Cyclists"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     QTest::keyClick(Tree(), Qt::Key_Insert);
     QCOMPARE(ChildTexts(Tree()->DatabaseNode()).size(), 3);
@@ -1247,7 +1247,7 @@ void BrowserWindowsTest::keysWorkOnTheTreeAndTheList()
     SelectRow(0); // Aho Mika
     WhenShown<TEditPersonForm>([](TEditPersonForm *form) {
         form->FirstNameEdit->setText(QStringLiteral("Mikael"));
-        ClickOk(form->OKBitBtn);
+        ClickOk(form->OKButton);
     });
     QTest::keyClick(list, Qt::Key_F2);
     QCOMPARE(StoredNames(QStringLiteral("SELECT FirstName FROM Persons WHERE LastName = 'Aho'")),
@@ -1301,7 +1301,7 @@ void BrowserWindowsTest::treeHasTheListsCommands()
     menu->actions().last()->trigger();
     QCOMPARE(Browser()->Container().Count(), 3);
 
-    QTreeWidgetItem *berg = Tree()->PersonNode(QELDBTreeView::NodePerson(runners->child(1))->ID);
+    QTreeWidgetItem *berg = Tree()->PersonNode(RegisterTreeWidget::NodePerson(runners->child(1))->ID);
     Select(berg);
     menu = Browser()->TreePopupMenu(berg);
     QCOMPARE(texts(*menu).first(), QStringLiteral("Edit Person"));

@@ -8,12 +8,12 @@
 #include "base/settings.h"
 #include "base/userinterface.h"
 #include "browser/forms/mainbrowserform.h"
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 #include "comparison/forms/compareform.h"
 #include "comparison/forms/compprintoptionsform.h"
 #include "comparison/forms/withingroupcompareform.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "report/bandreport.h"
 #include "support/pdfprobe.h"
@@ -134,7 +134,7 @@ protected:
     }
 
     TMainBrowserForm *Browser() const { return main->Browser(); }
-    QELDBTreeView *Tree() const { return Browser()->Tree(); }
+    RegisterTreeWidget *Tree() const { return Browser()->Tree(); }
 
     QStringList CompareMenuTexts() const
     {
@@ -206,7 +206,7 @@ TEST_F(ComparisonWindows, PersonComparisonFromItsMenuPrintsThroughTheMainWindow)
     EXPECT_EQ(form->BestResultEdit->text(), QStringLiteral("53.75"));
     EXPECT_EQ(form->WorstNumberEdit->text(), QStringLiteral("3"));
     EXPECT_EQ(form->AverageEdit->text(), QStringLiteral("40.83"));
-    EXPECT_EQ(form->TestsDoneFromEdit->text(), QStringLiteral("10.3.2010  10:00:00"));
+    EXPECT_EQ(form->DoneToEdit->text(), QStringLiteral("10.3.2010  10:00:00"));
     // Men of 39: the class limits stand in the legend.
     EXPECT_EQ(form->LegendLabels[leExcellent]->text(), QStringLiteral("excellent (54 - )"));
     // A point for each test, the marker on the first.
@@ -310,12 +310,12 @@ TEST_F(ComparisonWindows, GroupKeepsEachPersonsBestOrWorstAndPrintsWithoutNames)
     full->InfoStringGrid->selectRow(3);
     WhenShown<TCompareReportPrintOptionsForm>([](TCompareReportPrintOptionsForm *options) {
         EXPECT_TRUE(options->ShowAllNamesButton->isChecked());
-        options->BitBtn2->click();
+        options->CancelButton->click();
     });
     EXPECT_FALSE(full->MakeReport());
     WhenShown<TCompareReportPrintOptionsForm>([](TCompareReportPrintOptionsForm *options) {
         options->HideNamesButton->setChecked(true);
-        options->BitBtn1->click();
+        options->PrintButton->click();
     });
     const std::unique_ptr<TBandReport> report = full->MakeReport();
     ASSERT_TRUE(report);

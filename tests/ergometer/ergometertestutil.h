@@ -3,7 +3,7 @@
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
 #include "ergometer/testsession.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 #include "support/registertest.h"
 
 #include <QByteArray>
@@ -56,11 +56,11 @@ private:
 
 // A link whose loop is never started: tests set its status and call the
 // session's handlers themselves.
-class ScriptedLink : public W375_Ctrl
+class ScriptedLink : public ErgometerLink
 {
 public:
     explicit ScriptedLink(std::shared_ptr<ScriptedDevice::State> state)
-        : W375_Ctrl(std::make_unique<ScriptedDevice>(std::move(state)))
+        : ErgometerLink(std::make_unique<ScriptedDevice>(std::move(state)))
     {
     }
     void Resume() override { resumed = true; }

@@ -18,10 +18,10 @@
 namespace {
 
 // A link whose loop the test runs pass by pass on its own thread.
-class SteppedLink : public W375_Ctrl
+class SteppedLink : public ErgometerLink
 {
 public:
-    using W375_Ctrl::W375_Ctrl;
+    using ErgometerLink::ErgometerLink;
     void Resume() override {}
 };
 

@@ -21,7 +21,7 @@ protected:
     {
         TestEnvironment::SetUp();
         state = std::make_shared<ScriptedDevice::State>();
-        link = std::make_unique<W375_Ctrl>(std::make_unique<ScriptedDevice>(state));
+        link = std::make_unique<ErgometerLink>(std::make_unique<ScriptedDevice>(state));
         link->OnPacket = [this](const QString &raw, const dataPacket &p) {
             raws << raw;
             packets.push_back(p);
@@ -36,7 +36,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedDevice::State> state;
-    std::unique_ptr<W375_Ctrl> link;
+    std::unique_ptr<ErgometerLink> link;
     QStringList raws;
     std::vector<dataPacket> packets;
     QStringList reported;
@@ -49,13 +49,13 @@ TEST_F(LinkTest, OpeningAnAbsentOrFailingDevice)
     state->present = false;
     EXPECT_FALSE(link->OpenDevice(0));
     EXPECT_EQ(link->Status(), LoadStr(Str::NotConnected));
-    EXPECT_FALSE(W375_Ctrl::DevicePresent);
+    EXPECT_FALSE(ErgometerLink::DevicePresent);
 
     state->throwOnOpen = true;
     try {
         link->OpenDevice(0);
         FAIL() << "an error inside the device must raise";
-    } catch (const W375_Ctrl::InitError &e) {
+    } catch (const ErgometerLink::InitError &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(LoadStr(Str::ErrorWhileInitializing)));
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("chip not answering")));
     }
@@ -64,7 +64,7 @@ TEST_F(LinkTest, OpeningAnAbsentOrFailingDevice)
     state->present = true;
     EXPECT_TRUE(link->OpenDevice(0));
     EXPECT_EQ(link->Status(), LoadStr(Str::DeviceReady));
-    EXPECT_TRUE(W375_Ctrl::DevicePresent);
+    EXPECT_TRUE(ErgometerLink::DevicePresent);
 }
 
 TEST_F(LinkTest, GoodPacketsReachTheOwnerAndDamagedOnesDoNot)
@@ -112,7 +112,7 @@ TEST_F(LinkTest, ReopensAfterUnplugging)
     state->reads = {{Read::Bytes, MakePacket(10, 120)}, {Read::Fail, {}}};
     Passes(2);
     EXPECT_EQ(link->Status(), LoadStr(Str::Closed));
-    EXPECT_FALSE(W375_Ctrl::DevicePresent);
+    EXPECT_FALSE(ErgometerLink::DevicePresent);
     state->present = false;
     Passes(2);
     EXPECT_EQ(reported, QStringList({LoadStr(Str::NotConnected), LoadStr(Str::NotConnected)}));
@@ -133,13 +133,13 @@ TEST_F(LinkTest, ReopensAfterUnplugging)
 
 TEST_F(LinkTest, DeviceEventsSetThePresenceFlag)
 {
-    W375_Ctrl::DevicePresent = false;
-    EXPECT_EQ(W375_Ctrl::DeviceEvent(3), 3);
-    EXPECT_TRUE(W375_Ctrl::DevicePresent);
-    EXPECT_EQ(W375_Ctrl::DeviceEvent(7), 7);
-    EXPECT_TRUE(W375_Ctrl::DevicePresent);
-    EXPECT_EQ(W375_Ctrl::DeviceEvent(0), 0);
-    EXPECT_FALSE(W375_Ctrl::DevicePresent);
+    ErgometerLink::DevicePresent = false;
+    EXPECT_EQ(ErgometerLink::DeviceEvent(3), 3);
+    EXPECT_TRUE(ErgometerLink::DevicePresent);
+    EXPECT_EQ(ErgometerLink::DeviceEvent(7), 7);
+    EXPECT_TRUE(ErgometerLink::DevicePresent);
+    EXPECT_EQ(ErgometerLink::DeviceEvent(0), 0);
+    EXPECT_FALSE(ErgometerLink::DevicePresent);
 }
 
 TEST_F(LinkTest, TraceRecordsWhatArrivesAndReplaysIt)
@@ -190,7 +190,7 @@ TEST(SimulatedDevice, UnplugAndReplugThroughTheLink)
     config.speed = 100;
     config.unplugs = {{3, 2}};
     config.silences = {{6, 1}};
-    W375_Ctrl link(std::make_unique<SimulatedErgometer>(config));
+    ErgometerLink link(std::make_unique<SimulatedErgometer>(config));
     QStringList statuses;
     QList<int> seconds;
     link.OnStatus = [&] { statuses << link.Status(); };
@@ -218,7 +218,7 @@ TEST(LinkThread, ShutdownDoesNotWaitForAHandlerThatCannotRun)
 {
     SimulatedErgometer::Config config;
     config.speed = 200;
-    W375_Ctrl link(std::make_unique<SimulatedErgometer>(config));
+    ErgometerLink link(std::make_unique<SimulatedErgometer>(config));
     int calls = 0;
     link.OnPacket = [&](const QString &, const dataPacket &) { ++calls; };
     ASSERT_TRUE(link.OpenDevice(0));

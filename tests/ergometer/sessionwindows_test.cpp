@@ -14,10 +14,10 @@
 #include "ergometer/forms/datepicker.h"
 #include "ergometer/forms/newtestinfoform.h"
 #include "ergometer/forms/testhelpform.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/cqelymca.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
@@ -82,7 +82,7 @@ class TestSessionWindows : public QObject
         if (!device)
             qFatal("%s", qPrintable(error));
         return std::make_unique<TBaseTestForm>(*m_manager, person ? *person : *m_person,
-                                               std::make_unique<W375_Ctrl>(std::move(device)),
+                                               std::make_unique<ErgometerLink>(std::move(device)),
                                                TestSettings::From(Settings::Instance()));
     }
     // A window on an ergometer that sends nothing; the test hands it packets.
@@ -340,27 +340,27 @@ private slots:
         const QString before = form.VO2Edit->text();
         if (astrand) {
             form.AWorkloadComboBox->setCurrentIndex(workloadIndex);
-            form.ARateCSpinEdit->setValue(rate);
+            form.ARateSpinBox->setValue(rate);
         } else {
             form.TestTypePageControl->setCurrentIndex(1);
-            form.YRate1CSpinEdit->setValue(95);
-            form.YRate2CSpinEdit->setValue(125);
-            form.YRate3CSpinEdit->setValue(140);
+            form.YRate1SpinBox->setValue(95);
+            form.YRate2SpinBox->setValue(125);
+            form.YRate3SpinBox->setValue(140);
         }
         QVERIFY(form.VO2Edit->text() != before);
         // A date typed in the picker is taken as it is.
         const QDate day = QDate::currentDate().addDays(-40);
-        const int maxHr = form.MaxHRCSpinEdit->value();
+        const int maxHr = form.MaxHRSpinBox->value();
         form.TestDateTimePicker->Edit->selectAll();
         QTest::keyClicks(form.TestDateTimePicker->Edit, day.toString(QStringLiteral("d.M.yyyy")));
         QCOMPARE(form.TestDateTimePicker->Date(), day);
         // Forty days earlier the person was a year younger.
-        QCOMPARE(form.MaxHRCSpinEdit->value(), maxHr + 1);
+        QCOMPARE(form.MaxHRSpinBox->value(), maxHr + 1);
         const QString vo2 = form.VO2Edit->text();
         const QString perKg = form.VO2mlkgminEdit->text();
         const QString cls = form.ClassifyEdit->text();
         QVERIFY(!cls.isEmpty());
-        form.OKBitBtn->click();
+        form.OKButton->click();
         QVERIFY(form.StoredTest());
 
         std::unique_ptr<BaseAnalyze> analysis;

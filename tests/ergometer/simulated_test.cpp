@@ -28,7 +28,7 @@ protected:
         EXPECT_NE(device, nullptr) << error.toStdString();
         if (!device)
             return false;
-        TestSession session(*manager, *person, std::make_unique<W375_Ctrl>(std::move(device)), view,
+        TestSession session(*manager, *person, std::make_unique<ErgometerLink>(std::move(device)), view,
                             TestSettings::From(Settings::Instance()));
         EXPECT_EQ(session.AgeYears(), 36);
         QEventLoop loop;

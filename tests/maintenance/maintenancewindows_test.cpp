@@ -12,11 +12,11 @@
 #include "base/qeldate.h"
 #include "base/settings.h"
 #include "browser/forms/mainbrowserform.h"
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 #include "maintenance/forms/dbconvertform.h"
 #include "maintenance/forms/syncform.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registerbackup.h"
 #include "register/syntheticregister.h"
 
@@ -152,7 +152,7 @@ private slots:
             QCOMPARE(form.DBComboBox->count(), 5);
             QCOMPARE(form.DBComboBox->itemText(0), targets[1]);
             QCOMPARE(form.DBComboBox->currentIndex(), 4);
-            QCOMPARE(form.DBTreeView->topLevelItem(0)->text(0), targets[5]);
+            QCOMPARE(form.DBTreeWidget->topLevelItem(0)->text(0), targets[5]);
             form.DBComboBox->setCurrentIndex(2);
         }
         // Read back from the file, as the next run does.
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(again.DBComboBox->count(), 5);
         QCOMPARE(again.DBComboBox->currentIndex(), 2);
         // The selected target is opened at once and its contents shown.
-        QCOMPARE(again.DBTreeView->topLevelItem(0)->text(0), targets[3]);
+        QCOMPARE(again.DBTreeWidget->topLevelItem(0)->text(0), targets[3]);
     }
 
     void synchronizeShowsProgressAndWhatWasAdded()
@@ -175,7 +175,7 @@ private slots:
         TSyncForm form(RegisterPath(), Settings::Instance());
         form.AddTarget(target);
         // The target's tree: its group with two persons and one test each.
-        QTreeWidgetItem *root = form.DBTreeView->topLevelItem(0);
+        QTreeWidgetItem *root = form.DBTreeWidget->topLevelItem(0);
         QCOMPARE(root->childCount(), 1);
         QCOMPARE(root->child(0)->childCount(), 2);
         QCOMPARE(root->child(0)->child(0)->childCount(), 1);
@@ -185,7 +185,7 @@ private slots:
         QSignalSpy ended(&form, &TSyncForm::TransferEnded);
         QVERIFY(form.StartTransfer(TSyncForm::Direction::Both));
         QVERIFY(form.AnimationPanel->isVisibleTo(&form));
-        QVERIFY(!form.CloseSpeedButton->isEnabled());
+        QVERIFY(!form.CloseButton->isEnabled());
         // The window cannot be closed while the transfer runs.
         form.reject();
         QVERIFY(form.Transferring());
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(Count(RegisterPath(), "Groups"), 3);
         QCOMPARE(Count(target, "Groups"), 3);
         // The tree shows the target as it now is.
-        QCOMPARE(form.DBTreeView->topLevelItem(0)->childCount(), 3);
+        QCOMPARE(form.DBTreeWidget->topLevelItem(0)->childCount(), 3);
 
         // Each file written into was copied first.
         QCOMPARE(form.BackupsMade().size(), 2);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(Count(form.BackupsMade()[0], "Groups"), 2);
 
         QSignalSpy finished(&form, &QDialog::finished);
-        form.CloseSpeedButton->click();
+        form.CloseButton->click();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     }
@@ -340,9 +340,9 @@ private slots:
             timerStopped = !main.RefreshTimer()->isActive();
             form->AddTarget(target);
             QSignalSpy ended(form, &TSyncForm::TransferEnded);
-            form->ImportSpeedButton->click();
+            form->ImportButton->click();
             if (WaitForEnd(ended))
-                form->CloseSpeedButton->click();
+                form->CloseButton->click();
         });
         Command(main, "synchronize")->trigger();
         QVERIFY(timerStopped);

@@ -5,7 +5,7 @@
 #include "base/qeldate.h"
 #include "maintenance/oldregisterimport.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/registernames.h"
 
 #include <QCryptographicHash>

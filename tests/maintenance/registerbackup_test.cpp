@@ -2,7 +2,7 @@
 #include "support/testregister.h"
 
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/registerbackup.h"
 #include "register/syntheticregister.h"

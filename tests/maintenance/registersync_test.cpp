@@ -5,7 +5,7 @@
 #include "maintenance/indexedtests.h"
 #include "maintenance/registersync.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/syntheticregister.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "register/cqelhrfactordatactrl.h"
 #include "register/cqelmanualdatactrl.h"
 #include "register/cqeltagdatactrl.h"
-#include "register/cqeltestrefdatactrl.h"
+#include "register/cqeltestregistrationdatactrl.h"
 #include "register/cqelymcadatactrl.h"
 
 #include <sqlite3.h>
@@ -380,8 +380,8 @@ TEST_F(ControllerTest, ReferencesArePrunedAndOtherTablesQuoted)
                  "INSERT INTO TestReferences VALUES (11, 1, 'Gone', 'Dropped');"
                  "INSERT INTO TestReferences VALUES (12, 1, 'Sly', 'Groups; DELETE FROM Groups');")
                  .arg(p->ID));
-    CQelTestrefDataCtrl refs(manager->Database());
-    std::vector<CQelTestref> all;
+    CQelTestRegistrationDataCtrl refs(manager->Database());
+    std::vector<CQelTestRegistration> all;
     ASSERT_TRUE(refs.LoadAll(all));
     ASSERT_EQ(all.size(), 6u);
     for (int i = 0; i < 3; ++i)

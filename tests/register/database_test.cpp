@@ -100,7 +100,7 @@ TEST_F(DatabaseTest, PerPersonAndPerGroupQueriesUseTheIndexes)
 
 TEST_F(DatabaseTest, NextIdIsTheHighestPlusOne)
 {
-    std::unique_ptr<CQelDatabase_BDE> db(Connect());
+    std::unique_ptr<SqliteConnection> db(Connect());
     { CGroupQelDataCtrl groups(db.get()); }
     EXPECT_EQ(db->NextId(QStringLiteral("GROUPS")), 1);
     RawRegister(RegisterPath()).Exec("INSERT INTO Groups (ID, Name) VALUES (3, 'a'), (41, 'b')");
@@ -110,7 +110,7 @@ TEST_F(DatabaseTest, NextIdIsTheHighestPlusOne)
 
 TEST_F(DatabaseTest, TableMissingAnswers)
 {
-    std::unique_ptr<CQelDatabase_BDE> db(Connect());
+    std::unique_ptr<SqliteConnection> db(Connect());
     EXPECT_EQ(db->TableMissing(QStringLiteral("Groups")), 1);
     { CGroupQelDataCtrl groups(db.get()); }
     EXPECT_EQ(db->TableMissing(QStringLiteral("Groups")), 0);
@@ -140,7 +140,7 @@ TEST_F(DatabaseTest, OnlyOtherWritersToTheSameFileMakeTheMainConnectionReload)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(QByteArray(3000, 'x'));
     text.close();
-    CQelDatabase_BDE failed(QStringLiteral("check"));
+    SqliteConnection failed(QStringLiteral("check"));
     EXPECT_FALSE(failed.Open(text.fileName()));
     EXPECT_TRUE(main.Database()->IsUnchanged());
 
@@ -189,7 +189,7 @@ TEST_F(DatabaseTest, FilesThatAreNoUsableRegisterAreRefused)
         QFile before(path);
         const QByteArray content = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
         before.close();
-        CQelDatabase_BDE db(QStringLiteral("Qel Database v.3.0"));
+        SqliteConnection db(QStringLiteral("Qel Database v.3.0"));
         EXPECT_FALSE(db.Open(path)) << path.toStdString();
         EXPECT_EQ(db.Handle(), nullptr);
         EXPECT_TRUE(db.LastError().contains(path)) << db.LastError().toStdString();
@@ -201,7 +201,7 @@ TEST_F(DatabaseTest, FilesThatAreNoUsableRegisterAreRefused)
     EXPECT_FALSE(QFile::exists(missingFolder));
 
     // A manager given such a connection stays empty and does not crash.
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("x"));
+    auto db = std::make_unique<SqliteConnection>(QStringLiteral("x"));
     db->Open(text);
     CQelBDataManager empty(std::move(db));
     EXPECT_TRUE(empty.Groups().empty());
@@ -274,7 +274,7 @@ TEST_F(DatabaseTest, ReadOnlyRegisterIsRefused)
     const WriteProtection protection(RegisterPath());
     if (!protection.Done())
         GTEST_SKIP() << "cannot write-protect a file here";
-    CQelDatabase_BDE db(QStringLiteral("x"));
+    SqliteConnection db(QStringLiteral("x"));
     EXPECT_FALSE(db.Open(RegisterPath()));
     EXPECT_EQ(db.Handle(), nullptr);
     EXPECT_TRUE(db.LastError().contains(QStringLiteral("read-only"))) << db.LastError().toStdString();

@@ -1,7 +1,7 @@
 #include "support/registertest.h"
 
 #include "base/settings.h"
-#include "register/dblmapper.h"
+#include "register/countrynametable.h"
 #include "register/dbtransaction.h"
 #include "register/syntheticregister.h"
 
@@ -364,7 +364,7 @@ TEST_F(ManagerTest, AKillWhileTheRegisterIsMadeLeavesNothingHalfMade)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("child"));
+        auto db = std::make_unique<SqliteConnection>(QStringLiteral("child"));
         if (!db->Open(RegisterPath()))
             _exit(2);
         // Killed right after the HR factor table was created, at its first row.
@@ -391,9 +391,9 @@ TEST_F(ManagerTest, AKillWhileTheRegisterIsMadeLeavesNothingHalfMade)
 TEST_F(ManagerTest, SetDatabaseTakesTheConnectionAndEndsTheOneBefore)
 {
     // Tells when the manager lets go of it.
-    struct Connection : CQelDatabase_BDE
+    struct Connection : SqliteConnection
     {
-        explicit Connection(bool &gone) : CQelDatabase_BDE(QStringLiteral("tracked")), gone(gone) {}
+        explicit Connection(bool &gone) : SqliteConnection(QStringLiteral("tracked")), gone(gone) {}
         ~Connection() override { gone = true; }
         bool &gone;
     };
@@ -461,7 +461,7 @@ TEST_F(ManagerTest, AChangeOnARegisterLockedByAnotherProgramSaysSo)
 
 TEST_F(ManagerTest, CountryNamesMapBothWays)
 {
-    const DBLMapper &mapper = DBLMapper::Instance();
+    const CountryNameTable &mapper = CountryNameTable::Instance();
     ASSERT_EQ(mapper.StoredNames().size(), 238);
     EXPECT_EQ(mapper.DisplayNames(), mapper.StoredNames());
     EXPECT_EQ(mapper.StoredNames().front(), QStringLiteral("Afghanistan"));

@@ -6,7 +6,7 @@ void RegisterTest::TearDown()
     TestEnvironment::TearDown();
 }
 
-std::unique_ptr<CQelDatabase_BDE> RegisterTest::Connect(const QString &path)
+std::unique_ptr<SqliteConnection> RegisterTest::Connect(const QString &path)
 {
     return TestRegister::Connect(path.isEmpty() ? RegisterPath() : path);
 }

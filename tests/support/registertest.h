@@ -15,7 +15,7 @@ protected:
 
     QString RegisterPath() const { return TempPath(QStringLiteral("qel.s3db")); }
     // A new connection on the register, or on the file at path.
-    std::unique_ptr<CQelDatabase_BDE> Connect(const QString &path = QString());
+    std::unique_ptr<SqliteConnection> Connect(const QString &path = QString());
     // Connects the manager (again) on a new connection.
     CQelBDataManager &Manager();
     // Reloads the manager on its own connection, as after an external change.

@@ -31,9 +31,9 @@ T &AddTest(CQelBDataManager &m, CQelPerson &person, const Fill<T> &fill)
 
 } // namespace
 
-std::unique_ptr<CQelDatabase_BDE> Connect(const QString &path)
+std::unique_ptr<SqliteConnection> Connect(const QString &path)
 {
-    auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Qel Database v.3.0"));
+    auto db = std::make_unique<SqliteConnection>(QStringLiteral("Qel Database v.3.0"));
     if (!db->Open(path))
         throw std::runtime_error(db->LastError().toStdString());
     return db;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct sqlite3;
 namespace TestRegister {
 
 // A new connection to the register file at path, created when missing.
-std::unique_ptr<CQelDatabase_BDE> Connect(const QString &path);
+std::unique_ptr<SqliteConnection> Connect(const QString &path);
 // A data manager of its own on the register file at path.
 std::unique_ptr<CQelBDataManager> Create(const QString &path);
 // Connects the process-wide manager to path, as start-up does.

@@ -22,7 +22,7 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/welcomescreenform.h"
 #include "register/cqelbdatamanager.h"
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 #include "register/syntheticregister.h"
 #include "register/testref.h"
 #include "report/reportoutput.h"
@@ -455,7 +455,7 @@ int main(int argc, char **argv)
         // last target, so that the window shows what a target holds.
         const QString laptop = QDir(demo).filePath(QStringLiteral("laptop.s3db"));
         {
-            auto db = std::make_unique<CQelDatabase_BDE>(QStringLiteral("Demo target"));
+            auto db = std::make_unique<SqliteConnection>(QStringLiteral("Demo target"));
             if (!db->Open(laptop))
                 return 1;
             CQelBDataManager target(std::move(db));

@@ -5,7 +5,7 @@
 #include "../ergometertestutil.h"
 
 #include "base/stringtable.h"
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -26,7 +26,7 @@ protected:
         QString error;
         std::unique_ptr<ErgometerDevice> device = CreateErgometerDevice(QStringLiteral("usb"), error);
         ASSERT_TRUE(device) << error.toStdString();
-        link = std::make_unique<W375_Ctrl>(std::move(device));
+        link = std::make_unique<ErgometerLink>(std::move(device));
         // The statuses as the session sees them: with each packet and each report.
         link->OnPacket = [this](const QString &raw, const dataPacket &p) {
             raws << raw;
@@ -53,9 +53,9 @@ protected:
     static bool PresentWithin(bool present, int msecs = 60000)
     {
         const QDeadlineTimer deadline(msecs);
-        while (W375_Ctrl::DevicePresent != present && !deadline.hasExpired())
+        while (ErgometerLink::DevicePresent != present && !deadline.hasExpired())
             QThread::msleep(10);
-        return W375_Ctrl::DevicePresent == present;
+        return ErgometerLink::DevicePresent == present;
     }
 
     static std::string Text(const QStringList &statuses) { return statuses.join(QStringLiteral(" | ")).toStdString(); }
@@ -67,7 +67,7 @@ protected:
     }
 
     EmulatedChip chip;
-    std::unique_ptr<W375_Ctrl> link;
+    std::unique_ptr<ErgometerLink> link;
     QStringList raws;
     std::vector<dataPacket> packets;
     QStringList seen;
@@ -86,7 +86,7 @@ TEST_F(UsbLinkTest, ReadsAndDecodesThePacketsWithTheStatusesOfTheLink)
 
     ASSERT_TRUE(link->OpenDevice(0));
     EXPECT_EQ(link->Status(), LoadStr(Str::DeviceReady));
-    EXPECT_TRUE(W375_Ctrl::DevicePresent);
+    EXPECT_TRUE(ErgometerLink::DevicePresent);
 
     Passes(5);
     ASSERT_EQ(packets.size(), 2u) << "the short read and the bad check byte are dropped";
@@ -148,11 +148,11 @@ TEST_F(UsbLinkTest, ANodeWithoutRightsNamesTheUdevRule)
     try {
         link->OpenDevice(0);
         FAIL() << "opening a node without rights must raise";
-    } catch (const W375_Ctrl::InitError &e) {
+    } catch (const ErgometerLink::InitError &e) {
         const QString text = QString::fromUtf8(e.what());
         EXPECT_TRUE(text.startsWith(LoadStr(Str::ErrorWhileInitializing))) << e.what();
         EXPECT_TRUE(text.contains(QStringLiteral("(bus 1, device 5)"))) << e.what();
         EXPECT_TRUE(text.contains(QStringLiteral("resources/udev/60-veltra-ergometer.rules"))) << e.what();
     }
-    EXPECT_FALSE(W375_Ctrl::DevicePresent);
+    EXPECT_FALSE(ErgometerLink::DevicePresent);
 }

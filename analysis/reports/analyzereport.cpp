@@ -1,4 +1,4 @@
-#include "analysis/reports/analyzequickreport.h"
+#include "analysis/reports/analyzereport.h"
 
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
@@ -74,7 +74,7 @@ void UseReportFonts(QCustomPlot &plot)
             text->setFont(Arial(8));
 }
 
-TAnalyzeQuickReport::TAnalyzeQuickReport(const QString &testType, const CQelBaseTest &test,
+TAnalyzeReport::TAnalyzeReport(const QString &testType, const CQelBaseTest &test,
                                          const ReportOptions &options)
 {
     SetFont(Arial(10));
@@ -87,7 +87,7 @@ TAnalyzeQuickReport::TAnalyzeQuickReport(const QString &testType, const CQelBase
     footer.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, 0, BodyWidthMm(), 0.5)).SetPen(Teal, 0.3);
 }
 
-void TAnalyzeQuickReport::AddPageHeader(const ReportOptions &options)
+void TAnalyzeReport::AddPageHeader(const ReportOptions &options)
 {
     TReportBand &header = AddBand(BandKind::PageHeader, 31);
     header.AddPicture(QRectF(0, 0, 40, 15)).SetSvg(VeltraIcons::Svg(QStringLiteral("logo")));
@@ -99,7 +99,7 @@ void TAnalyzeQuickReport::AddPageHeader(const ReportOptions &options)
     header.SetBottomLine(Qt::black, 0.3);
 }
 
-void TAnalyzeQuickReport::AddFigures(TReportBand &band, double top, const QStringList &captions,
+void TAnalyzeReport::AddFigures(TReportBand &band, double top, const QStringList &captions,
                                      const QStringList &values, double valueX, bool large)
 {
     for (qsizetype i = 0; i < captions.size(); ++i) {
@@ -111,7 +111,7 @@ void TAnalyzeQuickReport::AddFigures(TReportBand &band, double top, const QStrin
     }
 }
 
-void TAnalyzeQuickReport::AddPerson(const CQelBaseTest &test, bool metric)
+void TAnalyzeReport::AddPerson(const CQelBaseTest &test, bool metric)
 {
     const CQelPerson &person = *test.Person;
     TReportBand &band = AddBand(BandKind::Title, 45);
@@ -136,7 +136,7 @@ void TAnalyzeQuickReport::AddPerson(const CQelBaseTest &test, bool metric)
     band.SetBottomLine(Qt::black, 0.3);
 }
 
-void TAnalyzeQuickReport::AddTest(const QString &testType, const CQelBaseTest &test)
+void TAnalyzeReport::AddTest(const QString &testType, const CQelBaseTest &test)
 {
     TReportBand &band = AddBand(BandKind::Detail, 32);
     AddHeading(band, tr("Test Information"));
@@ -152,7 +152,7 @@ void TAnalyzeQuickReport::AddTest(const QString &testType, const CQelBaseTest &t
     band.AddMemo(QRectF(ValueXMm, top + 3 * RowMm, 128, 13), info);
 }
 
-QCustomPlot &TAnalyzeQuickReport::AddPlot(TReportBand &band, const QRectF &rectMm)
+QCustomPlot &TAnalyzeReport::AddPlot(TReportBand &band, const QRectF &rectMm)
 {
     QCustomPlot &plot = band.AddChart(rectMm).Plot();
     plot.setBackground(Qt::white);
@@ -160,9 +160,9 @@ QCustomPlot &TAnalyzeQuickReport::AddPlot(TReportBand &band, const QRectF &rectM
     return plot;
 }
 
-TAstrandAnalyzeQuickReport::TAstrandAnalyzeQuickReport(const CQelAstrand &test, const AstrandAnalyze &analysis,
+TAstrandAnalyzeReport::TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis,
                                                        const ReportOptions &options)
-    : TAnalyzeQuickReport(tr("Åstrand"), test, options)
+    : TAnalyzeReport(tr("Åstrand"), test, options)
 {
     TReportBand &results = AddBand(BandKind::Child, 8 * 6 + 3);
     AddFigures(results, 2,
@@ -185,9 +185,9 @@ TAstrandAnalyzeQuickReport::TAstrandAnalyzeQuickReport(const CQelAstrand &test, 
     UseReportFonts(plot);
 }
 
-TYmcaAnalyzeQuickReport::TYmcaAnalyzeQuickReport(const CQelYMCA &test, const YmcaAnalyze &analysis,
+TYmcaAnalyzeReport::TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis,
                                                  const ReportOptions &options)
-    : TAnalyzeQuickReport(tr("YMCA"), test, options)
+    : TAnalyzeReport(tr("YMCA"), test, options)
 {
     const AnalysisView::Results shown = AnalysisView::YmcaResults(analysis);
     TReportBand &results = AddBand(BandKind::Child, 4 * 6 + 3);
@@ -221,9 +221,9 @@ TYmcaAnalyzeQuickReport::TYmcaAnalyzeQuickReport(const CQelYMCA &test, const Ymc
     UseReportFonts(plot);
 }
 
-TManualAnalyzeQuickReport::TManualAnalyzeQuickReport(const CQelManual &test, const ManualAnalyze &analysis,
+TManualAnalyzeReport::TManualAnalyzeReport(const CQelManual &test, const ManualAnalyze &analysis,
                                                      const ReportOptions &options)
-    : TAnalyzeQuickReport(LoadStr(Str::ManualKind), test, options)
+    : TAnalyzeReport(LoadStr(Str::ManualKind), test, options)
 {
     TReportBand &results = AddBand(BandKind::Child, 2 * 6 + 3);
     AddFigures(results, 2, {tr("Time of the test [min]:"), tr("Final Heart Rate [bpm]:")},

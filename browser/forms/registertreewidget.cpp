@@ -1,4 +1,4 @@
-#include "browser/forms/qeldbtreeview.h"
+#include "browser/forms/registertreewidget.h"
 
 #include "base/settings.h"
 #include "base/stringtable.h"
@@ -44,19 +44,19 @@ public:
 
 bool IsGroupWithId(const QTreeWidgetItem *node, int64_t id)
 {
-    const CQelGroup *group = QELDBTreeView::NodeGroup(node);
+    const CQelGroup *group = RegisterTreeWidget::NodeGroup(node);
     return group && group->ID == id;
 }
 
 bool IsPersonWithId(const QTreeWidgetItem *node, int64_t id)
 {
-    const CQelPerson *person = QELDBTreeView::NodePerson(node);
+    const CQelPerson *person = RegisterTreeWidget::NodePerson(node);
     return person && person->ID == id;
 }
 
 } // namespace
 
-QELDBTreeView::QELDBTreeView(CQelBDataManager &manager, const Settings &settings, CTestContainer &container,
+RegisterTreeWidget::RegisterTreeWidget(CQelBDataManager &manager, const Settings &settings, CTestContainer &container,
                              CRefreshPause &refreshPause, QWidget *parent)
     : QTreeWidget(parent)
     , m_manager(manager)
@@ -64,7 +64,7 @@ QELDBTreeView::QELDBTreeView(CQelBDataManager &manager, const Settings &settings
     , m_container(container)
     , m_refreshPause(refreshPause)
 {
-    setObjectName(QStringLiteral("QELDBTreeView"));
+    setObjectName(QStringLiteral("RegisterTreeWidget"));
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,7 +81,7 @@ QELDBTreeView::QELDBTreeView(CQelBDataManager &manager, const Settings &settings
     });
 }
 
-int QELDBTreeView::NodeLevel(const QTreeWidgetItem *node)
+int RegisterTreeWidget::NodeLevel(const QTreeWidgetItem *node)
 {
     int level = 0;
     for (const QTreeWidgetItem *p = node ? node->parent() : nullptr; p; p = p->parent())
@@ -89,26 +89,26 @@ int QELDBTreeView::NodeLevel(const QTreeWidgetItem *node)
     return level;
 }
 
-int QELDBTreeView::NodeImage(const QTreeWidgetItem *node)
+int RegisterTreeWidget::NodeImage(const QTreeWidgetItem *node)
 {
     return node ? node->data(0, kImageRole).toInt() : imSelect;
 }
 
-CQelGroup *QELDBTreeView::NodeGroup(const QTreeWidgetItem *node)
+CQelGroup *RegisterTreeWidget::NodeGroup(const QTreeWidgetItem *node)
 {
     if (NodeImage(node) != imGroup)
         return nullptr;
     return reinterpret_cast<CQelGroup *>(node->data(0, kRecordRole).value<quintptr>());
 }
 
-CQelPerson *QELDBTreeView::NodePerson(const QTreeWidgetItem *node)
+CQelPerson *RegisterTreeWidget::NodePerson(const QTreeWidgetItem *node)
 {
     if (NodeImage(node) != imPerson)
         return nullptr;
     return reinterpret_cast<CQelPerson *>(node->data(0, kRecordRole).value<quintptr>());
 }
 
-QTreeWidgetItem *QELDBTreeView::NewNode(const QString &text, int image) const
+QTreeWidgetItem *RegisterTreeWidget::NewNode(const QString &text, int image) const
 {
     auto *node = new TTreeNode;
     node->setText(0, text);
@@ -117,7 +117,7 @@ QTreeWidgetItem *QELDBTreeView::NewNode(const QString &text, int image) const
     return node;
 }
 
-QTreeWidgetItem *QELDBTreeView::AddNode(QTreeWidgetItem *parent, const QString &text, int image)
+QTreeWidgetItem *RegisterTreeWidget::AddNode(QTreeWidgetItem *parent, const QString &text, int image)
 {
     QTreeWidgetItem *node = NewNode(text, image);
     if (parent)
@@ -127,21 +127,21 @@ QTreeWidgetItem *QELDBTreeView::AddNode(QTreeWidgetItem *parent, const QString &
     return node;
 }
 
-QTreeWidgetItem *QELDBTreeView::AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group)
+QTreeWidgetItem *RegisterTreeWidget::AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group)
 {
     QTreeWidgetItem *node = AddNode(parent, group.Name, imGroup);
     node->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(&group)));
     return node;
 }
 
-QTreeWidgetItem *QELDBTreeView::AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person)
+QTreeWidgetItem *RegisterTreeWidget::AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person)
 {
     QTreeWidgetItem *node = AddNode(parent, CBrowserContents::DisplayName(person), imPerson);
     node->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(&person)));
     return node;
 }
 
-QTreeWidgetItem *QELDBTreeView::DatabaseNode() const
+QTreeWidgetItem *RegisterTreeWidget::DatabaseNode() const
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
         if (NodeImage(topLevelItem(i)) == imDatabase)
@@ -150,7 +150,7 @@ QTreeWidgetItem *QELDBTreeView::DatabaseNode() const
     return nullptr;
 }
 
-QTreeWidgetItem *QELDBTreeView::ContainerNode() const
+QTreeWidgetItem *RegisterTreeWidget::ContainerNode() const
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
         if (NodeImage(topLevelItem(i)) == imContainer)
@@ -159,7 +159,7 @@ QTreeWidgetItem *QELDBTreeView::ContainerNode() const
     return nullptr;
 }
 
-QTreeWidgetItem *QELDBTreeView::GroupNode(int64_t groupId) const
+QTreeWidgetItem *RegisterTreeWidget::GroupNode(int64_t groupId) const
 {
     QTreeWidgetItem *root = DatabaseNode();
     for (int i = 0; root && i < root->childCount(); ++i) {
@@ -169,7 +169,7 @@ QTreeWidgetItem *QELDBTreeView::GroupNode(int64_t groupId) const
     return nullptr;
 }
 
-QTreeWidgetItem *QELDBTreeView::PersonNode(int64_t personId) const
+QTreeWidgetItem *RegisterTreeWidget::PersonNode(int64_t personId) const
 {
     QTreeWidgetItem *root = DatabaseNode();
     for (int i = 0; root && i < root->childCount(); ++i) {
@@ -182,7 +182,7 @@ QTreeWidgetItem *QELDBTreeView::PersonNode(int64_t personId) const
     return nullptr;
 }
 
-void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
+void RegisterTreeWidget::LoadTree(int64_t groupId, int64_t personId)
 {
     BusyCursor busy;
     clear();
@@ -209,20 +209,20 @@ void QELDBTreeView::LoadTree(int64_t groupId, int64_t personId)
 
 // Every change of the nodes comes here: the filter folds the names again
 // and hides what does not match.
-void QELDBTreeView::SortAndRepaint()
+void RegisterTreeWidget::SortAndRepaint()
 {
     sortItems(0, Qt::AscendingOrder);
     Refilter();
     viewport()->update();
 }
 
-void QELDBTreeView::Refilter()
+void RegisterTreeWidget::Refilter()
 {
     m_filter.Rebuild(m_manager.Groups());
     ApplyFilter(m_filterText);
 }
 
-void QELDBTreeView::ApplyFilter(const QString &text)
+void RegisterTreeWidget::ApplyFilter(const QString &text)
 {
     m_filterText = text;
     m_matches = m_filter.Find(text);
@@ -243,7 +243,7 @@ void QELDBTreeView::ApplyFilter(const QString &text)
     setUpdatesEnabled(true);
 }
 
-bool QELDBTreeView::OpenFirstMatch()
+bool RegisterTreeWidget::OpenFirstMatch()
 {
     const std::unordered_set<const CQelGroup *> groups(m_matches.MatchingGroups.begin(),
                                                       m_matches.MatchingGroups.end());
@@ -266,19 +266,19 @@ bool QELDBTreeView::OpenFirstMatch()
     return false;
 }
 
-CQelPerson *QELDBTreeView::SelectedPerson() const
+CQelPerson *RegisterTreeWidget::SelectedPerson() const
 {
     return NodePerson(currentItem());
 }
 
-CQelGroup *QELDBTreeView::SelectedGroup() const
+CQelGroup *RegisterTreeWidget::SelectedGroup() const
 {
     if (CQelPerson *person = SelectedPerson())
         return person->Group;
     return NodeGroup(currentItem());
 }
 
-void QELDBTreeView::SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id)
+void RegisterTreeWidget::SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id)
 {
     QTreeWidgetItem *node = currentItem();
     for (int i = 0; node && i < node->childCount(); ++i) {
@@ -289,17 +289,17 @@ void QELDBTreeView::SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t
     }
 }
 
-void QELDBTreeView::SelectChildGroup(const CQelGroup &group)
+void RegisterTreeWidget::SelectChildGroup(const CQelGroup &group)
 {
     SelectChild(IsGroupWithId, group.ID);
 }
 
-void QELDBTreeView::SelectChildPerson(const CQelPerson &person)
+void RegisterTreeWidget::SelectChildPerson(const CQelPerson &person)
 {
     SelectChild(IsPersonWithId, person.ID);
 }
 
-bool QELDBTreeView::EditGroup(bool add)
+bool RegisterTreeWidget::EditGroup(bool add)
 {
     QTreeWidgetItem *node = currentItem();
     CQelGroup *stored = NodeGroup(node);
@@ -325,7 +325,7 @@ bool QELDBTreeView::EditGroup(bool add)
     return true;
 }
 
-bool QELDBTreeView::EditPerson(bool add)
+bool RegisterTreeWidget::EditPerson(bool add)
 {
     QTreeWidgetItem *node = currentItem();
     CQelPerson *stored = NodePerson(node);
@@ -354,7 +354,7 @@ bool QELDBTreeView::EditPerson(bool add)
     return true;
 }
 
-void QELDBTreeView::RemovePersonNode()
+void RegisterTreeWidget::RemovePersonNode()
 {
     QTreeWidgetItem *node = currentItem();
     CQelPerson *person = NodePerson(node);
@@ -374,7 +374,7 @@ void QELDBTreeView::RemovePersonNode()
     }
 }
 
-void QELDBTreeView::RemoveGroupNode()
+void RegisterTreeWidget::RemoveGroupNode()
 {
     QTreeWidgetItem *node = currentItem();
     CQelGroup *group = NodeGroup(node);
@@ -397,7 +397,7 @@ void QELDBTreeView::RemoveGroupNode()
     }
 }
 
-void QELDBTreeView::MovePersonNode()
+void RegisterTreeWidget::MovePersonNode()
 {
     const CQelPerson *person = SelectedPerson();
     if (!person)
@@ -421,7 +421,7 @@ void QELDBTreeView::MovePersonNode()
         MovePerson(*person, *targets.at(size_t(*chosen)));
 }
 
-void QELDBTreeView::MovePerson(const CQelPerson &person, CQelGroup &target)
+void RegisterTreeWidget::MovePerson(const CQelPerson &person, CQelGroup &target)
 {
     const int64_t personId = person.ID;
     const CRefreshPause::Hold pause(m_refreshPause);
@@ -429,23 +429,23 @@ void QELDBTreeView::MovePerson(const CQelPerson &person, CQelGroup &target)
         emit PersonMoved(personId);
 }
 
-void QELDBTreeView::AddPersonTestsToContainer(CQelPerson &person)
+void RegisterTreeWidget::AddPersonTestsToContainer(CQelPerson &person)
 {
     m_container.AppendPersonTests(m_manager, person);
 }
 
-bool QELDBTreeView::DragOver(QObject *source, QTreeWidgetItem *node) const
+bool RegisterTreeWidget::DragOver(QObject *source, QTreeWidgetItem *node) const
 {
     if (!node || !source)
         return false;
     if (qobject_cast<const TContentsDrawTree *>(source))
         return NodeImage(node) == imContainer && NodeLevel(node) == 0;
-    const auto *sourceTree = qobject_cast<const QELDBTreeView *>(source);
+    const auto *sourceTree = qobject_cast<const RegisterTreeWidget *>(source);
     return sourceTree && NodeImage(node) == imGroup
            && NodeImage(sourceTree->currentItem()) == imPerson;
 }
 
-void QELDBTreeView::DragDrop(QObject *source, QTreeWidgetItem *node)
+void RegisterTreeWidget::DragDrop(QObject *source, QTreeWidgetItem *node)
 {
     if (!DragOver(source, node))
         return;
@@ -453,11 +453,11 @@ void QELDBTreeView::DragDrop(QObject *source, QTreeWidgetItem *node)
         DropOnContainer(source);
         return;
     }
-    const auto *sourceTree = qobject_cast<const QELDBTreeView *>(source);
+    const auto *sourceTree = qobject_cast<const RegisterTreeWidget *>(source);
     MovePerson(*NodePerson(sourceTree->currentItem()), *NodeGroup(node));
 }
 
-void QELDBTreeView::DropOnContainer(const QObject *contentsList)
+void RegisterTreeWidget::DropOnContainer(const QObject *contentsList)
 {
     const QList<TBrowserNodeData> rows = qobject_cast<const TContentsDrawTree *>(contentsList)->SelectedRows();
     if (rows.isEmpty())
@@ -472,13 +472,13 @@ void QELDBTreeView::DropOnContainer(const QObject *contentsList)
     }
 }
 
-void QELDBTreeView::dragEnterEvent(QDragEnterEvent *event)
+void RegisterTreeWidget::dragEnterEvent(QDragEnterEvent *event)
 {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
-void QELDBTreeView::dragMoveEvent(QDragMoveEvent *event)
+void RegisterTreeWidget::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeWidgetItem *node = itemAt(event->position().toPoint());
     if (DragOver(event->source(), node)) {
@@ -492,7 +492,7 @@ void QELDBTreeView::dragMoveEvent(QDragMoveEvent *event)
 // The refresh rebuilds the tree, which must not happen while one of its
 // nodes is being dragged: the drag runs in a loop of its own, and the tree
 // would be deleted under it.
-void QELDBTreeView::startDrag(Qt::DropActions supportedActions)
+void RegisterTreeWidget::startDrag(Qt::DropActions supportedActions)
 {
     const CRefreshPause::Hold pause(m_refreshPause);
     QTreeWidget::startDrag(supportedActions);
@@ -500,7 +500,7 @@ void QELDBTreeView::startDrag(Qt::DropActions supportedActions)
 
 // The drop is acted on once the drag has ended: it may ask a question and
 // rebuild the tree, which must not happen inside the drag's own event loop.
-void QELDBTreeView::dropEvent(QDropEvent *event)
+void RegisterTreeWidget::dropEvent(QDropEvent *event)
 {
     QTreeWidgetItem *node = itemAt(event->position().toPoint());
     if (!DragOver(event->source(), node)) {

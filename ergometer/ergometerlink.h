@@ -18,7 +18,7 @@
 // checks and decodes each packet and hands it, and every status it reports,
 // to the owner's handlers on the owner's thread. The thread waits while a
 // handler runs. It reopens the device by itself after it was unplugged.
-class W375_Ctrl : public QThread
+class ErgometerLink : public QThread
 {
     Q_OBJECT
 public:
@@ -33,8 +33,8 @@ public:
     // device's event callback (possibly on a thread of its own) and by the link.
     static std::atomic<bool> DevicePresent;
 
-    explicit W375_Ctrl(std::unique_ptr<ErgometerDevice> device, QObject *parent = nullptr);
-    ~W375_Ctrl() override;
+    explicit ErgometerLink(std::unique_ptr<ErgometerDevice> device, QObject *parent = nullptr);
+    ~ErgometerLink() override;
 
     // Throws InitError when the device fails inside.
     bool OpenDevice(int index);

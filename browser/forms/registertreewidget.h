@@ -20,7 +20,7 @@ class Settings;
 // The tree also adds, edits and removes groups and persons, moves a person
 // to another group (by drag and drop, or by choosing the group in a dialog),
 // and takes rows of the contents list dropped on the container node.
-class QELDBTreeView : public QTreeWidget
+class RegisterTreeWidget : public QTreeWidget
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     enum ImageIndex { imSelect = 0, imDatabase = 1, imGroup = 2, imPerson = 3, imContainer = 4 };
 
     // The settings give a new person's country and the person dialog's units.
-    QELDBTreeView(CQelBDataManager &manager, const Settings &settings, CTestContainer &container,
+    RegisterTreeWidget(CQelBDataManager &manager, const Settings &settings, CTestContainer &container,
                   CRefreshPause &refreshPause, QWidget *parent = nullptr);
 
     // Rebuilds every node from the data manager and selects the group or the

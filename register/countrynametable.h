@@ -5,10 +5,10 @@
 
 // Country names as stored in the register and as displayed, from the
 // string table (two parallel lists of 238 names).
-class DBLMapper
+class CountryNameTable
 {
 public:
-    static const DBLMapper &Instance();
+    static const CountryNameTable &Instance();
 
     // Empty when the name is not in the list.
     QString StoredToDisplay(const QString &stored) const;
@@ -17,7 +17,7 @@ public:
     const QStringList &DisplayNames() const { return m_display; }
 
 private:
-    DBLMapper();
+    CountryNameTable();
 
     QStringList m_stored;
     QStringList m_display;

@@ -6,8 +6,8 @@
 
 // The recorded data of a test on an A4 landscape page: heart rate, rpm and
 // power over the test time, in black, with the legend under the chart.
-class TTestGraphQuickReport : public TBandReport
+class TTestGraphReport : public TBandReport
 {
 public:
-    TTestGraphQuickReport(TestKind kind, const std::vector<TestParams::TestData> &data);
+    TTestGraphReport(TestKind kind, const std::vector<TestParams::TestData> &data);
 };

@@ -1,4 +1,4 @@
-#include "register/dblmapper.h"
+#include "register/countrynametable.h"
 
 #include "base/stringtable.h"
 
@@ -15,13 +15,13 @@ QString Lookup(const QStringList &from, const QStringList &to, const QString &na
 
 } // namespace
 
-const DBLMapper &DBLMapper::Instance()
+const CountryNameTable &CountryNameTable::Instance()
 {
-    static const DBLMapper mapper;
+    static const CountryNameTable mapper;
     return mapper;
 }
 
-DBLMapper::DBLMapper()
+CountryNameTable::CountryNameTable()
 {
     // The stored names are register values: never translated.
     for (Str stored : StrList::StoredCountryNames)
@@ -30,12 +30,12 @@ DBLMapper::DBLMapper()
         m_display << LoadStr(shown);
 }
 
-QString DBLMapper::StoredToDisplay(const QString &stored) const
+QString CountryNameTable::StoredToDisplay(const QString &stored) const
 {
     return Lookup(m_stored, m_display, stored);
 }
 
-QString DBLMapper::DisplayToStored(const QString &display) const
+QString CountryNameTable::DisplayToStored(const QString &display) const
 {
     return Lookup(m_display, m_stored, display);
 }

@@ -1,4 +1,4 @@
-#include "register/cqeldatabase.h"
+#include "register/registerconnection.h"
 
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
@@ -54,30 +54,30 @@ bool Exec(sqlite3 *db, const char *sql)
 
 } // namespace
 
-CaQelDatabase::CaQelDatabase(const QString &name) : m_name(name), m_series(std::make_shared<SeriesSource>(this)) {}
+RegisterConnection::RegisterConnection(const QString &name) : m_name(name), m_series(std::make_shared<SeriesSource>(this)) {}
 
-CaQelDatabase::~CaQelDatabase()
+RegisterConnection::~RegisterConnection()
 {
     m_series->CutOff();
 }
 
-CQelDatabase_BDE::CQelDatabase_BDE(const QString &name) : CaQelDatabase(name)
+SqliteConnection::SqliteConnection(const QString &name) : RegisterConnection(name)
 {
 }
 
-CQelDatabase_BDE::~CQelDatabase_BDE()
+SqliteConnection::~SqliteConnection()
 {
     DropChangeCounter();
     Close();
 }
 
-void CQelDatabase_BDE::CountOwnChange(void *self, int, const char *database, const char *table, long long)
+void SqliteConnection::CountOwnChange(void *self, int, const char *database, const char *table, long long)
 {
     if (std::strcmp(database, "main") == 0 && IsCountedTable(table))
-        ++static_cast<CQelDatabase_BDE *>(self)->m_ownChanges;
+        ++static_cast<SqliteConnection *>(self)->m_ownChanges;
 }
 
-bool CaQelDatabase::NoteReadError(const QString &message)
+bool RegisterConnection::NoteReadError(const QString &message)
 {
     if (!m_readError.isEmpty())
         return false;
@@ -85,7 +85,7 @@ bool CaQelDatabase::NoteReadError(const QString &message)
     return true;
 }
 
-QString CQelDatabase_BDE::RefusedPath(const QString &path)
+QString SqliteConnection::RefusedPath(const QString &path)
 {
     const QString quoted = QLatin1Char('\'') + path + QLatin1Char('\'');
     if (path.isEmpty())
@@ -113,12 +113,12 @@ QString CQelDatabase_BDE::RefusedPath(const QString &path)
     return QString();
 }
 
-bool CQelDatabase_BDE::Open(const QString &path)
+bool SqliteConnection::Open(const QString &path)
 {
     return Open(path.toUtf8().constData());
 }
 
-bool CQelDatabase_BDE::Fail(const QString &reason, bool ownReason)
+bool SqliteConnection::Fail(const QString &reason, bool ownReason)
 {
     m_lastError = QCoreApplication::translate("CQelDatabase", "Cannot open the database '%1': %2").arg(m_path, reason);
     m_lastErrorHasReason = ownReason;
@@ -126,19 +126,19 @@ bool CQelDatabase_BDE::Fail(const QString &reason, bool ownReason)
     return false;
 }
 
-bool CQelDatabase_BDE::IsLock(int rc)
+bool SqliteConnection::IsLock(int rc)
 {
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
-QString CQelDatabase_BDE::LockedReason(qint64 waitedMs)
+QString SqliteConnection::LockedReason(qint64 waitedMs)
 {
     return QCoreApplication::translate("CQelDatabase",
                                        "the register is locked by another program (waited %1 s)")
         .arg(waitedMs / 1000.0, 0, 'f', 1);
 }
 
-bool CQelDatabase_BDE::Open(const char *path)
+bool SqliteConnection::Open(const char *path)
 {
     Close();
     m_ownChanges = 0;
@@ -178,7 +178,7 @@ bool CQelDatabase_BDE::Open(const char *path)
     return true;
 }
 
-void CQelDatabase_BDE::Close()
+void SqliteConnection::Close()
 {
     if (!m_db)
         return;
@@ -187,7 +187,7 @@ void CQelDatabase_BDE::Close()
     m_db = nullptr;
 }
 
-int CQelDatabase_BDE::TableMissing(const QString &table)
+int SqliteConnection::TableMissing(const QString &table)
 {
     SqlStatement query(m_db, QByteArrayLiteral(
                                  "select * from sqlite_master where type='table' and name=?"));
@@ -196,12 +196,12 @@ int CQelDatabase_BDE::TableMissing(const QString &table)
     return query.StepRow() ? 0 : 1;
 }
 
-sqlite3_stmt *CQelDatabase_BDE::ReusableStatement(const QByteArray &sql)
+sqlite3_stmt *SqliteConnection::ReusableStatement(const QByteArray &sql)
 {
     return m_reusable.Get(m_db, sql);
 }
 
-int64_t CQelDatabase_BDE::NextId(const QString &table)
+int64_t SqliteConnection::NextId(const QString &table)
 {
     SqlStatement query(this, "SELECT MAX(ID) AS NEXTID FROM " + QuoteIdentifier(table),
                        SqlStatement::Reuse);
@@ -213,7 +213,7 @@ int64_t CQelDatabase_BDE::NextId(const QString &table)
     return highest == std::numeric_limits<int64_t>::max() ? 0 : highest + 1;
 }
 
-int CQelDatabase_BDE::InstallChangeCounter(const QString &table)
+int SqliteConnection::InstallChangeCounter(const QString &table)
 {
     if (!m_db)
         return -1;
@@ -232,12 +232,12 @@ int CQelDatabase_BDE::InstallChangeCounter(const QString &table)
 
 // Not a valid statement: SQLite rejects it and counter_table stays, which is
 // what the change detection of other running instances relies on.
-int CQelDatabase_BDE::DropChangeCounter()
+int SqliteConnection::DropChangeCounter()
 {
     return m_db && Exec(m_db, "DROP counter_table;") ? 0 : -1;
 }
 
-void CQelDatabase_BDE::ReadChangeCounter(int &n)
+void SqliteConnection::ReadChangeCounter(int &n)
 {
     SqlStatement query(m_db, QByteArrayLiteral("SELECT * FROM counter_table"));
     if (!query.Prepared())
@@ -246,7 +246,7 @@ void CQelDatabase_BDE::ReadChangeCounter(int &n)
         n = query.ColumnInt(0);
 }
 
-bool CQelDatabase_BDE::IsUnchanged()
+bool SqliteConnection::IsUnchanged()
 {
     int n = 0;
     ReadChangeCounter(n);
@@ -256,7 +256,7 @@ bool CQelDatabase_BDE::IsUnchanged()
     return false;
 }
 
-QString CQelDatabase_BDE::EngineVersion() const
+QString SqliteConnection::EngineVersion() const
 {
     return m_db ? QStringLiteral("3.5.6") : QString();
 }

@@ -31,16 +31,16 @@ struct ReportOptions
 // person and the test; the variants add their results and chart. A report
 // is filled completely when it is made, from the window's copy of the test
 // (its weight already in the units of the report) and the analysis.
-class TAnalyzeQuickReport : public TBandReport
+class TAnalyzeReport : public TBandReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
 
 public:
     // Held as the base by whoever prints it.
-    virtual ~TAnalyzeQuickReport() = default;
+    virtual ~TAnalyzeReport() = default;
 
 protected:
-    TAnalyzeQuickReport(const QString &testType, const CQelBaseTest &test, const ReportOptions &options);
+    TAnalyzeReport(const QString &testType, const CQelBaseTest &test, const ReportOptions &options);
 
     // A caption in Courier New and its value under one another, a row apart.
     void AddFigures(TReportBand &band, double top, const QStringList &captions, const QStringList &values,
@@ -54,28 +54,28 @@ private:
     void AddTest(const QString &testType, const CQelBaseTest &test);
 };
 
-class TAstrandAnalyzeQuickReport : public TAnalyzeQuickReport
+class TAstrandAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
 
 public:
-    TAstrandAnalyzeQuickReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options);
+    TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options);
 };
 
-class TYmcaAnalyzeQuickReport : public TAnalyzeQuickReport
+class TYmcaAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
 
 public:
-    TYmcaAnalyzeQuickReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options);
+    TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options);
 };
 
-class TManualAnalyzeQuickReport : public TAnalyzeQuickReport
+class TManualAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeQuickReport)
+    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
 
 public:
-    TManualAnalyzeQuickReport(const CQelManual &test, const ManualAnalyze &analysis, const ReportOptions &options);
+    TManualAnalyzeReport(const CQelManual &test, const ManualAnalyze &analysis, const ReportOptions &options);
 };
 
 // Whether the test was recorded from the ergometer, so that its report

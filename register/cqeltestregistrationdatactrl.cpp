@@ -1,4 +1,4 @@
-#include "register/cqeltestrefdatactrl.h"
+#include "register/cqeltestregistrationdatactrl.h"
 
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
@@ -10,25 +10,25 @@
 
 namespace {
 
-const TableColumns &TestrefColumns()
+const TableColumns &TestRegistrationColumns()
 {
-    static const TableColumns columns(RegisterNames::TestrefTable, {"ID", "Created", "Software", "TableName"});
+    static const TableColumns columns(RegisterNames::TestRegistrationTable, {"ID", "Created", "Software", "TableName"});
     return columns;
 }
 
 } // namespace
 
-CQelTestrefDataCtrl::CQelTestrefDataCtrl(CaQelDatabase *db) : m_db(db)
+CQelTestRegistrationDataCtrl::CQelTestRegistrationDataCtrl(RegisterConnection *db) : m_db(db)
 {
-    static const QByteArray create = TestrefColumns().Create(
+    static const QByteArray create = TestRegistrationColumns().Create(
         "( ID integer primary key not null, Created double, Software varchar(100), TableName varchar(100));");
-    CreateTableIfMissing(m_db, RegisterNames::TestrefTable, create.constData());
+    CreateTableIfMissing(m_db, RegisterNames::TestRegistrationTable, create.constData());
 }
 
-bool CQelTestrefDataCtrl::Insert(CQelTestref &ref)
+bool CQelTestRegistrationDataCtrl::Insert(CQelTestRegistration &ref)
 {
-    static const QByteArray insert = TestrefColumns().Insert();
-    return InsertRow(m_db, RegisterNames::TestrefTable, insert.constData(),
+    static const QByteArray insert = TestRegistrationColumns().Insert();
+    return InsertRow(m_db, RegisterNames::TestRegistrationTable, insert.constData(),
                      [&ref](SqlStatement &s, int64_t id) {
                          ref.ID = id;
                          if (ref.Created == 0)
@@ -38,30 +38,30 @@ bool CQelTestrefDataCtrl::Insert(CQelTestref &ref)
                      });
 }
 
-bool CQelTestrefDataCtrl::Remove(CQelTestref &ref)
+bool CQelTestRegistrationDataCtrl::Remove(CQelTestRegistration &ref)
 {
-    static const QByteArray remove = TestrefColumns().DeleteById();
+    static const QByteArray remove = TestRegistrationColumns().DeleteById();
     return ExecuteChange(m_db, remove.constData(),
                          [&ref](SqlStatement &s) { return s.Bind(1, ref.ID); });
 }
 
-bool CQelTestrefDataCtrl::LoadAll(std::vector<CQelTestref> &dest)
+bool CQelTestRegistrationDataCtrl::LoadAll(std::vector<CQelTestRegistration> &dest)
 {
-    static const QByteArray select = TestrefColumns().Select("");
+    static const QByteArray select = TestRegistrationColumns().Select("");
     SqlStatement query(m_db, select);
     if (!query.Prepared())
         return false;
     while (query.StepRow()) {
-        CQelTestref &ref = dest.emplace_back();
+        CQelTestRegistration &ref = dest.emplace_back();
         ref.ID = query.ColumnInt64(0);
         ref.Created = query.ColumnDouble(1);
         ref.Software = query.ColumnText(2);
         ref.TableName = query.ColumnText(3);
     }
-    return RowsComplete(query, m_db, RegisterNames::TestrefTable);
+    return RowsComplete(query, m_db, RegisterNames::TestRegistrationTable);
 }
 
-bool CQelTestrefDataCtrl::PersonHasTests(const CQelTestref &ref, const CQelPerson &person)
+bool CQelTestRegistrationDataCtrl::PersonHasTests(const CQelTestRegistration &ref, const CQelPerson &person)
 {
     // The table name comes from the register: quoted, never spliced as is.
     SqlStatement query(m_db ? m_db->Handle() : nullptr,
@@ -74,12 +74,12 @@ bool CQelTestrefDataCtrl::PersonHasTests(const CQelTestref &ref, const CQelPerso
     return !RowsComplete(query, m_db, ref.TableName.toUtf8().constData());
 }
 
-void CQelTestrefDataCtrl::PruneMissing(std::vector<CQelTestref> &refs)
+void CQelTestRegistrationDataCtrl::PruneMissing(std::vector<CQelTestRegistration> &refs)
 {
     if (!m_db)
         return;
-    std::vector<CQelTestref> kept;
-    for (CQelTestref &ref : refs) {
+    std::vector<CQelTestRegistration> kept;
+    for (CQelTestRegistration &ref : refs) {
         const int missing = m_db->TableMissing(ref.TableName);
         if (missing == 0)
             kept.push_back(ref);
@@ -89,18 +89,18 @@ void CQelTestrefDataCtrl::PruneMissing(std::vector<CQelTestref> &refs)
     refs = std::move(kept);
 }
 
-void CQelTestrefDataCtrl::RegisterOwnTables()
+void CQelTestRegistrationDataCtrl::RegisterOwnTables()
 {
-    std::vector<CQelTestref> refs;
+    std::vector<CQelTestRegistration> refs;
     if (!LoadAll(refs))
         return; // the references not read would be registered twice
     for (const char *table : {RegisterNames::AstrandTable, RegisterNames::ManualTable,
                               RegisterNames::YMCATable}) {
         const QString name = QString::fromLatin1(table);
         if (std::any_of(refs.begin(), refs.end(),
-                        [&name](const CQelTestref &ref) { return ref.TableName == name; }))
+                        [&name](const CQelTestRegistration &ref) { return ref.TableName == name; }))
             continue;
-        CQelTestref ref;
+        CQelTestRegistration ref;
         ref.Software = QString::fromLatin1(RegisterNames::Software);
         ref.TableName = name;
         Insert(ref);

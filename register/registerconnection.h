@@ -14,13 +14,13 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The services the table controllers need from a register connection.
-class CaQelDatabase
+class RegisterConnection
 {
 public:
-    explicit CaQelDatabase(const QString &name);
-    virtual ~CaQelDatabase();
-    CaQelDatabase(const CaQelDatabase &) = delete;
-    CaQelDatabase &operator=(const CaQelDatabase &) = delete;
+    explicit RegisterConnection(const QString &name);
+    virtual ~RegisterConnection();
+    RegisterConnection(const RegisterConnection &) = delete;
+    RegisterConnection &operator=(const RegisterConnection &) = delete;
 
     virtual bool Open(const char *path) = 0;
     virtual void Close() = 0;
@@ -72,11 +72,11 @@ private:
 };
 
 // A connection to one SQLite register file.
-class CQelDatabase_BDE : public CaQelDatabase
+class SqliteConnection : public RegisterConnection
 {
 public:
-    explicit CQelDatabase_BDE(const QString &name);
-    ~CQelDatabase_BDE() override;
+    explicit SqliteConnection(const QString &name);
+    ~SqliteConnection() override;
 
     // Creates the file when it does not exist. False (and closed) when the
     // file cannot be opened, is not an SQLite database or is read-only.

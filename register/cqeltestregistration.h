@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // One software's registration of one test table of the register.
-class CQelTestref
+class CQelTestRegistration
 {
 public:
     int64_t ID = 0;

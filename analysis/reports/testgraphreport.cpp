@@ -1,12 +1,12 @@
-#include "analysis/reports/testgraphquickreport.h"
+#include "analysis/reports/testgraphreport.h"
 
 #include "analysis/forms/analysischarts.h"
-#include "analysis/reports/analyzequickreport.h"
+#include "analysis/reports/analyzereport.h"
 
 #include <QPageLayout>
 #include <qcustomplot.h>
 
-TTestGraphQuickReport::TTestGraphQuickReport(TestKind kind, const std::vector<TestParams::TestData> &data)
+TTestGraphReport::TTestGraphReport(TestKind kind, const std::vector<TestParams::TestData> &data)
 {
     SetOrientation(QPageLayout::Landscape);
     const QRectF body = PageLayout().paintRect(QPageLayout::Millimeter);

@@ -1,4 +1,4 @@
-#include "ergometer/w375_ctrl.h"
+#include "ergometer/ergometerlink.h"
 
 #include "base/stringtable.h"
 #include "ergometer/packettrace.h"
@@ -7,25 +7,25 @@
 #include <QDeadlineTimer>
 #include <QMetaObject>
 
-std::atomic<bool> W375_Ctrl::DevicePresent{false};
+std::atomic<bool> ErgometerLink::DevicePresent{false};
 
 namespace {
 constexpr int Timeout = 50;      // ms, the device's read and write timeouts
 constexpr int IdleReports = 50;  // empty reads before "Waiting data"
 } // namespace
 
-W375_Ctrl::W375_Ctrl(std::unique_ptr<ErgometerDevice> device, QObject *parent)
+ErgometerLink::ErgometerLink(std::unique_ptr<ErgometerDevice> device, QObject *parent)
     : QThread(parent), m_device(std::move(device))
 {
     DevicePresent = false;
 }
 
-W375_Ctrl::~W375_Ctrl()
+ErgometerLink::~ErgometerLink()
 {
     Shutdown();
 }
 
-int W375_Ctrl::DeviceEvent(int event)
+int ErgometerLink::DeviceEvent(int event)
 {
     if (event == ErgometerDevice::EventAttached)
         DevicePresent = true;
@@ -34,17 +34,17 @@ int W375_Ctrl::DeviceEvent(int event)
     return event;
 }
 
-void W375_Ctrl::SetStatus(Str status)
+void ErgometerLink::SetStatus(Str status)
 {
     m_status = LoadStr(status);
 }
 
-void W375_Ctrl::Wait(int testMsecs) const
+void ErgometerLink::Wait(int testMsecs) const
 {
     QThread::usleep(static_cast<unsigned long>(testMsecs * 1000.0 / m_device->SpeedFactor()));
 }
 
-bool W375_Ctrl::OpenDevice(int index)
+bool ErgometerLink::OpenDevice(int index)
 {
     m_deviceIndex = index;
     CloseDevice();
@@ -55,7 +55,7 @@ bool W375_Ctrl::OpenDevice(int index)
             SetStatus(Str::NotConnected);
             return false;
         }
-        m_device->SetDeviceNotify(i, &W375_Ctrl::DeviceEvent);
+        m_device->SetDeviceNotify(i, &ErgometerLink::DeviceEvent);
         m_device->SetTimeout(i, Timeout, Timeout);
         m_device->SetTimeoutEx(i, Timeout, Timeout, Timeout, Timeout);
         const std::optional<QByteArray> name = m_device->DeviceName(i);
@@ -79,7 +79,7 @@ bool W375_Ctrl::OpenDevice(int index)
     return true;
 }
 
-bool W375_Ctrl::CloseDevice()
+bool ErgometerLink::CloseDevice()
 {
     DevicePresent = false;
     const auto i = static_cast<uint32_t>(m_deviceIndex);
@@ -95,20 +95,20 @@ bool W375_Ctrl::CloseDevice()
     return true;
 }
 
-void W375_Ctrl::Resume()
+void ErgometerLink::Resume()
 {
     m_stop = false;
     m_started = true;
     start();
 }
 
-void W375_Ctrl::run()
+void ErgometerLink::run()
 {
     while (!m_stop)
         Pass();
 }
 
-void W375_Ctrl::Synchronize(const std::function<void()> &call)
+void ErgometerLink::Synchronize(const std::function<void()> &call)
 {
     if (QThread::currentThread() == thread())
         call();
@@ -116,7 +116,7 @@ void W375_Ctrl::Synchronize(const std::function<void()> &call)
         QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
 }
 
-void W375_Ctrl::Pass()
+void ErgometerLink::Pass()
 {
     const auto reportStatus = [this] {
         Synchronize([this] {
@@ -164,7 +164,7 @@ void W375_Ctrl::Pass()
     Received(buffer, n);
 }
 
-void W375_Ctrl::Received(const uint8_t *bytes, int length)
+void ErgometerLink::Received(const uint8_t *bytes, int length)
 {
     dataPacket packet;
     const Packet::Check check = Packet::Decode(bytes, length, m_packet.protocolName, packet);
@@ -185,7 +185,7 @@ void W375_Ctrl::Received(const uint8_t *bytes, int length)
     });
 }
 
-bool W375_Ctrl::SetTraceFile(const QString &path, QString &error)
+bool ErgometerLink::SetTraceFile(const QString &path, QString &error)
 {
     m_trace.setFileName(path);
     if (!m_trace.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -197,7 +197,7 @@ bool W375_Ctrl::SetTraceFile(const QString &path, QString &error)
     return true;
 }
 
-void W375_Ctrl::Trace(const uint8_t *bytes, int length)
+void ErgometerLink::Trace(const uint8_t *bytes, int length)
 {
     if (!m_trace.isOpen())
         return;
@@ -207,7 +207,7 @@ void W375_Ctrl::Trace(const uint8_t *bytes, int length)
     m_trace.flush();
 }
 
-void W375_Ctrl::Shutdown()
+void ErgometerLink::Shutdown()
 {
     // Handlers are cleared first: a call that the loop has already posted
     // then finds nothing to run, and the loop can be joined without the
