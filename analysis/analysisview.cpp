@@ -100,7 +100,10 @@ std::optional<int> CoolDownDrop(const CQelBaseTest &test)
     if (!test.AdditionalInfo.contains(QLatin1String("Cool Down on.")) || test.Data.empty())
         return std::nullopt;
     const auto &data = test.Data; // newest first
-    return data[data.size() % 60].HeartRate - data.front().HeartRate;
+    // A recording shorter than a minute has no sample N mod 60 places back:
+    // its oldest sample stands in for it.
+    const size_t back = std::min(data.size() % 60, data.size() - 1);
+    return data[back].HeartRate - data.front().HeartRate;
 }
 
 QString YmcaWorkload(float workload)

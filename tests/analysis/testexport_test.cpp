@@ -307,6 +307,13 @@ TEST(AnalysisViewCoolDown, DropFromTheSampleSamplesMod60BeforeTheNewest)
     test.AdditionalInfo = QStringLiteral("Cool Down off.");
     EXPECT_FALSE(AnalysisView::CoolDownDrop(test));
     test.AdditionalInfo = QStringLiteral("Cool Down on.");
+    // Shorter than a minute: from the oldest sample, never past the recording.
+    for (const auto &[samples, drop] : {std::pair{10, 9}, std::pair{1, 0}}) {
+        test.Data.clear();
+        for (int t = samples - 1; t >= 0; --t)
+            test.Data.push_back({t, 600 - t, 0, 0, 0});
+        EXPECT_EQ(AnalysisView::CoolDownDrop(test), drop) << samples << " samples";
+    }
     test.Data.clear();
     EXPECT_FALSE(AnalysisView::CoolDownDrop(test));
 }

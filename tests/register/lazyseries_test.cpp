@@ -204,10 +204,12 @@ TEST_F(LazySeriesTest, ListingReadsNoBlobPages)
 // register holds when they are used, not what it held at the listing.
 TEST_F(LazySeriesTest, ACopyMadeBeforeTheReadReadsTheStoredSeries)
 {
-    CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
-    R::AddAstrand(*manager, *person, [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
+    // The reloads free the records: the person is known by its id after them.
+    const int64_t personId =
+        R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female).ID;
+    R::AddAstrand(*manager, *manager->FindPersonById(personId), [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
     Reload();
-    CQelAstrand &listed = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
+    CQelAstrand &listed = manager->Tests<TestKind::Astrand>(manager->FindPersonById(personId)).front();
     const CQelAstrand copy = listed;
     ASSERT_TRUE(NoneRead(copy));
     RawRegister(RegisterPath()).Exec(QStringLiteral("UPDATE Veltra653AstrandTests SET Data = X'%1'")
@@ -225,14 +227,16 @@ TEST_F(LazySeriesTest, ACopyMadeBeforeTheReadReadsTheStoredSeries)
 // stores nothing), once for the test, and the series stay empty.
 TEST_F(LazySeriesTest, ATestRemovedBeforeItsSeriesWereReadIsAReadError)
 {
-    CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
-    const CQelAstrand &added = R::AddAstrand(*manager, *person, [](CQelAstrand &t) {
+    // The reloads free the records: the person is known by its id after them.
+    const int64_t personId =
+        R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female).ID;
+    const CQelAstrand &added = R::AddAstrand(*manager, *manager->FindPersonById(personId), [](CQelAstrand &t) {
         t.Data = {{1, 80, 0, 0, 0}};
         t.WorkloadInfo = {600};
     });
     const int64_t id = added.ID;
     Reload();
-    const CQelAstrand &listed = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
+    const CQelAstrand &listed = manager->Tests<TestKind::Astrand>(manager->FindPersonById(personId)).front();
     RawRegister(RegisterPath()).Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests"));
 
     EXPECT_TRUE(listed.Data.Values().empty());
@@ -251,12 +255,14 @@ TEST_F(LazySeriesTest, ATestRemovedBeforeItsSeriesWereReadIsAReadError)
 // never reads the new register's row of the same ID.
 TEST_F(LazySeriesTest, ACopyReadsThroughItsOwnConnectionOnly)
 {
-    CQelPerson *person = &R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female);
-    R::AddAstrand(*manager, *person, [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
+    // The reloads free the records: the person is known by its id after them.
+    const int64_t personId =
+        R::AddPerson(Open(), Group(), QStringLiteral("Virtanen"), QStringLiteral("Anna"), Female).ID;
+    R::AddAstrand(*manager, *manager->FindPersonById(personId), [](CQelAstrand &t) { t.Data = {{1, 80, 0, 0, 0}}; });
     Reload();
-    const CQelAstrand beforeReload = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
+    const CQelAstrand beforeReload = manager->Tests<TestKind::Astrand>(manager->FindPersonById(personId)).front();
     Reload();
-    const CQelAstrand beforeReplace = manager->Tests<TestKind::Astrand>(manager->FindPersonById(person->ID)).front();
+    const CQelAstrand beforeReplace = manager->Tests<TestKind::Astrand>(manager->FindPersonById(personId)).front();
     EXPECT_EQ(beforeReload.Data.Values(), (std::vector<TestParams::TestData>{{1, 80, 0, 0, 0}}));
 
     const QString other = TempPath(QStringLiteral("other.s3db"));
