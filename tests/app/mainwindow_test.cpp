@@ -8,7 +8,6 @@
 #include "app/forms/selectionpanel.h"
 #include "app/forms/settingsform.h"
 #include "app/forms/veltraapplication.h"
-#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -26,6 +25,7 @@
 #include "register/registerconnection.h"
 #include "register/testref.h"
 #include "base/qeldate.h"
+#include "support/mainwindowtest.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 
@@ -61,21 +61,8 @@
 
 namespace {
 
-// The start-up, then the main window, as the program runs them; none when
-// the start-up ended the program.
-std::unique_ptr<TVeltraMainForm> StartProgram()
-{
-    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
-}
-
-// A command of the main window by its name.
-QAction *Command(const TVeltraMainForm &window, const char *name)
-{
-    QAction *action = window.commands().Command(QString::fromLatin1(name));
-    if (!action)
-        qFatal("no command named %s", name);
-    return action;
-}
+using MainWindowTest::Command;
+using MainWindowTest::StartProgram;
 
 void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
 {

@@ -1,6 +1,5 @@
 // The comparison windows opened from the compare menus of the main window,
 // driven offscreen, and their reports read back from PDF files.
-#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -16,6 +15,7 @@
 #include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "report/bandreport.h"
+#include "support/mainwindowtest.h"
 #include "support/pdfprobe.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
@@ -42,21 +42,8 @@
 
 namespace {
 
-// The start-up, then the main window, as the program runs them; none when
-// the start-up ended the program.
-std::unique_ptr<TVeltraMainForm> StartProgram()
-{
-    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
-}
-
-// A command of the main window by its name.
-QAction *Command(const TVeltraMainForm &window, const char *name)
-{
-    QAction *action = window.commands().Command(QString::fromLatin1(name));
-    if (!action)
-        qFatal("no command named %s", name);
-    return action;
-}
+using MainWindowTest::Command;
+using MainWindowTest::StartProgram;
 
 double Day(int year, int month, int day)
 {

@@ -1,11 +1,11 @@
 // Window tests of the synchronisation and old-register import windows and
 // of the main window's start-up offer to import: QtTest, offscreen.
+#include "support/mainwindowtest.h"
 #include "support/oldregisterwriter.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 
 #include "app/forms/veltraapplication.h"
-#include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
 #include "browser/forms/browsercommands.h"
 #include "base/paths.h"
@@ -41,21 +41,8 @@
 
 namespace {
 
-// The start-up, then the main window, as the program runs them; none when
-// the start-up ended the program.
-std::unique_ptr<TVeltraMainForm> StartProgram()
-{
-    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
-}
-
-// A command of the main window by its name.
-QAction *Command(const TVeltraMainForm &window, const char *name)
-{
-    QAction *action = window.commands().Command(QString::fromLatin1(name));
-    if (!action)
-        qFatal("no command named %s", name);
-    return action;
-}
+using MainWindowTest::Command;
+using MainWindowTest::StartProgram;
 
 using Row = OldRegisterWriter::Row;
 

@@ -45,13 +45,6 @@
 
 namespace {
 
-// The start-up, then the main window, as the program runs them; none when
-// the start-up ended the program.
-std::unique_ptr<TVeltraMainForm> StartProgram()
-{
-    return StartProgram(CQelBDataManager::Instance(), Settings::Instance());
-}
-
 // A command of the main window by its name.
 QAction *Command(const TVeltraMainForm &window, const char *name)
 {
@@ -362,7 +355,7 @@ int main(int argc, char **argv)
 
     ScreenshotUserInterface ui;
     SetUserInterface(&ui);
-    const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+    const std::unique_ptr<TVeltraMainForm> program = StartProgram(CQelBDataManager::Instance(), settings);
     if (!program)
         return 1;
     TVeltraMainForm &main = *program;
