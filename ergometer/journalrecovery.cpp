@@ -153,10 +153,11 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
                                                      "The person of the interrupted test is not in this register.");
         return result;
     }
-    UserInterface &outer = UI();
-    QuietInterface quiet(outer);
-    SetUserInterface(&quiet);
+    QuietInterface quiet(UI());
     {
+        // The replay's beeps and questions stay quiet; whatever happens,
+        // the seam in force before comes back at the end of the block.
+        const ThreadUserInterface replaying(quiet);
         RecoveryView view;
         auto link = std::make_unique<ReplayLink>();
         ReplayLink &replay = *link;
@@ -186,7 +187,6 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
         if (session.Closed() && !result.test)
             result.message = LoadStr(Str::CouldntBeSaved);
     }
-    SetUserInterface(&outer);
     if (result.test)
         QFile::remove(journal.path);
     return result;
