@@ -1298,7 +1298,9 @@ void BrowserWindowsTest::treeHasTheListsCommands()
     QCOMPARE(texts(*menu), (QStringList{QStringLiteral("Add Group"), QStringLiteral("Edit Group"),
                                         QStringLiteral("Remove Group"), QStringLiteral("Add Person"),
                                         QStringLiteral("Add Group's Tests to Container")}));
-    menu->actions().last()->trigger();
+    QAction *groupTests = Command(*m_main, "addGroupTests");
+    QVERIFY(menu->actions().contains(groupTests));
+    groupTests->trigger();
     QCOMPARE(Browser()->Container().Count(), 3);
 
     QTreeWidgetItem *berg = Tree()->PersonNode(RegisterTreeWidget::NodePerson(runners->child(1))->ID);
@@ -1306,7 +1308,9 @@ void BrowserWindowsTest::treeHasTheListsCommands()
     menu = Browser()->TreePopupMenu(berg);
     QCOMPARE(texts(*menu).first(), QStringLiteral("Edit Person"));
     m_ui.Answer({false});
-    menu->actions().at(1)->trigger(); // Remove Person, answered No
+    QAction *removePerson = Command(*m_main, "removePerson");
+    QVERIFY(menu->actions().contains(removePerson));
+    removePerson->trigger(); // answered No
     QVERIFY(m_ui.Questions().last().startsWith(QStringLiteral("Remove person 'Berg Anna'")));
     QCOMPARE(ChildTexts(runners).size(), 2);
 }
