@@ -227,14 +227,16 @@ public:
             return QString::fromLocal8Bit(std::strerror(errno));
         if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
             return QString::fromLocal8Bit(std::strerror(errno));
-        m_named = true;
-        // The new name itself reaches the disk with the folder.
+        m_path = target; // removed still if its name does not reach the disk
+        // The new name itself reaches the disk with the folder (a file system
+        // that cannot flush a folder says EINVAL).
         const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool synced = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
         const QString error = synced ? QString() : QString::fromLocal8Bit(std::strerror(errno));
         if (folder >= 0)
             ::close(folder);
+        m_named = synced;
         return error;
     }
 
@@ -433,9 +435,10 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
     result.error = copy.Claim(registerPath, before.highestNumber + 1);
     if (result.error.isEmpty())
         result.error = Copy(sqlite3_db_filename(source, "main"), copy.Path());
+    if (!result.error.isEmpty())
+        return result;
     const QString path = dir.filePath(BackupName(registerPath, copy.Number(), now.toString(StampFormat)));
-    if (result.error.isEmpty())
-        result.error = copy.Name(path);
+    result.error = copy.Name(path);
     if (!result.error.isEmpty())
         return result;
     result.made = true;
