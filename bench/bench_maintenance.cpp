@@ -1,7 +1,7 @@
 // Costs the maintenance windows add to a bulk change:
 //  - the backup of the register before it, against a plain file copy of the
-//    same file (what cp does), counter "ratio"; "flush_ms" is the wait for
-//    the copy to reach the disk that the change's commit then makes;
+//    same file made durable (what cp and sync of the copy do), counter
+//    "ratio": a backup is on the disk when it is made;
 //  - an Export run as the synchronisation window runs it (on the worker
 //    thread, on a connection of its own opened there, progress reaching the
 //    main thread as queued signals), against the engine alone on a loaded
@@ -42,13 +42,16 @@ void BM_BackupAgainstFileCopy(benchmark::State &state)
     auto manager = OpenManager(source);
     const QString copy = BenchSupport::Folder().filePath(QStringLiteral("plain-copy.s3db"));
     ::sync(); // the freshly generated register on the disk, as a register in use is
-    double backupTotal = 0, copyTotal = 0, flushTotal = 0;
+    double backupTotal = 0, copyTotal = 0;
     bool backupFirst = false;
     for (auto _ : state) {
         const auto fileCopy = [&] {
             QElapsedTimer timer;
             timer.start();
             std::filesystem::copy_file(source.toStdString(), copy.toStdString());
+            QFile written(copy);
+            if (written.open(QIODevice::ReadOnly))
+                ::fdatasync(written.handle());
             copyTotal += timer.nsecsElapsed() / 1e9;
             ::sync(); // nothing left waiting to be written
         };
@@ -61,10 +64,6 @@ void BM_BackupAgainstFileCopy(benchmark::State &state)
                 state.SkipWithError("no backup was made");
             backupTotal += seconds;
             state.SetIterationTime(seconds);
-            // What the next commit waits for: the copy's pages reaching the disk.
-            timer.restart();
-            RegisterBackup::FlushPending();
-            flushTotal += timer.nsecsElapsed() / 1e9;
             QFile::remove(made.path);
         };
         if (backupFirst) {
@@ -79,7 +78,6 @@ void BM_BackupAgainstFileCopy(benchmark::State &state)
     }
     state.counters["megabytes"] = QFile(source).size() / 1e6;
     state.counters["file_copy_ms"] = copyTotal * 1000 / state.iterations();
-    state.counters["flush_ms"] = flushTotal * 1000 / state.iterations();
     state.counters["ratio"] = backupTotal / copyTotal;
 }
 BENCHMARK(BM_BackupAgainstFileCopy)->Arg(300)->Arg(600)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #include "register/dbtransaction.h"
 
 #include "register/registerconnection.h"
-#include "register/registerbackup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,11 +53,6 @@ bool DBTransaction::Commit()
         return false;
     if (!m_own)
         return true;
-    // A change that a backup guards is committed only once the backup is
-    // on the disk.
-    m_error = RegisterBackup::FlushPending();
-    if (!m_error.isEmpty())
-        return false;
     m_error = Run(m_db, "COMMIT");
     if (!m_error.isEmpty())
         return false;

@@ -8,18 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
-#include <QThreadPool>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <utility>
+#include <cerrno>
+#include <cstring>
+#include <tuple>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,49 +28,235 @@ namespace {
 
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
 
-// <name>-backup-<stamp>.s3db, or <name>-backup-<stamp>-<n>.s3db for the
-// second and later copy made within one second.
-QRegularExpression BackupPattern(const QString &registerPath)
+// A backup is <file>-backup-<number>-<stamp>.s3db, <file> being the
+// register's whole file name (so that qel.db and qel.s3db in one folder keep
+// apart), <number> counting the register's backups in the order they were
+// made (a clock set back does not reorder them) and <stamp> the time of
+// making for people to read. It is written as <file>-backup-<number>.partial
+// and takes its name only once it is complete and on the disk.
+QString Prefix(const QString &registerPath)
+{
+    return QFileInfo(registerPath).fileName() + QStringLiteral("-backup-");
+}
+
+QRegularExpression NumberedPattern(const QString &registerPath)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(Prefix(registerPath))
+                              + QStringLiteral("(\\d+)-(\\d{8}-\\d{6})\\.s3db$"));
+}
+
+QRegularExpression PartialPattern(const QString &registerPath)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(Prefix(registerPath))
+                              + QStringLiteral("(\\d+)\\.partial$"));
+}
+
+// Earlier versions named a backup <name>-backup-<stamp>[-<n>].s3db after the
+// register's name without its extension.
+QRegularExpression EarlierPattern(const QString &registerPath)
 {
     return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QFileInfo(registerPath).completeBaseName())
                               + QStringLiteral("-backup-(\\d{8}-\\d{6})(?:-(\\d+))?\\.s3db$"));
 }
 
-QString BackupName(const QString &registerPath, const QString &stamp, int n)
+QString NumberText(int number)
 {
-    QString name = QFileInfo(registerPath).completeBaseName() + QStringLiteral("-backup-") + stamp;
-    if (n > 1)
-        name += QLatin1Char('-') + QString::number(n);
-    return name + QStringLiteral(".s3db");
+    return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-// Backups whose pages are on their way to the disk but not yet known to be
-// there; flushed before the next commit, so a change never reaches the disk
-// before the copy that guards it.
-QMutex pendingMutex;
-QStringList pending;
-
-QString Flush(const QString &path)
+QString PartialName(const QString &registerPath, int number)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || ::fdatasync(file.handle()) != 0)
-        return file.errorString();
-    return QString();
+    return Prefix(registerPath) + NumberText(number) + QStringLiteral(".partial");
 }
 
-// Has the disk start writing the copy, on a thread of the pool since handing
-// the pages over takes a while; the wait for them comes at the commit of the
-// change, by when they have mostly been written.
-void StartWriting(const QString &path)
+QString BackupName(const QString &registerPath, int number, const QString &stamp)
 {
-    QThreadPool::globalInstance()->start([path] {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            ::close(fd);
+    return Prefix(registerPath) + NumberText(number) + QLatin1Char('-') + stamp + QStringLiteral(".s3db");
+}
+
+// Backups named the earlier way belong to the register only when no other
+// register in its folder has the same name with another extension; SQLite's
+// own files beside it (-journal, -wal, -shm) are not registers.
+bool OwnsEarlierBackups(const QFileInfo &info, const QStringList &names)
+{
+    const QString base = info.completeBaseName();
+    for (const QString &name : names) {
+        const QFileInfo other(name);
+        if (name != info.fileName() && other.completeBaseName() == base && !other.suffix().contains(QLatin1Char('-')))
+            return false;
+    }
+    return true;
+}
+
+struct Listing
+{
+    QStringList backups; // oldest first
+    QStringList partials;
+    int highestNumber = 0; // of the backups and the copies being written
+};
+
+Listing List(const QString &registerPath)
+{
+    const QFileInfo info(registerPath);
+    const QDir dir = info.absoluteDir();
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    const QRegularExpression numbered = NumberedPattern(registerPath);
+    const QRegularExpression partial = PartialPattern(registerPath);
+    const QRegularExpression earlier = EarlierPattern(registerPath);
+    const bool ownsEarlier = OwnsEarlierBackups(info, names);
+    // Earlier backups come first (number 0), older than every numbered one.
+    struct Found
+    {
+        int number;
+        QString stamp;
+        int n;
+        QString path;
+    };
+    std::vector<Found> found;
+    Listing listing;
+    for (const QString &name : names) {
+        if (const QRegularExpressionMatch m = numbered.match(name); m.hasMatch()) {
+            const int number = m.captured(1).toInt();
+            found.push_back({number, m.captured(2), 0, dir.filePath(name)});
+            listing.highestNumber = std::max(listing.highestNumber, number);
+        } else if (const QRegularExpressionMatch m = partial.match(name); m.hasMatch()) {
+            listing.partials << dir.filePath(name);
+            listing.highestNumber = std::max(listing.highestNumber, m.captured(1).toInt());
+        } else if (const QRegularExpressionMatch m = earlier.match(name); ownsEarlier && m.hasMatch()) {
+            found.push_back({0, m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt(), dir.filePath(name)});
         }
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return std::tie(a.number, a.stamp, a.n, a.path) < std::tie(b.number, b.stamp, b.n, b.path);
     });
+    for (const Found &f : found)
+        listing.backups << f.path;
+    return listing;
 }
+
+// Whether the descriptor stands for the file.
+bool Names(int fd, const struct stat &file)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+}
+
+// Whether the descriptor stands for the file at path.
+bool Names(int fd, const QString &path)
+{
+    struct stat file;
+    return ::stat(QFile::encodeName(path).constData(), &file) == 0 && Names(fd, file);
+}
+
+// A copy being written is locked by its writer for as long as it writes;
+// one that can be locked was left by a backup that was stopped half way.
+void RemoveLeftovers(const QStringList &partials)
+{
+    for (const QString &path : partials) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && Names(fd, path)) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+        ::close(fd);
+    }
+}
+
+// The file a backup is written into, claimed by creating it exclusively and
+// locked until the backup has its name, so that another program's backup
+// of the same register at the same moment takes the next number.
+class PartialCopy
+{
+public:
+    PartialCopy() = default;
+    PartialCopy(const PartialCopy &) = delete;
+    PartialCopy &operator=(const PartialCopy &) = delete;
+    ~PartialCopy()
+    {
+        if (m_fd >= 0) {
+            if (!m_named) {
+                QFile::remove(m_path);
+                QFile::remove(m_path + QStringLiteral("-journal"));
+            }
+            ::close(m_fd);
+        }
+    }
+
+    // Claims the first free number from number on; the error when none can
+    // be claimed.
+    QString Claim(const QString &registerPath, int number)
+    {
+        const QDir dir = QFileInfo(registerPath).absoluteDir();
+        for (;; ++number) {
+            const QString path = dir.filePath(PartialName(registerPath, number));
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                return QString::fromLocal8Bit(std::strerror(errno));
+            }
+            // Locked by a removal of leftovers meanwhile, or already removed
+            // by one: that file is not ours.
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !Names(fd, path)) {
+                ::close(fd);
+                continue;
+            }
+            // A finished backup may carry the number already: its writer
+            // renamed its copy before this one was created.
+            if (NumberTaken(registerPath, number)) {
+                QFile::remove(path);
+                ::close(fd);
+                continue;
+            }
+            m_fd = fd;
+            m_path = path;
+            m_number = number;
+            return QString();
+        }
+    }
+
+    const QString &Path() const { return m_path; }
+    int Number() const { return m_number; }
+
+    // Puts the copy on the disk and gives it its name; the error, or empty.
+    QString Name(const QString &target)
+    {
+        if (::fdatasync(m_fd) != 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        m_path = target; // removed still if its name does not reach the disk
+        // The new name itself reaches the disk with the folder (a file system
+        // that cannot flush a folder says EINVAL).
+        const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
+        const QString error = synced ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+        if (folder >= 0)
+            ::close(folder);
+        m_named = synced;
+        return error;
+    }
+
+private:
+    static bool NumberTaken(const QString &registerPath, int number)
+    {
+        const QRegularExpression numbered = NumberedPattern(registerPath);
+        for (const QString &name : QFileInfo(registerPath).absoluteDir().entryList(QDir::Files | QDir::Hidden)) {
+            const QRegularExpressionMatch m = numbered.match(name);
+            if (m.hasMatch() && m.captured(1).toInt() == number)
+                return true;
+        }
+        return false;
+    }
+
+    int m_fd = -1;
+    QString m_path;
+    int m_number = 0;
+    bool m_named = false;
+};
 
 // In WAL mode committed pages may stand in the log rather than the file: the
 // online backup then copies the register page by page.
@@ -97,14 +284,7 @@ QString CopyPages(sqlite3 *source, const QString &path)
         error = QString::fromUtf8(sqlite3_errmsg(copy));
     }
     sqlite3_close(copy);
-    return error.isEmpty() ? Flush(path) : error;
-}
-
-// Whether the descriptor stands for the file.
-bool Names(int fd, const struct stat &file)
-{
-    struct stat st;
-    return ::fstat(fd, &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+    return error;
 }
 
 // The descriptors this process holds on the file.
@@ -183,12 +363,7 @@ QString CopyFile(sqlite3 *reader, int readerFd, const struct stat &file, const Q
         }
     }
     sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-    if (!error.isEmpty())
-        return error;
-    StartWriting(path);
-    const QMutexLocker lock(&pendingMutex);
-    pending << path;
-    return QString();
+    return error;
 }
 
 // Copies the register as committed, through a reader of its own: the
@@ -217,11 +392,14 @@ QString Copy(const char *registerFile, const QString &path)
     return error;
 }
 
-void RemoveOldest(const QString &registerPath)
+// Keeps the newest KeptBackups, and always the one just made.
+void RemoveOldest(const QString &registerPath, const QString &made)
 {
-    const QStringList backups = RegisterBackup::Backups(registerPath);
-    for (qsizetype i = 0; i + RegisterBackup::KeptBackups < backups.size(); ++i)
-        QFile::remove(backups.at(i));
+    const QStringList backups = List(registerPath).backups;
+    for (qsizetype i = 0; i + RegisterBackup::KeptBackups < backups.size(); ++i) {
+        if (backups.at(i) != made)
+            QFile::remove(backups.at(i));
+    }
 }
 
 } // namespace
@@ -230,28 +408,7 @@ namespace RegisterBackup {
 
 QStringList Backups(const QString &registerPath)
 {
-    const QFileInfo info(registerPath);
-    const QRegularExpression pattern = BackupPattern(registerPath);
-    struct Found
-    {
-        QString stamp;
-        int n;
-        QString path;
-    };
-    std::vector<Found> found;
-    for (const QString &name : info.absoluteDir().entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        if (match.hasMatch())
-            found.push_back({match.captured(1), match.captured(2).isEmpty() ? 1 : match.captured(2).toInt(),
-                             info.absoluteDir().filePath(name)});
-    }
-    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-        return a.stamp != b.stamp ? a.stamp < b.stamp : a.n < b.n;
-    });
-    QStringList paths;
-    for (const Found &f : found)
-        paths << f.path;
-    return paths;
+    return List(registerPath).backups;
 }
 
 Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
@@ -272,28 +429,21 @@ Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now)
         result.error = LoadStr(Str::NoRoomInFolder);
         return result;
     }
-    // The name is claimed by creating the file, so that another program's
-    // backup of the same register in the same second takes the next one.
-    const QString stamp = now.toString(StampFormat);
-    QString path;
-    for (int n = 1; path.isEmpty(); ++n) {
-        QFile claim(dir.filePath(BackupName(registerPath, stamp, n)));
-        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            path = claim.fileName();
-        else if (!claim.exists()) {
-            result.error = claim.errorString();
-            return result;
-        }
-    }
-    result.error = Copy(sqlite3_db_filename(source, "main"), path);
-    if (!result.error.isEmpty()) {
-        QFile::remove(path);
-        QFile::remove(path + QStringLiteral("-journal"));
+    const Listing before = List(registerPath);
+    RemoveLeftovers(before.partials);
+    PartialCopy copy;
+    result.error = copy.Claim(registerPath, before.highestNumber + 1);
+    if (result.error.isEmpty())
+        result.error = Copy(sqlite3_db_filename(source, "main"), copy.Path());
+    if (!result.error.isEmpty())
         return result;
-    }
+    const QString path = dir.filePath(BackupName(registerPath, copy.Number(), now.toString(StampFormat)));
+    result.error = copy.Name(path);
+    if (!result.error.isEmpty())
+        return result;
     result.made = true;
     result.path = path;
-    RemoveOldest(registerPath);
+    RemoveOldest(registerPath, path);
     return result;
 }
 
@@ -305,20 +455,6 @@ bool BeforeBulkChange(RegisterConnection *db, WithoutCopy without, Result &resul
         return true;
     result.error = LoadStr(Str::BackupImpossible).arg(QDir::toNativeSeparators(path), result.error);
     return without == WithoutCopy::Ask && UI().AskYesNo(result.error + QStringLiteral("\n\n") + LoadStr(Str::GoOnWithoutBackup));
-}
-
-QString FlushPending()
-{
-    const QMutexLocker lock(&pendingMutex);
-    QString error;
-    for (const QString &path : std::exchange(pending, QStringList())) {
-        if (!QFile::exists(path))
-            continue; // removed meanwhile: nothing to wait for
-        const QString failed = Flush(path);
-        if (error.isEmpty() && !failed.isEmpty())
-            error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + failed;
-    }
-    return error;
 }
 
 QString MadeText(const QString &backupPath)

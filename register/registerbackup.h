@@ -9,10 +9,13 @@ struct sqlite3;
 
 // Copies of a register made before a bulk change (the one-time conversion, a
 // synchronisation, an import of the old register), so that the user can go
-// back to the register as it was. A copy is <name>-backup-<yyyymmdd-hhmmss>.s3db
-// beside the register, a copy of its file made under SQLite's lock (or with
-// SQLite's online backup where the file alone does not hold the register),
-// and only the newest KeptBackups of a register are kept.
+// back to the register as it was. A copy is
+// <file>-backup-<number>-<yyyymmdd-hhmmss>.s3db beside the register, <file>
+// being the register's file name and <number> counting its backups in the
+// order they were made. It is a copy of the register's file made under
+// SQLite's lock (or with SQLite's online backup where the file alone does not
+// hold the register), written under a name of its own and given its name
+// once it is on the disk; only the newest KeptBackups of a register are kept.
 namespace RegisterBackup {
 
 constexpr int KeptBackups = 5;
@@ -24,11 +27,14 @@ struct Result
     QString error; // why no copy could be made
 };
 
-// Copies the register open on source (whose file is registerPath); the copy
-// is named by now. A copy that fails half way is removed.
+// Copies the register open on source (whose file is registerPath); now is
+// the time in the copy's name. A copy that fails half way is removed, and so
+// are those that an earlier backup stopped half way (killed) left behind.
 Result Make(sqlite3 *source, const QString &registerPath, const QDateTime &now = QDateTime::currentDateTime());
 
-// The register's backups, oldest first.
+// The register's backups, oldest first: in the order they were made, those
+// named by earlier versions (<name>-backup-<stamp>[-<n>].s3db) first where no
+// other register in the folder has that name with another extension.
 QStringList Backups(const QString &registerPath);
 
 // What to do when no copy can be made.
@@ -41,10 +47,6 @@ enum class WithoutCopy {
 // when the change must not go on (no copy, and the user said No or the
 // caller refuses); result tells what was made or why not.
 bool BeforeBulkChange(RegisterConnection *db, WithoutCopy without, Result &result);
-
-// Waits until the backups made since the last call are on the disk; called
-// before a change is committed. The first failure, or empty.
-QString FlushPending();
 
 // "Backup of the register: <path>", for the status bar and the CLI.
 QString MadeText(const QString &backupPath);

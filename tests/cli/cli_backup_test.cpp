@@ -27,12 +27,15 @@ protected:
     }
 
     // The CLI with files limited to 16 KiB: the copy of the register cannot
-    // be written, as on a full disk.
-    Run CliWithoutRoom(const QStringList &args)
+    // be written, as on a full disk; or, killed, the CLI is stopped by the
+    // kernel at the write that passes the limit, half way through the copy.
+    Run CliWithoutRoom(const QStringList &args, bool killed = false)
     {
         QProcess p;
         p.start(QStringLiteral("/bin/sh"),
-                QStringList{QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 32; exec \"$0\" \"$@\""),
+                QStringList{QStringLiteral("-c"),
+                            (killed ? QStringLiteral("ulimit -c 0; ") : QStringLiteral("trap '' XFSZ; "))
+                                + QStringLiteral("ulimit -f 32; exec \"$0\" \"$@\""),
                             QStringLiteral(VELTRA_CLI), QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
                             QStringLiteral("--register"), Path(QStringLiteral("qel.s3db"))} +
                     args);
@@ -47,7 +50,12 @@ protected:
     // The backup files beside a register.
     QStringList BackupsOf(const QString &path) const
     {
-        return QFileInfo(path).absoluteDir().entryList({QFileInfo(path).completeBaseName() + QStringLiteral("-backup-*.s3db")});
+        return QFileInfo(path).absoluteDir().entryList({QFileInfo(path).fileName() + QStringLiteral("-backup-*.s3db")});
+    }
+
+    QStringList PartialsOf(const QString &path) const
+    {
+        return QFileInfo(path).absoluteDir().entryList({QFileInfo(path).fileName() + QStringLiteral("-backup-*.partial")});
     }
 
     QString target;
@@ -112,12 +120,43 @@ TEST_F(CliBackup, WithoutRoomForABackupOnlyNoBackupGoesOn)
     }
     EXPECT_EQ(Cli(Words("--json info")).out, before);
     EXPECT_TRUE(BackupsOf(Path(QStringLiteral("qel.s3db"))).isEmpty());
+    EXPECT_TRUE(PartialsOf(Path(QStringLiteral("qel.s3db"))).isEmpty());
 
     const Run stored = Cli(sync + QStringList{QStringLiteral("--no-backup")});
     EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
     EXPECT_FALSE(stored.out.contains("backup"));
     EXPECT_TRUE(BackupsOf(Path(QStringLiteral("qel.s3db"))).isEmpty());
     EXPECT_NE(Cli(Words("--json info")).out, before);
+}
+
+// Killed half way through its backup, a sync leaves no file named as a
+// backup and the register as it was; the next backup clears what it left
+// and is the register's only one.
+TEST_F(CliBackup, ABackupKilledHalfWayLeavesNoBackup)
+{
+    const QString current = Path(QStringLiteral("qel.s3db"));
+    const QByteArray before = Cli(Words("--json info")).out;
+    const QStringList sync{QStringLiteral("--json"), QStringLiteral("sync"), QStringLiteral("--target"), target,
+                           QStringLiteral("--import")};
+    const Run killed = CliWithoutRoom(sync, true);
+    ASSERT_EQ(killed.exitCode, -1) << "not killed: " << killed.err.toStdString();
+    EXPECT_EQ(PartialsOf(current).size(), 1);
+    EXPECT_TRUE(BackupsOf(current).isEmpty());
+    EXPECT_TRUE(RegisterBackup::Backups(current).isEmpty());
+    EXPECT_EQ(Cli(Words("--json info")).out, before);
+
+    const Run r = Cli(sync);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString backup = r.Json()[QStringLiteral("current_backup")].toString();
+    EXPECT_EQ(RegisterBackup::Backups(current), QStringList{backup});
+    EXPECT_EQ(BackupsOf(current), QStringList{QFileInfo(backup).fileName()});
+    EXPECT_TRUE(PartialsOf(current).isEmpty());
+    // The backup holds the register as it was (its path aside).
+    QJsonObject copied = Cli(Words("--json info"), backup).Json().toObject();
+    QJsonObject original = QJsonDocument::fromJson(before).object();
+    copied.remove(QStringLiteral("path"));
+    original.remove(QStringLiteral("path"));
+    EXPECT_EQ(copied, original);
 }
 
 // An early version's register is converted once at open, after a copy that
