@@ -4,6 +4,7 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "ergometer/datapacket.h"
+#include "ergometer/journalclaim.h"
 #include "ergometer/packettrace.h"
 #include "ergometer/testsession.h"
 #include "register/cqelbdatamanager.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -82,6 +85,60 @@ public:
     void TestFailed() override { failed = true; }
     bool failed = false;
 };
+
+// A recovered test is stored as at the moment its journal's last packet
+// came: with its start, this names the journal exactly.
+double EndedAt(const JournalRecovery::Interrupted &journal)
+{
+    return journal.header.started + journal.elapsedSeconds / 86400.0;
+}
+
+// The recovered test of this journal, when a start before stored it and
+// was stopped before it removed the journal.
+bool AlreadyStored(const JournalRecovery::Interrupted &journal, CQelBDataManager &manager, CQelPerson &person)
+{
+    const double created = EndedAt(journal);
+    for (const TestKind kind : {TestKind::Astrand, TestKind::YMCA, TestKind::Manual})
+        for (const CQelBaseTest *test : manager.TestsOf(kind, &person))
+            if (test->Created == created && test->AdditionalInfo.endsWith(RecoveredNote))
+                return true;
+    return false;
+}
+
+QString RegisterName(const CQelPerson &person)
+{
+    return person.LastName + QLatin1Char(' ') + person.FirstName;
+}
+
+// The journal's person is the register's person of that ID by name, and by
+// birth date where the journal records it.
+bool SamePerson(const TestJournal::Header &header, const CQelPerson &person)
+{
+    return header.personName == RegisterName(person)
+           && (header.born == 0 || std::floor(header.born) == std::floor(person.DateOfBirth));
+}
+
+QString OtherPerson(const QString &path, const TestJournal::Header &header, const CQelPerson &person)
+{
+    if (header.born == 0)
+        return QCoreApplication::translate("JournalRecovery", "The test journal %1 is of %2, but the person of that "
+                                                              "number in this register is %3. The journal was kept.")
+            .arg(path, header.personName, RegisterName(person));
+    const QString dateFormat = QStringLiteral("d.m.yyyy");
+    return QCoreApplication::translate("JournalRecovery", "The test journal %1 is of %2, born %3, but the person of "
+                                                          "that number in this register is %4, born %5. The journal "
+                                                          "was kept.")
+        .arg(path, header.personName, QelDate::Format(dateFormat, header.born), RegisterName(person),
+             QelDate::Format(dateFormat, person.DateOfBirth));
+}
+
+// A journal's name changed or went: for good, and with the lock file that
+// older versions of the program wrote beside it.
+void Forgotten(const QString &path)
+{
+    QFile::remove(path + QStringLiteral(".lock"));
+    TestJournal::SyncFolder(path);
+}
 
 QString MinutesSeconds(int seconds)
 {
@@ -163,7 +220,7 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
         ReplayLink &replay = *link;
         TestSession session(manager, *person, std::move(link), view, settings);
         // Stored as at the moment the test ended, not now.
-        session.SetCreated(journal.header.started + journal.elapsedSeconds / 86400.0);
+        session.SetCreated(EndedAt(journal));
         QString protocol;
         for (const QByteArray &bytes : journal.packets) {
             dataPacket p;
@@ -187,8 +244,10 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
         if (session.Closed() && !result.test)
             result.message = LoadStr(Str::CouldntBeSaved);
     }
-    if (result.test)
-        QFile::remove(journal.path);
+    // Stopped before this, the next start finds the test stored and only
+    // removes the journal.
+    if (result.test && QFile::remove(journal.path))
+        Forgotten(journal.path);
     return result;
 }
 
@@ -205,6 +264,7 @@ QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
         error = QCoreApplication::translate("JournalRecovery", "cannot rename %1 to %2").arg(journal.path, target);
         return QString();
     }
+    Forgotten(journal.path);
     // A line the crash cut short goes: the trace then plays back as it is.
     QFile trace(target);
     if (trace.open(QIODevice::ReadWrite)) {
@@ -220,7 +280,10 @@ QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
 
 bool JournalRecovery::Discard(const Interrupted &journal)
 {
-    return QFile::remove(journal.path);
+    if (!QFile::remove(journal.path))
+        return false;
+    Forgotten(journal.path);
+    return true;
 }
 
 QString JournalRecovery::SetAside(const Interrupted &journal)
@@ -228,13 +291,35 @@ QString JournalRecovery::SetAside(const Interrupted &journal)
     QString target = journal.path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = journal.path + QStringLiteral(".damaged-%1").arg(n);
-    return QFile::rename(journal.path, target) ? target : journal.path;
+    if (!QFile::rename(journal.path, target))
+        return journal.path;
+    Forgotten(journal.path);
+    return target;
 }
 
 void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &manager, const TestSettings &settings,
                                const std::function<Choice(const QString &)> &ask)
 {
     for (const QString &path : TestJournal::LeftBehind(registerPath)) {
+        // Held while it is offered and dealt with: a second copy of the
+        // program on this register passes it over.
+        const JournalClaim claim(path);
+        if (claim.Result() == JournalClaim::State::Held || claim.Result() == JournalClaim::State::Gone)
+            continue;
+        const auto cannotOffer = [&](const QString &why) {
+            UI().ShowMessage(
+                QCoreApplication::translate("JournalRecovery", "The test journal %1 cannot be offered: %2.").arg(path, why),
+                UserInterface::Icon::Warning);
+        };
+        if (claim.Result() == JournalClaim::State::Failed) {
+            cannotOffer(claim.Error());
+            continue;
+        }
+        // Whatever is chosen, the journal must go or be renamed afterwards.
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+            cannotOffer(QCoreApplication::translate("JournalRecovery", "its folder cannot be written"));
+            continue;
+        }
         Interrupted journal = Read(path);
         if (journal.problem.isEmpty() && !manager.FindPersonById(journal.header.personId))
             journal.problem = QCoreApplication::translate("JournalRecovery", "its person is not in this register");
@@ -246,9 +331,15 @@ void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &ma
                              UserInterface::Icon::Warning);
             continue;
         }
-        // The person's name as the register has it now.
-        const CQelPerson *person = manager.FindPersonById(journal.header.personId);
-        journal.header.personName = person->LastName + QLatin1Char(' ') + person->FirstName;
+        CQelPerson *person = manager.FindPersonById(journal.header.personId);
+        if (!SamePerson(journal.header, *person)) {
+            UI().ShowMessage(OtherPerson(path, journal.header, *person), UserInterface::Icon::Warning);
+            continue;
+        }
+        if (AlreadyStored(journal, manager, *person)) {
+            Discard(journal);
+            continue;
+        }
         QString error;
         switch (ask(Question(journal))) {
         case Choice::Store: {

@@ -54,7 +54,11 @@ public:
     static QString SetAside(const Interrupted &journal);
 
     // Offers every journal of the register left behind, one by one, asking
-    // through `ask`; reports through UI(). Nothing here throws.
+    // through `ask`; reports through UI(). Each is claimed first, so that of
+    // two copies of the program only one offers it. A journal whose person
+    // is not the register's person of that ID is kept and reported; one
+    // whose recovered test is already stored is removed unasked. Nothing
+    // here throws.
     static void OfferAll(const QString &registerPath, CQelBDataManager &manager, const TestSettings &settings,
                          const std::function<Choice(const QString &question)> &ask);
 };

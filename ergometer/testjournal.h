@@ -2,19 +2,17 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <memory>
 
 // The journal of a running test, beside the register: every packet of the
 // recording in the packet-trace format, after a first line that names the
 // person, the protocol and the start. A crash, a power cut or a pulled
 // plug leave it behind; the next start offers the test back
-// (JournalRecovery). A lock file beside it tells a journal that a running
-// program is still writing from one left behind.
+// (JournalRecovery). Its writer holds a lock on it (JournalClaim) while
+// the test runs, which tells it from one left behind.
 class TestJournal
 {
 public:
@@ -24,6 +22,7 @@ public:
         QString personName;
         QString protocol;
         double started = 0; // day count (QelDate)
+        double born = 0;    // the person's birth date; 0 in journals that do not name it
     };
 
     // Journals are written to the disk at least this often (wall time).
@@ -36,8 +35,13 @@ public:
 
     // The journal this process writes for the register at registerPath.
     static QString PathFor(const QString &registerPath);
-    // Journals of the register that no running program holds.
+    // Journals of the register that no running program holds: named
+    // `<register file name>.<digits>.journal`, so that a journal of another
+    // register beside it (reg.s3db.old) is not taken for one of this.
     static QStringList LeftBehind(const QString &registerPath);
+    // Makes the creation, renaming or removal of a file in its folder
+    // durable; false when the folder could not be synced.
+    static bool SyncFolder(const QString &filePath);
     static QString HeaderLine(const Header &header);
     // False when the line is not a journal's first line.
     static bool ParseHeader(const QString &line, Header &header);
@@ -53,13 +57,13 @@ public:
     void Tick();
     // The session ended normally: the journal is no longer needed.
     void Remove();
-    QString Path() const { return m_file.fileName(); }
+    QString Path() const { return m_path; }
 
 private:
     void Sync();
 
     QFile m_file;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceSync;
     double m_speed = 1;

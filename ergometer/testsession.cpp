@@ -240,6 +240,7 @@ void TestSession::BeginJournal()
     TestJournal::Header header;
     header.personId = m_person.ID;
     header.personName = m_person.LastName + QLatin1Char(' ') + m_person.FirstName;
+    header.born = m_person.DateOfBirth;
     header.protocol = m_currentProtocol;
     header.started = QelDate::Now();
     QString error;

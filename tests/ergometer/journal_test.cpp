@@ -2,10 +2,13 @@
 
 #include "base/settings.h"
 #include "base/stringtable.h"
+#include "base/qeldate.h"
+#include "ergometer/journalclaim.h"
 #include "ergometer/journalrecovery.h"
 #include "ergometer/testjournal.h"
 #include "register/cqelastrand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -71,6 +74,42 @@ protected:
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // The journal the program of process 4242 left behind for the register
+    // at registerPath (the test's own by default).
+    QString LeftJournal(const QString &registerPath = QString()) const
+    {
+        return (registerPath.isEmpty() ? RegisterPath() : registerPath) + QStringLiteral(".4242.journal");
+    }
+    // A journal of the test's person as a session writes it.
+    TestJournal::Header Own() const
+    {
+        return {person->ID, QStringLiteral("Virtanen Aino"), QStringLiteral("Astrand"), 46000.25, person->DateOfBirth};
+    }
+    // `seconds` packets at 140 beats a minute: from 365 on an Astrand test
+    // that finishes.
+    static void WriteJournal(const QString &path, const TestJournal::Header &header, int seconds)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray text = (TestJournal::HeaderLine(header) + QLatin1Char('\n')).toUtf8();
+        for (int s = 1; s <= seconds; ++s)
+            text += QByteArray::number(s * 1000) + ' ' + MakePacket(s, 140).toHex(' ').toUpper() + '\n';
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    // Offers the register's journals as a start does, answering `choice`;
+    // the questions asked.
+    QStringList Offer(JournalRecovery::Choice choice, CQelBDataManager *on = nullptr,
+                      const QString &registerPath = QString())
+    {
+        QStringList questions;
+        JournalRecovery::OfferAll(registerPath.isEmpty() ? RegisterPath() : registerPath, on ? *on : *manager,
+                                  TestSettings::From(Settings::Instance()), [&](const QString &question) {
+                                      questions << question;
+                                      return choice;
+                                  });
+        return questions;
+    }
+
     QString journalPath;
 };
 
@@ -120,6 +159,7 @@ TEST_F(JournalledSession, EveryRecordedPacketIsJournalledUntilTheTestIsStored)
     ASSERT_TRUE(TestJournal::ParseHeader(lines[0], header));
     EXPECT_EQ(header.personId, person->ID);
     EXPECT_EQ(header.personName, QStringLiteral("Virtanen Aino"));
+    EXPECT_EQ(header.born, person->DateOfBirth);
     EXPECT_EQ(header.protocol, QStringLiteral("Astrand"));
     EXPECT_TRUE(lines[1].endsWith(MakePacket(1, 120).toHex(' ').toUpper()));
     EXPECT_EQ(TestJournal::LeftBehind(RegisterPath()), QStringList()) << "held by this program while it runs";
@@ -240,7 +280,7 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
 TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
 {
     // A journal cut in the middle of a line, as a power cut leaves it.
-    const TestJournal::Header header{person->ID, QStringLiteral("Old Name"), QStringLiteral("Astrand"), 46000.25};
+    const TestJournal::Header header{person->ID, QStringLiteral("Virtanen Aino"), QStringLiteral("Astrand"), 46000.25};
     QString content = TestJournal::HeaderLine(header) + QLatin1Char('\n');
     for (int s = 1; s <= 95; ++s)
         content += QStringLiteral("%1 %2\n").arg(s * 1000).arg(QString::fromLatin1(MakePacket(s, 120).toHex(' ').toUpper()));
@@ -256,7 +296,7 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
     ASSERT_EQ(journal.problem, QString());
     EXPECT_EQ(journal.elapsedSeconds, 95);
     EXPECT_EQ(JournalRecovery::Question(journal),
-              QStringLiteral("A test of Old Name started 9.12.2025 06:00:00 was interrupted after 01:35."));
+              QStringLiteral("A test of Virtanen Aino started 9.12.2025 06:00:00 was interrupted after 01:35."));
 
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
@@ -270,8 +310,6 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
             return JournalRecovery::Choice::Store;
         });
         ASSERT_EQ(questions.size(), 1);
-        EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started")))
-            << "the name as the register has it";
         EXPECT_EQ(ui.Questions(),
                   QStringList{QStringLiteral("The test was incomplete and cannot be stored. Keep it as a trace file?")});
         EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
@@ -325,5 +363,234 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
         EXPECT_FALSE(QFile::exists(journalPath));
         EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("It was kept as %1.damaged.").arg(journalPath)));
         EXPECT_TRUE(QFile::remove(journalPath + QStringLiteral(".damaged")));
+    }
+}
+
+TEST_F(JournalTest, OnlyOneProgramOffersAJournal)
+{
+    WriteJournal(LeftJournal(), Own(), 95);
+    {
+        // Claims are held per open file: two in one process exclude each other too.
+        const JournalClaim first(LeftJournal());
+        ASSERT_EQ(first.Result(), JournalClaim::State::Claimed);
+        EXPECT_EQ(JournalClaim(LeftJournal()).Result(), JournalClaim::State::Held);
+        EXPECT_TRUE(TestJournal::LeftBehind(RegisterPath()).isEmpty());
+    }
+    EXPECT_EQ(JournalClaim(LeftJournal()).Result(), JournalClaim::State::Claimed) << "released with its claim";
+
+    // A second program starts on the register while the first has the
+    // journal's question open.
+    int asked[2];
+    int answered[2];
+    ASSERT_EQ(pipe(asked), 0);
+    ASSERT_EQ(pipe(answered), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(asked[0]);
+        close(answered[1]);
+        CQelBDataManager own(Connect());
+        int questions = 0;
+        JournalRecovery::OfferAll(RegisterPath(), own, TestSettings::From(Settings::Instance()), [&](const QString &) {
+            ++questions;
+            char c = 0;
+            (void)!write(asked[1], "q", 1);
+            (void)!read(answered[0], &c, 1);
+            return JournalRecovery::Choice::Discard;
+        });
+        _exit(questions == 1 && !QFile::exists(LeftJournal()) ? 0 : 1);
+    }
+    close(asked[1]);
+    close(answered[0]);
+    char c = 0;
+    const bool childAsked = read(asked[0], &c, 1) == 1;
+    const QStringList second = childAsked ? Offer(JournalRecovery::Choice::Store) : QStringList();
+    (void)!write(answered[1], "d", 1);
+    close(answered[1]);
+    close(asked[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(childAsked);
+    EXPECT_EQ(second, QStringList()) << "the first program has it";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first program asked once and discarded it";
+    EXPECT_FALSE(QFile::exists(LeftJournal()));
+    EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
+}
+
+TEST_F(JournalTest, NoLockFileHidesAJournal)
+{
+    // Lock files beside a journal as older versions wrote them, and as a
+    // power cut or a writer that died leave them: none holds the journal.
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+        bool readable;
+    } cases[] = {
+        {"empty", QByteArray(), true},
+        {"zeros", QByteArray(16, '\0'), true},
+        {"of a process that is gone", QByteArray("999999\nVeltra417En\nsomehost\n"), true},
+        {"unreadable", QByteArray("999999\nVeltra417En\nsomehost\n"), false},
+    };
+    const QString lock = LeftJournal() + QStringLiteral(".lock");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteJournal(LeftJournal(), Own(), 95);
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        if (!c.readable)
+            file.setPermissions({});
+        EXPECT_EQ(Offer(JournalRecovery::Choice::Discard).size(), 1);
+        EXPECT_FALSE(QFile::exists(LeftJournal()));
+        EXPECT_FALSE(QFile::exists(lock)) << "it goes with its journal";
+    }
+}
+
+TEST_F(JournalTest, AJournalThatCannotBeOfferedIsNamed)
+{
+    // What stands under a journal's name and cannot even be opened.
+    const QString loop = LeftJournal();
+    ASSERT_TRUE(QFile::link(loop, loop));
+    Offer(JournalRecovery::Choice::Store);
+    const auto messages = ui.TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The test journal %1 cannot be offered: ").arg(loop)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].icon, UserInterface::Icon::Warning);
+    ASSERT_TRUE(QFile::remove(loop));
+}
+
+TEST_F(JournalTest, AJournalOrFolderWithoutPermissionsIsNamed)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold back the superuser";
+    const QString loop = LeftJournal();
+    WriteJournal(loop, Own(), 95);
+    QFile(loop).setPermissions({});
+    Offer(JournalRecovery::Choice::Store);
+    EXPECT_EQ(ui.TakeMessages().size(), 1) << "an unreadable journal";
+    ASSERT_TRUE(QFile::remove(loop));
+
+    // A register in a folder that cannot be written.
+    const QString folder = TempPath(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString registerPath = folder + QStringLiteral("/qel.s3db");
+    WriteJournal(LeftJournal(registerPath), Own(), 95);
+    QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(Offer(JournalRecovery::Choice::Store, nullptr, registerPath).isEmpty());
+    QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ui.MessageTexts(),
+              QStringList{QStringLiteral("The test journal %1 cannot be offered: its folder cannot be written.")
+                              .arg(LeftJournal(registerPath))});
+    ui.TakeMessages();
+}
+
+TEST_F(JournalTest, AStartStoppedAfterStoringDoesNotStoreTheTestTwice)
+{
+    WriteJournal(LeftJournal(), Own(), 365);
+    const int64_t personId = person->ID;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed the moment the stored test is opened, before its journal goes.
+        struct Dying : UserInterface
+        {
+            void ShowMessage(const QString &, Icon, const QString &) override {}
+            bool AskYesNo(const QString &, bool, const QString &) override { return false; }
+            void SetBusy(bool) override {}
+            void Beep() override {}
+            void OpenAnalysis(const TestRef &) override { raise(SIGKILL); }
+        } dying;
+        const ThreadUserInterface seam(dying);
+        CQelBDataManager own(Connect());
+        Offer(JournalRecovery::Choice::Store, &own);
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stored nothing";
+    ASSERT_TRUE(QFile::exists(LeftJournal()));
+    Manager();
+    person = manager->FindPersonById(personId);
+    ASSERT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 1u);
+
+    EXPECT_EQ(Offer(JournalRecovery::Choice::Store), QStringList()) << "its test is stored already";
+    EXPECT_FALSE(QFile::exists(LeftJournal()));
+    Manager();
+    person = manager->FindPersonById(personId);
+    EXPECT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 1u);
+    EXPECT_TRUE(ui.Analyses().isEmpty());
+
+    // Another test of the person that ended at another moment is offered.
+    TestJournal::Header later = Own();
+    later.started += 1;
+    WriteJournal(LeftJournal(), later, 365);
+    EXPECT_EQ(Offer(JournalRecovery::Choice::Store).size(), 1);
+    EXPECT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 2u);
+    EXPECT_EQ(ui.Analyses().size(), 1);
+}
+
+TEST_F(JournalTest, OnlyTheRegistersOwnJournalsAreTaken)
+{
+    const QString old = TempPath(QStringLiteral("qel.s3db.old"));
+    const QString others[] = {
+        LeftJournal(old),
+        TempPath(QStringLiteral("qel.s3db.old.journal")),
+        TempPath(QStringLiteral("qel.s3db.42a.journal")),
+        TempPath(QStringLiteral("qel.s3db..journal")),
+        LeftJournal() + QStringLiteral(".new"),
+    };
+    WriteJournal(LeftJournal(), Own(), 95);
+    for (const QString &other : others)
+        WriteJournal(other, Own(), 95);
+    EXPECT_EQ(TestJournal::LeftBehind(RegisterPath()), QStringList{LeftJournal()});
+    EXPECT_EQ(TestJournal::LeftBehind(old), QStringList{LeftJournal(old)});
+
+    EXPECT_EQ(Offer(JournalRecovery::Choice::Discard).size(), 1);
+    EXPECT_FALSE(QFile::exists(LeftJournal()));
+    for (const QString &other : others)
+        EXPECT_TRUE(QFile::exists(other)) << other.toStdString();
+}
+
+TEST_F(JournalTest, AJournalOfAnotherPersonIsRefusedAndKept)
+{
+    const double born = person->DateOfBirth;
+    const QString bornText = QelDate::ToDate(born).toString(QStringLiteral("d.M.yyyy"));
+    const QString path = LeftJournal();
+    struct Case
+    {
+        const char *name;
+        QString personName;
+        double born;
+        QString message;
+    } cases[] = {
+        {"another name, no birth date", QStringLiteral("Korhonen Eino"), 0,
+         QStringLiteral("The test journal %1 is of Korhonen Eino, but the person of that number in this register is "
+                        "Virtanen Aino. The journal was kept.")
+             .arg(path)},
+        {"another name, the same birth date", QStringLiteral("Korhonen Eino"), born,
+         QStringLiteral("The test journal %1 is of Korhonen Eino, born %2, but the person of that number in this "
+                        "register is Virtanen Aino, born %2. The journal was kept.")
+             .arg(path, bornText)},
+        {"the same name, another birth date", QStringLiteral("Virtanen Aino"), 40000,
+         QStringLiteral("The test journal %1 is of Virtanen Aino, born 6.7.2009, but the person of that number in "
+                        "this register is Virtanen Aino, born %2. The journal was kept.")
+             .arg(path, bornText)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestJournal::Header header = Own();
+        header.personName = c.personName;
+        header.born = c.born;
+        WriteJournal(path, header, 365);
+        EXPECT_EQ(Offer(JournalRecovery::Choice::Store), QStringList());
+        const auto messages = ui.TakeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].text, c.message);
+        EXPECT_EQ(messages[0].icon, UserInterface::Icon::Warning);
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
     }
 }
