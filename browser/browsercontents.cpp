@@ -61,10 +61,10 @@ void AddTestRows(TBrowserRow *header, std::vector<T> &tests, TBrowserNodeKind ki
 
 CBrowserContents::EnabledCommands CBrowserContents::LevelCommands(TBrowserLevel level, int groupCount)
 {
-    return SelectionToolButtons(level, nullptr, groupCount);
+    return SelectionCommands(level, nullptr, groupCount);
 }
 
-CBrowserContents::EnabledCommands CBrowserContents::SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row,
+CBrowserContents::EnabledCommands CBrowserContents::SelectionCommands(TBrowserLevel level, const TBrowserNodeData *row,
                                                                      int groupCount)
 {
     // The tree's node: the database, a group, a person or the container.

@@ -56,7 +56,7 @@ public:
     // On entering a level, before a row is selected.
     static EnabledCommands LevelCommands(TBrowserLevel level, int groupCount);
     // With a row of the level selected (none: the level's own).
-    static EnabledCommands SelectionToolButtons(TBrowserLevel level, const TBrowserNodeData *row, int groupCount);
+    static EnabledCommands SelectionCommands(TBrowserLevel level, const TBrowserNodeData *row, int groupCount);
     // Whether Remove is offered for a selected row of the level: for a
     // record row, except at the container level, where it removes nothing.
     static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);

@@ -508,7 +508,7 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
 
 void TMainBrowserForm::ContentsSelectionChanged()
 {
-    SetEnabledCommands(CBrowserContents::SelectionToolButtons(Level(), FirstSelectedRow(), GroupCount()));
+    SetEnabledCommands(CBrowserContents::SelectionCommands(Level(), FirstSelectedRow(), GroupCount()));
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)

@@ -70,14 +70,14 @@ TEST_F(BrowserContentsTest, SelectedRowsEnableTheirCommands)
     const TBrowserNodeData header = contents->Rows().at(0).Data;
     const TBrowserNodeData test = contents->Rows().at(0).Children.at(0).Data;
     for (const TBrowserNodeData *row : {static_cast<const TBrowserNodeData *>(nullptr), &header}) {
-        const B::EnabledCommands on = B::SelectionToolButtons(blPerson, row, 1);
+        const B::EnabledCommands on = B::SelectionCommands(blPerson, row, 1);
         EXPECT_FALSE(on.Analyze || on.RemoveTest || on.AddTestToContainer);
         EXPECT_TRUE(on.EditPerson && on.RemovePerson && on.AddAllTests);
     }
-    const B::EnabledCommands person = B::SelectionToolButtons(blPerson, &test, 1);
+    const B::EnabledCommands person = B::SelectionCommands(blPerson, &test, 1);
     EXPECT_TRUE(person.Analyze && person.RemoveTest && person.AddTestToContainer && person.Remove);
     EXPECT_FALSE(person.RemoveFromContainer);
-    const B::EnabledCommands container = B::SelectionToolButtons(blContainer, &test, 1);
+    const B::EnabledCommands container = B::SelectionCommands(blContainer, &test, 1);
     EXPECT_TRUE(container.Analyze && container.RemoveTest && container.RemoveFromContainer);
     // Del at the container level removes nothing from the register.
     EXPECT_FALSE(container.Remove || container.Add || container.AddTestToContainer);
@@ -85,7 +85,7 @@ TEST_F(BrowserContentsTest, SelectedRowsEnableTheirCommands)
     contents->ShowDatabase();
     const TBrowserNodeData group = contents->Rows().at(0).Data;
     EXPECT_FALSE(B::LevelCommands(blDatabase, 1).RemoveGroup || B::LevelCommands(blDatabase, 1).Remove);
-    const B::EnabledCommands database = B::SelectionToolButtons(blDatabase, &group, 1);
+    const B::EnabledCommands database = B::SelectionCommands(blDatabase, &group, 1);
     EXPECT_TRUE(database.RemoveGroup && database.AddGroupTests && database.Remove && database.Edit);
     EXPECT_FALSE(database.EditGroup || database.AddPerson || database.Compare);
 }
@@ -116,7 +116,7 @@ TEST_F(BrowserContentsTest, MovePersonWantsAPersonAndAnotherGroup)
         {blDatabase, &groupRow, 2, false}, {blContainer, &testRow, 2, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(B::SelectionToolButtons(c.level, c.row, c.groups).MovePerson, c.enabled)
+        EXPECT_EQ(B::SelectionCommands(c.level, c.row, c.groups).MovePerson, c.enabled)
             << "level " << c.level << ", groups " << c.groups << ", row " << (c.row ? int(c.row->Kind) : -1);
 }
 
