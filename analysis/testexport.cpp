@@ -3,13 +3,13 @@
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
 #include "analysis/ymcaanalyze.h"
+#include "base/atomicfile.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -228,15 +228,8 @@ bool WriteExport(const ExportSheet &sheet, const QString &path, ExportFormat for
         ReportWriteFailure(path, LoadStr(Str::WorkbookNotMade));
         return false;
     }
-    // Written beside the destination and renamed over it only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportWriteFailure(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!AtomicFile::Write(path, bytes, reason)) {
         ReportWriteFailure(path, reason);
         return false;
     }
