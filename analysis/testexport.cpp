@@ -3,13 +3,13 @@
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
 #include "analysis/ymcaanalyze.h"
+#include "base/atomicfile.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -55,6 +55,17 @@ void AddSamples(ExportSheet &sheet, const CQelBaseTest &test, const ExportRange 
     }
 }
 
+// A tab or a line break inside a field would add cells and lines to the
+// text; every control character becomes a space.
+QString TextField(const QString &field)
+{
+    QString text = field;
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text;
+}
+
 void ReportWriteFailure(const QString &path, const QString &reason)
 {
     UI().ShowMessage(LoadStr(Str::DataNotWritten).arg(QDir::toNativeSeparators(path), reason), UserInterface::Icon::Warning);
@@ -79,7 +90,7 @@ QString ExportSheet::Text() const
         QStringList cells;
         for (const ExportCell &cell : row) {
             if (const QString *s = std::get_if<QString>(&cell))
-                cells << *s;
+                cells << TextField(*s);
             else if (const int *n = std::get_if<int>(&cell))
                 cells << QString::number(*n);
             else
@@ -228,15 +239,8 @@ bool WriteExport(const ExportSheet &sheet, const QString &path, ExportFormat for
         ReportWriteFailure(path, LoadStr(Str::WorkbookNotMade));
         return false;
     }
-    // Written beside the destination and renamed over it only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportWriteFailure(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!AtomicFile::Write(path, bytes, reason)) {
         ReportWriteFailure(path, reason);
         return false;
     }

@@ -61,7 +61,9 @@ struct ExportSheet
     std::vector<ExportRow> rows;
     int sampleRows = 0; // the rows that hold samples, after the header
 
-    // The tab-separated text, one line per row.
+    // The tab-separated text, one line per row. A control character in a
+    // cell (a tab, a line break in a name) is written as a space, so that the
+    // text keeps the sheet's cells and lines; the workbook keeps it as it is.
     QString Text() const;
 };
 

@@ -1,11 +1,12 @@
 #include "base/inifile.h"
+#include "base/atomicfile.h"
 
 #include "base/qeltext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -80,7 +81,7 @@ bool IniFile::Load()
     return true;
 }
 
-bool IniFile::Save() const
+bool IniFile::Save(QString *error) const
 {
     QString text;
     for (const Section &section : m_sections)
@@ -88,17 +89,14 @@ bool IniFile::Save() const
             text += line.text + QLatin1Char('\n');
 
     const QFileInfo info(m_path);
+    QString reason;
     if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        reason = QCoreApplication::translate("IniFile", "the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
+    else if (AtomicFile::Write(m_path, text.toUtf8(), reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 qsizetype IniFile::SectionIndex(const QString &name) const

@@ -21,8 +21,9 @@ public:
     // content and true; false when the file exists but cannot be read.
     bool Load();
     // Writes the whole content atomically: either the new file is complete
-    // or the old one stays. Creates the folder when it is missing.
-    bool Save() const;
+    // or the old one stays. Creates the folder when it is missing. On a
+    // failure, error (when given) says why.
+    bool Save(QString *error = nullptr) const;
 
     bool HasValue(const QString &section, const QString &key) const;
     QString ReadString(const QString &section, const QString &key, const QString &def) const;

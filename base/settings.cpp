@@ -2,9 +2,11 @@
 
 #include "base/inifile.h"
 #include "base/paths.h"
+#include "base/stringtable.h"
 #include "base/userinterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -138,6 +140,7 @@ bool Settings::Save()
     // program does not know survive the save.
     IniFile ini(m_path);
     bool ok = ini.Load();
+    QString reason;
     if (ok) {
         ini.WriteInteger(SettingsSection, QStringLiteral("Com"), m_com);
         ini.WriteBool(SettingsSection, QStringLiteral("SI"), m_metricUnits);
@@ -173,9 +176,11 @@ bool Settings::Save()
         for (int i = 0; i < int(m_syncDb.size()); ++i)
             ini.WriteString(SyncSection, SyncKey(i), m_syncDb[size_t(i)]);
         ini.WriteInteger(SyncSection, QStringLiteral("Sync Selection"), m_syncSelection);
-        ok = ini.Save();
+        ok = ini.Save(&reason);
     }
-    if (!ok)
+    if (!ok && !reason.isEmpty())
+        UI().ShowMessage(LoadStr(Str::DataNotWritten).arg(QDir::toNativeSeparators(m_path), reason), UserInterface::Icon::Error);
+    else if (!ok)
         UI().ShowMessage(QCoreApplication::translate("Settings", "Error"), UserInterface::Icon::Error);
     return ok;
 }

@@ -126,13 +126,13 @@ std::optional<TCompareKind> CompareKind(std::optional<TestKind> kind)
 // The report the comparison window prints as it opens: the first entry
 // selected, its person's results in the group report, every name shown.
 bool WritePdf(const CComparisonData &data, bool byPerson, TCompareKind kind, const QString &path,
-              const ReportCompany &company)
+              const ReportCompany &company, QString &error)
 {
     const ComparisonReportView view = ComparisonReportView::Of(data, byPerson && kind == cmpAstrand, company);
     const std::unique_ptr<TBandReport> report =
         byPerson ? ComparisonReports::Person(data.PersonReportRows(), data.Names().front(), view)
                  : ComparisonReports::Group(data.ReportRows(), data.GroupName(), data.Names().front(), true, view);
-    return report->SaveToPdf(path);
+    return report->SaveToPdf(path, &error);
 }
 
 int RunCompare(CliArgs &args, CliContext &context)
@@ -185,8 +185,9 @@ int RunCompare(CliArgs &args, CliContext &context)
         data.KeepPersonsWorst();
 
     const ReportCompany company{context.settings.UserName(), context.settings.UserPhone()};
-    if (pdf && !WritePdf(data, byPerson, *kind, pdfPath, company))
-        return CliError(CliFailure, QStringLiteral("the report could not be written to %1").arg(pdfPath));
+    QString reason;
+    if (pdf && !WritePdf(data, byPerson, *kind, pdfPath, company, reason))
+        return CliError(CliFailure, QStringLiteral("the report could not be written to %1: %2").arg(pdfPath, reason));
 
     const QList<QJsonObject> entries = Entries(data);
     const QJsonObject statistics = Statistics(data);

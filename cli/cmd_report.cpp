@@ -33,8 +33,9 @@ int RunReport(CliArgs &args, CliContext &context)
     const std::unique_ptr<TestReports> reports = ref ? StoredTestReports(reg.Manager(), *ref, options) : nullptr;
     if (!reports)
         return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(TestKinds::CliWord(*kind)).arg(id));
-    if (!TBandReport::SaveToPdf(pdf, reports->All()))
-        return CliError(CliFailure, QStringLiteral("cannot write %1").arg(pdf));
+    QString reason;
+    if (!TBandReport::SaveToPdf(pdf, reports->All(), &reason))
+        return CliError(CliFailure, QStringLiteral("cannot write %1: %2").arg(pdf, reason));
     CliPrintFields(args.Json(), {{QStringLiteral("pdf"), pdf}, {QStringLiteral("graph"), reports->Graph != nullptr}});
     return CliOk;
 }

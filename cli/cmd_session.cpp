@@ -218,6 +218,9 @@ int RunSession(CliArgs &args, CliContext &context)
     exhaustion.start(100);
     s.Start();
     loop.exec();
+    // The trace file is complete once the link has stopped.
+    s.Link().Shutdown();
+    const QString traceError = s.Link().TraceError();
 
     const CQelBaseTest *test = s.Closed() && s.StoredTest() ? reg.Manager().Resolve(*s.StoredTest()) : nullptr;
     const bool stored = test != nullptr;
@@ -231,8 +234,11 @@ int RunSession(CliArgs &args, CliContext &context)
     }
     if (args.Json())
         CliPrintJson(doc);
+    // A stored test with a lost trace still fails the command.
+    if (!traceError.isEmpty())
+        CliError(CliFailure, traceError);
     if (stored)
-        return CliOk;
+        return traceError.isEmpty() ? CliOk : CliFailure;
     if (timedOut)
         return CliError(CliFailure, QStringLiteral("no test was finished within %1 s").arg(timeout));
     if (exhausted)

@@ -187,24 +187,42 @@ void ErgometerLink::Received(const uint8_t *bytes, int length)
 
 bool ErgometerLink::SetTraceFile(const QString &path, QString &error)
 {
-    m_trace.setFileName(path);
-    if (!m_trace.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, m_trace.errorString());
+    m_trace = std::make_unique<AtomicFile>(path);
+    m_tracePath = path;
+    if (!m_trace->Open()) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, m_trace->Error());
+        m_trace.reset();
         return false;
     }
-    m_trace.write("# veltra ergometer packet trace: test time in ms, then the bytes of one read\n");
+    TraceLine("# veltra ergometer packet trace: test time in ms, then the bytes of one read\n");
     m_traceClock.start();
     return true;
 }
 
 void ErgometerLink::Trace(const uint8_t *bytes, int length)
 {
-    if (!m_trace.isOpen())
+    if (!m_trace)
         return;
     const auto msecs = static_cast<qint64>(m_traceClock.elapsed() * m_device->SpeedFactor());
-    m_trace.write(PacketTrace::Line(msecs, QByteArray(reinterpret_cast<const char *>(bytes), length)).toUtf8());
-    m_trace.write("\n");
-    m_trace.flush();
+    TraceLine(PacketTrace::Line(msecs, QByteArray(reinterpret_cast<const char *>(bytes), length)).toUtf8() + '\n');
+}
+
+void ErgometerLink::TraceLine(const QByteArray &line)
+{
+    // Each line reaches the temporary file at once (it is unbuffered), so
+    // that a crash leaves the reads up to it. The first failed write ends the
+    // trace.
+    if (m_trace->Device().write(line) == line.size())
+        return;
+    m_traceError = QStringLiteral("cannot write %1: %2").arg(m_tracePath, m_trace->Error());
+    m_trace.reset();
+}
+
+void ErgometerLink::FinishTrace()
+{
+    if (m_trace && !m_trace->Commit())
+        m_traceError = QStringLiteral("cannot write %1: %2").arg(m_tracePath, m_trace->Error());
+    m_trace.reset();
 }
 
 void ErgometerLink::Shutdown()
@@ -223,4 +241,5 @@ void ErgometerLink::Shutdown()
             QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
     CloseDevice();
+    FinishTrace();
 }

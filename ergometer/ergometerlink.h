@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/atomicfile.h"
 #include "base/stringtable.h"
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QString>
 #include <QThread>
 
@@ -56,8 +56,12 @@ public:
     double SpeedFactor() const { return m_device->SpeedFactor(); }
     bool DeviceExhausted() const { return m_device->Exhausted(); }
 
-    // Records every non-empty read, with its time, for support cases.
+    // Records every non-empty read, with its time, for support cases. The
+    // trace replaces the file at Shutdown, when it was written completely.
     bool SetTraceFile(const QString &path, QString &error);
+    // After Shutdown: why the trace file could not be written; empty when it
+    // was, or when there was none.
+    QString TraceError() const { return m_traceError; }
 
     // Run on the owner's thread; set before Resume, cleared before destruction.
     std::function<void(const QString &rawText, const dataPacket &packet)> OnPacket;
@@ -75,6 +79,8 @@ protected:
 private:
     void Received(const uint8_t *bytes, int length);
     void Trace(const uint8_t *bytes, int length);
+    void TraceLine(const QByteArray &line);
+    void FinishTrace();
 
     std::unique_ptr<ErgometerDevice> m_device;
     int m_deviceIndex = 0;
@@ -86,6 +92,8 @@ private:
     std::atomic<bool> m_stop{false};
     bool m_started = false;
     bool m_shutDown = false;
-    QFile m_trace;
+    std::unique_ptr<AtomicFile> m_trace;
+    QString m_tracePath;
+    QString m_traceError;
     QElapsedTimer m_traceClock;
 };

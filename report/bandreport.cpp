@@ -1,5 +1,7 @@
 #include "report/bandreport.h"
 
+#include "base/atomicfile.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -304,14 +306,20 @@ void TBandReport::Paint(QPagedPaintDevice &device, QPainter &painter) const
         flow.PlaceAtBottom(*footer);
 }
 
-bool TBandReport::SaveToPdf(const QString &path) const
+bool TBandReport::SaveToPdf(const QString &path, QString *error) const
 {
-    return SaveToPdf(path, {this});
+    return SaveToPdf(path, {this}, error);
 }
 
-bool TBandReport::SaveToPdf(const QString &path, const std::vector<const TBandReport *> &reports)
+bool TBandReport::SaveToPdf(const QString &path, const std::vector<const TBandReport *> &reports, QString *error)
 {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("Veltra417En"));
-    return Render(writer, reports);
+    QString reason;
+    const bool written = AtomicFile::Write(path, [&reports](QIODevice &device) {
+        QPdfWriter writer(&device);
+        writer.setCreator(QStringLiteral("Veltra417En"));
+        return Render(writer, reports);
+    }, reason);
+    if (!written && error)
+        *error = reason;
+    return written;
 }

@@ -114,14 +114,17 @@ public:
     // QPrintPreviewDialog's paintRequested handler as it is. False when the
     // device cannot be painted on.
     bool Render(QPagedPaintDevice &device) const;
-    // Writes the report to a PDF file; false when the file cannot be written.
-    bool SaveToPdf(const QString &path) const;
+    // Writes the report to a PDF file, replacing an old one only when the
+    // new one is complete; false when the file cannot be written, with the
+    // reason in error when it is given.
+    bool SaveToPdf(const QString &path, QString *error = nullptr) const;
 
     // Several reports as one document, each from a new page in its own
     // orientation and margins (a portrait report and a landscape graph in
     // one print job).
     static bool Render(QPagedPaintDevice &device, const std::vector<const TBandReport *> &reports);
-    static bool SaveToPdf(const QString &path, const std::vector<const TBandReport *> &reports);
+    static bool SaveToPdf(const QString &path, const std::vector<const TBandReport *> &reports,
+                          QString *error = nullptr);
 
 private:
     void Paint(QPagedPaintDevice &device, QPainter &painter) const;

@@ -4,6 +4,7 @@
 #include "base/userinterface.h"
 #include "report/bandreport.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -33,9 +34,10 @@ bool TReportOutput::Print(const std::vector<const TBandReport *> &reports, QWidg
     const QString path = m_choosePdf(owner);
     if (path.isEmpty())
         return true;
-    if (TBandReport::SaveToPdf(path, reports))
+    QString reason;
+    if (TBandReport::SaveToPdf(path, reports, &reason))
         return true;
-    UI().ShowMessage(LoadStr(Str::ReportNotWritten).arg(path), UserInterface::Icon::Warning);
+    UI().ShowMessage(LoadStr(Str::ReportNotWritten).arg(QDir::toNativeSeparators(path), reason), UserInterface::Icon::Warning);
     return false;
 }
 

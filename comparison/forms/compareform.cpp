@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -451,8 +452,10 @@ void TCompareForm::PrintComparison()
         connect(pdf, &QAction::triggered, &preview, [&preview, &report] {
             const QString path = QFileDialog::getSaveFileName(&preview, tr("Save as PDF"), QString(),
                                                               tr("PDF files (*.pdf)"));
-            if (!path.isEmpty() && !report->SaveToPdf(path))
-                UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
+            QString reason;
+            if (!path.isEmpty() && !report->SaveToPdf(path, &reason))
+                UI().ShowMessage(LoadStr(Str::ReportNotWritten).arg(QDir::toNativeSeparators(path), reason),
+                                 UserInterface::Icon::Error);
         });
     }
     preview.exec();

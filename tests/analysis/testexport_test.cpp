@@ -242,6 +242,18 @@ TEST_F(Export, TextFileIsUtf8AndReplacesTheOldOneWhole)
     EXPECT_EQ(written.readAll(), QByteArray("\xc3\x85strand\t5\n"));
 }
 
+TEST_F(Export, ControlCharactersInAFieldKeepTheTextsCellsAndLines)
+{
+    CQelManual test(person);
+    person->FirstName = QStringLiteral("Erik\tJohan");
+    person->LastName = QStringLiteral("Berg\r\nAnd\x01so");
+    test.Data = {{0, 90, 0, 0, 0}};
+    const QStringList lines = ManualExport(test, ExportRange::Whole()).Text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7); // five header lines, one sample, the empty end
+    EXPECT_EQ(lines[0], QStringLiteral("Manual test done by Erik Johan Berg  And so"));
+    EXPECT_EQ(lines[5], QStringLiteral("\t0\t90\t"));
+}
+
 TEST_F(Export, AFileThatCannotBeWrittenIsReportedWithItsPath)
 {
     // A folder that is a file cannot hold the export, whoever runs the test.

@@ -397,7 +397,11 @@ TEST_F(WindowPrintTest, WithoutAPrinterTheReportGoesToTheChosenPdfFile)
 
     pdfPath = TempPath(QStringLiteral("no such folder/chosen.pdf"));
     w->Print(output);
-    EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("The report could not be written to\n") + pdfPath});
+    // The message names the file and says why.
+    ASSERT_EQ(ui.MessageTexts().size(), 1);
+    const QString prefix = QStringLiteral("The report could not be written to\n") + pdfPath + QStringLiteral("\n\n");
+    EXPECT_TRUE(ui.MessageTexts().front().startsWith(prefix)) << ui.MessageTexts().front().toStdString();
+    EXPECT_GT(ui.MessageTexts().front().size(), prefix.size());
 }
 
 TEST_F(WindowPrintTest, ATestGoneFromTheRegisterCannotBePrinted)

@@ -1,5 +1,7 @@
 #include "base/inifile.h"
 
+#include "support/filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -151,6 +153,21 @@ TEST_F(IniFileTest, UnreadableFileFailsLoad)
     IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
     EXPECT_FALSE(ini.Load());
     EXPECT_TRUE(IniFile(dir.filePath(QStringLiteral("missing.ini"))).Load());
+}
+
+TEST_F(IniFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
+{
+    const QByteArray old("[Settings]\nUserName=old\n");
+    const QString path = Write(old);
+    const QString error = FileSizeLimit::InChild(old.size(), [&path] {
+        IniFile ini(path);
+        ini.WriteString(QStringLiteral("Settings"), QStringLiteral("UserName"), QString(200, QLatin1Char('n')));
+        QString e;
+        return ini.Save(&e) ? QStringLiteral("saved") : e;
+    });
+    EXPECT_EQ(error, QStringLiteral("File too large"));
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(FileSizeLimit::Entries(dir.path()), QStringList{QStringLiteral("settings.ini")});
 }
 
 } // namespace

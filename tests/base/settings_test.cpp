@@ -3,6 +3,7 @@
 
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -168,9 +169,14 @@ TEST_F(SettingsTest, FailedSaveSaysErrorAndKeepsTheOldFile)
 {
     WriteFile("[Settings]\nCom=7\n");
     // Another folder in the way of the new file's folder.
-    Settings::Open(SettingsPath() + QStringLiteral("/settings.ini"));
+    const QString path = SettingsPath() + QStringLiteral("/settings.ini");
+    Settings::Open(path);
     EXPECT_FALSE(Settings::Instance().Save());
-    ASSERT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("Error")});
+    // The message names the file and why it could not be written.
+    ASSERT_EQ(ui.MessageTexts().size(), 1);
+    EXPECT_EQ(ui.MessageTexts().front(),
+              QStringLiteral("The data could not be written to\n%1\n\nthe folder %2 cannot be made")
+                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(SettingsPath())));
     EXPECT_EQ(ui.Messages().first().icon, UserInterface::Icon::Error);
     EXPECT_EQ(ReadFile(), QByteArray("[Settings]\nCom=7\n"));
 }

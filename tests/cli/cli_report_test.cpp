@@ -4,6 +4,9 @@
 
 #include "support/pdfprobe.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 class CliReport : public CliTest
@@ -67,6 +70,49 @@ TEST_F(CliReport, RefusesBadArgumentsAndReportsAMissingTestOrAnUnwritableFile)
     const Run run = Cli(Words("report --kind astrand --id 1 --pdf") << Path(QStringLiteral("no folder/a.pdf")));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write"))) << run.err.toStdString();
+}
+
+// Every file the command line writes: on a full disk (/dev/full) and past a
+// file-size limit the command fails naming the file and why, and an old file
+// stays as it was with no temporary beside it.
+TEST_F(CliReport, AFailedWriteKeepsTheOldFileAndSaysWhichAndWhy)
+{
+    const struct
+    {
+        const char *args; // the target follows
+        const char *limitReason;
+    } writers[] = {
+        {"export --kind astrand --id 1 --out", "File too large"},
+        // The workbook is made in a private folder first, and fails there.
+        {"export --kind astrand --id 1 --format xlsx --out", "The workbook could not be made."},
+        {"report --kind astrand --id 1 --pdf", "File too large"},
+        {"report --kind astrand --id 1 --graph --pdf", "File too large"},
+        {"compare --kind astrand --person 1 --pdf", "File too large"},
+    };
+    const QString folder = Path(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/file");
+    const QByteArray old("the old file\n");
+    for (const auto &w : writers) {
+        const Run full = Cli(Words(w.args) << QStringLiteral("/dev/full"));
+        EXPECT_EQ(full.exitCode, 1) << w.args;
+        EXPECT_TRUE(full.err.contains(QStringLiteral("/dev/full"))) << w.args << full.err.toStdString();
+        EXPECT_TRUE(full.err.contains(QStringLiteral("No space left on device"))) << w.args << full.err.toStdString();
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "the device was replaced";
+
+        FileSizeLimit::Put(target, old);
+        const Run limited = Cli(Words(w.args) << target, QString(), 1000);
+        EXPECT_EQ(limited.exitCode, 1) << w.args;
+        EXPECT_TRUE(limited.err.contains(target)) << w.args << limited.err.toStdString();
+        EXPECT_TRUE(limited.err.contains(QString::fromUtf8(w.limitReason))) << w.args << limited.err.toStdString();
+        EXPECT_EQ(FileSizeLimit::Bytes(target), old) << w.args;
+        EXPECT_EQ(FileSizeLimit::Entries(folder), QStringList{QStringLiteral("file")}) << w.args;
+
+        // Without the limit the same command replaces the old file.
+        EXPECT_EQ(Cli(Words(w.args) << target).exitCode, 0) << w.args;
+        EXPECT_GT(FileSizeLimit::Bytes(target).size(), old.size()) << w.args;
+        EXPECT_EQ(FileSizeLimit::Entries(folder), QStringList{QStringLiteral("file")}) << w.args;
+    }
 }
 
 } // namespace

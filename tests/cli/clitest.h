@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/filesizelimit.h"
 #include "support/testenv.h"
 
 #include <QJsonArray>
@@ -30,9 +31,12 @@ protected:
 
     QString Path(const QString &name) const { return TempPath(name); }
 
-    Run Cli(const QStringList &args, const QString &registerPath = QString())
+    // A fileSizeLimit makes the program's writes past it fail with EFBIG.
+    Run Cli(const QStringList &args, const QString &registerPath = QString(), rlim_t fileSizeLimit = 0)
     {
         QProcess p;
+        if (fileSizeLimit > 0)
+            p.setChildProcessModifier([fileSizeLimit] { FileSizeLimit::Apply(fileSizeLimit); });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAMFILES"), Path(QStringLiteral("programs")));
         p.setProcessEnvironment(env);

@@ -1,4 +1,5 @@
 #include "ergometertestutil.h"
+#include "support/filesizelimit.h"
 
 #include "base/stringtable.h"
 #include "ergometer/replayergometer.h"
@@ -160,6 +161,30 @@ TEST_F(LinkTest, TraceRecordsWhatArrivesAndReplaysIt)
     EXPECT_EQ(reads[0].bytes, MakePacket(1, 88));
     EXPECT_EQ(reads[1].bytes, bad);
     EXPECT_LE(reads[0].msecs, reads[1].msecs);
+}
+
+TEST_F(LinkTest, AFailedTraceKeepsTheOldFileAndSaysWhy)
+{
+    const QString folder = TempPath(QStringLiteral("traces"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/trace.txt");
+    const QByteArray old("# an old trace\n");
+    FileSizeLimit::Put(path, old);
+    // The header fits under the limit; the reads after it do not.
+    const QString error = FileSizeLimit::InChild(200, [&] {
+        QString e;
+        if (!link->SetTraceFile(path, e) || !link->OpenDevice(0))
+            return QStringLiteral("not started: ") + e;
+        for (int i = 0; i < 10; ++i)
+            state->reads.push_back({Read::Bytes, MakePacket(i + 1, 88)});
+        Passes(10);
+        link->Shutdown();
+        return link->TraceError();
+    });
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("File too large"))) << error.toStdString();
+    EXPECT_EQ(FileSizeLimit::Bytes(path), old);
+    EXPECT_EQ(FileSizeLimit::Entries(folder), QStringList{QStringLiteral("trace.txt")});
 }
 
 TEST(ReplayDevice, RefusesDamagedTraces)
