@@ -9,8 +9,11 @@
 #include "register/dbtransaction.h"
 #include "register/sqlstatement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <set>
 #include <tuple>
@@ -104,10 +107,14 @@ public:
             if (Lost())
                 return;
             const bool known = m_tagsLoaded ? !m_tagKeys.insert(KeyOf(tag)).second : m_destination.TagExists(tag);
-            if (!known && m_destination.AddTag(tag))
+            if (!known && Stored(m_destination.AddTag(tag)))
                 ++m_added.tags;
         }
     }
+
+    // Why a record could not be stored in the destination, naming its file;
+    // empty when every record was stored.
+    QString WriteError() const { return m_writeError; }
 
     // The first read error of either register during the transfer; empty
     // when every row was read.
@@ -145,7 +152,7 @@ public:
                     return;
                 CQelPerson *person = group ? DestinationPerson(sourcePerson, *group) : nullptr;
                 if (!person)
-                    continue; // not stored: the controller has said why
+                    continue; // a failed write ends the transfer at the next record
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::Tests<TestKind::Astrand>),
                       &CQelBDataManager::TestExists<CQelAstrand>, &CQelBDataManager::AddTest<CQelAstrand>, m_astrandKeys,
                       m_added.tests.Of(TestKind::Astrand), person);
@@ -173,10 +180,29 @@ private:
 
     // Once the destination's transaction is gone nothing more is stored:
     // each row would be committed on its own.
+    // A record that could not be stored ends the transfer too: the
+    // destination would otherwise be committed without it.
     bool Lost()
     {
-        m_lost = m_lost || m_hooks.Cancelled() || !TransactionInForce(m_destination.Database());
+        m_lost = m_lost || !m_writeError.isEmpty() || m_hooks.Cancelled()
+                 || !TransactionInForce(m_destination.Database());
         return m_lost;
+    }
+
+    // Notes the first failed write with the destination's reason; returns
+    // whether the record was stored.
+    bool Stored(bool stored)
+    {
+        if (stored || !m_writeError.isEmpty())
+            return stored;
+        RegisterConnection *db = m_destination.Database();
+        sqlite3 *handle = db ? db->Handle() : nullptr;
+        const QString reason = handle && sqlite3_errcode(handle) != SQLITE_OK
+                                   ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                   : QCoreApplication::translate("CRegisterSync", "a record was refused");
+        m_writeError = QCoreApplication::translate("CRegisterSync", "The register '%1' could not be written: %2")
+                           .arg(db ? db->FileName() : QString(), reason);
+        return false;
     }
 
     void Progress(const QString &text)
@@ -203,7 +229,7 @@ private:
             return nullptr;
         }
         CQelGroup *added = m_destination.AddGroup(copy);
-        m_added.groups += added != nullptr;
+        m_added.groups += Stored(added != nullptr);
         return added;
     }
 
@@ -219,7 +245,7 @@ private:
             return nullptr;
         }
         CQelPerson *added = m_destination.AddPerson(copy);
-        m_added.persons += added != nullptr;
+        m_added.persons += Stored(added != nullptr);
         return added;
     }
 
@@ -242,7 +268,7 @@ private:
             TestKey key = KeyOf(test, person->ID);
             if (known.loaded ? known.keys.count(key) > 0 : (m_destination.*exists)(test))
                 continue;
-            if ((m_destination.*add)(test, SampleOrder::Stored)) {
+            if (Stored((m_destination.*add)(test, SampleOrder::Stored))) {
                 known.keys.insert(std::move(key));
                 ++added;
             }
@@ -256,6 +282,7 @@ private:
     CIndexedTests m_index;
     bool m_indexed = false;
     bool m_lost = false;
+    QString m_writeError;
     KnownTests m_astrandKeys;
     KnownTests m_ymcaKeys;
     KnownTests m_manualKeys;
@@ -289,6 +316,7 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
     added = Summary();
     bool stored = false;
     QString readError = source.Database() ? source.Database()->ReadError() : QString();
+    QString writeError;
     if (readError.isEmpty()) {
         DBTransaction transaction(destination.Database());
         if (transaction.IsOpen()) {
@@ -301,14 +329,20 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
             transfer.Tags();
             transfer.Groups();
             readError = transfer.ReadError();
-            stored = !m_hooks.Cancelled() && readError.isEmpty() && transaction.Commit();
+            writeError = transfer.WriteError();
+            stored = !m_hooks.Cancelled() && readError.isEmpty() && writeError.isEmpty() && transaction.Commit();
+            if (!stored && writeError.isEmpty() && !transaction.Error().isEmpty())
+                writeError = transaction.Error();
+        } else {
+            writeError = transaction.Error();
         }
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_error = m_hooks.Cancelled()   ? LoadStr(Str::TransferCancelled)
-                  : readError.isEmpty() ? LoadStr(Str::TransferNotStored)
-                                        : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + readError;
+        const QString reason = !readError.isEmpty() ? readError : writeError;
+        m_error = m_hooks.Cancelled() ? LoadStr(Str::TransferCancelled)
+                  : reason.isEmpty()  ? LoadStr(Str::TransferNotStored)
+                                      : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + reason;
         destination.Reload();
         added = Summary();
     }
