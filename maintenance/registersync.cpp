@@ -5,8 +5,10 @@
 #include "maintenance/indexedtests.h"
 #include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
+#include "register/cqelversiondatactrl.h"
 #include "register/registerconnection.h"
 #include "register/dbtransaction.h"
+#include "register/registerschema.h"
 #include "register/sqlstatement.h"
 
 #include <QCoreApplication>
@@ -69,6 +71,13 @@ bool LoadKeys(RegisterConnection *db, std::set<TestKey> &keys)
         keys.insert(TestKey{statement.ColumnInt64(0), statement.ColumnDouble(1), statement.ColumnText(2),
                             statement.ColumnText(3)});
     return RowsComplete(statement, db, CQelTestDataCtrl<T>::TableName());
+}
+
+// Whether a register opened only to be read needs nothing made or
+// converted before its records can be copied.
+bool ReadableAsItIs(RegisterConnection *db)
+{
+    return RegisterSchema::Complete(db) && !CQelVersionDataCtrl(db).ConversionDue();
 }
 
 } // namespace
@@ -305,7 +314,13 @@ bool CRegisterSync::OpenTarget(const QString &path)
     m_target.reset();
     BusyCursor busy;
     auto connection = std::make_unique<SqliteConnection>(QLatin1String(TargetConnectionName));
-    connection->Open(path); // a file that cannot be opened shows as an empty register
+    // A file that cannot be opened shows as an empty register; one that
+    // cannot be written can still be imported from.
+    if (!connection->Open(path) && info.exists()) {
+        auto reading = std::make_unique<SqliteConnection>(QLatin1String(TargetConnectionName));
+        if (reading->OpenForReading(path) && ReadableAsItIs(reading.get()))
+            connection = std::move(reading);
+    }
     m_target = std::make_unique<CQelBDataManager>();
     m_targetBackups = m_target->SetDatabase(std::move(connection));
     return true;
