@@ -22,9 +22,12 @@ QString ReadVersion(RegisterConnection *db)
     if (db->TableMissing(table) != 0)
         return QString();
     SqlStatement select(db, "SELECT Version FROM " + QuoteIdentifier(table) + " WHERE Software=?");
-    if (!select.Prepared() || !select.Bind(1, QString::fromLatin1(RegisterNames::Software)) || !select.StepRow())
+    if (!select.Prepared() || !select.Bind(1, QString::fromLatin1(RegisterNames::Software)))
         return QString();
-    return select.ColumnText(0);
+    if (select.StepRow())
+        return select.ColumnText(0);
+    RowsComplete(select, db, RegisterNames::VersionTable); // shows and notes why the read failed
+    return QString();
 }
 
 } // namespace
@@ -52,6 +55,9 @@ bool CliRegister::Open()
         return false;
     }
     m_storedVersion = ReadVersion(db.get());
+    // Loading clears the note of a read error: a version not read ends here.
+    if (!db->ReadError().isEmpty())
+        return false;
     // The one-time conversion of an older register copies it first.
     for (const QString &backup : Manager().SetDatabase(std::move(db)))
         CliError(CliOk, RegisterBackup::MadeText(backup));

@@ -13,7 +13,13 @@ namespace {
 int CountRows(RegisterConnection *db, const char *table)
 {
     SqlStatement count(db, QByteArray("SELECT COUNT(*) FROM ") + QuoteIdentifier(QString::fromLatin1(table)));
-    return count.Prepared() && count.StepRow() ? count.ColumnInt(0) : 0;
+    if (!PreparedOrReport(count))
+        return 0;
+    int rows = 0;
+    while (count.StepRow())
+        rows = count.ColumnInt(0);
+    RowsComplete(count, db, table); // a failed count fails the command
+    return rows;
 }
 
 int RunInfo(CliArgs &args, CliContext &context)

@@ -5,12 +5,17 @@
 #include "maintenance/indexedtests.h"
 #include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
+#include "register/cqelversiondatactrl.h"
 #include "register/registerconnection.h"
 #include "register/dbtransaction.h"
+#include "register/registerschema.h"
 #include "register/sqlstatement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <set>
 #include <tuple>
@@ -68,6 +73,13 @@ bool LoadKeys(RegisterConnection *db, std::set<TestKey> &keys)
     return RowsComplete(statement, db, CQelTestDataCtrl<T>::TableName());
 }
 
+// Whether a register opened only to be read needs nothing made or
+// converted before its records can be copied.
+bool ReadableAsItIs(RegisterConnection *db)
+{
+    return RegisterSchema::Complete(db) && !CQelVersionDataCtrl(db).ConversionDue();
+}
+
 } // namespace
 
 // One transfer from a source register into a destination register.
@@ -104,10 +116,14 @@ public:
             if (Lost())
                 return;
             const bool known = m_tagsLoaded ? !m_tagKeys.insert(KeyOf(tag)).second : m_destination.TagExists(tag);
-            if (!known && m_destination.AddTag(tag))
+            if (!known && Stored(m_destination.AddTag(tag)))
                 ++m_added.tags;
         }
     }
+
+    // Why a record could not be stored in the destination, naming its file;
+    // empty when every record was stored.
+    QString WriteError() const { return m_writeError; }
 
     // The first read error of either register during the transfer; empty
     // when every row was read.
@@ -145,7 +161,7 @@ public:
                     return;
                 CQelPerson *person = group ? DestinationPerson(sourcePerson, *group) : nullptr;
                 if (!person)
-                    continue; // not stored: the controller has said why
+                    continue; // a failed write ends the transfer at the next record
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::Tests<TestKind::Astrand>),
                       &CQelBDataManager::TestExists<CQelAstrand>, &CQelBDataManager::AddTest<CQelAstrand>, m_astrandKeys,
                       m_added.tests.Of(TestKind::Astrand), person);
@@ -173,10 +189,29 @@ private:
 
     // Once the destination's transaction is gone nothing more is stored:
     // each row would be committed on its own.
+    // A record that could not be stored ends the transfer too: the
+    // destination would otherwise be committed without it.
     bool Lost()
     {
-        m_lost = m_lost || m_hooks.Cancelled() || !TransactionInForce(m_destination.Database());
+        m_lost = m_lost || !m_writeError.isEmpty() || m_hooks.Cancelled()
+                 || !TransactionInForce(m_destination.Database());
         return m_lost;
+    }
+
+    // Notes the first failed write with the destination's reason; returns
+    // whether the record was stored.
+    bool Stored(bool stored)
+    {
+        if (stored || !m_writeError.isEmpty())
+            return stored;
+        RegisterConnection *db = m_destination.Database();
+        sqlite3 *handle = db ? db->Handle() : nullptr;
+        const QString reason = handle && sqlite3_errcode(handle) != SQLITE_OK
+                                   ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                   : QCoreApplication::translate("CRegisterSync", "a record was refused");
+        m_writeError = QCoreApplication::translate("CRegisterSync", "The register '%1' could not be written: %2")
+                           .arg(db ? db->FileName() : QString(), reason);
+        return false;
     }
 
     void Progress(const QString &text)
@@ -203,7 +238,7 @@ private:
             return nullptr;
         }
         CQelGroup *added = m_destination.AddGroup(copy);
-        m_added.groups += added != nullptr;
+        m_added.groups += Stored(added != nullptr);
         return added;
     }
 
@@ -219,7 +254,7 @@ private:
             return nullptr;
         }
         CQelPerson *added = m_destination.AddPerson(copy);
-        m_added.persons += added != nullptr;
+        m_added.persons += Stored(added != nullptr);
         return added;
     }
 
@@ -242,7 +277,7 @@ private:
             TestKey key = KeyOf(test, person->ID);
             if (known.loaded ? known.keys.count(key) > 0 : (m_destination.*exists)(test))
                 continue;
-            if ((m_destination.*add)(test, SampleOrder::Stored)) {
+            if (Stored((m_destination.*add)(test, SampleOrder::Stored))) {
                 known.keys.insert(std::move(key));
                 ++added;
             }
@@ -256,6 +291,7 @@ private:
     CIndexedTests m_index;
     bool m_indexed = false;
     bool m_lost = false;
+    QString m_writeError;
     KnownTests m_astrandKeys;
     KnownTests m_ymcaKeys;
     KnownTests m_manualKeys;
@@ -278,7 +314,13 @@ bool CRegisterSync::OpenTarget(const QString &path)
     m_target.reset();
     BusyCursor busy;
     auto connection = std::make_unique<SqliteConnection>(QLatin1String(TargetConnectionName));
-    connection->Open(path); // a file that cannot be opened shows as an empty register
+    // A file that cannot be opened shows as an empty register; one that
+    // cannot be written can still be imported from.
+    if (!connection->Open(path) && info.exists()) {
+        auto reading = std::make_unique<SqliteConnection>(QLatin1String(TargetConnectionName));
+        if (reading->OpenForReading(path) && ReadableAsItIs(reading.get()))
+            connection = std::move(reading);
+    }
     m_target = std::make_unique<CQelBDataManager>();
     m_targetBackups = m_target->SetDatabase(std::move(connection));
     return true;
@@ -289,6 +331,7 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
     added = Summary();
     bool stored = false;
     QString readError = source.Database() ? source.Database()->ReadError() : QString();
+    QString writeError;
     if (readError.isEmpty()) {
         DBTransaction transaction(destination.Database());
         if (transaction.IsOpen()) {
@@ -301,14 +344,20 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
             transfer.Tags();
             transfer.Groups();
             readError = transfer.ReadError();
-            stored = !m_hooks.Cancelled() && readError.isEmpty() && transaction.Commit();
+            writeError = transfer.WriteError();
+            stored = !m_hooks.Cancelled() && readError.isEmpty() && writeError.isEmpty() && transaction.Commit();
+            if (!stored && writeError.isEmpty() && !transaction.Error().isEmpty())
+                writeError = transaction.Error();
+        } else {
+            writeError = transaction.Error();
         }
     }
     if (!stored) {
         // The rows were rolled back; the records added in memory go too.
-        m_error = m_hooks.Cancelled()   ? LoadStr(Str::TransferCancelled)
-                  : readError.isEmpty() ? LoadStr(Str::TransferNotStored)
-                                        : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + readError;
+        const QString reason = !readError.isEmpty() ? readError : writeError;
+        m_error = m_hooks.Cancelled() ? LoadStr(Str::TransferCancelled)
+                  : reason.isEmpty()  ? LoadStr(Str::TransferNotStored)
+                                      : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + reason;
         destination.Reload();
         added = Summary();
     }

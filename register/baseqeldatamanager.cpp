@@ -29,7 +29,8 @@ QStringList CBaseQelDataManager::Reload()
     // A register's tables, fixed rows and indexes are made in one
     // transaction, so that a register cut off while being made is made again
     // at the next open. A complete one is read without a write lock.
-    DBTransaction making(RegisterSchema::Complete(m_db.get()) ? nullptr : m_db.get());
+    const bool makeNothing = !m_db || m_db->IsReadOnly() || RegisterSchema::Complete(m_db.get());
+    DBTransaction making(makeNothing ? nullptr : m_db.get());
     if (m_db) {
         m_groupCtrl = std::make_unique<CGroupQelDataCtrl>(m_db.get());
         m_personCtrl = std::make_unique<CPersonQelDataCtrl>(m_db.get());

@@ -90,18 +90,22 @@ QStringList CQelBDataManager::Load()
     m_versionCtrl = std::make_unique<CQelVersionDataCtrl>(db);
     // The conversion rewrites the manual tests: the register is copied
     // first; without a copy and the user's Yes it waits for the next open.
+    // A register opened only to be read is read as it is.
     RegisterBackup::Result backup;
-    const bool postponed = m_versionCtrl->ConversionDue()
+    const bool writable = !db->IsReadOnly();
+    const bool postponed = writable && m_versionCtrl->ConversionDue()
                            && !RegisterBackup::BeforeBulkChange(db, RegisterBackup::WithoutCopy::Ask, backup);
-    const bool convert = !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(ProgramInfo::Version));
+    const bool convert = writable && !postponed && m_versionCtrl->Bookkeep(QString::fromLatin1(ProgramInfo::Version));
     m_testRegistrationCtrl = std::make_unique<CQelTestRegistrationDataCtrl>(db);
-    m_testRegistrationCtrl->RegisterOwnTables();
+    if (writable)
+        m_testRegistrationCtrl->RegisterOwnTables();
     m_astrandCtrl = std::make_unique<CQelAstrandDataCtrl>(db);
     m_manualCtrl = std::make_unique<CQelManualDataCtrl>(db);
     m_ymcaCtrl = std::make_unique<CQelYMCADataCtrl>(db);
     m_tagCtrl = std::make_unique<CQelTagDataCtrl>(db);
     m_hrFactorCtrl = std::make_unique<CQelHrFactorDataCtrl>(db);
-    RegisterSchema::CreateIndexes(db);
+    if (writable)
+        RegisterSchema::CreateIndexes(db);
 
     if (convert)
         ConvertManualTests();

@@ -54,7 +54,12 @@ int CQelHrFactorDataCtrl::RowCount()
     static const QByteArray count = HrFactorColumns().Count();
     SqlStatement query(m_db, count);
     // -1 when unknown: a table that cannot be read is not refilled.
-    return query.Prepared() && query.StepRow() ? query.ColumnInt(0) : -1;
+    if (!query.Prepared())
+        return -1;
+    if (query.StepRow())
+        return query.ColumnInt(0);
+    RowsComplete(query, m_db, RegisterNames::HrFactorTable);
+    return -1;
 }
 
 bool CQelHrFactorDataCtrl::Insert(int maxHr, int age, double factor)

@@ -37,7 +37,7 @@ bool CQelVersionDataCtrl::GetVersion(const QString &software, QString &version)
         return false;
     while (query.StepRow())
         version = query.ColumnText(1);
-    return true;
+    return RowsComplete(query, m_db, RegisterNames::VersionTable);
 }
 
 bool CQelVersionDataCtrl::InsertVersion(const QString &software, const QString &version)
@@ -66,7 +66,8 @@ bool CQelVersionDataCtrl::Bookkeep(const QString &current)
 {
     const QString software = QString::fromLatin1(RegisterNames::Software);
     QString stored;
-    GetVersion(software, stored);
+    if (!GetVersion(software, stored))
+        return false; // a version not read is not recorded again
     if (stored.isEmpty()) {
         InsertVersion(software, current);
         stored = current;

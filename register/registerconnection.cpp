@@ -138,9 +138,20 @@ QString SqliteConnection::LockedReason(qint64 waitedMs)
         .arg(waitedMs / 1000.0, 0, 'f', 1);
 }
 
+bool SqliteConnection::OpenForReading(const QString &path)
+{
+    return Open(path.toUtf8().constData(), true);
+}
+
 bool SqliteConnection::Open(const char *path)
 {
+    return Open(path, false);
+}
+
+bool SqliteConnection::Open(const char *path, bool readOnly)
+{
     Close();
+    m_readOnly = readOnly;
     m_ownChanges = 0;
     m_path = QString::fromUtf8(path);
     m_lastError.clear();
@@ -150,7 +161,8 @@ bool SqliteConnection::Open(const char *path)
     const QString refused = RefusedPath(m_path);
     if (!refused.isEmpty())
         return Fail(refused, true);
-    if (sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+    if (sqlite3_open_v2(path, &m_db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr)
         != SQLITE_OK) {
         const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                     : QCoreApplication::translate("CQelDatabase", "out of memory");
@@ -161,7 +173,7 @@ bool SqliteConnection::Open(const char *path)
 
     // SQLite opens lazily: make sure now that the file is a database this
     // connection can write, before anything relies on it.
-    if (sqlite3_db_readonly(m_db, "main") == 1)
+    if (!readOnly && sqlite3_db_readonly(m_db, "main") == 1)
         return Fail(QCoreApplication::translate("CQelDatabase", "the file is read-only"), true);
     {
         QElapsedTimer waited;
@@ -193,7 +205,9 @@ int SqliteConnection::TableMissing(const QString &table)
                                  "select * from sqlite_master where type='table' and name=?"));
     if (!query.Prepared() || !query.Bind(1, table))
         return -1;
-    return query.StepRow() ? 0 : 1;
+    if (query.StepRow())
+        return 0;
+    return query.Done() ? 1 : -1;
 }
 
 sqlite3_stmt *SqliteConnection::ReusableStatement(const QByteArray &sql)

@@ -38,6 +38,9 @@ public:
     // False once after another connection changed the counted tables.
     virtual bool IsUnchanged() { return false; }
     virtual QString EngineVersion() const { return QString(); }
+    // Whether the connection was opened only to be read: nothing is made,
+    // converted or recorded in the register then.
+    virtual bool IsReadOnly() const { return false; }
     // A statement kept prepared for reuse on this connection (bulk reads and
     // transfers run thousands of rows); nullptr when the connection keeps
     // none, and the caller then prepares its own.
@@ -82,6 +85,9 @@ public:
     // file cannot be opened, is not an SQLite database or is read-only.
     bool Open(const char *path) override;
     bool Open(const QString &path) override;
+    // Opens an existing register only to read it: a read-only file or a
+    // file in a read-only folder opens; nothing is created.
+    bool OpenForReading(const QString &path);
     void Close() override;
     QString FileName() const override { return m_path; }
     int TableMissing(const QString &table) override;
@@ -92,6 +98,7 @@ public:
     void ReadChangeCounter(int &n) override;
     bool IsUnchanged() override;
     QString EngineVersion() const override;
+    bool IsReadOnly() const override { return m_readOnly; }
     sqlite3_stmt *ReusableStatement(const QByteArray &sql) override;
 
     // Why a path is not one a register may be opened at (a device, a
@@ -103,6 +110,7 @@ public:
     static QString LockedReason(qint64 waitedMs);
 
 private:
+    bool Open(const char *path, bool readOnly);
     bool Fail(const QString &reason, bool ownReason);
     static void CountOwnChange(void *self, int, const char *database, const char *table, long long);
 
@@ -113,5 +121,6 @@ private:
     // that fails to open) must not move the main one's count.
     int64_t m_ownChanges = 0;
     QString m_path;
+    bool m_readOnly = false;
     StatementCache m_reusable; // cleared at Close
 };

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Row = OldRegisterWriter::Row;
@@ -218,6 +220,57 @@ TEST_F(CliMaintenance, ImportParadoxRefusesMissingOrDamagedTables)
     const Run gone = Cli({QStringLiteral("import-paradox"), QStringLiteral("--folder"), Path(QStringLiteral("gone"))});
     EXPECT_EQ(gone.exitCode, 1);
     EXPECT_TRUE(gone.err.contains(Path(QStringLiteral("gone")))) << gone.err.toStdString();
+}
+
+// A transfer that cannot write its destination fails, naming the file, and
+// stores nothing; a source that is only read may be read-only.
+TEST_F(CliMaintenance, TransfersAcrossReadOnlyFilesAndFolders)
+{
+    const QString source = Path(QStringLiteral("qel.s3db"));
+    ASSERT_EQ(Cli(Words("generate --groups 2 --persons 2 --tests 2 --samples 20 --seed 4")).exitCode, 0);
+    const QString folder = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString locked = folder + QStringLiteral("/qel.s3db");
+    const QString current = Path(QStringLiteral("current.s3db"));
+    for (const QString &path : {locked, current}) {
+        ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 20 --seed 5"), path).exitCode, 0);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    chmod(QFile::encodeName(Path(QStringLiteral("settings.ini"))).constData(), 0666);
+    const QString readOnly = Path(QStringLiteral("readonly.s3db"));
+    ASSERT_TRUE(QFile::copy(source, readOnly));
+    ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const QByteArray lockedBefore = Contents(locked);
+    const QByteArray readOnlyBefore = Contents(readOnly);
+
+    // Into a register whose folder cannot hold its journal.
+    const Run into = CliUnprivileged({QStringLiteral("sync"), QStringLiteral("--target"), source, QStringLiteral("--import"),
+                                      QStringLiteral("--no-backup")},
+                                     locked);
+    EXPECT_EQ(into.exitCode, 1) << into.err.toStdString();
+    EXPECT_TRUE(into.err.contains(locked)) << into.err.toStdString();
+    EXPECT_EQ(Contents(locked), lockedBefore);
+
+    // From a read-only file: it is read, and left as it was.
+    const Run from = CliUnprivileged({QStringLiteral("--json"), QStringLiteral("sync"), QStringLiteral("--target"), readOnly,
+                                      QStringLiteral("--import"), QStringLiteral("--no-backup")},
+                                     current);
+    ASSERT_EQ(from.exitCode, 0) << from.err.toStdString();
+    EXPECT_EQ(from.Json()[QStringLiteral("current_persons")].toInt(), 4);
+    EXPECT_EQ(Contents(readOnly), readOnlyBefore);
+
+    // Into the read-only file, either way that writes it.
+    for (const char *mode : {"--export", "--both"}) {
+        const Run r = CliUnprivileged({QStringLiteral("sync"), QStringLiteral("--target"), readOnly, QLatin1String(mode),
+                                       QStringLiteral("--no-backup")},
+                                      current);
+        EXPECT_EQ(r.exitCode, 1) << mode << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(readOnly)) << mode << ": " << r.err.toStdString();
+    }
+    EXPECT_EQ(Contents(readOnly), readOnlyBefore);
+    EXPECT_EQ(Json(Words("info"), current)[QStringLiteral("persons")].toInt(), 5); // the --both rolled back
+    chmod(QFile::encodeName(folder).constData(), 0755); // so that the folder can be removed
 }
 
 // Two syncs of the same pair at once: the second sees what the first stored.

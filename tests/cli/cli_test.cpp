@@ -257,3 +257,62 @@ TEST_F(CliTest, IdsBeyondThirtyTwoBits)
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(RawInt(path, "SELECT COUNT(*) FROM Groups WHERE ID < 0"), 0);
 }
+
+namespace {
+
+// The last step of a full scan of the table: SQLITE_DONE when every row
+// was read.
+int FullScan(const QString &path, const QString &table)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    int rc = SQLITE_ERROR;
+    const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\"";
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rc;
+}
+
+// A damaged table that every command reads at its start (the recorded
+// version, the HR factors): the listing commands fail with SQLite's reason
+// rather than print what they could read.
+TEST_F(CliTest, ListingCommandsFailOnATableSqliteFindsMalformed)
+{
+    const QString pristine = Path(QStringLiteral("pristine.s3db"));
+    ASSERT_EQ(Cli(Words("generate --groups 2 --persons 2 --tests 2 --samples 30 --seed 8"), pristine).exitCode, 0);
+    const qint64 person = RawInt(pristine, "SELECT PersonID FROM Veltra653AstrandTests LIMIT 1");
+    const qint64 pageSize = RawInt(pristine, "PRAGMA page_size");
+    const QStringList commands[] = {
+        {QStringLiteral("info")},
+        {QStringLiteral("persons")},
+        {QStringLiteral("tests"), QStringLiteral("--person"), QString::number(person)},
+    };
+    for (const char *table : {"SoftwareVersion", "Veltra653HrFactor"}) {
+        const QString path = Path(QStringLiteral("qel.s3db"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, path));
+        const QByteArray rootQuery = QByteArray("SELECT rootpage FROM sqlite_master WHERE name='") + table + "'";
+        const qint64 root = RawInt(path, rootQuery.constData());
+        ASSERT_GT(root, 1) << table;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek((root - 1) * pageSize));
+            file.write(QByteArray(8, '\x7f'));
+        }
+        ASSERT_EQ(FullScan(path, QLatin1String(table)), SQLITE_CORRUPT) << table;
+        for (const QStringList &command : commands) {
+            const Run r = Cli(command);
+            EXPECT_EQ(r.exitCode, 1) << table << ": " << command.join(' ').toStdString();
+            EXPECT_TRUE(r.err.contains(QLatin1String(table)) && r.err.contains(QStringLiteral("malformed")))
+                << table << ": " << r.err.toStdString();
+        }
+    }
+}
+
+} // namespace

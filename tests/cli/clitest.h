@@ -3,6 +3,7 @@
 #include "support/filesizelimit.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,9 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Runs the built veltra-cli on a register and settings file of its own.
 class CliTest : public TestEnvironment
@@ -34,16 +38,42 @@ protected:
     // A fileSizeLimit makes the program's writes past it fail with EFBIG.
     Run Cli(const QStringList &args, const QString &registerPath = QString(), rlim_t fileSizeLimit = 0)
     {
+        return Launch(QStringLiteral(VELTRA_CLI), {}, args, registerPath);
+    }
+
+    // As Cli, but without root's rights, for which file and folder
+    // permissions mean nothing: as root, a copy of the program runs as
+    // nobody, and the test's folder is opened to that user.
+    Run CliUnprivileged(const QStringList &args, const QString &registerPath = QString())
+    {
+        if (geteuid() != 0)
+            return Cli(args, registerPath);
+        const QString copy = Path(QStringLiteral("veltra-cli"));
+        if (!QFile::exists(copy)) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI), copy));
+        }
+        EXPECT_EQ(chmod(QFile::encodeName(tempDir.path()).constData(), 0777), 0);
+        return Launch(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), copy},
+                      args, registerPath);
+    }
+
+    static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
+
+private:
+    Run Launch(const QString &program, const QStringList &prefix, const QStringList &args, const QString &registerPath)
+    {
         QProcess p;
         if (fileSizeLimit > 0)
             p.setChildProcessModifier([fileSizeLimit] { FileSizeLimit::Apply(fileSizeLimit); });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAMFILES"), Path(QStringLiteral("programs")));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VELTRA_CLI),
-                QStringList{QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
-                            QStringLiteral("--register"),
-                            registerPath.isEmpty() ? Path(QStringLiteral("qel.s3db")) : registerPath} +
+        p.start(program,
+                prefix +
+                    QStringList{QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
+                                QStringLiteral("--register"),
+                                registerPath.isEmpty() ? Path(QStringLiteral("qel.s3db")) : registerPath} +
                     args);
         EXPECT_TRUE(p.waitForFinished(120000));
         Run r;
@@ -52,5 +82,4 @@ protected:
         r.err = QString::fromUtf8(p.readAllStandardError());
         return r;
     }
-    static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
 };

@@ -452,7 +452,9 @@ TEST_F(RegisterSyncTest, ATestTableThatCannotBeIndexedIsReadThroughTheController
               RawRegister(targetPath).Rows("SELECT COUNT(*) FROM Veltra653YMCATests"));
 }
 
-TEST_F(RegisterSyncTest, ADestinationTestTableThatCannotBeReadStillTakesEverythingElse)
+// A table that cannot take the records fails the whole transfer: the
+// register is not left with the groups and persons but without their tests.
+TEST_F(RegisterSyncTest, ADestinationTestTableThatCannotTakeTheTestsFailsTheTransfer)
 {
     auto target = OpenManager(targetPath);
     ASSERT_TRUE(GenerateRegister(*target, 1, 2, 3, 10, 9));
@@ -463,14 +465,14 @@ TEST_F(RegisterSyncTest, ADestinationTestTableThatCannotBeReadStillTakesEverythi
     RawRegister(currentPath).Exec("CREATE TABLE Veltra653ManualTests (ID integer primary key not null)");
     Start();
     ui.TakeMessages();
+    const QString before = RawRegister(currentPath).Dump();
 
-    ASSERT_TRUE(sync->Import());
-    std::cerr << ui.MessageTexts().join("##").toStdString() << "\n"; // the controllers' messages for the failing statements
-    EXPECT_EQ(sync->AddedToCurrent().persons, 2);
-    EXPECT_EQ(sync->AddedToCurrent().tests.Of(TestKind::Manual), 0);
-    EXPECT_EQ(TestsByOwner(currentPath), TestsByOwner(targetPath));
-    EXPECT_EQ(RawRegister(currentPath).Rows("SELECT COUNT(*) FROM Veltra653YMCATests"),
-              RawRegister(targetPath).Rows("SELECT COUNT(*) FROM Veltra653YMCATests"));
+    EXPECT_FALSE(sync->Import());
+    EXPECT_TRUE(sync->Error().contains(QStringLiteral("The register '%1' could not be written").arg(currentPath)))
+        << sync->Error().toStdString();
+    ui.TakeMessages(); // the controllers' messages for the failing statements
+    EXPECT_EQ(sync->AddedToCurrent().persons, 0);
+    EXPECT_EQ(RawRegister(currentPath).Dump().toStdString(), before.toStdString());
 }
 
 TEST_F(RegisterSyncTest, TheTestIndexOnlyReadsItsFile)
@@ -535,7 +537,9 @@ TEST_F(RegisterSyncTest, ATransactionThatSQLiteRollsBackStoresNothingAfterwards)
     const QString before = RawRegister(currentPath).Dump();
 
     EXPECT_FALSE(sync->Import());
-    EXPECT_EQ(sync->Error(), QStringLiteral("The changes could not be stored; the register is as it was."));
+    EXPECT_EQ(sync->Error(), QStringLiteral("The changes could not be stored; the register is as it was. The register '%1' "
+                                            "could not be written: refused")
+                                 .arg(currentPath));
     EXPECT_EQ(ui.MessageTexts(), QStringList{QStringLiteral("refused")});
     EXPECT_EQ(RawRegister(currentPath).Dump().toStdString(), before.toStdString());
     EXPECT_TRUE(current->Groups().empty());
