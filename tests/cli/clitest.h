@@ -38,7 +38,7 @@ protected:
     // A fileSizeLimit makes the program's writes past it fail with EFBIG.
     Run Cli(const QStringList &args, const QString &registerPath = QString(), rlim_t fileSizeLimit = 0)
     {
-        return Launch(QStringLiteral(VELTRA_CLI), {}, args, registerPath);
+        return Launch(QStringLiteral(VELTRA_CLI), {}, args, registerPath, fileSizeLimit);
     }
 
     // As Cli, but without root's rights, for which file and folder
@@ -61,7 +61,8 @@ protected:
     static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
 
 private:
-    Run Launch(const QString &program, const QStringList &prefix, const QStringList &args, const QString &registerPath)
+    Run Launch(const QString &program, const QStringList &prefix, const QStringList &args, const QString &registerPath,
+               rlim_t fileSizeLimit = 0)
     {
         QProcess p;
         if (fileSizeLimit > 0)
