@@ -131,7 +131,8 @@ bool StartupSpine::RecoverFromDamage(const QString &reason)
         buttons << QCoreApplication::translate("StartupSpine", "End Program");
         answers << DamageAnswer::End;
         const int end = static_cast<int>(answers.size()) - 1;
-        const int chosen = UI().AskChoice(text, buttons, 0, end);
+        // Ending is the default: a seam that cannot ask changes no file.
+        const int chosen = UI().AskChoice(text, buttons, end, end);
 
         switch (answers.value(chosen, DamageAnswer::End)) {
         case DamageAnswer::End:
