@@ -4,6 +4,8 @@
 #include "base/settings.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
+#include "register/damagedregister.h"
+#include "register/registerbackup.h"
 #include "register/registerconnection.h"
 #include "register/registernames.h"
 
@@ -73,12 +75,15 @@ StartupSpine::Result StartupSpine::Run()
     }
     ResolveRegisterPath(settings, true);
 
-    if (!db->Open(m_registerPath)) {
+    while (!db->Open(m_registerPath)) {
         // A refusal or a lock says what is wrong better than the folder
         // being called not valid.
         if (db->LastErrorHasReason())
             return Fail(db->LastError());
-        return Fail(QCoreApplication::translate("StartupSpine", "Directory: %1 is not valid!").arg(m_registerPath));
+        if (!DamagedRegister::IsDamagedFile(m_registerPath))
+            return Fail(QCoreApplication::translate("StartupSpine", "Directory: %1 is not valid!").arg(m_registerPath));
+        if (!RecoverFromDamage(db->LastError()))
+            return Result{Outcome::Failed, db->LastError(), {}};
     }
     // A register given on the command line is used for this run only.
     if (Paths::RegisterOverride().isEmpty())
@@ -94,6 +99,60 @@ StartupSpine::Result StartupSpine::Run()
 bool StartupSpine::ShouldOfferImport() const
 {
     return !m_paradoxImported && QDir(Paths::OldRegisterDir()).exists();
+}
+
+bool StartupSpine::RecoverFromDamage(const QString &reason)
+{
+    for (;;) {
+        const QStringList backups = RegisterBackup::Backups(m_registerPath);
+        const QString newest = backups.isEmpty() ? QString() : backups.constLast();
+        const QString aside = DamagedRegister::AsidePath(m_registerPath);
+        QString text = QCoreApplication::translate("StartupSpine", "The register %1 is damaged and cannot be opened:\n%2")
+                           .arg(m_registerPath, reason);
+        if (!newest.isEmpty())
+            text += QStringLiteral("\n\n")
+                    + QCoreApplication::translate("StartupSpine",
+                                                  "Restoring the newest backup, %1, keeps the damaged file as %2 "
+                                                  "and puts a copy of the backup in its place.")
+                          .arg(newest, aside);
+        else
+            text += QStringLiteral("\n\n") + QCoreApplication::translate("StartupSpine", "It has no backup to restore.");
+
+        QStringList buttons;
+        QList<DamageAnswer> answers;
+        if (m_chooser) {
+            buttons << QCoreApplication::translate("StartupSpine", "Choose Another Register...");
+            answers << DamageAnswer::OtherRegister;
+        }
+        if (!newest.isEmpty()) {
+            buttons << QCoreApplication::translate("StartupSpine", "Restore Newest Backup");
+            answers << DamageAnswer::NewestBackup;
+        }
+        buttons << QCoreApplication::translate("StartupSpine", "End Program");
+        answers << DamageAnswer::End;
+        const int end = static_cast<int>(answers.size()) - 1;
+        // Ending is the default: a seam that cannot ask changes no file.
+        const int chosen = UI().AskChoice(text, buttons, end, end);
+
+        switch (answers.value(chosen, DamageAnswer::End)) {
+        case DamageAnswer::End:
+            return false;
+        case DamageAnswer::OtherRegister: {
+            const QString other = m_chooser(m_registerPath);
+            if (other.isEmpty())
+                continue; // the dialog was cancelled: the question again
+            m_registerPath = other;
+            return true;
+        }
+        case DamageAnswer::NewestBackup: {
+            QString error;
+            if (DamagedRegister::RestoreBackup(m_registerPath, newest, aside, error))
+                return true;
+            UI().ShowMessage(error, UserInterface::Icon::Error);
+            continue;
+        }
+        }
+    }
 }
 
 StartupSpine::Result StartupSpine::Fail(const QString &message)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CQelBDataManager;
 class Settings;
 
@@ -29,7 +31,14 @@ public:
         QStringList backupsMade;
     };
 
+    // Asks for another register file in place of a damaged one (current
+    // is the damaged file); empty when none was chosen.
+    using RegisterChooser = std::function<QString(const QString &current)>;
+
     StartupSpine(CQelBDataManager &manager, Settings &settings);
+
+    // With a chooser, a damaged register offers to open another one.
+    void SetRegisterChooser(RegisterChooser chooser) { m_chooser = std::move(chooser); }
 
     // Runs once; the program ends unless the outcome is Opened.
     Result Run();
@@ -52,8 +61,15 @@ public:
     static void FixFormats();
 
 private:
-    Result Fail(const QString &message);
+    enum class DamageAnswer { OtherRegister, NewestBackup, End };
 
+    Result Fail(const QString &message);
+    // The register file is there but SQLite cannot open it: says why and
+    // asks what to do. False when the program is to end; true with
+    // m_registerPath the register to open next.
+    bool RecoverFromDamage(const QString &reason);
+
+    RegisterChooser m_chooser;
     CQelBDataManager &m_manager;
     Settings &m_settings;
     bool m_settingsExisted = false;

@@ -19,6 +19,11 @@ public:
         std::fprintf(stderr, "%s [%s]\n", qPrintable(text), defaultYes ? "Yes" : "No");
         return defaultYes;
     }
+    int AskChoice(const QString &text, const QStringList &buttons, int defaultChoice, int, const QString &) override
+    {
+        std::fprintf(stderr, "%s [%s]\n", qPrintable(text), qPrintable(buttons.value(defaultChoice)));
+        return defaultChoice;
+    }
     void SetBusy(bool) override {}
     void Beep() override {}
     void OpenAnalysis(const TestRef &) override {}
@@ -29,6 +34,11 @@ UserInterface *current = &consoleUi;
 thread_local UserInterface *threadUi = nullptr;
 
 } // namespace
+
+int UserInterface::AskChoice(const QString &, const QStringList &, int defaultChoice, int, const QString &)
+{
+    return defaultChoice;
+}
 
 UserInterface &UI()
 {

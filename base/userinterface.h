@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct TestRef;
 
@@ -21,6 +22,11 @@ public:
     // A Yes/No question; returns true for Yes.
     virtual bool AskYesNo(const QString &text, bool defaultYes = false,
                           const QString &caption = QString()) = 0;
+    // A question answered with one of the labelled buttons: returns the
+    // index of the button chosen, cancelChoice when the box is closed
+    // without one. A seam that cannot ask answers defaultChoice.
+    virtual int AskChoice(const QString &text, const QStringList &buttons, int defaultChoice, int cancelChoice,
+                          const QString &caption = QString());
     // The busy (hourglass) cursor, nested: every true is matched by a false.
     virtual void SetBusy(bool busy) = 0;
     virtual void Beep() = 0;

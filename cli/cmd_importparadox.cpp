@@ -50,6 +50,10 @@ int RunImportParadox(CliArgs &args, CliContext &context)
     for (TestKind kind : TestKinds::All)
         fields << qMakePair(TestKinds::CliWord(kind), QJsonValue(added.tests.Of(kind)));
     fields << qMakePair(QStringLiteral("tags"), QJsonValue(added.tags));
+    // The import was stored, so it exits 0 even when a test or tag table was
+    // missing or unreadable: the warning went to stderr, and this field lets
+    // a script see what was left out without reading it.
+    fields << qMakePair(QStringLiteral("skipped_tables"), QJsonValue(import.SkippedTables().join(QLatin1Char(','))));
     CliPrintFields(args.Json(), fields);
     return CliOk;
 }

@@ -30,6 +30,13 @@ public:
         OnMain([&] { yes = m_inner.AskYesNo(text, defaultYes, caption); });
         return yes;
     }
+    int AskChoice(const QString &text, const QStringList &buttons, int defaultChoice, int cancelChoice,
+                  const QString &caption) override
+    {
+        int choice = defaultChoice;
+        OnMain([&] { choice = m_inner.AskChoice(text, buttons, defaultChoice, cancelChoice, caption); });
+        return choice;
+    }
     void SetBusy(bool busy) override
     {
         OnMain([&] { m_inner.SetBusy(busy); });

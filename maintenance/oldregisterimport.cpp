@@ -190,6 +190,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
 {
     m_error.clear();
     m_added = Summary();
+    m_skipped.clear();
     bool stored = false;
     {
         DBTransaction transaction(m_manager.Database());
@@ -219,6 +220,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
         // The rows were rolled back; the records added in memory go too.
         m_manager.Reload();
         m_added = Summary();
+        m_skipped.clear();
     }
     return stored;
 }
@@ -376,14 +378,23 @@ void COldRegisterImport::ReportPerson(const CQelPerson &person, const QString &t
                      UserInterface::Icon::Error);
 }
 
-void COldRegisterImport::ImportTags(const QString &folder)
+// Opens one of the optional tables (tests, tags). A missing one is noted for
+// the warning that names them all; one that cannot be read is said at once.
+bool COldRegisterImport::OpenOptional(ParadoxTable &table, const QString &folder, const QString &name,
+                                      QStringList &missing)
 {
-    ParadoxTable table;
-    const ParadoxTable::OpenResult opened = table.Open(folder, QStringLiteral("Tags417"));
-    if (opened == ParadoxTable::OpenResult::Damaged)
+    ParadoxTable::OpenResult opened = table.Open(folder, name);
+    if (opened == ParadoxTable::OpenResult::Missing)
+        missing << LoadStr(Str::ImportTableUnreadable).arg(name, table.Error());
+    else if (opened == ParadoxTable::OpenResult::Damaged)
         ReportUnreadable(table);
     if (opened != ParadoxTable::OpenResult::Ok)
-        return;
+        m_skipped << name;
+    return opened == ParadoxTable::OpenResult::Ok;
+}
+
+void COldRegisterImport::ImportTags(ParadoxTable &table)
+{
     ParadoxTable::Record record;
     for (int i = 0; i < table.RecordCount(); ++i) {
         if (!table.Read(i, record)) {
@@ -405,10 +416,15 @@ void COldRegisterImport::ImportTags(const QString &folder)
 void COldRegisterImport::ImportOldTests(const QString &folder, const std::vector<OldGroup> &groups,
                                         int personCount)
 {
-    ImportTags(folder);
+    // A missing test or tag table does not stop the import: the groups and
+    // persons, and the tests of the tables that are there, are what the
+    // supervisor came for. The missing tables are named in one warning and
+    // listed in SkippedTables(); one that cannot be read is reported
+    // and skipped.
+    QStringList missing;
+    ParadoxTable tags;
+    const bool tagsOn = OpenOptional(tags, folder, QStringLiteral("Tags417"), missing);
 
-    // A test table that is missing is skipped without a word; one that
-    // cannot be read is reported once and skipped.
     ParadoxTable astrand, ymca, manual;
     bool astrandOn = true, ymcaOn = true, manualOn = true;
     const std::pair<ParadoxTable *, bool *> kinds[] = {
@@ -416,17 +432,26 @@ void COldRegisterImport::ImportOldTests(const QString &folder, const std::vector
     const char *names[] = {OldTestTable<CQelAstrand>::Name, OldTestTable<CQelYMCA>::Name,
                            OldTestTable<CQelManual>::Name};
     for (int k = 0; k < 3; ++k) {
-        ParadoxTable::OpenResult opened = kinds[k].first->Open(folder, QLatin1String(names[k]));
-        if (opened == ParadoxTable::OpenResult::Ok && !kinds[k].first->Expect({QStringLiteral("ID")}, {}))
-            opened = ParadoxTable::OpenResult::Damaged;
-        if (opened == ParadoxTable::OpenResult::Damaged)
-            ReportUnreadable(*kinds[k].first);
-        *kinds[k].second = opened == ParadoxTable::OpenResult::Ok;
+        ParadoxTable &table = *kinds[k].first;
+        bool &on = *kinds[k].second;
+        on = OpenOptional(table, folder, QLatin1String(names[k]), missing);
+        if (on && !table.Expect({QStringLiteral("ID")}, {})) {
+            ReportUnreadable(table);
+            m_skipped << table.Name();
+            on = false;
+        }
         // Records that cannot be read belong to no person: said once, and
         // the readable ones are imported.
-        if (*kinds[k].second && !kinds[k].first->Index(QStringLiteral("Id")))
-            ReportUnreadable(*kinds[k].first);
+        if (on && !table.Index(QStringLiteral("Id")))
+            ReportUnreadable(table);
     }
+    if (!missing.isEmpty())
+        UI().ShowMessage(LoadStr(Str::ImportTablesMissing) + QLatin1Char('\n') + missing.join(QLatin1Char('\n'))
+                             + QStringLiteral("\n\n") + LoadStr(Str::ImportGoesOnWithout),
+                         UserInterface::Icon::Warning);
+
+    if (tagsOn)
+        ImportTags(tags);
 
     Label(Str::ImportTests);
     int position = 0;

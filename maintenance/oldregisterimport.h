@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -26,7 +27,9 @@ class CQelPerson;
 //
 // The whole import runs in one transaction: it is stored completely or, when
 // it is refused (the groups or persons table missing or unreadable), not at
-// all. The old files are only read.
+// all. A missing or unreadable test or tag table refuses nothing: the rest is
+// imported, the table is named in a warning and in SkippedTables().
+// The old files are only read.
 class COldRegisterImport
 {
 public:
@@ -51,6 +54,9 @@ public:
     QString Error() const { return m_error; }
     // What was added to the register by the last ImportOld.
     const Summary &Added() const { return m_added; }
+    // The old test and tag tables the last stored ImportOld left out,
+    // missing or unreadable.
+    const QStringList &SkippedTables() const { return m_skipped; }
 
     // The stored name of an old tag's table.
     static QString TagTableName(const QString &oldTable);
@@ -85,7 +91,8 @@ private:
     bool ImportPersons(ParadoxTable &table, const QString &oldGroupId, OldGroup &group, int position,
                        int count);
     void ImportOldTests(const QString &folder, const std::vector<OldGroup> &groups, int personCount);
-    void ImportTags(const QString &folder);
+    bool OpenOptional(ParadoxTable &table, const QString &folder, const QString &name, QStringList &missing);
+    void ImportTags(ParadoxTable &table);
     template <class T>
     void ImportFromQuery(ParadoxTable &table, bool &enabled, const OldPerson &person);
     template <class T>
@@ -106,4 +113,5 @@ private:
     CancelCheck m_cancel;
     QString m_error;
     Summary m_added;
+    QStringList m_skipped;
 };

@@ -105,9 +105,15 @@ bool ParadoxTable::Fail(const QString &error)
 
 QString ParadoxTable::FindFile(const QString &folder, const QString &table, const QString &suffix)
 {
+    return FindEntry(folder, table, suffix, QDir::Files);
+}
+
+QString ParadoxTable::FindEntry(const QString &folder, const QString &table, const QString &suffix,
+                                QDir::Filters filters)
+{
     const QString wanted = table + QLatin1Char('.') + suffix;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
+    for (const QString &name : dir.entryList(filters)) {
         if (name.compare(wanted, Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
     }
@@ -175,6 +181,12 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
     m_error.clear();
     const QString path = FindFile(folder, table, QStringLiteral("db"));
     if (path.isEmpty()) {
+        // A folder under the table's name is something in its place, not a
+        // table that was never there.
+        if (!FindEntry(folder, table, QStringLiteral("db"), QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+            m_error = QCoreApplication::translate("ParadoxTable", "%1.DB is a folder, not a table file").arg(table);
+            return OpenResult::Damaged;
+        }
         m_error = QCoreApplication::translate("ParadoxTable", "the file %1.DB does not exist").arg(table);
         return OpenResult::Missing;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -86,6 +87,8 @@ private:
         int length = 0;
     };
 
+    static QString FindEntry(const QString &folder, const QString &table, const QString &suffix,
+                             QDir::Filters filters);
     bool Fail(const QString &error);
     bool CheckHeader(const QString &path);
     bool OpenBlobFile(const QString &folder);

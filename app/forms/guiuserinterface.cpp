@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -39,6 +40,23 @@ bool TGuiUserInterface::AskYesNo(const QString &text, bool defaultYes, const QSt
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int TGuiUserInterface::AskChoice(const QString &text, const QStringList &buttons, int defaultChoice,
+                                 int cancelChoice, const QString &caption)
+{
+    QMessageBox box(QMessageBox::Question, Caption(caption), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QPushButton *> added;
+    for (const QString &label : buttons)
+        added << box.addButton(label, QMessageBox::ActionRole);
+    if (defaultChoice >= 0 && defaultChoice < added.size())
+        box.setDefaultButton(added[defaultChoice]);
+    if (cancelChoice >= 0 && cancelChoice < added.size())
+        box.setEscapeButton(added[cancelChoice]);
+    box.exec();
+    const int chosen = added.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return chosen < 0 ? cancelChoice : chosen;
 }
 
 void TGuiUserInterface::SetBusy(bool busy)

@@ -15,6 +15,8 @@ public:
                      const QString &caption = QString()) override;
     bool AskYesNo(const QString &text, bool defaultYes = false,
                   const QString &caption = QString()) override;
+    int AskChoice(const QString &text, const QStringList &buttons, int defaultChoice, int cancelChoice,
+                  const QString &caption = QString()) override;
     void SetBusy(bool busy) override;
     void Beep() override;
     // Opens the test's analysis window over the main window.

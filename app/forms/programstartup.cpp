@@ -13,6 +13,8 @@
 #include "register/registerconnection.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,11 +48,26 @@ JournalRecovery::Choice AskWhatToDo(const QString &question)
                                          : JournalRecovery::Choice::Discard;
 }
 
+// Another register in place of a damaged one, chosen as File → Database →
+// Change chooses one.
+QString ChooseRegister(const QString &current)
+{
+    QFileDialog dialog(nullptr, LoadStr(Str::LoadDatabaseTitle), QFileInfo(current).absolutePath(),
+                       LoadStr(Str::DatabaseFiles) + QStringLiteral(" (*.s3db)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("s3db"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 StartupSpine::Result RunStartup(CQelBDataManager &manager, Settings &settings)
 {
     StartupSpine spine(manager, settings);
+    spine.SetRegisterChooser(ChooseRegister);
     StartupSpine::Result result = spine.Run();
     if (result.outcome != StartupSpine::Outcome::Opened)
         return result;

@@ -35,6 +35,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -63,6 +64,12 @@ namespace {
 
 using MainWindowTest::Command;
 using MainWindowTest::StartProgram;
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
 {
@@ -168,20 +175,75 @@ private slots:
         QCOMPARE(form.PersonText(), QStringLiteral(" - - - "));
     }
 
-    void startupWithUnopenableRegisterEnds()
+    // A register file of garbage bytes is named as damaged; each answer: another
+    // register from the file dialog, the newest backup in its place, or the end.
+    void startupWithDamagedRegister_data()
     {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("opened"); // the file the register is then open on; empty: the program ends
+        QTest::newRow("another register") << QStringLiteral("Choose Another Register...")
+                                          << QStringLiteral("other.s3db");
+        QTest::newRow("newest backup") << QStringLiteral("Restore Newest Backup") << QStringLiteral("junk.s3db");
+        QTest::newRow("end") << QStringLiteral("End Program") << QString();
+    }
+
+    void startupWithDamagedRegister()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, opened);
         WriteSettings();
         const QString path = TempPath(QStringLiteral("junk.s3db"));
+        const QString backup = path + QStringLiteral("-backup-0001-20260101-120000.s3db");
+        const QString other = TempPath(QStringLiteral("other.s3db"));
+        TestRegister::AddGroup(*TestRegister::Create(backup), QStringLiteral("Backed up"));
+        TestRegister::AddGroup(*TestRegister::Create(other), QStringLiteral("Other"));
+        const QByteArray garbage(4096, '\x5a');
         QFile junk(path);
         QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write(QByteArray(4096, '\x5a'));
+        junk.write(garbage);
         junk.close();
         UseRegister(path);
-        QCOMPARE(RunStartup(CQelBDataManager::Instance(), Settings::Instance()).outcome,
-                 StartupSpine::Outcome::Failed);
-        QCOMPARE(m_ui.MessageTexts(),
-                 QStringList{QStringLiteral("Directory: ") + path + QStringLiteral(" is not valid!")});
-        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Error);
+        m_ui.Choose(choice);
+        if (opened == QLatin1String("other.s3db")) {
+            WhenShown<QFileDialog>([&other](QFileDialog *dialog) {
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(other);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        }
+
+        const StartupSpine::Result result = RunStartup(CQelBDataManager::Instance(), Settings::Instance());
+        QCOMPARE(m_ui.Questions().size(), 1);
+        QVERIFY2(m_ui.Questions()[0].startsWith(QStringLiteral("The register %1 is damaged").arg(path)),
+                 qPrintable(m_ui.Questions()[0]));
+        QVERIFY(m_ui.Questions()[0].contains(QStringLiteral("file is not a database")));
+        QCOMPARE(m_ui.ChoiceButtons()[0], QStringList({QStringLiteral("Choose Another Register..."),
+                                                       QStringLiteral("Restore Newest Backup"),
+                                                       QStringLiteral("End Program")}));
+        QVERIFY(m_ui.Messages().isEmpty());
+        const QStringList aside = QDir(TempPath(QString())).entryList({QStringLiteral("junk.s3db.damaged-*")});
+        if (opened.isEmpty()) {
+            QCOMPARE(result.outcome, StartupSpine::Outcome::Failed);
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(Bytes(path), garbage);
+            return;
+        }
+        QCOMPARE(result.outcome, StartupSpine::Outcome::Opened);
+        const RegisterConnection *db = CQelBDataManager::Instance().Database();
+        QVERIFY(db);
+        QCOMPARE(db->FileName(), TempPath(opened));
+        QCOMPARE(CQelBDataManager::Instance().Groups().size(), size_t(1));
+        QCOMPARE(CQelBDataManager::Instance().Groups().front().Name,
+                 opened == QLatin1String("other.s3db") ? QStringLiteral("Other") : QStringLiteral("Backed up"));
+        if (opened == QLatin1String("other.s3db")) {
+            QCOMPARE(Bytes(path), garbage); // left as it was
+            QVERIFY(aside.isEmpty());
+        } else {
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(Bytes(TempPath(aside[0])), garbage);
+            QVERIFY(QFile::exists(backup));
+        }
     }
 
     void firstRunShowsSettingsDialogBeforeTheWindow()

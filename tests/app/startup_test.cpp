@@ -4,6 +4,7 @@
 #include "register/cqelbdatamanager.h"
 
 #include "support/testenv.h"
+#include "support/testregister.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,7 +169,6 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
         QString message;
     };
     const Case cases[] = {
-        {notDb, 0, QStringLiteral("Directory: ") + notDb + QStringLiteral(" is not valid!")},
         // The folder cannot be made: a file stands in its way.
         {blocked + QStringLiteral("/qel.s3db"), 1, QStringLiteral("Cannot create directory: ") + blocked},
         // Paths the connection refuses say why, not that the folder is not valid.
@@ -190,6 +190,88 @@ TEST_F(StartupTest, FailuresAreShownAndReturned)
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+}
+
+// A register file SQLite cannot open is called damaged, with SQLite's reason,
+// and the newest backup can take its place; the damaged file and the
+// backup are both kept.
+TEST_F(StartupTest, DamagedRegisterIsNamedAndItsNewestBackupCanTakeItsPlace)
+{
+    const QByteArray garbage(4096, 'x');
+    const auto write = [](const QString &file, const QByteArray &bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    struct Case
+    {
+        const char *what;
+        bool backups;
+        const char *choice;
+        StartupSpine::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"ending the program", true, "End Program", StartupSpine::Outcome::Failed},
+        {"no backup offers only to end", false, "End Program", StartupSpine::Outcome::Failed},
+        {"restoring the newest backup", true, "Restore Newest Backup", StartupSpine::Outcome::Opened},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDir dir(TempPath(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+        const QString path = dir.filePath(QStringLiteral("qel.s3db"));
+        const QString older = path + QStringLiteral("-backup-0001-20260101-120000.s3db");
+        const QString newer = path + QStringLiteral("-backup-0002-20260102-120000.s3db");
+        const auto asideFiles = [&dir] {
+            return dir.entryList({QStringLiteral("qel.s3db.damaged-*")}, QDir::Files);
+        };
+        if (c.backups) {
+            TestRegister::Create(older);
+            TestRegister::AddGroup(*TestRegister::Create(newer), QStringLiteral("Runners"));
+        }
+        write(path, garbage);
+        const QByteArray backupBytes = read(newer);
+        UseSettings("[Database]\nOptional Path=" + path.toUtf8() + "\n");
+        ui.Choose(QLatin1String(c.choice));
+
+        CQelBDataManager manager;
+        StartupSpine spine(manager, Settings::Instance());
+        const StartupSpine::Result result = spine.Run();
+        EXPECT_EQ(result.outcome, c.outcome);
+        const QStringList questions = ui.TakeQuestions();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].startsWith(QStringLiteral("The register %1 is damaged and cannot be opened:\n"
+                                                           "Cannot open the database '%1': file is not a database")
+                                                .arg(path)))
+            << questions[0].toStdString();
+        const QStringList offered = ui.ChoiceButtons().constLast();
+        EXPECT_EQ(offered, c.backups ? QStringList({"Restore Newest Backup", "End Program"})
+                                     : QStringList{"End Program"});
+        EXPECT_TRUE(ui.Messages().isEmpty()); // the question said it all
+
+        if (c.outcome == StartupSpine::Outcome::Failed) {
+            EXPECT_EQ(manager.Database(), nullptr);
+            EXPECT_EQ(read(path), garbage);
+            EXPECT_TRUE(asideFiles().isEmpty());
+            continue;
+        }
+        // The question named the name the damaged file was then kept under.
+        const QStringList aside = asideFiles();
+        ASSERT_EQ(aside.size(), 1) << dir.entryList(QDir::Files).join(" ").toStdString();
+        EXPECT_TRUE(questions[0].contains(newer));
+        EXPECT_TRUE(questions[0].contains(dir.filePath(aside[0])));
+        EXPECT_EQ(read(dir.filePath(aside[0])), garbage);
+        EXPECT_EQ(read(newer), backupBytes);
+        ASSERT_NE(manager.Database(), nullptr);
+        EXPECT_EQ(manager.Database()->FileName(), path);
+        ASSERT_EQ(manager.Groups().size(), 1u);
+        EXPECT_EQ(manager.Groups().front().Name, QStringLiteral("Runners"));
+    }
 }
 
 TEST_F(StartupTest, RegisterOnTheCommandLineIsNotRemembered)

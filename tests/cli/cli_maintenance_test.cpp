@@ -127,7 +127,8 @@ TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
     const QStringList import{QStringLiteral("import-paradox"), QStringLiteral("--folder"), folder};
 
     const QJsonObject first = Json(import);
-    const QJsonObject expected{{"groups", 1}, {"persons", 1}, {"astrand", 1}, {"ymca", 1}, {"manual", 1}, {"tags", 1}};
+    const QJsonObject expected{{"groups", 1}, {"persons", 1}, {"astrand", 1}, {"ymca", 1}, {"manual", 1}, {"tags", 1},
+                               {"skipped_tables", ""}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(first[it.key()], *it) << it.key().toStdString();
 
@@ -176,21 +177,48 @@ TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
 
 TEST_F(CliMaintenance, ImportParadoxRefusesMissingOrDamagedTables)
 {
-    // Without Man417 the other kinds come in and the manual tests are skipped.
-    const QString noManual = Path(QStringLiteral("nomanual"));
-    QStringList tables = OldRegisterWriter::AllTables();
-    tables.removeAll(QStringLiteral("Man417"));
-    WriteOldRegister(noManual, tables);
-    const QJsonObject summary =
-        Json({QStringLiteral("import-paradox"), QStringLiteral("--folder"), noManual}, Path(QStringLiteral("a.s3db")));
-    EXPECT_EQ(summary[QStringLiteral("astrand")].toInt(), 1);
-    EXPECT_EQ(summary[QStringLiteral("ymca")].toInt(), 1);
-    EXPECT_EQ(summary[QStringLiteral("manual")].toInt(), 0);
+    // Without Man417, or with a folder in the place of Astra417.DB, the other
+    // kinds come in and are stored; the table left out is named on stderr
+    // and in skipped_tables, and the command succeeds.
+    struct Skipped
+    {
+        const char *table;
+        bool folderInPlace;
+        const char *reason;
+        int astrand, manual;
+    };
+    const Skipped skipped[] = {
+        {"Man417", false, "Some of the old database table files are missing!", 1, 0},
+        {"Astra417", true, "Astra417.DB is a folder", 0, 1},
+    };
+    for (const Skipped &c : skipped) {
+        const QString folder = Path(QStringLiteral("without") + QLatin1String(c.table));
+        QStringList tables = OldRegisterWriter::AllTables();
+        tables.removeAll(QLatin1String(c.table));
+        WriteOldRegister(folder, tables);
+        if (c.folderInPlace) {
+            ASSERT_TRUE(QDir(folder).mkdir(QLatin1String(c.table) + QStringLiteral(".DB")));
+        }
+        const QString target = Path(QStringLiteral("without") + QLatin1String(c.table) + QStringLiteral(".s3db"));
+        const Run r =
+            Cli({QStringLiteral("--json"), QStringLiteral("import-paradox"), QStringLiteral("--folder"), folder}, target);
+        EXPECT_EQ(r.exitCode, 0) << c.table << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.reason))) << c.table << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("'%1'").arg(QLatin1String(c.table)))) << r.err.toStdString();
+        const QJsonObject summary = r.Json().toObject();
+        EXPECT_EQ(summary[QStringLiteral("skipped_tables")].toString(), QLatin1String(c.table));
+        EXPECT_EQ(summary[QStringLiteral("persons")].toInt(), 1) << c.table;
+        EXPECT_EQ(summary[QStringLiteral("astrand")].toInt(), c.astrand) << c.table;
+        EXPECT_EQ(summary[QStringLiteral("ymca")].toInt(), 1) << c.table;
+        EXPECT_EQ(summary[QStringLiteral("manual")].toInt(), c.manual) << c.table;
+        // Stored, not only counted.
+        EXPECT_EQ(Json(Words("info"), target)[QStringLiteral("ymca")].toInt(), 1) << c.table;
+    }
 
     // Without the groups or persons table, or without any old register, the
     // import fails and says so.
     const QString noGroups = Path(QStringLiteral("nogroups"));
-    tables = OldRegisterWriter::AllTables();
+    QStringList tables = OldRegisterWriter::AllTables();
     tables.removeAll(QStringLiteral("GROUPS"));
     WriteOldRegister(noGroups, tables);
     const QString noPersons = Path(QStringLiteral("nopersons"));
@@ -212,6 +240,7 @@ TEST_F(CliMaintenance, ImportParadoxRefusesMissingOrDamagedTables)
     QFile persons(QDir(damaged).filePath(QStringLiteral("PERSONS.DB")));
     ASSERT_TRUE(persons.resize(persons.size() / 2));
     const QString target = Path(QStringLiteral("a.s3db"));
+    Json(Words("info"), target); // the register is made and its version stored
     const QJsonObject before = Json(Words("info"), target);
     const Run r = Cli({QStringLiteral("import-paradox"), QStringLiteral("--folder"), damaged}, target);
     EXPECT_EQ(r.exitCode, 1);

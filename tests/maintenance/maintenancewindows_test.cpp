@@ -64,7 +64,7 @@ QByteArray Bytes(const QString &path)
 }
 
 // Two groups with three persons, and Åstrand tests for one of them.
-void WriteOldRegister(const QString &folder)
+void WriteOldRegister(const QString &folder, const QStringList &tables = OldRegisterWriter::AllTables())
 {
     OldRegisterWriter old;
     old.Add("GROUPS", {{"ID", QString("1")}, {"Name", QString("Runners")}});
@@ -84,7 +84,7 @@ void WriteOldRegister(const QString &folder)
                              {"WorkloadInfo", OldRegisterWriter::Ints({50, 50, 50})},
                              {"BorgScale", OldRegisterWriter::Borg(0, {})}});
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(old.Write(folder));
+    QVERIFY(old.Write(folder, tables));
 }
 
 int Count(const QString &path, const char *table)
@@ -306,6 +306,28 @@ private slots:
         QCOMPARE(finished.size(), 0);
         QVERIFY(form.ConvertButton->isEnabled());
         QCOMPARE(Count(RegisterPath(), "Groups"), 1);
+    }
+
+    // A missing test table is named while the rest comes in and is stored.
+    void convertWindowNamesAMissingTestTableAndImportsTheRest()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        const QString folder = TempPath(QStringLiteral("old"));
+        QStringList tables = OldRegisterWriter::AllTables();
+        tables.removeAll(QStringLiteral("YMCA417"));
+        WriteOldRegister(folder, tables);
+        TDBConvertForm form(RegisterPath(), folder);
+        QSignalSpy ended(&form, &TDBConvertForm::ImportEnded);
+        form.ConvertButton->click();
+        QVERIFY(WaitForEnd(ended));
+        QCOMPARE(ended.first().first().toBool(), true);
+        const QList<RecordingUserInterface::Message> messages = m_ui.Messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].icon, UserInterface::Icon::Warning);
+        QVERIFY(messages[0].text.startsWith(QStringLiteral("Some of the old database table files are missing!")));
+        QVERIFY(messages[0].text.contains(QStringLiteral("'YMCA417'")));
+        QCOMPARE(form.ResultText(), QStringLiteral("Added to this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        QCOMPARE(Count(RegisterPath(), "Persons"), 4);
     }
 
     void synchronizeFromTheMainWindowKeepsTheBrowsersSelection()

@@ -185,6 +185,7 @@ protected:
         const bool imported = import.ImportOld(folder + QLatin1Char('/'), tests);
         added = import.Added();
         error = import.Error();
+        skipped = import.SkippedTables();
         return imported;
     }
 
@@ -210,6 +211,7 @@ protected:
     std::unique_ptr<CQelBDataManager> manager;
     COldRegisterImport::Summary added;
     QString error;
+    QStringList skipped;
     QStringList labels;
 };
 
@@ -377,39 +379,63 @@ TEST_F(OldRegisterImportTest, GroupsOnlyLeavesTestsAndTagsOut)
     EXPECT_EQ(Count("Veltra653TestTags"), "0");
 }
 
+// A missing groups or persons table refuses the import; a test or tag table
+// that is missing, or a folder in its place, is named and the rest is stored.
 TEST_F(OldRegisterImportTest, MissingTables)
 {
+    const QString missingWarning = QStringLiteral("Some of the old database table files are missing!\n"
+                                                  "The old table '%1' cannot be read: the file %1.DB does not exist\n\n"
+                                                  "The groups, the persons and the tables that are there are "
+                                                  "imported without them.");
     struct Case
     {
         const char *missing;
+        bool folderInPlace;
         bool imported;
         const char *persons, *astrand, *ymca, *manual, *tags;
     } cases[] = {
-        {"GROUPS", false, "0", "0", "0", "0", "0"},
-        {"PERSONS", false, "0", "0", "0", "0", "0"},
-        {"Man417", true, "3", "2", "2", "0", "3"},
-        {"Astra417", true, "3", "0", "2", "1", "3"},
-        {"Tags417", true, "3", "2", "2", "1", "0"},
+        {"GROUPS", false, false, "0", "0", "0", "0", "0"},
+        {"PERSONS", false, false, "0", "0", "0", "0", "0"},
+        {"PERSONS", true, false, "0", "0", "0", "0", "0"},
+        {"Man417", false, true, "3", "2", "2", "0", "3"},
+        {"Astra417", false, true, "3", "0", "2", "1", "3"},
+        {"Tags417", false, true, "3", "2", "2", "1", "0"},
+        {"YMCA417", true, true, "3", "2", "0", "1", "3"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.missing);
+        const QString table = QLatin1String(c.missing);
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(table, c.folderInPlace ? " (a folder)" : "").toStdString());
         QDir(folder).removeRecursively();
         QFile::remove(registerPath);
         Reopen();
         ui.TakeMessages();
         FillOldRegister(old = OldRegisterWriter());
         QStringList tables = OldRegisterWriter::AllTables();
-        tables.removeAll(QLatin1String(c.missing));
+        tables.removeAll(table);
         ASSERT_TRUE(old.Write(folder, tables));
+        if (c.folderInPlace) {
+            ASSERT_TRUE(QDir(folder).mkdir(table + QStringLiteral(".db")));
+        }
         const QString before = RawRegister(registerPath).Dump();
 
         EXPECT_EQ(Import(), c.imported);
-        EXPECT_TRUE(ui.Messages().isEmpty()) << ui.MessageTexts().join('\n').toStdString();
+        const QList<RecordingUserInterface::Message> messages = ui.Messages();
         if (!c.imported) {
+            EXPECT_TRUE(messages.isEmpty()) << ui.MessageTexts().join('\n').toStdString();
             EXPECT_TRUE(error.startsWith(QStringLiteral("Some of the old database table files are missing!")));
-            EXPECT_TRUE(error.contains(QLatin1String(c.missing)));
+            EXPECT_TRUE(error.contains(table));
             EXPECT_EQ(RawRegister(registerPath).Dump().toStdString(), before.toStdString());
             EXPECT_TRUE(manager->Groups().empty()); // memory shows the register as stored
+        } else {
+            const RecordingUserInterface::Message expected =
+                c.folderInPlace ? RecordingUserInterface::Message{QStringLiteral("The old table '%1' cannot be read: "
+                                                                                 "%1.DB is a folder, not a table file")
+                                                                      .arg(table),
+                                                                  UserInterface::Icon::Error}
+                                : RecordingUserInterface::Message{missingWarning.arg(table), UserInterface::Icon::Warning};
+            EXPECT_EQ(messages, QList<RecordingUserInterface::Message>{expected})
+                << ui.MessageTexts().join('\n').toStdString();
+            EXPECT_EQ(skipped, QStringList{table});
         }
         EXPECT_EQ(Count("Persons"), c.persons);
         EXPECT_EQ(Count("Veltra653AstrandTests"), c.astrand);
@@ -417,6 +443,30 @@ TEST_F(OldRegisterImportTest, MissingTables)
         EXPECT_EQ(Count("Veltra653ManualTests"), c.manual);
         EXPECT_EQ(Count("Veltra653TestTags"), c.tags);
     }
+}
+
+// Several missing tables are named in one warning.
+TEST_F(OldRegisterImportTest, EveryMissingTestTableIsNamedInOneWarning)
+{
+    FillOldRegister(old);
+    ASSERT_TRUE(old.Write(folder, {QStringLiteral("GROUPS"), QStringLiteral("PERSONS"), QStringLiteral("YMCA417")}));
+    ASSERT_TRUE(Import());
+    const QList<RecordingUserInterface::Message> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].icon, UserInterface::Icon::Warning);
+    for (const char *table : {"Tags417", "Astra417", "Man417"})
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("'%1'").arg(QLatin1String(table)))) << table;
+    EXPECT_FALSE(messages[0].text.contains(QStringLiteral("YMCA417")));
+    EXPECT_EQ(skipped,
+              (QStringList{QStringLiteral("Tags417"), QStringLiteral("Astra417"), QStringLiteral("Man417")}));
+    EXPECT_EQ(Count("Persons"), "3");
+    EXPECT_EQ(Count("Veltra653YMCATests"), "2");
+
+    // Groups only reads no test table, so nothing is missing.
+    ui.TakeMessages();
+    ASSERT_TRUE(Import(false));
+    EXPECT_TRUE(ui.Messages().isEmpty());
+    EXPECT_TRUE(skipped.isEmpty());
 }
 
 TEST_F(OldRegisterImportTest, ATransactionThatSQLiteRollsBackStoresNothingAfterwards)

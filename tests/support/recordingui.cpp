@@ -15,6 +15,19 @@ bool RecordingUserInterface::AskYesNo(const QString &text, bool, const QString &
     return m_answers.takeFirst();
 }
 
+int RecordingUserInterface::AskChoice(const QString &text, const QStringList &buttons, int, int cancelChoice,
+                                      const QString &)
+{
+    m_questions.append(text);
+    m_choiceButtons.append(buttons);
+    if (m_choices.isEmpty()) {
+        m_unanswered.append(text);
+        return cancelChoice;
+    }
+    const int chosen = buttons.indexOf(m_choices.takeFirst());
+    return chosen < 0 ? cancelChoice : chosen;
+}
+
 void RecordingUserInterface::SetBusy(bool busy)
 {
     m_busyDepth += busy ? 1 : -1;
@@ -78,5 +91,7 @@ QStringList RecordingUserInterface::Unheeded() const
         lines << QStringLiteral("question without a scripted answer: ") + question;
     if (!m_answers.isEmpty())
         lines << QStringLiteral("%1 scripted answer(s) never asked for").arg(m_answers.size());
+    if (!m_choices.isEmpty())
+        lines << QStringLiteral("scripted choice(s) never asked for: ") + m_choices.join(QStringLiteral(", "));
     return lines;
 }

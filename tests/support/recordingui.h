@@ -27,6 +27,8 @@ public:
 
     void ShowMessage(const QString &text, Icon icon, const QString &caption) override;
     bool AskYesNo(const QString &text, bool defaultYes, const QString &caption) override;
+    int AskChoice(const QString &text, const QStringList &buttons, int defaultChoice, int cancelChoice,
+                  const QString &caption) override;
     void SetBusy(bool busy) override;
     void Beep() override { ++m_beeps; }
     void OpenAnalysis(const TestRef &test) override { m_analyses.append(test); }
@@ -34,6 +36,11 @@ public:
     // Queues the answers to the next questions.
     void Answer(bool yes) { m_answers.append(yes); }
     void Answer(const QList<bool> &answers) { m_answers += answers; }
+    // Queues the button (by its label) chosen at the next AskChoice; a label
+    // the question does not offer counts as closing the box.
+    void Choose(const QString &button) { m_choices.append(button); }
+    // The buttons the choices asked so far offered, one list per question.
+    const QList<QStringList> &ChoiceButtons() const { return m_choiceButtons; }
 
     // The messages shown so far, now looked at.
     QList<Message> Messages();
@@ -67,6 +74,8 @@ private:
     QStringList m_questions;
     QStringList m_unanswered;
     QList<bool> m_answers;
+    QStringList m_choices;
+    QList<QStringList> m_choiceButtons;
     QList<TestRef> m_analyses;
     int m_busyDepth = 0;
     int m_busyCount = 0;

@@ -58,6 +58,19 @@ TEST(RecordingUserInterface, UnheededListsWhatTheTestDidNotLookAt)
          },
          {}},
         {"an answer never asked for", [](auto &ui) { ui.Answer(true); }, {"1 scripted answer(s) never asked for"}},
+        {"choices by label; an unoffered label or none closes the box",
+         [](auto &ui) {
+             ui.Choose("Second");
+             ui.Choose("Other");
+             const QStringList buttons{"First", "Second", "Cancel"};
+             EXPECT_EQ(ui.AskChoice("which?", buttons, 0, 2, {}), 1);
+             EXPECT_EQ(ui.AskChoice("again?", buttons, 0, 2, {}), 2);
+             EXPECT_EQ(ui.AskChoice("unscripted", buttons, 0, 2, {}), 2);
+             EXPECT_EQ(ui.ChoiceButtons(), (QList<QStringList>{buttons, buttons, buttons}));
+         },
+         {"question without a scripted answer: unscripted"}},
+        {"a choice never asked for", [](auto &ui) { ui.Choose("First"); },
+         {"scripted choice(s) never asked for: First"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
