@@ -330,18 +330,33 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
 {
     const QString good = TestJournal::HeaderLine({person->ID, QStringLiteral("x"), QStringLiteral("Astrand"), 46000});
     const QString packet = QStringLiteral("1000 ") + QString::fromLatin1(MakePacket(1, 120).toHex(' ').toUpper());
+    const auto startingAt = [&](double started, double born = 0) {
+        return TestJournal::HeaderLine({person->ID, QStringLiteral("x"), QStringLiteral("Astrand"), started, born})
+               + QStringLiteral("\n") + packet;
+    };
     struct Case
     {
         QString name;
         QString text;
+        QString reason;
     } cases[] = {
-        {QStringLiteral("not a journal"), QStringLiteral("hello\n") + packet},
-        {QStringLiteral("empty"), QString()},
-        {QStringLiteral("bad line inside"), good + QStringLiteral("\nzz zz\n") + packet},
-        {QStringLiteral("no packets"), good},
+        {QStringLiteral("not a journal"), QStringLiteral("hello\n") + packet, QStringLiteral(": not a test journal.")},
+        {QStringLiteral("empty"), QString(), QStringLiteral(": not a test journal.")},
+        {QStringLiteral("damaged lines only"), good + QStringLiteral("\nzz zz\n\n"),
+         QStringLiteral(": it holds no packets.")},
+        {QStringLiteral("no packets"), good, QStringLiteral(": it holds no packets.")},
         {QStringLiteral("foreign person"),
          TestJournal::HeaderLine({person->ID + 100, QStringLiteral("x"), QStringLiteral("Astrand"), 46000}) +
-             QStringLiteral("\n") + packet},
+             QStringLiteral("\n") + packet,
+         QStringLiteral(": its person is not in this register.")},
+        {QStringLiteral("start beyond the calendar"), startingAt(1e308),
+         QStringLiteral(": its start 1e+308 is not a possible date.")},
+        {QStringLiteral("start before the calendar"), startingAt(-1e308),
+         QStringLiteral(": its start -1e+308 is not a possible date.")},
+        {QStringLiteral("start in the year 27000"), startingAt(9e6),
+         QStringLiteral(": its start 9e+06 is not a possible date.")},
+        {QStringLiteral("impossible birth date"), startingAt(46000, 1e19),
+         QStringLiteral(": the birth date 1e+19 it records is not a possible date.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -362,7 +377,70 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
         EXPECT_EQ(messages[0].icon, UserInterface::Icon::Warning);
         EXPECT_FALSE(QFile::exists(journalPath));
         EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("It was kept as %1.damaged.").arg(journalPath)));
+        EXPECT_TRUE(messages[0].text.contains(c.reason)) << messages[0].text.toStdString();
         EXPECT_TRUE(QFile::remove(journalPath + QStringLiteral(".damaged")));
+    }
+}
+
+TEST_F(JournalTest, DamagedLinesAreLeftOutOfAStoredTest)
+{
+    // Bit flips in the packet lines of a finished test, as a disk gives
+    // them. A negative column counts from the line's end: -1 is its newline.
+    const auto flip = [](QByteArray &text, int line, int column, int bit) {
+        qsizetype at = 0;
+        for (int n = 0; n < line; ++n)
+            at = text.indexOf('\n', at) + 1;
+        if (column < 0)
+            at = text.indexOf('\n', at) + 1;
+        text[at + column] = static_cast<char>(text[at + column] ^ (1 << bit));
+    };
+    struct Flip
+    {
+        int line, column, bit;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Flip> flips;
+        int packetsLost;
+        QString leftOut;
+    } cases[] = {
+        {"intact", {}, 0, QString()},
+        // The last hex digit of the check byte stays a digit: the check fails.
+        {"check fails", {{150, -2, 0}}, 1, QStringLiteral(" One damaged line of its journal is left out.")},
+        // A digit of the time becomes a letter: no packet line at all.
+        {"not a packet", {{40, 0, 6}}, 1, QStringLiteral(" One damaged line of its journal is left out.")},
+        // The end of a line goes: two packets run into one damaged line.
+        {"lines run together", {{200, -1, 0}}, 2, QStringLiteral(" One damaged line of its journal is left out.")},
+        {"two lines", {{40, 0, 6}, {300, -2, 0}}, 2, QStringLiteral(" 2 damaged lines of its journal are left out.")},
+    };
+    size_t intactSamples = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        TestJournal::Header header = Own();
+        header.started += static_cast<double>(i); // each its own test
+        WriteJournal(LeftJournal(), header, 370);
+        QFile file(LeftJournal());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        for (const Flip &f : c.flips)
+            flip(text, f.line, f.column, f.bit);
+        file.resize(0);
+        file.write(text);
+        file.close();
+
+        const QStringList questions = Offer(JournalRecovery::Choice::Store);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].endsWith(QStringLiteral("was interrupted after 06:10.") + c.leftOut))
+            << questions[0].toStdString();
+        EXPECT_FALSE(QFile::exists(LeftJournal()));
+        const auto stored = manager->Tests<TestKind::Astrand>(person);
+        ASSERT_EQ(stored.size(), i + 1) << "stored from the good packets";
+        if (i == 0)
+            intactSamples = stored.back().Data.size();
+        else
+            EXPECT_EQ(stored.back().Data.size() + c.packetsLost, intactSamples);
     }
 }
 
