@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -442,6 +443,39 @@ TEST_F(JournalTest, DamagedLinesAreLeftOutOfAStoredTest)
         else
             EXPECT_EQ(stored.back().Data.size() + c.packetsLost, intactSamples);
     }
+}
+
+TEST_F(JournalTest, AKilledCliSessionLeavesItsJournalForTheNextStart)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(VELTRA_CLI),
+              {QStringLiteral("--register"), RegisterPath(), QStringLiteral("--settings"),
+               TempPath(QStringLiteral("cli.ini")), QStringLiteral("session"), QStringLiteral("--person"),
+               QString::number(person->ID), QStringLiteral("--ergometer"),
+               QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=10"),
+               QStringLiteral("--timeout"), QStringLiteral("300")});
+    ASSERT_TRUE(cli.waitForStarted());
+    const QString journal = RegisterPath() + QStringLiteral(".%1.journal").arg(cli.processId());
+    const auto packetLines = [&] {
+        QFile file(journal);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') - 1 : 0;
+    };
+    // Killed once the journal holds a few packets of the running test.
+    while (packetLines() < 3)
+        ASSERT_FALSE(cli.waitForFinished(20)) << "the session ended first: " << cli.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(cli.processId()), SIGKILL);
+    ASSERT_TRUE(cli.waitForFinished());
+    ASSERT_EQ(cli.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(TestJournal::LeftBehind(RegisterPath()), QStringList{journal});
+    const JournalRecovery::Interrupted left = JournalRecovery::Read(journal);
+    EXPECT_EQ(left.problem, QString());
+    EXPECT_EQ(left.header.personId, person->ID);
+    EXPECT_GE(left.packets.size(), 3u);
+    const QStringList questions = Offer(JournalRecovery::Choice::Discard);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started "))) << questions[0].toStdString();
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 TEST_F(JournalTest, OnlyOneProgramOffersAJournal)
