@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -283,15 +284,35 @@ QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
         return QString();
     }
     Forgotten(journal.path);
-    // A line the crash cut short goes: the trace then plays back as it is.
+    // A line the crash cut short goes and a damaged line is commented out:
+    // the trace then plays back as it is.
     QFile trace(target);
-    if (trace.open(QIODevice::ReadWrite)) {
-        const QByteArray text = trace.readAll();
-        const qsizetype end = text.lastIndexOf('\n') + 1;
+    if (!trace.open(QIODevice::ReadOnly))
+        return target;
+    const QByteArray text = trace.readAll();
+    trace.close();
+    QByteArray playable;
+    bool changed = false;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        const bool cut = end < 0;
+        end = cut ? text.size() : end + 1;
+        const QByteArray line = text.mid(start, end - start);
+        start = end;
         qint64 msecs = 0;
         QByteArray bytes;
-        if (PacketTrace::Parse(QString::fromLatin1(text.mid(end)), msecs, bytes) == PacketTrace::LineKind::Bad)
-            trace.resize(end);
+        if (PacketTrace::Parse(QString::fromLatin1(line), msecs, bytes) != PacketTrace::LineKind::Bad) {
+            playable += line;
+            continue;
+        }
+        changed = true;
+        if (!cut)
+            playable += "# damaged: " + line;
+    }
+    if (changed) {
+        QSaveFile rewritten(target);
+        if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(playable) == playable.size())
+            rewritten.commit();
     }
     return target;
 }

@@ -285,6 +285,8 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
     QString content = TestJournal::HeaderLine(header) + QLatin1Char('\n');
     for (int s = 1; s <= 95; ++s)
         content += QStringLiteral("%1 %2\n").arg(s * 1000).arg(QString::fromLatin1(MakePacket(s, 120).toHex(' ').toUpper()));
+    // A damaged line among them, which a kept trace must not stumble over.
+    content.replace(QStringLiteral("\n50000 "), QStringLiteral("\n5p000 "));
     content += QStringLiteral("96000 00 1");
     const auto write = [&] {
         QFile file(journalPath);
@@ -297,7 +299,8 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
     ASSERT_EQ(journal.problem, QString());
     EXPECT_EQ(journal.elapsedSeconds, 95);
     EXPECT_EQ(JournalRecovery::Question(journal),
-              QStringLiteral("A test of Virtanen Aino started 9.12.2025 06:00:00 was interrupted after 01:35."));
+              QStringLiteral("A test of Virtanen Aino started 9.12.2025 06:00:00 was interrupted after 01:35. "
+                             "One damaged line of its journal is left out."));
 
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
