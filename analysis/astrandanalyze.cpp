@@ -4,6 +4,9 @@
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 struct Estimate
@@ -43,7 +46,7 @@ AstrandAnalyze::AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataMa
     // The last sample closes the recording; the one before it holds the
     // last second of the test proper.
     if (test.Misc == 1 && test.Data.size() >= 2)
-        TestTime = MinutesSeconds(test.Data[1].Time + 1);
+        TestTime = MinutesSeconds(static_cast<int>(std::min<qint64>(qint64(test.Data[1].Time) + 1, INT32_MAX)));
     Calculate();
     LoadTags(test.Created);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/ymcacalc.h"
 #include "base/qeldate.h"
+#include "base/storednumber.h"
 #include "register/cqelperson.h"
 
 namespace {
@@ -28,8 +29,10 @@ Estimate Estimated(const CQelYMCA &test, int age)
     const float vo2 = calc.Calculate();
     Estimate estimate;
     estimate.figures.VO2 = vo2;
-    estimate.maxWorkload = static_cast<int>(calc.GetMaxWorkload());
-    estimate.energy = static_cast<int>(calc.GetKcal());
+    // A line through stored rates can reach any workload: one beyond an int
+    // is shown as none, as one off the table is.
+    estimate.maxWorkload = StoredNumber::WholeInt(calc.GetMaxWorkload()).value_or(-1);
+    estimate.energy = StoredNumber::WholeInt(calc.GetKcal()).value_or(-1);
     estimate.figures.VO2PerKg = FitnessFigures::PerKg(vo2, test.PersonWeight);
     estimate.figures.Classify(age, test.Person->Sex);
     return estimate;

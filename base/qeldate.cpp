@@ -12,12 +12,20 @@ const QDate &Epoch()
 }
 
 constexpr qint64 MsecsPerDay = 86400000;
+// 1.1.0001 and the day after 31.12.9999 as day counts.
+constexpr double FirstDay = -693593;
+constexpr double EndDay = 2958466;
 
 // Splits a value into its day number and the milliseconds into that day.
 // Negative values count days backwards with the time still forwards, as
-// day-count dates do (-1.25 is 29.12.1899 06:00).
-void Split(double value, qint64 &days, qint64 &msecs)
+// day-count dates do (-1.25 is 29.12.1899 06:00). False for a value that is
+// no date, which no integer could hold.
+bool Split(double value, qint64 &days, qint64 &msecs)
 {
+    days = 0;
+    msecs = 0;
+    if (!IsValid(value))
+        return false;
     double whole = std::trunc(value);
     days = static_cast<qint64>(whole);
     msecs = static_cast<qint64>(std::llround(std::fabs(value - whole) * MsecsPerDay));
@@ -25,17 +33,20 @@ void Split(double value, qint64 &days, qint64 &msecs)
         msecs -= MsecsPerDay;
         days += value < 0 ? -1 : 1;
     }
+    return true;
 }
 
 // A day-count value is wall-clock time: it is split without a time zone, so
 // a time that the local zone skips (a daylight-saving gap) still has a date
 // and a time of day.
-void SplitDateTime(double value, QDate &date, QTime &time)
+bool SplitDateTime(double value, QDate &date, QTime &time)
 {
     qint64 days, msecs;
-    Split(value, days, msecs);
+    if (!Split(value, days, msecs))
+        return false;
     date = Epoch().addDays(days);
     time = QTime::fromMSecsSinceStartOfDay(int(msecs));
+    return true;
 }
 
 double Join(const QDate &date, const QTime &time)
@@ -51,6 +62,12 @@ QString Pad(int value, int width)
 }
 
 } // namespace
+
+bool IsValid(double value)
+{
+    // Written so that NaN fails too.
+    return value > FirstDay - 1 && value < EndDay;
+}
 
 double FromDate(const QDate &date)
 {
@@ -75,7 +92,8 @@ double Encode(int year, int month, int day, int hour, int minute, int second, in
 QDate ToDate(double value)
 {
     qint64 days, msecs;
-    Split(value, days, msecs);
+    if (!Split(value, days, msecs))
+        return QDate();
     return Epoch().addDays(days);
 }
 
@@ -83,7 +101,8 @@ QString Format(const QString &pattern, double value)
 {
     QDate d;
     QTime t;
-    SplitDateTime(value, d, t);
+    if (!SplitDateTime(value, d, t))
+        return QString();
     QString out;
     const int n = pattern.size();
     int i = 0;
@@ -130,8 +149,12 @@ QString Format(const QString &pattern, double value)
 
 int AgeYears(double day, double dateOfBirth)
 {
+    if (!IsValid(day) || !IsValid(dateOfBirth))
+        return 0;
     const double days = std::trunc(day) - std::trunc(dateOfBirth);
-    return ((ToDate(days).year() % 100) + 100) % 100;
+    // A difference beyond the calendar gives no age.
+    const QDate date = ToDate(days);
+    return date.isValid() ? ((date.year() % 100) + 100) % 100 : 0;
 }
 
 } // namespace QelDate

@@ -9,6 +9,12 @@
 // one place that converts and formats such values.
 namespace QelDate {
 
+// The values that name a moment of the calendar the program keeps, from
+// 1.1.0001 to 31.12.9999. Anything else read from a file or a register
+// (NaN, an infinity, a stray 1e308) is no date: it converts to no QDate,
+// formats as an empty text and gives no age.
+bool IsValid(double value);
+
 // Local wall-clock date and time, to the millisecond.
 double Now();
 double FromDate(const QDate &date);
@@ -16,7 +22,8 @@ double FromDateTime(const QDateTime &dateTime);
 double Encode(int year, int month, int day, int hour = 0, int minute = 0,
               int second = 0, int msec = 0);
 
-// The calendar day of a value (its whole part).
+// The calendar day of a value (its whole part); a null QDate when the value
+// is no date.
 QDate ToDate(double value);
 
 // Formats with the day-count style patterns used across the program:
@@ -29,7 +36,7 @@ QString Format(const QString &pattern, double value);
 // A person's age on a day, as the program has always reckoned it: the
 // two-digit year of the date that lies (day - birth day) whole days after
 // 30.12.1899. It lags the completed age on a birthday and wraps at 100
-// (the day of birth itself gives 99).
+// (the day of birth itself gives 99). 0 when either value is no date.
 int AgeYears(double day, double dateOfBirth);
 
 } // namespace QelDate

@@ -9,9 +9,11 @@
 #include "ergometer/ergometerdevice.h"
 #include "ergometer/testsession.h"
 #include "ergometer/ergometerlink.h"
+#include "ergometer/testjournal.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
@@ -197,6 +199,11 @@ int RunSession(CliArgs &args, CliContext &context)
     CliSessionView view(session, args.Json(), supervisor, notes, supervisorGiven);
     TestSession s(reg.Manager(), *person, std::move(link), view, TestSettings::From(context.settings));
     session = &s;
+    // Journalled as in the window: a test the command does not live to
+    // store is offered at the next start. The session removes the journal
+    // once its test is stored or has failed.
+    const QString journal = TestJournal::PathFor(reg.Manager().Database()->FileName());
+    s.SetJournalPath(journal);
     QEventLoop loop;
     bool timedOut = false;
     bool exhausted = false;
@@ -239,10 +246,14 @@ int RunSession(CliArgs &args, CliContext &context)
         CliError(CliFailure, traceError);
     if (stored)
         return traceError.isEmpty() ? CliOk : CliFailure;
-    if (timedOut)
-        return CliError(CliFailure, QStringLiteral("no test was finished within %1 s").arg(timeout));
-    if (exhausted)
-        return CliError(CliFailure, QStringLiteral("the ergometer sent no more data and no test was finished"));
+    if (timedOut || exhausted) {
+        CliError(CliFailure, timedOut ? QStringLiteral("no test was finished within %1 s").arg(timeout)
+                                      : QStringLiteral("the ergometer sent no more data and no test was finished"));
+        // A test broken off stays journalled, as one a crash broke off.
+        if (QFile::exists(journal))
+            CliError(CliFailure, QStringLiteral("the unfinished test is kept in %1 for the next start").arg(journal));
+        return CliFailure;
+    }
     return CliError(CliFailure, view.failed ? QStringLiteral("the test failed; nothing was stored")
                                             : QStringLiteral("the test could not be stored"));
 }

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -161,32 +162,41 @@ JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
         j.problem = QCoreApplication::translate("JournalRecovery", "not a test journal");
         return j;
     }
+    // A test stored with such a date could be neither shown nor found again.
+    if (!QelDate::IsValid(j.header.started)) {
+        j.problem = QCoreApplication::translate("JournalRecovery", "its start %1 is not a possible date")
+                        .arg(j.header.started);
+        return j;
+    }
+    if (j.header.born != 0 && !QelDate::IsValid(j.header.born)) {
+        j.problem = QCoreApplication::translate("JournalRecovery", "the birth date %1 it records is not a possible date")
+                        .arg(j.header.born);
+        return j;
+    }
     QString protocol;
-    int lineNumber = 1;
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        ++lineNumber;
         qint64 msecs = 0;
         QByteArray bytes;
-        switch (PacketTrace::Parse(line, msecs, bytes)) {
-        case PacketTrace::LineKind::Skip:
+        const PacketTrace::LineKind kind = PacketTrace::Parse(line, msecs, bytes);
+        if (kind == PacketTrace::LineKind::Skip)
             continue;
-        case PacketTrace::LineKind::Bad:
-            // The last line may have been cut by the crash itself.
-            if (in.atEnd())
-                continue;
-            j.problem = QCoreApplication::translate("JournalRecovery", "line %1 is not a packet").arg(lineNumber);
-            return j;
-        case PacketTrace::LineKind::Packet: {
-            dataPacket p;
-            if (Packet::Decode(reinterpret_cast<const uint8_t *>(bytes.constData()), static_cast<int>(bytes.size()),
-                               protocol, p) == Packet::Check::Good) {
-                protocol = p.protocolName;
-                j.elapsedSeconds = Packet::ElapsedSeconds(p);
-            }
-            j.packets.push_back(bytes);
+        // Only good packets are journalled, so anything else is damage,
+        // except a last line that the crash itself cut short.
+        dataPacket p;
+        const Packet::Check check =
+            kind == PacketTrace::LineKind::Bad
+                ? Packet::Check::Short
+                : Packet::Decode(reinterpret_cast<const uint8_t *>(bytes.constData()), static_cast<int>(bytes.size()),
+                                 protocol, p);
+        if (check != Packet::Check::Good) {
+            if (!(in.atEnd() && check == Packet::Check::Short))
+                ++j.damagedLines;
+            continue;
         }
-        }
+        protocol = p.protocolName;
+        j.elapsedSeconds = Packet::ElapsedSeconds(p);
+        j.packets.push_back(bytes);
     }
     if (j.packets.empty())
         j.problem = QCoreApplication::translate("JournalRecovery", "it holds no packets");
@@ -195,9 +205,18 @@ JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
 
 QString JournalRecovery::Question(const Interrupted &journal)
 {
-    return QCoreApplication::translate("JournalRecovery", "A test of %1 started %2 was interrupted after %3.")
-        .arg(journal.header.personName, QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), journal.header.started),
-             MinutesSeconds(journal.elapsedSeconds));
+    const QString started = QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), journal.header.started);
+    const QString elapsed = MinutesSeconds(journal.elapsedSeconds);
+    if (journal.damagedLines == 0)
+        return QCoreApplication::translate("JournalRecovery", "A test of %1 started %2 was interrupted after %3.")
+            .arg(journal.header.personName, started, elapsed);
+    if (journal.damagedLines == 1)
+        return QCoreApplication::translate("JournalRecovery", "A test of %1 started %2 was interrupted after %3. "
+                                                              "One damaged line of its journal is left out.")
+            .arg(journal.header.personName, started, elapsed);
+    return QCoreApplication::translate("JournalRecovery", "A test of %1 started %2 was interrupted after %3. "
+                                                          "%4 damaged lines of its journal are left out.")
+        .arg(journal.header.personName, started, elapsed, QString::number(journal.damagedLines));
 }
 
 JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelBDataManager &manager,
@@ -265,15 +284,35 @@ QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
         return QString();
     }
     Forgotten(journal.path);
-    // A line the crash cut short goes: the trace then plays back as it is.
+    // A line the crash cut short goes and a damaged line is commented out:
+    // the trace then plays back as it is.
     QFile trace(target);
-    if (trace.open(QIODevice::ReadWrite)) {
-        const QByteArray text = trace.readAll();
-        const qsizetype end = text.lastIndexOf('\n') + 1;
+    if (!trace.open(QIODevice::ReadOnly))
+        return target;
+    const QByteArray text = trace.readAll();
+    trace.close();
+    QByteArray playable;
+    bool changed = false;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        const bool cut = end < 0;
+        end = cut ? text.size() : end + 1;
+        const QByteArray line = text.mid(start, end - start);
+        start = end;
         qint64 msecs = 0;
         QByteArray bytes;
-        if (PacketTrace::Parse(QString::fromLatin1(text.mid(end)), msecs, bytes) == PacketTrace::LineKind::Bad)
-            trace.resize(end);
+        if (PacketTrace::Parse(QString::fromLatin1(line), msecs, bytes) != PacketTrace::LineKind::Bad) {
+            playable += line;
+            continue;
+        }
+        changed = true;
+        if (!cut)
+            playable += "# damaged: " + line;
+    }
+    if (changed) {
+        QSaveFile rewritten(target);
+        if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(playable) == playable.size())
+            rewritten.commit();
     }
     return target;
 }

@@ -25,14 +25,19 @@ public:
     {
         QString path;
         TestJournal::Header header;
-        std::vector<QByteArray> packets; // the reads, in order
+        std::vector<QByteArray> packets; // the good reads, in order
         int elapsedSeconds = 0;          // of the last good packet
+        int damagedLines = 0;            // passed over: not a packet, or one whose check fails
         QString problem;                 // why the journal cannot be used; empty when it can
     };
 
-    // Reads a journal; `problem` says what is wrong with a damaged or foreign one.
+    // Reads a journal; `problem` says what is wrong with a damaged or foreign
+    // one. A damaged line among the packets (a flipped bit, say) is passed
+    // over and counted: the good packets may still make the whole test. The
+    // header is the journal's identity, so a damaged header is a problem.
     static Interrupted Read(const QString &path);
-    // "A test of <person> started <date time> was interrupted after mm:ss."
+    // "A test of <person> started <date time> was interrupted after mm:ss.",
+    // saying how many damaged lines are left out when there are any.
     static QString Question(const Interrupted &journal);
 
     struct Stored

@@ -6,6 +6,9 @@
 #include "analysis/manualanalyze.h"
 #include "analysis/ymcaanalyze.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using TestParams::TestData;
@@ -153,6 +156,55 @@ TEST_F(Analyze, YmcaWithoutLineShowsZeroButKeepsItsClass)
     EXPECT_EQ(a.Energy, -1);
     // classified from the negative value per kg
     EXPECT_EQ(a.ClassText, QStringLiteral("very poor"));
+}
+
+// A register written by something else can hold any numbers: the analyses
+// give no age for a date that names no day and no figure that an int cannot
+// hold, rather than a wrapped one.
+TEST_F(Analyze, ImpossibleStoredNumbersGiveNoFigure)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double created = Day(2010, 6, 16);
+    const struct
+    {
+        double created, born;
+    } dates[] = {
+        {std::nan(""), man->DateOfBirth}, {inf, man->DateOfBirth}, {-1e308, man->DateOfBirth},
+        {created, 1e308},                 {created, -inf},
+    };
+    for (const auto &d : dates) {
+        SCOPED_TRACE(d.created);
+        SCOPED_TRACE(d.born);
+        CQelPerson person = *man;
+        person.DateOfBirth = d.born;
+        CQelAstrand astrand(&person);
+        astrand.Created = d.created;
+        astrand.PersonWeight = 80;
+        astrand.MaxHeartRate = 195;
+        astrand.Workload = 1200;
+        astrand.AcceptedHr = 150;
+        astrand.Misc = 1;
+        // The second-newest sample at the last second an int can hold.
+        astrand.Data = std::vector<TestData>{{0, 132, 200, 0, 60}, {std::numeric_limits<int32_t>::max(), 131, 200, 0, 60}};
+        const AstrandAnalyze a(astrand, *manager);
+        EXPECT_EQ(a.Age, 0);
+        EXPECT_NEAR(a.VO2, 4.3, 1e-6);
+        EXPECT_GT(a.TestTime, 0);
+
+        CQelYMCA ymca(&person);
+        ymca.Created = d.created;
+        ymca.PersonWeight = 70;
+        ymca.MaxHeartRate = 190;
+        // One beat over an immense stage: the line meets the maximum far beyond an int.
+        ymca.Workload2 = 1e30f;
+        ymca.Rate1 = 120;
+        ymca.Rate2 = 121;
+        const YmcaAnalyze y(ymca, *manager);
+        EXPECT_EQ(y.Age, 0);
+        EXPECT_EQ(y.MaxWorkload, -1);
+        EXPECT_EQ(y.Energy, -1);
+        EXPECT_EQ(y.VO2, 0);
+    }
 }
 
 TEST_F(Analyze, ManualTestLengthAndFinalHeartRate)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <ctime>
 #include <utility>
 
@@ -54,6 +56,35 @@ TEST(QelDate, EncodeAndDecodeAgree)
     EXPECT_EQ(QelDate::ToDate(v), QDate(2024, 2, 29));
     EXPECT_DOUBLE_EQ(QelDate::FromDate(QDate(1899, 12, 29)), -1.0);
     EXPECT_DOUBLE_EQ(QelDate::Encode(1899, 12, 29, 6), -1.25);
+}
+
+// Values read back from a file or a register can be anything: those that
+// name no day convert to nothing instead of to a wrapped or undefined date.
+TEST(QelDate, ValuesBeyondTheCalendarAreNoDate)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double noDates[] = {std::nan(""), inf, -inf, 1e308, -1e308, 9.3e18, -9.3e18, 2958466, -693594};
+    const double born = QelDate::Encode(1970, 6, 15);
+    for (const double value : noDates) {
+        SCOPED_TRACE(value);
+        EXPECT_FALSE(QelDate::IsValid(value));
+        EXPECT_TRUE(QelDate::ToDate(value).isNull());
+        EXPECT_EQ(QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), value), QString());
+        EXPECT_EQ(QelDate::AgeYears(value, born), 0);
+        EXPECT_EQ(QelDate::AgeYears(born, value), 0);
+    }
+    // The calendar's first and last moments are dates.
+    const std::pair<double, const char *> edges[] = {
+        {QelDate::Encode(1, 1, 1), "1.1.0001 00:00:00"},
+        {QelDate::Encode(9999, 12, 31, 23, 59, 59), "31.12.9999 23:59:59"},
+    };
+    for (const auto &[value, text] : edges) {
+        EXPECT_TRUE(QelDate::IsValid(value)) << text;
+        EXPECT_EQ(QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), value), QString::fromLatin1(text));
+    }
+    EXPECT_EQ(QelDate::Encode(1, 1, 1), -693593.0);
+    // A birth after the test day is still the old reckoning's age.
+    EXPECT_EQ(QelDate::AgeYears(born, born + 400), 98);
 }
 
 // Stored values are wall-clock times: one that the local zone skips when

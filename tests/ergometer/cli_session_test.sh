@@ -27,6 +27,8 @@ grep -qx $'status\tWaiting data' <<< "$out"
 grep -qx $'Kind\tmanual' <<< "$out"
 
 [ "$(run tests --person "$person" | tail -n +2 | wc -l)" -eq 3 ]
+# Each stored test took its journal with it.
+[ -z "$(find "$dir" -name '*.journal*')" ]
 
 # A simulation that runs out before a test was started ends the session
 # with a failure instead of waiting for ever.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,8 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
     QString content = TestJournal::HeaderLine(header) + QLatin1Char('\n');
     for (int s = 1; s <= 95; ++s)
         content += QStringLiteral("%1 %2\n").arg(s * 1000).arg(QString::fromLatin1(MakePacket(s, 120).toHex(' ').toUpper()));
+    // A damaged line among them, which a kept trace must not stumble over.
+    content.replace(QStringLiteral("\n50000 "), QStringLiteral("\n5p000 "));
     content += QStringLiteral("96000 00 1");
     const auto write = [&] {
         QFile file(journalPath);
@@ -296,7 +299,8 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
     ASSERT_EQ(journal.problem, QString());
     EXPECT_EQ(journal.elapsedSeconds, 95);
     EXPECT_EQ(JournalRecovery::Question(journal),
-              QStringLiteral("A test of Virtanen Aino started 9.12.2025 06:00:00 was interrupted after 01:35."));
+              QStringLiteral("A test of Virtanen Aino started 9.12.2025 06:00:00 was interrupted after 01:35. "
+                             "One damaged line of its journal is left out."));
 
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
@@ -330,18 +334,33 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
 {
     const QString good = TestJournal::HeaderLine({person->ID, QStringLiteral("x"), QStringLiteral("Astrand"), 46000});
     const QString packet = QStringLiteral("1000 ") + QString::fromLatin1(MakePacket(1, 120).toHex(' ').toUpper());
+    const auto startingAt = [&](double started, double born = 0) {
+        return TestJournal::HeaderLine({person->ID, QStringLiteral("x"), QStringLiteral("Astrand"), started, born})
+               + QStringLiteral("\n") + packet;
+    };
     struct Case
     {
         QString name;
         QString text;
+        QString reason;
     } cases[] = {
-        {QStringLiteral("not a journal"), QStringLiteral("hello\n") + packet},
-        {QStringLiteral("empty"), QString()},
-        {QStringLiteral("bad line inside"), good + QStringLiteral("\nzz zz\n") + packet},
-        {QStringLiteral("no packets"), good},
+        {QStringLiteral("not a journal"), QStringLiteral("hello\n") + packet, QStringLiteral(": not a test journal.")},
+        {QStringLiteral("empty"), QString(), QStringLiteral(": not a test journal.")},
+        {QStringLiteral("damaged lines only"), good + QStringLiteral("\nzz zz\n\n"),
+         QStringLiteral(": it holds no packets.")},
+        {QStringLiteral("no packets"), good, QStringLiteral(": it holds no packets.")},
         {QStringLiteral("foreign person"),
          TestJournal::HeaderLine({person->ID + 100, QStringLiteral("x"), QStringLiteral("Astrand"), 46000}) +
-             QStringLiteral("\n") + packet},
+             QStringLiteral("\n") + packet,
+         QStringLiteral(": its person is not in this register.")},
+        {QStringLiteral("start beyond the calendar"), startingAt(1e308),
+         QStringLiteral(": its start 1e+308 is not a possible date.")},
+        {QStringLiteral("start before the calendar"), startingAt(-1e308),
+         QStringLiteral(": its start -1e+308 is not a possible date.")},
+        {QStringLiteral("start in the year 27000"), startingAt(9e6),
+         QStringLiteral(": its start 9e+06 is not a possible date.")},
+        {QStringLiteral("impossible birth date"), startingAt(46000, 1e19),
+         QStringLiteral(": the birth date 1e+19 it records is not a possible date.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -362,8 +381,104 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
         EXPECT_EQ(messages[0].icon, UserInterface::Icon::Warning);
         EXPECT_FALSE(QFile::exists(journalPath));
         EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("It was kept as %1.damaged.").arg(journalPath)));
+        EXPECT_TRUE(messages[0].text.contains(c.reason)) << messages[0].text.toStdString();
         EXPECT_TRUE(QFile::remove(journalPath + QStringLiteral(".damaged")));
     }
+}
+
+TEST_F(JournalTest, DamagedLinesAreLeftOutOfAStoredTest)
+{
+    // Bit flips in the packet lines of a finished test, as a disk gives
+    // them. A negative column counts from the line's end: -1 is its newline.
+    const auto flip = [](QByteArray &text, int line, int column, int bit) {
+        qsizetype at = 0;
+        for (int n = 0; n < line; ++n)
+            at = text.indexOf('\n', at) + 1;
+        if (column < 0)
+            at = text.indexOf('\n', at) + 1;
+        text[at + column] = static_cast<char>(text[at + column] ^ (1 << bit));
+    };
+    struct Flip
+    {
+        int line, column, bit;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Flip> flips;
+        int packetsLost;
+        QString leftOut;
+    } cases[] = {
+        {"intact", {}, 0, QString()},
+        // The last hex digit of the check byte stays a digit: the check fails.
+        {"check fails", {{150, -2, 0}}, 1, QStringLiteral(" One damaged line of its journal is left out.")},
+        // A digit of the time becomes a letter: no packet line at all.
+        {"not a packet", {{40, 0, 6}}, 1, QStringLiteral(" One damaged line of its journal is left out.")},
+        // The end of a line goes: two packets run into one damaged line.
+        {"lines run together", {{200, -1, 0}}, 2, QStringLiteral(" One damaged line of its journal is left out.")},
+        {"two lines", {{40, 0, 6}, {300, -2, 0}}, 2, QStringLiteral(" 2 damaged lines of its journal are left out.")},
+    };
+    size_t intactSamples = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        TestJournal::Header header = Own();
+        header.started += static_cast<double>(i); // each its own test
+        WriteJournal(LeftJournal(), header, 370);
+        QFile file(LeftJournal());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        for (const Flip &f : c.flips)
+            flip(text, f.line, f.column, f.bit);
+        file.resize(0);
+        file.write(text);
+        file.close();
+
+        const QStringList questions = Offer(JournalRecovery::Choice::Store);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].endsWith(QStringLiteral("was interrupted after 06:10.") + c.leftOut))
+            << questions[0].toStdString();
+        EXPECT_FALSE(QFile::exists(LeftJournal()));
+        const auto stored = manager->Tests<TestKind::Astrand>(person);
+        ASSERT_EQ(stored.size(), i + 1) << "stored from the good packets";
+        if (i == 0)
+            intactSamples = stored.back().Data.size();
+        else
+            EXPECT_EQ(stored.back().Data.size() + c.packetsLost, intactSamples);
+    }
+}
+
+TEST_F(JournalTest, AKilledCliSessionLeavesItsJournalForTheNextStart)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(VELTRA_CLI),
+              {QStringLiteral("--register"), RegisterPath(), QStringLiteral("--settings"),
+               TempPath(QStringLiteral("cli.ini")), QStringLiteral("session"), QStringLiteral("--person"),
+               QString::number(person->ID), QStringLiteral("--ergometer"),
+               QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=10"),
+               QStringLiteral("--timeout"), QStringLiteral("300")});
+    ASSERT_TRUE(cli.waitForStarted());
+    const QString journal = RegisterPath() + QStringLiteral(".%1.journal").arg(cli.processId());
+    const auto packetLines = [&] {
+        QFile file(journal);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') - 1 : 0;
+    };
+    // Killed once the journal holds a few packets of the running test.
+    while (packetLines() < 3)
+        ASSERT_FALSE(cli.waitForFinished(20)) << "the session ended first: " << cli.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(cli.processId()), SIGKILL);
+    ASSERT_TRUE(cli.waitForFinished());
+    ASSERT_EQ(cli.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(TestJournal::LeftBehind(RegisterPath()), QStringList{journal});
+    const JournalRecovery::Interrupted left = JournalRecovery::Read(journal);
+    EXPECT_EQ(left.problem, QString());
+    EXPECT_EQ(left.header.personId, person->ID);
+    EXPECT_GE(left.packets.size(), 3u);
+    const QStringList questions = Offer(JournalRecovery::Choice::Discard);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started "))) << questions[0].toStdString();
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 TEST_F(JournalTest, OnlyOneProgramOffersAJournal)
