@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <cmath>
 #include <cstdio>
 
 CliArgs::CliArgs(const QStringList &words, bool json)
@@ -107,8 +108,14 @@ QString CliText(const QJsonValue &value)
     switch (value.type()) {
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Double: {
+        // Whole numbers in digits (an ID of 3000000000, 100000 grams), not as 3e+09.
+        const double number = value.toDouble();
+        constexpr double ExactIntegers = 9007199254740992.0; // 2^53
+        if (std::trunc(number) == number && std::abs(number) <= ExactIntegers)
+            return QString::number(static_cast<qint64>(number));
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
     case QJsonValue::String: {
         // One record per line: line breaks and tabs in texts are escaped.
         QString text = value.toString();

@@ -5,9 +5,11 @@
 #include "analysis/astrandanalyze.h"
 #include "analysis/manualanalyze.h"
 #include "analysis/ymcaanalyze.h"
+#include "base/paths.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -99,6 +101,33 @@ const QStringList TextOrder = {
     QStringLiteral("rates"), QStringLiteral("passed3"), QStringLiteral("maxHeartRate"),
     QStringLiteral("testLength"), QStringLiteral("finalHeartRate"), QStringLiteral("samples")};
 
+// The shipped tables the kind's figures come from. Without them the
+// estimate would read as 0 and the class as the lowest, as if measured.
+QStringList DataFilesFor(TestKind kind)
+{
+    const QStringList classes{QStringLiteral("Male_class.num"), QStringLiteral("Female_class.num")};
+    switch (kind) {
+    case TestKind::Astrand: return QStringList{QStringLiteral("menAstrand.bin"), QStringLiteral("womenAstrand.bin")} + classes;
+    case TestKind::YMCA: return classes;
+    case TestKind::Manual: break;
+    }
+    return {};
+}
+
+// Names each data file the kind needs that cannot be read; false if any.
+bool DataFilesReadable(TestKind kind)
+{
+    bool readable = true;
+    for (const QString &name : DataFilesFor(kind)) {
+        QFile file(Paths::DataFile(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            CliError(CliFailure, QStringLiteral("cannot read the data file %1").arg(file.fileName()));
+            readable = false;
+        }
+    }
+    return readable;
+}
+
 QJsonObject Analyze(TestKind kind, CQelBaseTest &test, CQelBDataManager &manager)
 {
     switch (kind) {
@@ -125,6 +154,8 @@ int RunAnalyze(CliArgs &args, CliContext &context)
     CQelBaseTest *test = ref ? reg.Manager().Resolve(*ref) : nullptr;
     if (!test)
         return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(word).arg(id));
+    if (!DataFilesReadable(*kind))
+        return CliFailure;
     const QJsonObject out = Analyze(*kind, *test, reg.Manager());
 
     if (args.Json()) {

@@ -1,13 +1,18 @@
 #include "ergometer/addtest.h"
 
-#include "analysis/astrandcalc.h"
-#include "analysis/classification.h"
-#include "analysis/ymcacalc.h"
+#include "analysis/astrandanalyze.h"
+#include "analysis/ymcaanalyze.h"
 #include "base/qeldate.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelperson.h"
 #include "register/cqelymca.h"
+
+namespace {
+
+constexpr int GramsPerPound = 454;
+
+} // namespace
 
 AddTestEntry::AddTestEntry(CQelBDataManager &manager, CQelPerson &person, bool metric,
                            const Settings::FormulaRanges &ranges)
@@ -40,73 +45,75 @@ int AddTestEntry::MaxHrFor(int age) const
 
 int AddTestEntry::InitialWeight() const
 {
-    return m_si ? m_person.Weight / 1000 : m_person.Weight / 454;
+    return m_si ? m_person.Weight / 1000 : m_person.Weight / GramsPerPound;
 }
 
-int AddTestEntry::WeightKg(const Values &values) const
+double AddTestEntry::WeightKg(const Values &values) const
 {
-    return m_si ? values.weight : m_person.Weight / 1000;
+    // Pounds become grams as the person dialog converts them.
+    return m_si ? values.weight : values.weight * GramsPerPound / 1000.0;
 }
 
 AddTestEntry::Estimate AddTestEntry::Calculate(const Values &values) const
 {
-    const int age = AgeAt(values.created.date());
-    double vo2 = 0;
+    FitnessFigures figures;
     if (values.kind == Kind::Astrand) {
-        AstrandCalc calc(m_manager);
-        calc.SetPerson(age, m_person.Sex, values.maxHr);
-        calc.SetTest(values.astrandWorkload, values.astrandRate);
-        vo2 = static_cast<double>(calc.Calculate());
+        figures = AstrandAnalyze::Figures(AstrandTest(values), m_manager);
     } else {
-        YMCACalc calc;
-        calc.SetPerson(age, m_person.Sex, values.maxHr);
-        calc.SetTest(values.passed3, static_cast<float>(values.workload2), static_cast<float>(values.workload3),
-                     values.rate1, values.rate2, values.rate3);
-        vo2 = calc.Calculate();
+        CQelYMCA test = YmcaTest(values);
+        figures = YmcaAnalyze::Figures(test);
     }
-    const int weight = WeightKg(values);
     Estimate e;
-    e.vo2 = QString::number(vo2, 'f', 2);
-    e.vo2PerKg = QString::number(weight == 0 ? 0.0 : vo2 * 1000 / weight, 'f', 2);
-    // The class of the figure shown, read back as the user sees it.
-    TTestClassification::LoadTables();
-    TTestClassification classification;
-    classification.SetPerson(age, m_person.Sex);
-    e.fitnessClass = classification.Classify(e.vo2PerKg.toDouble());
-    e.classText = FitnessClassName(e.fitnessClass);
-    e.colour = FitnessClassColour(e.fitnessClass);
+    e.vo2 = QString::number(figures.VO2, 'f', 2);
+    e.vo2PerKg = QString::number(figures.VO2PerKg, 'f', 2);
+    e.fitnessClass = figures.FitnessClass;
+    e.classText = figures.ClassText;
+    e.colour = figures.ClassColour;
     return e;
 }
 
-std::optional<TestRef> AddTestEntry::Store(const Values &values) const
+void AddTestEntry::Fill(CQelBaseTest &test, const Values &values) const
 {
-    const auto fill = [&](CQelBaseTest &test) {
-        test.Created = QelDate::FromDateTime(values.created);
-        test.Supervisor = values.supervisor;
-        test.AdditionalInfo = values.additionalInfo;
-        test.MaxHeartRate = values.maxHr;
-        test.BorgOn = false;
-        test.Misc = 0;
-        // The weight typed in the dialog is for its figures only.
-        test.PersonWeight = m_person.Weight / 1000;
-    };
-    if (values.kind == Kind::Astrand) {
-        CQelAstrand test(&m_person);
-        fill(test);
-        test.Workload = values.astrandWorkload;
-        test.AcceptedHr = values.astrandRate;
-        if (!m_manager.AddTest(test, SampleOrder::Recorded))
-            return std::nullopt;
-        return TestRef::Of(TestKind::Astrand, test);
-    }
+    test.Created = QelDate::FromDateTime(values.created);
+    test.Supervisor = values.supervisor;
+    test.AdditionalInfo = values.additionalInfo;
+    test.MaxHeartRate = values.maxHr;
+    test.BorgOn = false;
+    test.Misc = 0;
+    test.PersonWeight = WeightKg(values);
+}
+
+CQelAstrand AddTestEntry::AstrandTest(const Values &values) const
+{
+    CQelAstrand test(&m_person);
+    Fill(test, values);
+    test.Workload = values.astrandWorkload;
+    test.AcceptedHr = values.astrandRate;
+    return test;
+}
+
+CQelYMCA AddTestEntry::YmcaTest(const Values &values) const
+{
     CQelYMCA test(&m_person);
-    fill(test);
+    Fill(test, values);
     test.Passed3 = values.passed3;
     test.Workload2 = static_cast<float>(values.workload2);
     test.Workload3 = static_cast<float>(values.workload3);
     test.Rate1 = values.rate1;
     test.Rate2 = values.rate2;
     test.Rate3 = values.rate3;
+    return test;
+}
+
+std::optional<TestRef> AddTestEntry::Store(const Values &values) const
+{
+    if (values.kind == Kind::Astrand) {
+        CQelAstrand test = AstrandTest(values);
+        if (!m_manager.AddTest(test, SampleOrder::Recorded))
+            return std::nullopt;
+        return TestRef::Of(TestKind::Astrand, test);
+    }
+    CQelYMCA test = YmcaTest(values);
     if (!m_manager.AddTest(test, SampleOrder::Recorded))
         return std::nullopt;
     return TestRef::Of(TestKind::YMCA, test);

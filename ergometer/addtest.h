@@ -10,8 +10,11 @@
 
 #include <optional>
 
+class CQelAstrand;
+class CQelBaseTest;
 class CQelBDataManager;
 class CQelPerson;
+class CQelYMCA;
 
 // A test entered by hand: what the add-by-hand dialog shows as its values
 // change, and the record it stores. The dialog only shows these results.
@@ -56,14 +59,19 @@ public:
     int MaxHrFor(int age) const;
     // The weight field's first value and whether it is in kg.
     int InitialWeight() const;
-    // The estimate and class for the values, as the analysis computes them.
+    // The estimate and class for the values: those the analysis computes
+    // for the test that Store() would store.
     Estimate Calculate(const Values &values) const;
     // Stores the test through the data manager; nullopt when the register refused it.
     std::optional<TestRef> Store(const Values &values) const;
 
 private:
-    // The weight the figures per kilogram use.
-    int WeightKg(const Values &values) const;
+    // The weight typed for the test, in kg as the register keeps it.
+    double WeightKg(const Values &values) const;
+    // The record that Store() stores for the values.
+    void Fill(CQelBaseTest &test, const Values &values) const;
+    CQelAstrand AstrandTest(const Values &values) const;
+    CQelYMCA YmcaTest(const Values &values) const;
 
     CQelBDataManager &m_manager;
     CQelPerson &m_person;

@@ -207,12 +207,16 @@ TYmcaAnalyzeReport::TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &
     stages.AddLabel(RateX, HeadY, tr("Heart rate"));
     stages.AddLabel(RateX, HeadY + 4, tr("[bpm]"));
     stages.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, FirstRowY - 1, RateX + 25, 0.5));
-    // The third row comes from the test whether or not its stage was run.
+    // A third level that was not run keeps its row with empty fields, as
+    // in the analysis window: its stored values are left from the set-up.
     const float workloads[] = {test.Workload1, test.Workload2, test.Workload3};
     const int rates[] = {test.Rate1, test.Rate2, test.Rate3};
+    const int levelsRun = test.Passed3 ? 3 : 2;
     for (int row = 0; row < 3; ++row) {
         const double y = FirstRowY + row * RowMm;
         stages.AddLabel(0, y, LoadStr(StrList::TestLevels, row));
+        if (row >= levelsRun)
+            continue;
         stages.AddLabel(WorkloadX, y, AnalysisView::YmcaWorkload(workloads[row]));
         stages.AddLabel(RateX, y, QString::number(rates[row]));
     }

@@ -257,14 +257,17 @@ TEST_F(TestReportsTest, YmcaReportPrintsTheLevelsPassedAndEveryStageRow)
         EXPECT_EQ(ValueAfter(page, QStringLiteral("Test Type:")), QStringLiteral("YMCA"));
         EXPECT_EQ(ValueAfter(page, QStringLiteral("Number of levels passed:")),
                   passed3 ? QStringLiteral("3") : QStringLiteral("2"));
-        // The third row comes from the test even without its stage.
+        // A level that was not run prints its row without the stale figures
+        // the test still holds for it.
         const std::pair<const char *, const char *> rows[] = {
             {"1. The first level", "300   105"}, {"2. The second level", "450   120"}, {"3. The third level", "600   135"}};
-        for (const auto &[level, figures] : rows) {
-            const QRegularExpression row(QStringLiteral("%1\\s+%2").arg(QRegularExpression::escape(level),
+        for (int level = 0; level < 3; ++level) {
+            const auto &[caption, figures] = rows[level];
+            const QRegularExpression row(QStringLiteral("%1\\s+%2").arg(QRegularExpression::escape(caption),
                                                                          QString::fromLatin1(figures).replace(
                                                                              QStringLiteral("   "), QStringLiteral("\\s+"))));
-            EXPECT_TRUE(row.match(page).hasMatch()) << level;
+            EXPECT_EQ(row.match(page).hasMatch(), level < 2 || passed3) << caption;
+            EXPECT_EQ(ValueAfter(page, QString::fromLatin1(caption)).isEmpty(), level == 2 && !passed3) << caption;
         }
         CQelYMCA copy(test);
         const AnalysisView::Results shown = AnalysisView::YmcaResults(YmcaAnalyze(copy, *manager));

@@ -5,6 +5,10 @@
 #include "base/qeldate.h"
 #include "support/testregister.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace {
@@ -154,6 +158,50 @@ TEST_F(CliResults, AnalyzeGivesTheFiguresOfEachKindOfTest)
     const Run missing = Cli(Words("analyze --kind ymca --id 999"));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("999"))) << missing.err.toStdString();
+}
+
+// A copy of the program with all but one of its data files beside it: the
+// figures that need the missing file are refused, naming it, rather than
+// given as 0 and the lowest class.
+TEST_F(CliResults, AnalyzeWithoutADataFileFailsAndNamesIt)
+{
+    const QDir shipped = QFileInfo(QStringLiteral(VELTRA_CLI)).dir();
+    const QStringList dataFiles{QStringLiteral("menAstrand.bin"), QStringLiteral("womenAstrand.bin"),
+                                QStringLiteral("Male_class.num"), QStringLiteral("Female_class.num")};
+    // menAstrand.bin marks the folder as the data folder, so it always stays.
+    const struct
+    {
+        const char *missing, *kind, *name;
+        bool fails;
+    } cases[] = {
+        {"", "astrand", "a1", false},
+        {"womenAstrand.bin", "astrand", "a1", true},
+        {"Male_class.num", "astrand", "a1", true},
+        {"Female_class.num", "ymca", "y1", true},
+        {"womenAstrand.bin", "ymca", "y1", false},
+        {"Female_class.num", "manual", "m1", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.missing) + " " + c.name);
+        const QString kind = QString::fromLatin1(c.kind);
+        const QString id = TestId(erikId, kind, QString::fromLatin1(c.name));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString program = folder.filePath(QStringLiteral("veltra-cli"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI), program));
+        for (const QString &name : dataFiles)
+            if (name != QLatin1String(c.missing)) {
+                ASSERT_TRUE(QFile::copy(shipped.filePath(name), folder.filePath(name)));
+            }
+        const Run r = CliCopy(program, {QStringLiteral("analyze"), QStringLiteral("--kind"), kind, QStringLiteral("--id"), id});
+        EXPECT_EQ(r.exitCode, c.fails ? 1 : 0) << r.err.toStdString();
+        if (c.fails) {
+            EXPECT_TRUE(r.err.contains(folder.filePath(QString::fromLatin1(c.missing)))) << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty()) << r.out.constData();
+        } else {
+            EXPECT_TRUE(r.out.startsWith("kind\t" + QByteArray(c.kind))) << r.out.constData();
+        }
+    }
 }
 
 TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)

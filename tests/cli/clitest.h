@@ -58,6 +58,9 @@ protected:
                       args, registerPath);
     }
 
+    // As Cli, but runs another copy of the program, one with other files beside it.
+    Run CliCopy(const QString &program, const QStringList &args) { return Launch(program, {}, args, QString()); }
+
     static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
 
 private:

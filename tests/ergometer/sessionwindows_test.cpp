@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "browser/testfigures.h"
 #include "ergometer/datapacket.h"
 #include "ergometer/ergometerdevice.h"
 #include "ergometer/forms/addtestform.h"
@@ -376,6 +377,52 @@ private slots:
         QCOMPARE(QString::number(analysis->VO2, 'f', 2), vo2);
         QCOMPARE(QString::number(analysis->VO2PerKg, 'f', 2), perKg);
         QCOMPARE(analysis->ClassText, cls);
+    }
+
+    void addByHandStoresTheTypedWeight_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<bool>("astrand");
+        QTest::addColumn<double>("storedKg");
+        QTest::newRow("astrand, 70 kg") << true << true << 70.0;
+        QTest::newRow("ymca, 70 kg") << true << false << 70.0;
+        QTest::newRow("astrand, 150 lbs") << false << true << 68.1;
+    }
+
+    // The person weighs 62 kg; the test was taken at another weight. The
+    // dialog's figures are those the register then lists for the test.
+    void addByHandStoresTheTypedWeight()
+    {
+        QFETCH(bool, metric);
+        QFETCH(bool, astrand);
+        QFETCH(double, storedKg);
+        TestSettings settings = TestSettings::From(Settings::Instance());
+        settings.metric = metric;
+        TAddTestForm form(*m_manager, *m_person, settings);
+        QCOMPARE(form.WeightSpinBox->value(), metric ? 62 : 136);
+        if (!astrand)
+            form.TestTypePageControl->setCurrentIndex(1);
+        form.ARateSpinBox->setValue(140);
+        const QString personsPerKg = form.VO2mlkgminEdit->text();
+        form.WeightSpinBox->setValue(metric ? 70 : 150);
+        QVERIFY(form.VO2mlkgminEdit->text() != personsPerKg);
+        const QString vo2 = form.VO2Edit->text();
+        const QString perKg = form.VO2mlkgminEdit->text();
+        const QString cls = form.ClassifyEdit->text();
+        form.OKButton->click();
+        QVERIFY(form.StoredTest());
+
+        CQelBaseTest *test = m_manager->Resolve(*form.StoredTest());
+        QVERIFY(test);
+        QCOMPARE(test->PersonWeight, storedKg);
+        CTestFigures listed(*m_manager);
+        const CTestFigures::Figures &figures = listed.Of(form.StoredTest()->Kind, *test);
+        QVERIFY(figures.HasEstimate);
+        QCOMPARE(QString::number(figures.VO2PerKg, 'f', 2), perKg);
+        QCOMPARE(figures.ClassText, cls);
+        const FitnessFigures analysed = astrand ? AstrandAnalyze::Figures(static_cast<CQelAstrand &>(*test), *m_manager)
+                                                : YmcaAnalyze::Figures(static_cast<CQelYMCA &>(*test));
+        QCOMPARE(QString::number(analysed.VO2, 'f', 2), vo2);
     }
 };
 
