@@ -77,16 +77,24 @@ QString Figure(double value)
     return QString::number(value, 'f', 2);
 }
 
+Results EstimateResults(const FitnessFigures &figures)
+{
+    if (figures.HasEstimate())
+        return {Figure(figures.VO2), Figure(figures.VO2PerKg), figures.ClassText, figures.ClassColour, true};
+    // Without a weight the l/min figure stands; the message takes the class's place.
+    if (*figures.NoEstimate == NoEstimateReason::WeightMissing)
+        return {Figure(figures.VO2), QString(), NoEstimateText(*figures.NoEstimate), 0, false};
+    return {QString(), QString(), QCoreApplication::translate("AnalysisView", "results out of table"), 0, false};
+}
+
 Results AstrandResults(const AstrandAnalyze &analysis)
 {
-    return {Figure(analysis.VO2), Figure(analysis.VO2PerKg), analysis.ClassText, analysis.ClassColour, true};
+    return EstimateResults(analysis);
 }
 
 Results YmcaResults(const YmcaAnalyze &analysis)
 {
-    if (analysis.VO2 == 0)
-        return {QString(), QString(), QCoreApplication::translate("AnalysisView", "results out of table"), 0, false};
-    return {Figure(analysis.VO2), Figure(analysis.VO2PerKg), analysis.ClassText, analysis.ClassColour, true};
+    return EstimateResults(analysis);
 }
 
 QString AstrandTestTime(const CQelAstrand &test, const AstrandAnalyze &analysis)

@@ -15,6 +15,7 @@
 
 class AstrandAnalyze;
 class BaseAnalyze;
+struct FitnessFigures;
 class ManualAnalyze;
 class YmcaAnalyze;
 
@@ -77,8 +78,10 @@ struct Results
     unsigned ClassColour = 0; // 0xRRGGBB
     bool HasColour = false;
 };
+// A test without an estimate shows "results out of table" (or that the
+// weight is missing, beside its l/min figure) in place of the class.
+Results EstimateResults(const FitnessFigures &figures);
 Results AstrandResults(const AstrandAnalyze &analysis);
-// A YMCA test whose stages give no estimate shows "results out of table".
 Results YmcaResults(const YmcaAnalyze &analysis);
 
 // The test time of a recorded Astrand test as minutes.seconds (6.30), or

@@ -31,8 +31,10 @@ Estimate Estimated(const CQelAstrand &test, int age, CQelBDataManager &dataManag
     estimate.hrFactor = static_cast<float>(calc.GetHrFactor());
     estimate.tableValue = calc.GetTableValue();
     // From the stored l/min figure, so that the class matches the figure shown.
-    estimate.figures.VO2PerKg = FitnessFigures::PerKg(estimate.figures.VO2, test.PersonWeight);
-    estimate.figures.Classify(age, test.Person->Sex);
+    std::optional<NoEstimateReason> reason;
+    if (!AstrandCalc::InTable(test.AcceptedHr))
+        reason = NoEstimateReason::HeartRateOutsideTable;
+    estimate.figures.SetEstimate(reason, test.PersonWeight, age, test.Person->Sex);
     return estimate;
 }
 

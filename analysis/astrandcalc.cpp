@@ -83,7 +83,7 @@ double AstrandCalc::LookupHrFactor() const
 float AstrandCalc::TableValue() const
 {
     // Heart rates beyond the table give no estimate, like those below it.
-    if (!m_tablesLoaded || m_heartRate < FirstHeartRate || m_heartRate > LastHeartRate)
+    if (!m_tablesLoaded || !InTable(m_heartRate))
         return 0;
     const bool men = m_sex == QLatin1String("M");
     const Table &table = men ? m_men : m_women;

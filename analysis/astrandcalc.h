@@ -32,6 +32,8 @@ public:
     double GetHrFactor() const { return m_hrFactor; }
     float GetTableValue() const { return m_tableValue; }
 
+    // Whether the table holds a row for the heart rate.
+    static bool InTable(int heartRate) { return heartRate >= FirstHeartRate && heartRate <= LastHeartRate; }
     // The workload band (0..8) of a workload for the men's or the women's table.
     static int Column(bool men, int workload);
 

@@ -33,19 +33,12 @@ Estimate Estimated(const CQelYMCA &test, int age)
     // is shown as none, as one off the table is.
     estimate.maxWorkload = StoredNumber::WholeInt(calc.GetMaxWorkload()).value_or(-1);
     estimate.energy = StoredNumber::WholeInt(calc.GetKcal()).value_or(-1);
-    estimate.figures.VO2PerKg = FitnessFigures::PerKg(vo2, test.PersonWeight);
-    estimate.figures.Classify(age, test.Person->Sex);
+    // The calculation gives -1 for a maximal workload off its table.
+    std::optional<NoEstimateReason> reason;
+    if (vo2 < 0)
+        reason = NoEstimateReason::WorkloadOutsideTable;
+    estimate.figures.SetEstimate(reason, test.PersonWeight, age, test.Person->Sex);
     return estimate;
-}
-
-// An estimate beyond what the table can give is not shown; the class
-// computed from it stays.
-void HideOutOfTable(FitnessFigures &figures)
-{
-    if (figures.VO2 > 5.1 || figures.VO2 < 0) {
-        figures.VO2 = 0;
-        figures.VO2PerKg = 0;
-    }
 }
 
 } // namespace
@@ -56,7 +49,6 @@ YmcaAnalyze::YmcaAnalyze(CQelYMCA &test, CQelBDataManager &dataManager)
 {
     Age = PrepareTest(test);
     Calculate();
-    HideOutOfTable(*this);
     LoadTags(test.Created);
 }
 
@@ -70,7 +62,5 @@ void YmcaAnalyze::Calculate()
 
 FitnessFigures YmcaAnalyze::Figures(CQelYMCA &test)
 {
-    FitnessFigures figures = Estimated(test, PrepareTest(test)).figures;
-    HideOutOfTable(figures);
-    return figures;
+    return Estimated(test, PrepareTest(test)).figures;
 }

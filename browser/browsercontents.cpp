@@ -324,10 +324,7 @@ QString CBrowserContents::CellText(const TBrowserNodeData &row, int column) cons
                 return QCoreApplication::translate("CBrowserContents", "Astrand");
             return row.Kind == nkYMCATest ? QCoreApplication::translate("CBrowserContents", "YMCA") : LoadStr(Str::ManualKind);
         case 3: return row.Test->Supervisor;
-        case 4: {
-            const CTestFigures::Figures &figures = FiguresOf(row);
-            return figures.HasEstimate ? QString::number(figures.VO2PerKg, 'f', 1) : QString();
-        }
+        case 4: return FiguresOf(row).VO2Text();
         case 5: return FiguresOf(row).ClassText;
         }
         break;
@@ -402,7 +399,7 @@ int CBrowserContents::CompareExtra(const TBrowserNodeData &a, const TBrowserNode
     if (IsTestLevel()) {
         const CTestFigures::Figures &fa = FiguresOf(a), &fb = FiguresOf(b);
         if (column == 4)
-            return CompareNumbers(fa.HasEstimate ? fa.VO2PerKg : -1, fb.HasEstimate ? fb.VO2PerKg : -1);
+            return CompareNumbers(fa.SortValue(), fb.SortValue());
         return CompareNumbers(fa.FitnessClass, fb.FitnessClass);
     }
     if (!a.Person || !b.Person)

@@ -7,10 +7,17 @@ namespace {
 
 CTestFigures::Figures FiguresOf(const FitnessFigures &figures)
 {
-    return {true, figures.VO2PerKg, figures.ClassText, figures.FitnessClass};
+    return {true, figures.VO2PerKg, figures.ClassText, figures.FitnessClass, figures.NoEstimate};
 }
 
 } // namespace
+
+QString CTestFigures::Figures::VO2Text() const
+{
+    if (!HasEstimate)
+        return QString();
+    return NoEstimate ? NoEstimateText(*NoEstimate) : QString::number(VO2PerKg, 'f', 1);
+}
 
 const CTestFigures::Figures &CTestFigures::Of(TestKind kind, CQelBaseTest &test)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "analysis/baseanalyze.h"
 #include "register/testref.h"
 
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 class CQelBaseTest;
@@ -23,6 +25,13 @@ public:
         double VO2PerKg = 0;
         QString ClassText;
         int FitnessClass = 0;
+        // Why a test of an estimating protocol got none (out of table, no weight).
+        std::optional<NoEstimateReason> NoEstimate;
+
+        // The VO2 column: the figure, the reason there is none, or nothing for a manual test.
+        QString VO2Text() const;
+        // The figure the VO2 column sorts by; -1 without one.
+        double SortValue() const { return HasEstimate && !NoEstimate ? VO2PerKg : -1; }
     };
 
     explicit CTestFigures(CQelBDataManager &manager) : m_manager(manager) {}

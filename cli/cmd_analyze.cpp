@@ -41,10 +41,17 @@ void AddCommon(QJsonObject &out, const CQelBaseTest &test, const BaseAnalyze &an
 void AddEstimate(QJsonObject &out, int age, const BaseAnalyze &analysis)
 {
     out.insert(QStringLiteral("age"), age);
-    out.insert(QStringLiteral("vo2"), analysis.VO2);
-    out.insert(QStringLiteral("vo2PerKg"), analysis.VO2PerKg);
-    out.insert(QStringLiteral("class"), analysis.FitnessClass);
-    out.insert(QStringLiteral("className"), analysis.ClassText);
+    // A figure that cannot be estimated is null (an empty field in the text
+    // output), never a 0 that reads as a result; the l/min figure of a test
+    // without a weight stands.
+    const std::optional<NoEstimateReason> missing = analysis.NoEstimate;
+    const bool hasVO2 = !missing || *missing == NoEstimateReason::WeightMissing;
+    out.insert(QStringLiteral("vo2"), hasVO2 ? QJsonValue(analysis.VO2) : QJsonValue());
+    out.insert(QStringLiteral("vo2PerKg"), missing ? QJsonValue() : QJsonValue(analysis.VO2PerKg));
+    out.insert(QStringLiteral("class"), missing ? QJsonValue() : QJsonValue(analysis.FitnessClass));
+    out.insert(QStringLiteral("className"), missing ? QJsonValue() : QJsonValue(analysis.ClassText));
+    if (missing)
+        out.insert(QStringLiteral("noEstimate"), NoEstimateReasonText(*missing));
 }
 
 QJsonObject AnalyzeAstrand(const CQelAstrand &test, CQelBDataManager &manager)
@@ -95,7 +102,7 @@ QJsonObject AnalyzeManual(const CQelManual &test, CQelBDataManager &manager)
 const QStringList TextOrder = {
     QStringLiteral("kind"), QStringLiteral("id"), QStringLiteral("person"), QStringLiteral("sex"),
     QStringLiteral("age"), QStringLiteral("vo2"), QStringLiteral("vo2PerKg"), QStringLiteral("class"),
-    QStringLiteral("className"), QStringLiteral("hrFactor"), QStringLiteral("tableValue"),
+    QStringLiteral("className"), QStringLiteral("noEstimate"), QStringLiteral("hrFactor"), QStringLiteral("tableValue"),
     QStringLiteral("workload"), QStringLiteral("acceptedHr"), QStringLiteral("testTime"),
     QStringLiteral("maxWorkload"), QStringLiteral("energy"), QStringLiteral("workloads"),
     QStringLiteral("rates"), QStringLiteral("passed3"), QStringLiteral("maxHeartRate"),

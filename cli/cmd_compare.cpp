@@ -67,7 +67,9 @@ QJsonObject Statistics(const CComparisonData &data)
             {QStringLiteral("worstDate"), date(s.WorstDate)},
             {QStringLiteral("average"), s.Average},
             {QStringLiteral("firstDate"), date(s.FirstDate)},
-            {QStringLiteral("lastDate"), date(s.LastDate)}};
+            {QStringLiteral("lastDate"), date(s.LastDate)},
+            {QStringLiteral("leftOut"), data.LeftOutCount()},
+            {QStringLiteral("leftOutNote"), data.LeftOutText()}};
 }
 
 QJsonObject PersonReport(const CComparisonData &data)

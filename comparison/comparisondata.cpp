@@ -11,6 +11,7 @@
 #include "register/cqelperson.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -79,6 +80,7 @@ void CComparisonData::Clear()
     m_classes.clear();
     m_tests.clear();
     m_groupName.clear();
+    m_leftOut.fill(0);
     // Read once for the whole gathering: a comparison of thousands of tests
     // would otherwise read the files once per entry.
     TTestClassification::LoadTables();
@@ -90,31 +92,38 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
     // Kept as the double it is listed as, so that the per-kg figure and the
     // class match those of the test's analysis.
     double vo2 = 0;
+    std::optional<NoEstimateReason> reason;
     if (kind == TestKind::Astrand) {
         const auto &astrand = static_cast<const CQelAstrand &>(test);
         AstrandCalc calc(m_dataManager);
         calc.SetPerson(age, person.Sex, astrand.MaxHeartRate);
         calc.SetTest(astrand.Workload, astrand.AcceptedHr);
         vo2 = static_cast<double>(calc.Calculate());
+        if (!AstrandCalc::InTable(astrand.AcceptedHr))
+            reason = NoEstimateReason::HeartRateOutsideTable;
     } else {
         const auto &ymca = static_cast<const CQelYMCA &>(test);
         YMCACalc calc;
         calc.SetPerson(age, person.Sex, ymca.MaxHeartRate);
         calc.SetTest(ymca.Passed3, ymca.Workload2, ymca.Workload3, ymca.Rate1, ymca.Rate2, ymca.Rate3);
         vo2 = calc.Calculate();
+        if (vo2 < 0)
+            reason = NoEstimateReason::WorkloadOutsideTable;
     }
-    // A YMCA test whose maximal workload cannot be predicted has no place here.
-    if (vo2 == -1)
+    if (!reason && test.PersonWeight == 0)
+        reason = NoEstimateReason::WeightMissing;
+    // A test without an estimate would rank last and pull the average down:
+    // it is counted instead.
+    if (reason) {
+        ++m_leftOut[std::size_t(*reason)];
         return;
+    }
     m_names.push_back(person.FirstName + QLatin1Char(' ') + person.LastName);
     m_dates.push_back(test.Created);
     m_ages.push_back(age);
     m_sexes.push_back(person.Sex);
     m_vo2.push_back(vo2);
-    // Without a body weight there is no per-kg figure; 0 ranks it last.
-    m_vo2PerKg.push_back(test.PersonWeight == 0
-                             ? 0.0
-                             : static_cast<double>(static_cast<long double>(vo2) * 1000 / test.PersonWeight));
+    m_vo2PerKg.push_back(static_cast<double>(static_cast<long double>(vo2) * 1000 / test.PersonWeight));
     TTestClassification classification;
     classification.SetPerson(age, person.Sex);
     m_classes.push_back(classification.Classify(m_vo2PerKg.back()));
@@ -166,6 +175,31 @@ double CComparisonData::ClassLimit(int index, int k) const
     TTestClassification classification;
     classification.SetPerson(m_ages[index], m_sexes[index]);
     return classification.GetLimit(k);
+}
+
+int CComparisonData::LeftOutCount() const
+{
+    int count = 0;
+    for (int n : m_leftOut)
+        count += n;
+    return count;
+}
+
+QString CComparisonData::LeftOutText() const
+{
+    QStringList sentences;
+    for (const NoEstimateReason reason : {NoEstimateReason::HeartRateOutsideTable,
+                                          NoEstimateReason::WorkloadOutsideTable, NoEstimateReason::WeightMissing}) {
+        const int count = LeftOutCount(reason);
+        if (count == 1)
+            sentences << QCoreApplication::translate("CComparisonData", "1 test without an estimate is left out (%1)")
+                             .arg(NoEstimateReasonText(reason));
+        else if (count > 1)
+            sentences << QCoreApplication::translate("CComparisonData", "%1 tests without an estimate are left out (%2)")
+                             .arg(count)
+                             .arg(NoEstimateReasonText(reason));
+    }
+    return sentences.join(QStringLiteral("; "));
 }
 
 ComparisonStatistics CComparisonData::Statistics() const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "analysis/baseanalyze.h"
 #include "register/testref.h"
 
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -103,6 +105,14 @@ public:
     // Class limit k (0..5) for the entry's age and sex; 0 when the age cannot be classified.
     double ClassLimit(int index, int k) const;
 
+    // The tests of the kind that were gathered but have no estimate to
+    // rank (out of table, no weight): left out of every entry and figure.
+    int LeftOutCount() const;
+    int LeftOutCount(NoEstimateReason reason) const { return m_leftOut[std::size_t(reason)]; }
+    // "2 tests without an estimate are left out (heart rate outside the
+    // table)", one such sentence a reason, joined by "; "; empty when none was.
+    QString LeftOutText() const;
+
     // Removes the entries whose test the register no longer holds (another
     // program removed it, or a new test took its id); the number removed.
     int DropGone();
@@ -141,4 +151,5 @@ private:
     std::vector<int> m_classes;
     std::vector<TestRef> m_tests;
     QString m_groupName;
+    std::array<int, 3> m_leftOut{}; // by NoEstimateReason
 };

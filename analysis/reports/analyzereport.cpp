@@ -164,6 +164,7 @@ TAstrandAnalyzeReport::TAstrandAnalyzeReport(const CQelAstrand &test, const Astr
                                                        const ReportOptions &options)
     : TAnalyzeReport(tr("Åstrand"), test, options)
 {
+    const AnalysisView::Results shown = AnalysisView::AstrandResults(analysis);
     TReportBand &results = AddBand(BandKind::Child, 8 * 6 + 3);
     AddFigures(results, 2,
                {tr("Test workload [kpm/min]            = "),
@@ -176,8 +177,7 @@ TAstrandAnalyzeReport::TAstrandAnalyzeReport(const CQelAstrand &test, const Astr
                 tr("Test Classification                =")},
                {QString::number(test.Workload), AnalysisView::AstrandTestTime(test, analysis),
                 QString::number(test.AcceptedHr), QString::number(test.MaxHeartRate),
-                AnalysisView::Figure(analysis.HrFactor), AnalysisView::Figure(analysis.VO2),
-                AnalysisView::Figure(analysis.VO2PerKg), analysis.ClassText},
+                AnalysisView::Figure(analysis.HrFactor), shown.VO2, shown.VO2PerKg, shown.ClassName},
                82, true);
     TReportBand &chart = AddBand(BandKind::SubDetail, 92);
     QCustomPlot &plot = AddPlot(chart, QRectF(0, 2, BodyWidthMm(), 90));

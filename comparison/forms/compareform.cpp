@@ -268,6 +268,11 @@ QWidget *TCompareForm::CreateComparisonTab()
                 ChartScrollBar->setValue(m_first);
             });
     left->addWidget(ChartScrollBar);
+    LeftOutLabel = new QLabel(tab);
+    LeftOutLabel->setObjectName(QStringLiteral("LeftOutLabel"));
+    LeftOutLabel->setWordWrap(true);
+    LeftOutLabel->hide();
+    left->addWidget(LeftOutLabel);
     row->addLayout(left, 1);
 
     LegendGroupBox = new QGroupBox(tr("Graph Legend "), tab);
@@ -374,6 +379,8 @@ void TCompareForm::DrawChart()
         ChartScrollBar->setValue(m_first);
     }
     ComparisonChart::Draw(*AllTestsChart, view);
+    LeftOutLabel->setText(view.LeftOut);
+    LeftOutLabel->setVisible(!view.LeftOut.isEmpty());
 }
 
 void TCompareForm::FitNameColumn()

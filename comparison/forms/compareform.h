@@ -77,6 +77,7 @@ public:
     QLineEdit *WorstNumberEdit = nullptr;
     QCustomPlot *AllTestsChart = nullptr;
     QScrollBar *ChartScrollBar = nullptr;
+    QLabel *LeftOutLabel = nullptr;
     QGroupBox *LegendGroupBox = nullptr;
     QLabel *LegendLabels[LegendEntries] = {};
     QTableView *InfoStringGrid = nullptr;

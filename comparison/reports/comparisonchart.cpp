@@ -38,6 +38,7 @@ ComparisonChartView ComparisonChartView::Of(const CComparisonData &data, int sel
         view.Classes.push_back(data.EntryClass(i));
     view.Selected = std::clamp(selected, 0, std::max(0, data.Count() - 1));
     view.First = ComparisonChart::FirstInView(view.Selected, data.Count(), first);
+    view.LeftOut = data.LeftOutText();
     return view;
 }
 

@@ -20,6 +20,7 @@ struct ComparisonChartView
     std::vector<int> Classes;   // fitness class of each entry
     int Selected = 0;           // 0-based entry with the marker
     int First = 0;              // 0-based first entry in view
+    QString LeftOut;            // the tests without an estimate that are not drawn; empty when none
 
     static ComparisonChartView Of(const CComparisonData &data, int selected, int first);
 };

@@ -102,6 +102,10 @@ public:
             band.AddLabel(0, y, LoadStr(Str::TestsShownOfCount).arg(view.Chart.First + 1).arg(last).arg(count)).SetFont(Arial(8));
             y += 4;
         }
+        if (!view.Chart.LeftOut.isEmpty()) {
+            band.AddLabel(0, y, view.Chart.LeftOut).SetFont(Arial(8));
+            y += 4;
+        }
         return y + 2;
     }
 

@@ -120,6 +120,7 @@ private slots:
 
     void astrandWindowShowsTheAnalysis();
     void astrandWithoutWorkloadOrRecording();
+    void astrandOutsideTheTableShowsNoClass();
     void astrandExportsTheChosenRange();
     void exportDialogRunsTheFileDialog();
     void ymcaWindowWithAndWithoutThirdStage();
@@ -202,6 +203,17 @@ void AnalysisWindowsTest::astrandWithoutWorkloadOrRecording()
     QCOMPARE(w->TestTimeEdit->text(), QStringLiteral("MANUAL"));
     QVERIFY(!AnalysisCharts::FindGraph(w->AnalyzeChart, QStringLiteral("Workload")));
     QVERIFY(w->HrDropEdit->isHidden()); // no samples to take a drop from
+}
+
+void AnalysisWindowsTest::astrandOutsideTheTableShowsNoClass()
+{
+    CQelAstrand &test = AddAstrand({}, {}, 0);
+    test.AcceptedHr = 175;
+    auto *w = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand);
+    QVERIFY(w);
+    QCOMPARE(w->VO2Edit->text(), QString());
+    QCOMPARE(w->VO2PerKgEdit->text(), QString());
+    QCOMPARE(w->ClassEdit->text(), QStringLiteral("results out of table"));
 }
 
 void AnalysisWindowsTest::astrandExportsTheChosenRange()
@@ -309,8 +321,8 @@ void AnalysisWindowsTest::ymcaWindowWithAndWithoutThirdStage()
         QCOMPARE(w->HeartRate2Edit->text(), QStringLiteral("120"));
         QCOMPARE(w->Workload3Edit->text(), passed3 ? QStringLiteral("600") : QString());
         QCOMPARE(w->HeartRate3Edit->text(), passed3 ? QStringLiteral("135") : QString());
-        QCOMPARE(w->VO2Edit->text(), expected.VO2 == 0 ? QString() : QString::number(expected.VO2, 'f', 2));
-        QCOMPARE(w->ClassEdit->text(), expected.VO2 == 0 ? QStringLiteral("results out of table") : expected.ClassText);
+        QCOMPARE(w->VO2Edit->text(), expected.HasEstimate() ? QString::number(expected.VO2, 'f', 2) : QString());
+        QCOMPARE(w->ClassEdit->text(), expected.HasEstimate() ? expected.ClassText : QStringLiteral("results out of table"));
         QCOMPARE(w->DayEdit->text(), QStringLiteral("15"));
         QCOMPARE(w->MonthEdit->text(), QStringLiteral("6"));
         QCOMPARE(GraphPoints(w->AnalyzeChart, QStringLiteral("Measurement Points")), passed3 ? 3 : 2);

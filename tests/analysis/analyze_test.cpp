@@ -2,6 +2,7 @@
 
 #include "base/qeldate.h"
 
+#include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
 #include "analysis/manualanalyze.h"
 #include "analysis/ymcaanalyze.h"
@@ -87,24 +88,66 @@ TEST_F(Analyze, AstrandTestTimeOnlyForRecordingsOfTwoSamples)
     }
 }
 
-TEST_F(Analyze, AstrandWithoutEstimateOrWeight)
+TEST_F(Analyze, AstrandAgeOutsideTheBandsCannotBeClassified)
 {
-    // 117 bpm lies below the table: 0, classified from 0
-    const AstrandAnalyze low(AddAstrand(*man, Day(2010, 7, 1), 80, 195, 900, 117), *manager);
-    EXPECT_EQ(low.VO2, 0);
-    EXPECT_EQ(low.VO2PerKg, 0);
-    EXPECT_EQ(low.ClassText, QStringLiteral("very poor"));
-
-    const AstrandAnalyze noWeight(AddAstrand(*man, Day(2010, 7, 2), 0, 195, 1200, 150), *manager);
-    EXPECT_NEAR(noWeight.VO2, 4.3, 1e-6);
-    EXPECT_EQ(noWeight.VO2PerKg, 0);
-
     // A test on the day of birth gives the age 99, which cannot be classified.
     const AstrandAnalyze unborn(AddAstrand(*man, man->DateOfBirth + 0.5, 80, 195, 1200, 150), *manager);
     EXPECT_EQ(unborn.Age, 99);
+    EXPECT_TRUE(unborn.HasEstimate());
     EXPECT_EQ(unborn.FitnessClass, 0);
     EXPECT_EQ(unborn.ClassText, QStringLiteral("can't classify"));
     EXPECT_EQ(unborn.ClassColour, 0x800080u);
+}
+
+// Figures off the tables, or no weight to divide by, are no estimate: no
+// class (neither "very poor" nor "can't classify") and the reason instead.
+TEST_F(Analyze, TestsWithoutAnEstimateGetNoClass)
+{
+    const auto astrand = [this](double weight, int rate) -> FitnessFigures {
+        return AstrandAnalyze(AddAstrand(*man, Day(2010, 7, 1), weight, 195, 1200, rate), *manager);
+    };
+    const auto ymca = [this](double created, double weight, const YmcaStages &stages) -> FitnessFigures {
+        return YmcaAnalyze(AddYMCA(*man, created, weight, 190, stages), *manager);
+    };
+    const QString outOfTable = QStringLiteral("results out of table");
+    const struct
+    {
+        const char *what;
+        FitnessFigures figures;
+        NoEstimateReason reason;
+        QString vo2, className; // as the analysis window shows them
+    } cases[] = {
+        {"Astrand 175 bpm", astrand(80, 175), NoEstimateReason::HeartRateOutsideTable, QString(), outOfTable},
+        {"Astrand 117 bpm", astrand(80, 117), NoEstimateReason::HeartRateOutsideTable, QString(), outOfTable},
+        {"Astrand weight 0", astrand(0, 150), NoEstimateReason::WeightMissing, QStringLiteral("4.30"),
+         QStringLiteral("weight missing")},
+        // 30 years: 900 kpm/min at 125 bpm and 1200 at 140 reach 190 bpm at 2200.
+        {"YMCA beyond the table", ymca(Day(2000, 7, 1), 80, {true, 900, 1200, 110, 125, 140}),
+         NoEstimateReason::WorkloadOutsideTable, QString(), outOfTable},
+        {"YMCA without a line", ymca(Day(2010, 6, 16), 70, {true, 600, 600, 110, 120, 140}),
+         NoEstimateReason::WorkloadOutsideTable, QString(), outOfTable},
+        {"YMCA weight 0", ymca(Day(2010, 6, 16), 0, {false, 620, 0, 120, 140, 0}), NoEstimateReason::WeightMissing,
+         QStringLiteral("3.34"), QStringLiteral("weight missing")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.figures.NoEstimate.has_value());
+        EXPECT_EQ(*c.figures.NoEstimate, c.reason);
+        EXPECT_EQ(c.figures.VO2PerKg, 0);
+        EXPECT_EQ(c.figures.FitnessClass, NoFitnessClass);
+        EXPECT_TRUE(c.figures.ClassText.isEmpty());
+        const AnalysisView::Results shown = AnalysisView::EstimateResults(c.figures);
+        EXPECT_EQ(shown.VO2, c.vo2);
+        EXPECT_TRUE(shown.VO2PerKg.isEmpty());
+        EXPECT_EQ(shown.ClassName, c.className);
+        EXPECT_FALSE(shown.HasColour);
+    }
+
+    // The list figures come the same way as the analysis's.
+    CQelAstrand &high = AddAstrand(*man, Day(2010, 7, 3), 80, 195, 1200, 175);
+    EXPECT_EQ(AstrandAnalyze::Figures(high, *manager).NoEstimate, NoEstimateReason::HeartRateOutsideTable);
+    CQelYMCA &beyond = AddYMCA(*man, Day(2000, 7, 2), 80, 190, {true, 900, 1200, 110, 125, 140});
+    EXPECT_EQ(YmcaAnalyze::Figures(beyond).NoEstimate, NoEstimateReason::WorkloadOutsideTable);
 }
 
 TEST_F(Analyze, PerKgFigureComesFromTheStoredLitresPerMinute)
@@ -146,16 +189,13 @@ TEST_F(Analyze, YmcaWorkedExampleAndFirstStage)
     EXPECT_EQ(c.MaxWorkload, 750);
 }
 
-TEST_F(Analyze, YmcaWithoutLineShowsZeroButKeepsItsClass)
+TEST_F(Analyze, YmcaWithoutLineHasNoWorkloadOrEnergy)
 {
     CQelYMCA &test = AddYMCA(*man, Day(2010, 6, 16), 70, 190, {true, 600, 600, 110, 120, 140});
     const YmcaAnalyze a(test, *manager);
     EXPECT_EQ(a.VO2, 0);
-    EXPECT_EQ(a.VO2PerKg, 0);
     EXPECT_EQ(a.MaxWorkload, -1);
     EXPECT_EQ(a.Energy, -1);
-    // classified from the negative value per kg
-    EXPECT_EQ(a.ClassText, QStringLiteral("very poor"));
 }
 
 // A register written by something else can hold any numbers: the analyses

@@ -351,7 +351,7 @@ TEST_F(Export, YmcaResultsAndLine)
 {
     CQelYMCA &test = AddYMCA(*person, QelDate::Encode(2024, 3, 5), 80, 190, {true, 450, 600, 110, 125, 140});
     YmcaAnalyze analysis(test, *manager);
-    analysis.VO2 = 0;
+    analysis.NoEstimate = NoEstimateReason::WorkloadOutsideTable;
     EXPECT_EQ(AnalysisView::YmcaResults(analysis).ClassName, QStringLiteral("results out of table"));
     EXPECT_TRUE(AnalysisView::YmcaResults(analysis).VO2.isEmpty());
     const struct

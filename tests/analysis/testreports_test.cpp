@@ -210,6 +210,25 @@ TEST_F(TestReportsTest, AstrandReportPrintsThePersonTheTestAndTheResultsOnOnePor
     EXPECT_GT(redRows, 3) << "no heart rate line in the lower half of the page";
 }
 
+// A test the table cannot estimate prints why in place of its class, and
+// no figure that would read as a result.
+TEST_F(TestReportsTest, AstrandReportWithoutAnEstimatePrintsWhyAndNoClass)
+{
+    CQelAstrand &beyond = Astrand(0, {});
+    beyond.AcceptedHr = 175;
+    const QString outside = PdfProbe::Pages(Pdf(beyond, TestKind::Astrand, Options())).value(0);
+    EXPECT_EQ(ValueAfter(outside, QStringLiteral("Test Classification")), QStringLiteral("results out of table"));
+    EXPECT_FALSE(outside.contains(QStringLiteral("very poor")));
+    EXPECT_FALSE(outside.contains(QStringLiteral("0.00")));
+
+    beyond.AcceptedHr = 140;
+    beyond.PersonWeight = 0;
+    const QString noWeight = PdfProbe::Pages(Pdf(beyond, TestKind::Astrand, Options())).value(0);
+    EXPECT_EQ(ValueAfter(noWeight, QStringLiteral("Test Classification")), QStringLiteral("weight missing"));
+    EXPECT_EQ(ValueAfter(noWeight, QStringLiteral("Maximal O2 Uptake [l/min]")),
+              AnalysisView::Figure(AstrandAnalyze(beyond, *manager).VO2));
+}
+
 TEST_F(TestReportsTest, ImperialUnitsPrintPoundsAndFeetAndInches)
 {
     const CQelAstrand &test = Astrand(1, Recording(60));

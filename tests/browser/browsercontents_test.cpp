@@ -220,6 +220,37 @@ TEST_F(BrowserContentsTest, AddedColumnsShowAndSortByValue)
     EXPECT_EQ(ChildTexts(1, 4), QStringList{QString()});
 }
 
+// A test without an estimate says why in the VO2 column, has no class and
+// sorts as the lowest figure, as a manual test does.
+TEST_F(BrowserContentsTest, TestWithoutAnEstimateShowsWhyAndNoClass)
+{
+    CQelGroup &group = R::AddGroup(*manager, QStringLiteral("Runners"));
+    CQelPerson &erik = R::AddPerson(*manager, group, QStringLiteral("Ek"), QStringLiteral("Erik"), [](CQelPerson &p) {
+        p.Sex = QStringLiteral("M");
+        p.DateOfBirth = QelDate::FromDate(QDate(1970, 6, 15));
+    });
+    const auto astrand = [&](int day, double weight, int rate) {
+        R::AddAstrand(*manager, erik,
+                      R::AstrandFigures{.created = QelDate::Encode(2010, 6, day, 12), .weight = weight, .maxHr = 195,
+                                        .workload = 1200, .acceptedHr = rate});
+    };
+    astrand(16, 80, 175); // beyond the table
+    astrand(17, 80, 150); // 53.75
+    astrand(18, 0, 150);  // no weight
+    // 30 years: 900 kpm/min at 125 bpm and 1200 at 140 reach 190 bpm at 2200.
+    R::AddYMCA(*manager, erik,
+               R::YmcaFigures{.created = QelDate::Encode(2000, 7, 1), .weight = 80, .maxHr = 190, .passed3 = true,
+                .workload2 = 900, .workload3 = 1200, .rate1 = 110, .rate2 = 125, .rate3 = 140});
+
+    contents->ShowPerson(erik, 0);
+    const QString outOfTable = QStringLiteral("out of table");
+    contents->HeaderClick(4); // highest first
+    EXPECT_EQ(ChildTexts(0, 4), (QStringList{QStringLiteral("53.8"), QStringLiteral("weight missing"), outOfTable}));
+    EXPECT_EQ(ChildTexts(0, 5), (QStringList{QStringLiteral("excellent"), QString(), QString()}));
+    EXPECT_EQ(ChildTexts(1, 4), QStringList{outOfTable});
+    EXPECT_EQ(ChildTexts(1, 5), QStringList{QString()});
+}
+
 // The person level lists the tests and their VO2 max and class from the
 // stored columns: no recording is read, and the figures are the analyses'.
 TEST_F(BrowserContentsTest, PersonLevelReadsNoRecording)

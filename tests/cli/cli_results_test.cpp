@@ -100,35 +100,52 @@ protected:
 TEST_F(CliResults, AnalyzeGivesTheFiguresOfEachKindOfTest)
 {
     const QString astrand = QStringLiteral("astrand");
+    const QJsonValue none; // a figure that cannot be estimated is null, not 0
     struct Case
     {
         const char *person, *name;
         int age;
-        double vo2, vo2PerKg, hrFactor, tableValue;
-        int cls;
-        const char *className;
+        QJsonValue vo2, vo2PerKg;
+        double hrFactor, tableValue;
+        QJsonValue cls, className, noEstimate;
         QJsonValue testTime;
     };
+    const QString manual = QStringLiteral("MANUAL");
     const Case cases[] = {
-        {"erik", "a1", 40, 4.3, 53.75, 1.0, 4.3, 7, "excellent", 6.3},
-        {"erik", "a2", 39, 1.13 * 2.3, 1.13 * 2.3 * 1000 / 80, 1.13, 2.3, 3, "fair", QStringLiteral("MANUAL")},
-        {"erik", "a3", 40, 0, 0, 1.0, 0, 1, "very poor", QStringLiteral("MANUAL")},
-        {"lo", "l1", 20, 2.5, 2500.0 / 60, 1.0, 2.5, 5, "good", QStringLiteral("MANUAL")},
-        {"lo", "l2", 21, 3.5, 3500.0 / 60, 1.0, 3.5, 7, "excellent", QStringLiteral("MANUAL")},
-        {"lo", "l3", 22, 3.5, 0, 1.0, 3.5, 1, "very poor", QStringLiteral("MANUAL")},
+        {"erik", "a1", 40, 4.3, 53.75, 1.0, 4.3, 7, QStringLiteral("excellent"), none, 6.3},
+        {"erik", "a2", 39, 1.13 * 2.3, 1.13 * 2.3 * 1000 / 80, 1.13, 2.3, 3, QStringLiteral("fair"), none, manual},
+        {"erik", "a3", 40, none, none, 1.0, 0, none, none, QStringLiteral("heart rate outside the table"), manual},
+        {"lo", "l1", 20, 2.5, 2500.0 / 60, 1.0, 2.5, 5, QStringLiteral("good"), none, manual},
+        {"lo", "l2", 21, 3.5, 3500.0 / 60, 1.0, 3.5, 7, QStringLiteral("excellent"), none, manual},
+        {"lo", "l3", 22, 3.5, none, 1.0, 3.5, none, none, QStringLiteral("weight missing"), manual},
+    };
+    const auto expectFigure = [](const QJsonValue &actual, const QJsonValue &expected, double tolerance) {
+        ASSERT_EQ(actual.isNull(), expected.isNull());
+        if (!expected.isNull()) {
+            EXPECT_NEAR(actual.toDouble(), expected.toDouble(), tolerance);
+        }
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QJsonObject a = Analyze(QLatin1String(c.person) == QLatin1String("erik") ? erikId : loId, astrand, c.name);
         EXPECT_EQ(a[QStringLiteral("age")].toInt(), c.age);
-        EXPECT_NEAR(a[QStringLiteral("vo2")].toDouble(), c.vo2, 1e-5);
-        EXPECT_NEAR(a[QStringLiteral("vo2PerKg")].toDouble(), c.vo2PerKg, 1e-4);
+        expectFigure(a[QStringLiteral("vo2")], c.vo2, 1e-5);
+        expectFigure(a[QStringLiteral("vo2PerKg")], c.vo2PerKg, 1e-4);
         EXPECT_NEAR(a[QStringLiteral("hrFactor")].toDouble(), c.hrFactor, 1e-6);
         EXPECT_NEAR(a[QStringLiteral("tableValue")].toDouble(), c.tableValue, 1e-6);
-        EXPECT_EQ(a[QStringLiteral("class")].toInt(), c.cls);
-        EXPECT_EQ(a[QStringLiteral("className")].toString(), QLatin1String(c.className));
+        EXPECT_EQ(a[QStringLiteral("class")], c.cls);
+        EXPECT_EQ(a[QStringLiteral("className")], c.className);
+        // Undefined (no key) for a test with an estimate.
+        EXPECT_EQ(a[QStringLiteral("noEstimate")].toString(), c.noEstimate.toString());
         EXPECT_EQ(a[QStringLiteral("testTime")], c.testTime);
     }
+
+    // The text output leaves a figure that cannot be estimated empty.
+    const Run text = Cli({QStringLiteral("analyze"), QStringLiteral("--kind"), astrand, QStringLiteral("--id"),
+                          TestId(erikId, astrand, QStringLiteral("a3"))});
+    const QList<QByteArray> lines = text.out.split('\n');
+    for (const char *key : {"vo2", "vo2PerKg", "class"})
+        EXPECT_TRUE(lines.contains(QByteArray(key) + '\t')) << key << '\n' << text.out.toStdString();
 
     // The single-precision steps of the YMCA line, digit for digit.
     const struct
@@ -208,18 +225,22 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
 {
     const QJsonObject person = Compare({QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--person"), erikId});
     const QJsonArray entries = person[QStringLiteral("entries")].toArray();
-    ASSERT_EQ(entries.size(), 3);
+    // a3 lies beyond the table: it is counted, not compared.
+    ASSERT_EQ(entries.size(), 2);
     // Whole years by month and day: 40 on the birthday itself.
     for (const QJsonValue &e : entries)
         EXPECT_EQ(e[QStringLiteral("age")].toInt(), 40);
     EXPECT_EQ(entries[0][QStringLiteral("date")].toString(), QStringLiteral("16.6.2010  10:00:00"));
     const QJsonObject stats = person[QStringLiteral("statistics")].toObject();
-    EXPECT_EQ(stats[QStringLiteral("count")].toInt(), 3);
+    EXPECT_EQ(stats[QStringLiteral("count")].toInt(), 2);
     EXPECT_EQ(stats[QStringLiteral("bestPosition")].toInt(), 1);
-    EXPECT_EQ(stats[QStringLiteral("worstPosition")].toInt(), 3);
-    EXPECT_NEAR(stats[QStringLiteral("average")].toDouble(), (53.75 + 1.13 * 2.3 * 1000 / 80) / 3, 1e-4);
+    EXPECT_EQ(stats[QStringLiteral("worstPosition")].toInt(), 2);
+    EXPECT_NEAR(stats[QStringLiteral("average")].toDouble(), (53.75 + 1.13 * 2.3 * 1000 / 80) / 2, 1e-4);
     EXPECT_EQ(stats[QStringLiteral("firstDate")].toString(), QStringLiteral("15.6.2010  10:00:00"));
-    EXPECT_EQ(stats[QStringLiteral("lastDate")].toString(), QStringLiteral("1.7.2010  10:00:00"));
+    EXPECT_EQ(stats[QStringLiteral("lastDate")].toString(), QStringLiteral("16.6.2010  10:00:00"));
+    EXPECT_EQ(stats[QStringLiteral("leftOut")].toInt(), 1);
+    EXPECT_EQ(stats[QStringLiteral("leftOutNote")].toString(),
+              QStringLiteral("1 test without an estimate is left out (heart rate outside the table)"));
     EXPECT_EQ(person[QStringLiteral("report")][QStringLiteral("best")][QStringLiteral("text")].toString(),
               QStringLiteral("4.30 VO2 [l/min]  -  53.75 VO2 [ml/kg/min]"));
 
@@ -230,9 +251,9 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
         QStringList names;
         QList<double> vo2;
     } reductions[] = {
-        {"", {"Erik Berg", "Erik Berg", "Erik Berg", "Lo Ek", "Lo Ek", "Lo Ek"}, {4.3, 1.13 * 2.3, 0, 2.5, 3.5, 3.5}},
+        {"", {"Erik Berg", "Erik Berg", "Lo Ek", "Lo Ek"}, {4.3, 1.13 * 2.3, 2.5, 3.5}},
         {"--best", {"Erik Berg", "Lo Ek"}, {4.3, 3.5}},
-        {"--worst", {"Erik Berg", "Lo Ek"}, {0, 2.5}},
+        {"--worst", {"Erik Berg", "Lo Ek"}, {1.13 * 2.3, 2.5}},
     };
     for (const auto &c : reductions) {
         SCOPED_TRACE(c.option);

@@ -71,34 +71,82 @@ TEST(ComparisonAge, CompletedYearsByMonthAndDay)
 TEST_F(Comparison, OnePersonsAstrandTestsInStoredOrderWithStatistics)
 {
     Astrand(*erik, Day(2010, 1, 10, 10, 5, 3), 80, 1200);   // 4.3 l/min, 53.75
-    Astrand(*erik, Day(2010, 3, 1), 80, 900, 117);           // below the table: 0
+    Astrand(*erik, Day(2010, 3, 1), 80, 900, 117);           // below the table: left out
     Astrand(*erik, Day(2009, 12, 1), 60, 900);               // 3.2 l/min, 53.33
-    Astrand(*erik, Day(2010, 2, 1), 80, 1200, 100);          // 0 again: the first 0 stays the worst
+    Astrand(*erik, Day(2010, 2, 1), 60, 900);                // 53.33 again: the first stays the worst
     CComparisonData data(*manager);
 
     ASSERT_TRUE(data.CollectPerson(cmpAstrand, *erik));
-    EXPECT_EQ(data.Names(), std::vector<QString>(4, QStringLiteral("Erik Berg")));
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 0, 3.2, 0}));
-    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.75, 0, 53.33, 0}));
-    EXPECT_EQ(data.Ages(), (std::vector<int32_t>{39, 39, 39, 39}));
-    EXPECT_EQ(data.Sexes(), std::vector<QString>(4, QStringLiteral("M")));
+    EXPECT_EQ(data.Names(), std::vector<QString>(3, QStringLiteral("Erik Berg")));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 3.2, 3.2}));
+    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.75, 53.33, 53.33}));
+    EXPECT_EQ(data.Ages(), (std::vector<int32_t>{39, 39, 39}));
+    EXPECT_EQ(data.Sexes(), std::vector<QString>(3, QStringLiteral("M")));
     EXPECT_EQ(data.Dates()[0], Day(2010, 1, 10, 10, 5, 3));
 
     const ComparisonStatistics s = data.Statistics();
-    EXPECT_EQ(s.Count, 4);
+    EXPECT_EQ(s.Count, 3);
     EXPECT_EQ(s.BestPosition, 1);
     EXPECT_DOUBLE_EQ(s.Best, data.VO2PerKgValues()[0]);
     EXPECT_EQ(s.BestDate, Day(2010, 1, 10, 10, 5, 3));
     EXPECT_EQ(s.WorstPosition, 2);
-    EXPECT_EQ(s.Worst, 0);
-    EXPECT_EQ(s.WorstDate, Day(2010, 3, 1));
-    EXPECT_NEAR(s.Average, (4300.0 / 80 + 3200.0 / 60) / 4, 1e-4);
+    EXPECT_NEAR(s.Worst, 3200.0 / 60, 1e-4);
+    EXPECT_EQ(s.WorstDate, Day(2009, 12, 1));
+    EXPECT_NEAR(s.Average, (4300.0 / 80 + 2 * 3200.0 / 60) / 3, 1e-4);
     EXPECT_EQ(s.FirstDate, Day(2009, 12, 1));
-    EXPECT_EQ(s.LastDate, Day(2010, 3, 1));
+    EXPECT_EQ(s.LastDate, Day(2010, 2, 1));
 
-    ASSERT_EQ(data.PersonReportRows().size(), 4u);
+    ASSERT_EQ(data.PersonReportRows().size(), 3u);
     EXPECT_EQ(data.PersonReportRows()[0].DateText, QStringLiteral("10.01.2010  10:05:03"));
     EXPECT_EQ(data.ReportRows()[2].Name, QStringLiteral("Erik Berg"));
+}
+
+// A test without an estimate would rank last with 0 and pull the average
+// down: it is left out of every entry and figure, and counted by reason.
+TEST_F(Comparison, TestsWithoutAnEstimateAreCountedNotCompared)
+{
+    CQelPerson &olle = Man("Olle", "Ek");
+    Astrand(*erik, Day(2010, 1, 10), 80, 1200);     // 53.75
+    Astrand(*erik, Day(2010, 2, 10), 80, 1200, 175); // beyond the table
+    Astrand(olle, Day(2010, 1, 11), 60, 900);       // 53.33
+    Astrand(olle, Day(2010, 2, 11), 0, 900);        // no weight
+    Astrand(olle, Day(2010, 3, 11), 80, 900, 171);  // beyond the table
+    CComparisonData data(*manager);
+
+    ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    EXPECT_EQ(data.Count(), 2);
+    EXPECT_EQ(data.Dates(), (std::vector<double>{Day(2010, 1, 10), Day(2010, 1, 11)}));
+    EXPECT_EQ(data.LeftOutCount(), 3);
+    EXPECT_EQ(data.LeftOutCount(NoEstimateReason::HeartRateOutsideTable), 2);
+    EXPECT_EQ(data.LeftOutCount(NoEstimateReason::WeightMissing), 1);
+    EXPECT_EQ(data.LeftOutText(),
+              QStringLiteral("2 tests without an estimate are left out (heart rate outside the table); "
+                             "1 test without an estimate is left out (weight missing)"));
+    const ComparisonStatistics s = data.Statistics();
+    // With the three as 0 the average would be 21.42.
+    EXPECT_NEAR(s.Average, (4300.0 / 80 + 3200.0 / 60) / 2, 1e-4);
+    EXPECT_NEAR(s.Worst, 3200.0 / 60, 1e-4);
+    EXPECT_EQ(s.LastDate, Day(2010, 1, 11));
+    for (int i = 0; i < data.Count(); ++i)
+        EXPECT_GT(data.EntryClass(i), 1) << i;
+
+    // Keeping each person's worst keeps to the estimated tests; the count stays.
+    data.KeepPersonsWorst();
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 3.2}));
+    EXPECT_EQ(data.LeftOutCount(), 3);
+
+    // 30 years: 900 kpm/min at 125 bpm and 1200 at 140 reach 190 bpm at 2200.
+    AddYMCA(*erik, Day(2000, 7, 1), 80, 190, {true, 900, 1200, 110, 125, 140});
+    AddYMCA(*erik, Day(2010, 2, 1), 70, 190, {false, 620, 0, 120, 140, 0}); // 3.34 l/min
+    ASSERT_TRUE(data.CollectPerson(cmpYMCA, *erik));
+    EXPECT_EQ(data.Count(), 1);
+    EXPECT_EQ(data.LeftOutText(),
+              QStringLiteral("1 test without an estimate is left out (maximal workload outside the table)"));
+
+    // Every gathering counts afresh.
+    ASSERT_TRUE(data.CollectPerson(cmpAstrand, olle));
+    EXPECT_EQ(data.LeftOutCount(), 2);
+    EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
 TEST_F(Comparison, YmcaTestsWithoutEstimateAreLeftOutAndOtherKindsGatherNothing)
@@ -107,6 +155,7 @@ TEST_F(Comparison, YmcaTestsWithoutEstimateAreLeftOutAndOtherKindsGatherNothing)
     CComparisonData data(*manager);
     EXPECT_FALSE(data.CollectPerson(cmpYMCA, *erik));
     EXPECT_EQ(data.Count(), 0);
+    EXPECT_EQ(data.LeftOutCount(NoEstimateReason::WorkloadOutsideTable), 1);
 
     AddYMCA(*erik, Day(2010, 2, 1), 70, 190, {false, 620, 0, 120, 140, 0}); // 3.34 l/min
     ASSERT_TRUE(data.CollectPerson(cmpYMCA, *erik));

@@ -237,6 +237,42 @@ TEST_F(ComparisonWindows, PersonComparisonFromItsMenuPrintsThroughTheMainWindow)
     Command(*main, "print")->trigger(); // nothing left to print
 }
 
+// Tests beyond the table are not ranked: the window and its report say how
+// many were left out and why.
+TEST_F(ComparisonWindows, TestsWithoutAnEstimateAreLeftOutWithANote)
+{
+    {
+        const auto manager = TestRegister::Create(RegisterPath());
+        CQelGroup &runners = TestRegister::AddGroup(*manager, QStringLiteral("Runners"));
+        CQelPerson &erik = Man(*manager, runners, "Erik", "Berg", 1970);
+        Astrand(*manager, erik, Day(2010, 1, 10), 80, 1200); // 53.75
+        Astrand(*manager, erik, Day(2010, 2, 10), 80, 900);  // 40.00
+        for (const double created : {Day(2010, 3, 10), Day(2010, 4, 10)})
+            TestRegister::AddAstrand(*manager, erik, {created, 80, 195, 900, 175});
+    }
+    StartMainWindow();
+    TCompareForm *form = OpenFromMenu(Tree()->PersonNode(1), QStringLiteral("Astrand Tests - 4"));
+    ASSERT_TRUE(form);
+    const QString note = QStringLiteral("2 tests without an estimate are left out (heart rate outside the table)");
+    EXPECT_EQ(Column(form, 4), (QStringList{"53.75", "40.00"}));
+    EXPECT_EQ(form->HowManyEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->AverageEdit->text(), QStringLiteral("46.88"));
+    EXPECT_EQ(form->WorstResultEdit->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(form->LeftOutLabel->text(), note);
+    EXPECT_FALSE(form->LeftOutLabel->isHidden());
+    int points = 0;
+    for (int g = 0; g < 8; ++g)
+        points += form->AllTestsChart->graph(g)->dataCount();
+    EXPECT_EQ(points, 2);
+
+    const std::unique_ptr<TBandReport> report = form->MakeReport();
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(report->SaveToPdf(Pdf("leftout.pdf")));
+    const QString text = PdfText(Pdf("leftout.pdf"));
+    for (const QString &expected : {QStringLiteral("Person Average: 3.75 VO2 [l/min] - 46.88 VO2 [ml/kg/min]"), note})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+}
+
 TEST_F(ComparisonWindows, RemovingEntriesStopsAtTheLastOne)
 {
     FillRegister();
