@@ -43,13 +43,15 @@ struct PersonComparisonData
     double VO2PerKg;
 };
 
-// One row of the group and container reports.
+// One row of the group and container reports. The person's ID tells
+// persons of the same name apart.
 struct ComparisonData
 {
     QString Name;
     QString DateText;
     double VO2;
     double VO2PerKg;
+    int64_t PersonId = -1;
 };
 
 // The statistics a comparison window shows. Positions are 1-based; with no
@@ -85,6 +87,9 @@ public:
     bool CollectContainer(TCompareKind kind, const QList<TestRef> &container);
 
     int Count() const { return int(m_names.size()); }
+    // "First Last"; where persons of the same name are compared, followed by
+    // the birth date ("Anna Virtanen (12.3.1980)"), and by the ID as well
+    // when that is shared too.
     const std::vector<QString> &Names() const { return m_names; }
     const std::vector<double> &Dates() const { return m_dates; }
     const std::vector<double> &VO2Values() const { return m_vo2; }
@@ -111,7 +116,7 @@ public:
 
     // Refuses (with a message) to empty the list; false when nothing was removed.
     bool RemoveEntry(int position);
-    // Keeps one entry per run of equal names: the highest (lowest) l/min.
+    // Keeps one entry per run of one person's entries: the highest (lowest) l/min.
     void KeepPersonsBest();
     void KeepPersonsWorst();
 
@@ -127,6 +132,8 @@ private:
     void Clear();
     void AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test);
     void AddPersonTests(TCompareKind kind, CQelPerson &person);
+    // Adds the birth date to the names that more than one person carries.
+    void NameNamesakes();
     // Rebuilds the lists from the given entries, in that order.
     void Keep(const std::vector<int> &indices);
     void KeepPerPerson(bool best);

@@ -6,6 +6,7 @@
 #include "analysis/classification.h"
 #include "base/stringtable.h"
 #include "comparison/comparisondata.h"
+#include "comparison/comparisonreportdata.h"
 
 #include <cmath>
 
@@ -37,10 +38,10 @@ protected:
         return AddAstrand(p, created, weight, MaxHr, workload, hr);
     }
 
-    CQelPerson &Man(const char *first, const char *last)
+    CQelPerson &Man(const char *first, const char *last, double birth = Day(1980, 1, 1))
     {
         return R::AddPerson(*manager, *group, QString::fromLatin1(last), QString::fromLatin1(first),
-                            R::SexAndBirth(QStringLiteral("M"), Day(1980, 1, 1)));
+                            R::SexAndBirth(QStringLiteral("M"), birth));
     }
 
     static std::vector<double> Rounded(const std::vector<double> &values)
@@ -206,11 +207,12 @@ TEST_F(Comparison, RemovalKeepsOrderAndNeverEmptiesTheList)
     EXPECT_EQ(ui.Messages()[0].icon, UserInterface::Icon::Error);
 }
 
-TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
+TEST_F(Comparison, NamesakesStayApartAndCarryTheirBirthDate)
 {
-    // Group order: Erik Berg, Bo Ek, Bo Ek (a namesake right after), Al Ny, Bo Ek (apart)
+    // Group order: Erik Berg, Bo Ek, Bo Ek (a namesake right after), Al Ny,
+    // Bo Ek (apart, born the same day as the first).
     CQelPerson &bo1 = Man("Bo", "Ek");
-    CQelPerson &bo2 = Man("Bo", "Ek");
+    CQelPerson &bo2 = Man("Bo", "Ek", Day(1985, 3, 12));
     CQelPerson &al = Man("Al", "Ny");
     CQelPerson &bo3 = Man("Bo", "Ek");
     Astrand(*erik, Day(2010, 1, 1), 80, 900);
@@ -223,14 +225,26 @@ TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
     CComparisonData data(*manager);
 
     ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    const QString bo1Name = QStringLiteral("Bo Ek (1.1.1980, ID %1)").arg(bo1.ID);
+    const QString bo2Name = QStringLiteral("Bo Ek (12.3.1985)");
+    const QString bo3Name = QStringLiteral("Bo Ek (1.1.1980, ID %1)").arg(bo3.ID);
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), bo1Name, bo1Name, bo2Name,
+                                                  QStringLiteral("Al Ny"), QStringLiteral("Al Ny"), bo3Name}));
+
+    // Every person ranked, with their own best test.
+    const GroupReportSummary summary = SummarizeGroupReport(data.ReportRows(), bo2Name);
+    EXPECT_EQ(summary.Ranking.size(), 5u);
+    EXPECT_EQ(std::round(summary.PersonBest.VO2 * 100) / 100, 2.3);
+    EXPECT_EQ(summary.Ranking.front().Name, bo1Name);
+
     data.KeepPersonsBest();
-    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), QStringLiteral("Bo Ek"),
-                                                  QStringLiteral("Al Ny"), QStringLiteral("Bo Ek")}));
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), bo1Name, bo2Name,
+                                                  QStringLiteral("Al Ny"), bo3Name}));
     // by l/min: bo1's 4.3 although its ml/kg/min is the lower one
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 2.3, 3.2}));
-    EXPECT_EQ(data.Dates()[2], Day(2010, 1, 1));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 2.3, 2.3, 3.2}));
+    EXPECT_EQ(data.Dates()[3], Day(2010, 1, 1));
     EXPECT_EQ(Rounded(data.VO2PerKgValues())[1], 43.0);
-    EXPECT_EQ(data.Ages().size(), 4u);
+    EXPECT_EQ(data.Ages().size(), 5u);
 
     const std::vector<double> kept = data.VO2Values();
     data.KeepPersonsWorst();
@@ -238,9 +252,10 @@ TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
 
     ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
     data.KeepPersonsWorst();
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 2.3, 2.3, 3.2}));
-    EXPECT_EQ(data.Dates()[1], Day(2010, 3, 1));
-    EXPECT_EQ(data.Dates()[2], Day(2010, 1, 1));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 3.2, 2.3, 2.3, 3.2}));
+    EXPECT_EQ(data.Dates()[1], Day(2010, 1, 1));
+    EXPECT_EQ(data.Dates()[2], Day(2010, 3, 1));
+    EXPECT_EQ(data.Dates()[3], Day(2010, 1, 1));
 }
 
 TEST_F(Comparison, EntryClassAndLimitsFollowAgeAndSex)
