@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -82,6 +83,7 @@ void CComparisonData::Clear()
     m_classes.clear();
     m_tests.clear();
     m_groupName.clear();
+    m_inDateOrder = false;
     // Read once for the whole gathering: a comparison of thousands of tests
     // would otherwise read the files once per entry.
     TTestClassification::LoadTables();
@@ -139,6 +141,11 @@ bool CComparisonData::CollectPerson(TCompareKind kind, CQelPerson &person)
 {
     Clear();
     AddPersonTests(kind, person);
+    std::vector<int> byDate(m_dates.size());
+    std::iota(byDate.begin(), byDate.end(), 0);
+    std::stable_sort(byDate.begin(), byDate.end(), [this](int a, int b) { return m_dates[a] < m_dates[b]; });
+    Keep(byDate);
+    m_inDateOrder = true;
     return Count() > 0;
 }
 

@@ -80,6 +80,7 @@ public:
     explicit CComparisonData(CQelBDataManager &dataManager);
 
     // Each fills the entries afresh; true when at least one was gathered.
+    // A person's tests come in the order they were done, oldest first.
     bool CollectPerson(TCompareKind kind, CQelPerson &person);
     bool CollectGroup(TCompareKind kind, CQelGroup &group);
     // The container's entries of the kind, in container order; entries whose
@@ -99,6 +100,9 @@ public:
     // Which test each entry was made from.
     const std::vector<TestRef> &Tests() const { return m_tests; }
     const QString &GroupName() const { return m_groupName; }
+    // One person's tests, oldest first: a trend over time, shown against
+    // the test dates.
+    bool InDateOrder() const { return m_inDateOrder; }
 
     // Completed years from birth to date.
     static int AgeAtDate(double birth, double date);
@@ -148,4 +152,5 @@ private:
     std::vector<int> m_classes;
     std::vector<TestRef> m_tests;
     QString m_groupName;
+    bool m_inDateOrder = false;
 };

@@ -20,6 +20,9 @@ struct ComparisonChartView
     std::vector<int> Classes;   // fitness class of each entry
     int Selected = 0;           // 0-based entry with the marker
     int First = 0;              // 0-based first entry in view
+    // For one person's tests in date order, each entry's test date: the
+    // axis then shows the dates under the entries' numbers.
+    std::vector<double> Dates;
 
     static ComparisonChartView Of(const CComparisonData &data, int selected, int first);
 };

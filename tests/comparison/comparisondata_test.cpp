@@ -69,36 +69,42 @@ TEST(ComparisonAge, CompletedYearsByMonthAndDay)
         EXPECT_EQ(CComparisonData::AgeAtDate(birth, date), age) << QelDate::ToDate(date).toString().toStdString();
 }
 
-TEST_F(Comparison, OnePersonsAstrandTestsInStoredOrderWithStatistics)
+TEST_F(Comparison, OnePersonsAstrandTestsInDateOrderWithStatistics)
 {
+    // Stored in this order, done in another.
     Astrand(*erik, Day(2010, 1, 10, 10, 5, 3), 80, 1200);   // 4.3 l/min, 53.75
     Astrand(*erik, Day(2010, 3, 1), 80, 900, 117);           // below the table: 0
     Astrand(*erik, Day(2009, 12, 1), 60, 900);               // 3.2 l/min, 53.33
-    Astrand(*erik, Day(2010, 2, 1), 80, 1200, 100);          // 0 again: the first 0 stays the worst
+    Astrand(*erik, Day(2010, 2, 1), 80, 1200, 100);          // 0 again, done earlier: it is the worst
     CComparisonData data(*manager);
 
     ASSERT_TRUE(data.CollectPerson(cmpAstrand, *erik));
+    EXPECT_TRUE(data.InDateOrder());
     EXPECT_EQ(data.Names(), std::vector<QString>(4, QStringLiteral("Erik Berg")));
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 0, 3.2, 0}));
-    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.75, 0, 53.33, 0}));
+    EXPECT_EQ(data.Dates(), (std::vector<double>{Day(2009, 12, 1), Day(2010, 1, 10, 10, 5, 3), Day(2010, 2, 1),
+                                                 Day(2010, 3, 1)}));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 0, 0}));
+    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.33, 53.75, 0, 0}));
     EXPECT_EQ(data.Ages(), (std::vector<int32_t>{39, 39, 39, 39}));
     EXPECT_EQ(data.Sexes(), std::vector<QString>(4, QStringLiteral("M")));
-    EXPECT_EQ(data.Dates()[0], Day(2010, 1, 10, 10, 5, 3));
+    // The test behind each entry moved with it.
+    for (int i = 0; i < data.Count(); ++i)
+        EXPECT_EQ(manager->Resolve(data.Tests()[std::size_t(i)])->Created, data.Dates()[std::size_t(i)]);
 
     const ComparisonStatistics s = data.Statistics();
     EXPECT_EQ(s.Count, 4);
-    EXPECT_EQ(s.BestPosition, 1);
-    EXPECT_DOUBLE_EQ(s.Best, data.VO2PerKgValues()[0]);
+    EXPECT_EQ(s.BestPosition, 2);
+    EXPECT_DOUBLE_EQ(s.Best, data.VO2PerKgValues()[1]);
     EXPECT_EQ(s.BestDate, Day(2010, 1, 10, 10, 5, 3));
-    EXPECT_EQ(s.WorstPosition, 2);
+    EXPECT_EQ(s.WorstPosition, 3);
     EXPECT_EQ(s.Worst, 0);
-    EXPECT_EQ(s.WorstDate, Day(2010, 3, 1));
+    EXPECT_EQ(s.WorstDate, Day(2010, 2, 1));
     EXPECT_NEAR(s.Average, (4300.0 / 80 + 3200.0 / 60) / 4, 1e-4);
     EXPECT_EQ(s.FirstDate, Day(2009, 12, 1));
     EXPECT_EQ(s.LastDate, Day(2010, 3, 1));
 
     ASSERT_EQ(data.PersonReportRows().size(), 4u);
-    EXPECT_EQ(data.PersonReportRows()[0].DateText, QStringLiteral("10.01.2010  10:05:03"));
+    EXPECT_EQ(data.PersonReportRows()[1].DateText, QStringLiteral("10.01.2010  10:05:03"));
     EXPECT_EQ(data.ReportRows()[2].Name, QStringLiteral("Erik Berg"));
 }
 
