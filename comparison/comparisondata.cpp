@@ -14,6 +14,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -81,6 +85,7 @@ void CComparisonData::Clear()
     m_tests.clear();
     m_groupName.clear();
     m_leftOut.fill(0);
+    m_inDateOrder = false;
     // Read once for the whole gathering: a comparison of thousands of tests
     // would otherwise read the files once per entry.
     TTestClassification::LoadTables();
@@ -145,6 +150,11 @@ bool CComparisonData::CollectPerson(TCompareKind kind, CQelPerson &person)
 {
     Clear();
     AddPersonTests(kind, person);
+    std::vector<int> byDate(m_dates.size());
+    std::iota(byDate.begin(), byDate.end(), 0);
+    std::stable_sort(byDate.begin(), byDate.end(), [this](int a, int b) { return m_dates[a] < m_dates[b]; });
+    Keep(byDate);
+    m_inDateOrder = true;
     return Count() > 0;
 }
 
@@ -154,6 +164,7 @@ bool CComparisonData::CollectGroup(TCompareKind kind, CQelGroup &group)
     m_groupName = group.Name;
     for (CQelPerson &person : group.PersonList)
         AddPersonTests(kind, person);
+    NameNamesakes();
     return Count() > 0;
 }
 
@@ -167,7 +178,35 @@ bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &
         if (const CQelBaseTest *test = m_dataManager.Resolve(entry))
             AddTest(entry.Kind, *test->Person, *test);
     }
+    NameNamesakes();
     return Count() > 0;
+}
+
+void CComparisonData::NameNamesakes()
+{
+    std::map<QString, std::set<int64_t>> personsByName;
+    for (int i = 0; i < Count(); ++i)
+        personsByName[m_names[i]].insert(m_tests[i].PersonId);
+    // Among namesakes, how many share each birth date.
+    std::map<std::pair<QString, double>, std::set<int64_t>> personsByBirth;
+    std::vector<double> births(m_names.size());
+    for (int i = 0; i < Count(); ++i) {
+        if (personsByName[m_names[i]].size() < 2)
+            continue;
+        const CQelPerson *person = m_dataManager.FindPersonById(m_tests[i].PersonId);
+        births[i] = person ? person->DateOfBirth : 0;
+        personsByBirth[{m_names[i], births[i]}].insert(m_tests[i].PersonId);
+    }
+    for (int i = 0; i < Count(); ++i) {
+        if (personsByName[m_names[i]].size() < 2)
+            continue;
+        const QString birth = QelDate::Format(QStringLiteral("d.m.yyyy"), births[i]);
+        m_names[i] = personsByBirth[{m_names[i], births[i]}].size() < 2
+                         ? QCoreApplication::translate("CComparisonData", "%1 (%2)").arg(m_names[i], birth)
+                         : QCoreApplication::translate("CComparisonData", "%1 (%2, ID %3)")
+                               .arg(m_names[i], birth)
+                               .arg(m_tests[i].PersonId);
+    }
 }
 
 double CComparisonData::ClassLimit(int index, int k) const
@@ -286,13 +325,13 @@ void CComparisonData::Keep(const std::vector<int> &indices)
 
 void CComparisonData::KeepPerPerson(bool best)
 {
-    // A run is a stretch of consecutive entries with equal names; each
+    // A run is a stretch of consecutive entries of one person; each
     // person's entries follow each other in a group comparison.
     std::vector<int> kept;
     for (int start = 0; start < Count();) {
         int end = start + 1;
         int chosen = start;
-        for (; end < Count() && m_names[end] == m_names[start]; ++end) {
+        for (; end < Count() && m_tests[end].PersonId == m_tests[start].PersonId; ++end) {
             if (best ? m_vo2[end] > m_vo2[chosen] : m_vo2[end] < m_vo2[chosen])
                 chosen = end;
         }
@@ -341,6 +380,7 @@ std::vector<ComparisonData> CComparisonData::ReportRows() const
 {
     std::vector<ComparisonData> rows;
     for (int i = 0; i < Count(); ++i)
-        rows.push_back({m_names[i], QelDate::Format(RowDateFormat, m_dates[i]), m_vo2[i], m_vo2PerKg[i]});
+        rows.push_back(
+            {m_names[i], QelDate::Format(RowDateFormat, m_dates[i]), m_vo2[i], m_vo2PerKg[i], m_tests[i].PersonId});
     return rows;
 }

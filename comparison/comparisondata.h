@@ -45,13 +45,15 @@ struct PersonComparisonData
     double VO2PerKg;
 };
 
-// One row of the group and container reports.
+// One row of the group and container reports. The person's ID tells
+// persons of the same name apart.
 struct ComparisonData
 {
     QString Name;
     QString DateText;
     double VO2;
     double VO2PerKg;
+    int64_t PersonId = -1;
 };
 
 // The statistics a comparison window shows. Positions are 1-based; with no
@@ -80,6 +82,7 @@ public:
     explicit CComparisonData(CQelBDataManager &dataManager);
 
     // Each fills the entries afresh; true when at least one was gathered.
+    // A person's tests come in the order they were done, oldest first.
     bool CollectPerson(TCompareKind kind, CQelPerson &person);
     bool CollectGroup(TCompareKind kind, CQelGroup &group);
     // The container's entries of the kind, in container order; entries whose
@@ -87,6 +90,9 @@ public:
     bool CollectContainer(TCompareKind kind, const QList<TestRef> &container);
 
     int Count() const { return int(m_names.size()); }
+    // "First Last"; where persons of the same name are compared, followed by
+    // the birth date ("Anna Virtanen (12.3.1980)"), and by the ID as well
+    // when that is shared too.
     const std::vector<QString> &Names() const { return m_names; }
     const std::vector<double> &Dates() const { return m_dates; }
     const std::vector<double> &VO2Values() const { return m_vo2; }
@@ -96,6 +102,9 @@ public:
     // Which test each entry was made from.
     const std::vector<TestRef> &Tests() const { return m_tests; }
     const QString &GroupName() const { return m_groupName; }
+    // One person's tests, oldest first: a trend over time, shown against
+    // the test dates.
+    bool InDateOrder() const { return m_inDateOrder; }
 
     // Completed years from birth to date.
     static int AgeAtDate(double birth, double date);
@@ -121,7 +130,7 @@ public:
 
     // Refuses (with a message) to empty the list; false when nothing was removed.
     bool RemoveEntry(int position);
-    // Keeps one entry per run of equal names: the highest (lowest) l/min.
+    // Keeps one entry per run of one person's entries: the highest (lowest) l/min.
     void KeepPersonsBest();
     void KeepPersonsWorst();
 
@@ -137,6 +146,8 @@ private:
     void Clear();
     void AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test);
     void AddPersonTests(TCompareKind kind, CQelPerson &person);
+    // Adds the birth date to the names that more than one person carries.
+    void NameNamesakes();
     // Rebuilds the lists from the given entries, in that order.
     void Keep(const std::vector<int> &indices);
     void KeepPerPerson(bool best);
@@ -152,4 +163,5 @@ private:
     std::vector<TestRef> m_tests;
     QString m_groupName;
     std::array<int, 3> m_leftOut{}; // by NoEstimateReason
+    bool m_inDateOrder = false;
 };

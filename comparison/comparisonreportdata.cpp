@@ -74,13 +74,14 @@ GroupReportSummary SummarizeGroupReport(const std::vector<ComparisonData> &rows,
     if (best != person.end())
         summary.PersonBest = Result(*best);
 
-    // One row per name: its highest ml/kg/min.
+    // One row per person: their highest ml/kg/min. Persons, not names:
+    // namesakes are ranked apart.
     std::vector<ComparisonData> perName = rows;
-    std::sort(perName.begin(), perName.end(), [](const ComparisonData &a, const ComparisonData &b) {
-        return a.Name != b.Name ? a.Name < b.Name : a.VO2PerKg > b.VO2PerKg;
+    std::stable_sort(perName.begin(), perName.end(), [](const ComparisonData &a, const ComparisonData &b) {
+        return a.PersonId != b.PersonId ? a.PersonId < b.PersonId : a.VO2PerKg > b.VO2PerKg;
     });
     perName.erase(std::unique(perName.begin(), perName.end(),
-                              [](const ComparisonData &a, const ComparisonData &b) { return a.Name == b.Name; }),
+                              [](const ComparisonData &a, const ComparisonData &b) { return a.PersonId == b.PersonId; }),
                   perName.end());
     summary.GroupAverage = Mean(perName);
     Rank(std::move(perName), summary.GroupBest, summary.Ranking);

@@ -34,7 +34,7 @@ struct GroupReportSummary
     ReportResult PersonBest; // highest ml/kg/min, then highest l/min
     ReportResult GroupAverage;
     ReportResult GroupBest;
-    std::vector<ComparisonData> Ranking; // one row per name, highest ml/kg/min first
+    std::vector<ComparisonData> Ranking; // one row per person, highest ml/kg/min first
 };
 GroupReportSummary SummarizeGroupReport(const std::vector<ComparisonData> &rows, const QString &selectedName);
 

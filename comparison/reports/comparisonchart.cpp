@@ -1,6 +1,7 @@
 #include "comparison/reports/comparisonchart.h"
 
 #include "analysis/classification.h"
+#include "base/qeldate.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,23 @@ QCPGraph *PointGraph(QCustomPlot &plot, const QColor &colour, double size)
     return graph;
 }
 
+// Ticks at the entries' numbers with the test date beneath; with many
+// entries in view only every so many, so that the dates stay readable.
+void SetDateAxis(QCustomPlot &plot, const ComparisonChartView &view)
+{
+    constexpr int MostTicks = 12;
+    const int count = int(view.Dates.size());
+    const int inView = std::min(count - view.First, ComparisonChart::PageSize);
+    const int step = std::max(1, (inView + MostTicks - 1) / MostTicks);
+    auto ticker = QSharedPointer<QCPAxisTickerText>::create();
+    ticker->setSubTickCount(0);
+    for (int i = 0; i < count; i += step)
+        ticker->addTick(i + 1, QStringLiteral("%1\n%2").arg(i + 1).arg(
+                                   QelDate::Format(QStringLiteral("d.m.yyyy"), view.Dates[std::size_t(i)])));
+    plot.xAxis->setTicker(ticker);
+    plot.xAxis->setLabel(QCoreApplication::translate("ComparisonChart", "Number and date of the test"));
+}
+
 } // namespace
 
 ComparisonChartView ComparisonChartView::Of(const CComparisonData &data, int selected, int first)
@@ -39,6 +57,8 @@ ComparisonChartView ComparisonChartView::Of(const CComparisonData &data, int sel
     view.Selected = std::clamp(selected, 0, std::max(0, data.Count() - 1));
     view.First = ComparisonChart::FirstInView(view.Selected, data.Count(), first);
     view.LeftOut = data.LeftOutText();
+    if (data.InDateOrder())
+        view.Dates = data.Dates();
     return view;
 }
 
@@ -85,6 +105,8 @@ void Draw(QCustomPlot &plot, const ComparisonChartView &view)
     plot.clearGraphs();
     plot.clearItems();
     const int count = int(view.Values.size());
+    if (!view.Dates.empty())
+        SetDateAxis(plot, view);
 
     // Graphs 0..7 hold the points of each class, then the marker, then the line.
     const double pointSize = count > PageSize / 2 ? 6 : 9;

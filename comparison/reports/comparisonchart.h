@@ -21,6 +21,9 @@ struct ComparisonChartView
     int Selected = 0;           // 0-based entry with the marker
     int First = 0;              // 0-based first entry in view
     QString LeftOut;            // the tests without an estimate that are not drawn; empty when none
+    // For one person's tests in date order, each entry's test date: the
+    // axis then shows the dates under the entries' numbers.
+    std::vector<double> Dates;
 
     static ComparisonChartView Of(const CComparisonData &data, int selected, int first);
 };

@@ -204,12 +204,14 @@ std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &row
     y = builder.Chart(header, y, view);
     header.AddLabel(0, y, ReportBuilder::tr("Results")).SetFont(Arial(12, true));
     header.SetHeightMm(y + 8);
+    // Numbered as the chart's points are.
     Table(builder,
-          {{ReportBuilder::tr("Date/Time"), PosX}, {LoadStr(Str::VO2LitresPerMinute), 80, Qt::AlignRight},
+          {{ReportBuilder::tr("Test"), PosX}, {ReportBuilder::tr("Date/Time"), NameX},
+           {LoadStr(Str::VO2LitresPerMinute), 80, Qt::AlignRight},
            {LoadStr(Str::VO2MlPerKgPerMinute), 120, Qt::AlignRight}},
           int(rows.size()), [rows](int row) {
               const PersonComparisonData &r = rows[std::size_t(row)];
-              return QStringList{r.DateText, Number(r.VO2), Number(r.VO2PerKg)};
+              return QStringList{QString::number(row + 1), r.DateText, Number(r.VO2), Number(r.VO2PerKg)};
           });
     return builder.Finish();
 }

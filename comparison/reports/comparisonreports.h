@@ -35,7 +35,7 @@ struct ComparisonReportView
 // SaveToPdf.
 namespace ComparisonReports {
 
-// One person's tests in entry order.
+// One person's tests in entry order, numbered as on the chart.
 std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &rows, const QString &name,
                                     const ComparisonReportView &view);
 // A group: the selected person's results over all their tests, the group's

@@ -230,11 +230,13 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
     // Whole years by month and day: 40 on the birthday itself.
     for (const QJsonValue &e : entries)
         EXPECT_EQ(e[QStringLiteral("age")].toInt(), 40);
-    EXPECT_EQ(entries[0][QStringLiteral("date")].toString(), QStringLiteral("16.6.2010  10:00:00"));
+    // In the order the tests were done.
+    EXPECT_EQ(entries[0][QStringLiteral("date")].toString(), QStringLiteral("15.6.2010  10:00:00"));
+    EXPECT_EQ(entries[1][QStringLiteral("date")].toString(), QStringLiteral("16.6.2010  10:00:00"));
     const QJsonObject stats = person[QStringLiteral("statistics")].toObject();
     EXPECT_EQ(stats[QStringLiteral("count")].toInt(), 2);
-    EXPECT_EQ(stats[QStringLiteral("bestPosition")].toInt(), 1);
-    EXPECT_EQ(stats[QStringLiteral("worstPosition")].toInt(), 2);
+    EXPECT_EQ(stats[QStringLiteral("bestPosition")].toInt(), 2);
+    EXPECT_EQ(stats[QStringLiteral("worstPosition")].toInt(), 1);
     EXPECT_NEAR(stats[QStringLiteral("average")].toDouble(), (53.75 + 1.13 * 2.3 * 1000 / 80) / 2, 1e-4);
     EXPECT_EQ(stats[QStringLiteral("firstDate")].toString(), QStringLiteral("15.6.2010  10:00:00"));
     EXPECT_EQ(stats[QStringLiteral("lastDate")].toString(), QStringLiteral("16.6.2010  10:00:00"));

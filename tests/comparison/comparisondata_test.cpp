@@ -6,6 +6,7 @@
 #include "analysis/classification.h"
 #include "base/stringtable.h"
 #include "comparison/comparisondata.h"
+#include "comparison/comparisonreportdata.h"
 
 #include <cmath>
 
@@ -37,10 +38,10 @@ protected:
         return AddAstrand(p, created, weight, MaxHr, workload, hr);
     }
 
-    CQelPerson &Man(const char *first, const char *last)
+    CQelPerson &Man(const char *first, const char *last, double birth = Day(1980, 1, 1))
     {
         return R::AddPerson(*manager, *group, QString::fromLatin1(last), QString::fromLatin1(first),
-                            R::SexAndBirth(QStringLiteral("M"), Day(1980, 1, 1)));
+                            R::SexAndBirth(QStringLiteral("M"), birth));
     }
 
     static std::vector<double> Rounded(const std::vector<double> &values)
@@ -68,8 +69,9 @@ TEST(ComparisonAge, CompletedYearsByMonthAndDay)
         EXPECT_EQ(CComparisonData::AgeAtDate(birth, date), age) << QelDate::ToDate(date).toString().toStdString();
 }
 
-TEST_F(Comparison, OnePersonsAstrandTestsInStoredOrderWithStatistics)
+TEST_F(Comparison, OnePersonsAstrandTestsInDateOrderWithStatistics)
 {
+    // Stored in this order, done in another.
     Astrand(*erik, Day(2010, 1, 10, 10, 5, 3), 80, 1200);   // 4.3 l/min, 53.75
     Astrand(*erik, Day(2010, 3, 1), 80, 900, 117);           // below the table: left out
     Astrand(*erik, Day(2009, 12, 1), 60, 900);               // 3.2 l/min, 53.33
@@ -77,19 +79,23 @@ TEST_F(Comparison, OnePersonsAstrandTestsInStoredOrderWithStatistics)
     CComparisonData data(*manager);
 
     ASSERT_TRUE(data.CollectPerson(cmpAstrand, *erik));
+    EXPECT_TRUE(data.InDateOrder());
     EXPECT_EQ(data.Names(), std::vector<QString>(3, QStringLiteral("Erik Berg")));
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{4.3, 3.2, 3.2}));
-    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.75, 53.33, 53.33}));
+    EXPECT_EQ(data.Dates(), (std::vector<double>{Day(2009, 12, 1), Day(2010, 1, 10, 10, 5, 3), Day(2010, 2, 1)}));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 3.2}));
+    EXPECT_EQ(Rounded(data.VO2PerKgValues()), (std::vector<double>{53.33, 53.75, 53.33}));
     EXPECT_EQ(data.Ages(), (std::vector<int32_t>{39, 39, 39}));
     EXPECT_EQ(data.Sexes(), std::vector<QString>(3, QStringLiteral("M")));
-    EXPECT_EQ(data.Dates()[0], Day(2010, 1, 10, 10, 5, 3));
+    // The test behind each entry moved with it.
+    for (int i = 0; i < data.Count(); ++i)
+        EXPECT_EQ(manager->Resolve(data.Tests()[std::size_t(i)])->Created, data.Dates()[std::size_t(i)]);
 
     const ComparisonStatistics s = data.Statistics();
     EXPECT_EQ(s.Count, 3);
-    EXPECT_EQ(s.BestPosition, 1);
-    EXPECT_DOUBLE_EQ(s.Best, data.VO2PerKgValues()[0]);
+    EXPECT_EQ(s.BestPosition, 2);
+    EXPECT_DOUBLE_EQ(s.Best, data.VO2PerKgValues()[1]);
     EXPECT_EQ(s.BestDate, Day(2010, 1, 10, 10, 5, 3));
-    EXPECT_EQ(s.WorstPosition, 2);
+    EXPECT_EQ(s.WorstPosition, 1);
     EXPECT_NEAR(s.Worst, 3200.0 / 60, 1e-4);
     EXPECT_EQ(s.WorstDate, Day(2009, 12, 1));
     EXPECT_NEAR(s.Average, (4300.0 / 80 + 2 * 3200.0 / 60) / 3, 1e-4);
@@ -97,7 +103,7 @@ TEST_F(Comparison, OnePersonsAstrandTestsInStoredOrderWithStatistics)
     EXPECT_EQ(s.LastDate, Day(2010, 2, 1));
 
     ASSERT_EQ(data.PersonReportRows().size(), 3u);
-    EXPECT_EQ(data.PersonReportRows()[0].DateText, QStringLiteral("10.01.2010  10:05:03"));
+    EXPECT_EQ(data.PersonReportRows()[1].DateText, QStringLiteral("10.01.2010  10:05:03"));
     EXPECT_EQ(data.ReportRows()[2].Name, QStringLiteral("Erik Berg"));
 }
 
@@ -255,11 +261,12 @@ TEST_F(Comparison, RemovalKeepsOrderAndNeverEmptiesTheList)
     EXPECT_EQ(ui.Messages()[0].icon, UserInterface::Icon::Error);
 }
 
-TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
+TEST_F(Comparison, NamesakesStayApartAndCarryTheirBirthDate)
 {
-    // Group order: Erik Berg, Bo Ek, Bo Ek (a namesake right after), Al Ny, Bo Ek (apart)
+    // Group order: Erik Berg, Bo Ek, Bo Ek (a namesake right after), Al Ny,
+    // Bo Ek (apart, born the same day as the first).
     CQelPerson &bo1 = Man("Bo", "Ek");
-    CQelPerson &bo2 = Man("Bo", "Ek");
+    CQelPerson &bo2 = Man("Bo", "Ek", Day(1985, 3, 12));
     CQelPerson &al = Man("Al", "Ny");
     CQelPerson &bo3 = Man("Bo", "Ek");
     Astrand(*erik, Day(2010, 1, 1), 80, 900);
@@ -272,14 +279,26 @@ TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
     CComparisonData data(*manager);
 
     ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
+    const QString bo1Name = QStringLiteral("Bo Ek (1.1.1980, ID %1)").arg(bo1.ID);
+    const QString bo2Name = QStringLiteral("Bo Ek (12.3.1985)");
+    const QString bo3Name = QStringLiteral("Bo Ek (1.1.1980, ID %1)").arg(bo3.ID);
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), bo1Name, bo1Name, bo2Name,
+                                                  QStringLiteral("Al Ny"), QStringLiteral("Al Ny"), bo3Name}));
+
+    // Every person ranked, with their own best test.
+    const GroupReportSummary summary = SummarizeGroupReport(data.ReportRows(), bo2Name);
+    EXPECT_EQ(summary.Ranking.size(), 5u);
+    EXPECT_EQ(std::round(summary.PersonBest.VO2 * 100) / 100, 2.3);
+    EXPECT_EQ(summary.Ranking.front().Name, bo1Name);
+
     data.KeepPersonsBest();
-    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), QStringLiteral("Bo Ek"),
-                                                  QStringLiteral("Al Ny"), QStringLiteral("Bo Ek")}));
+    EXPECT_EQ(data.Names(), (std::vector<QString>{QStringLiteral("Erik Berg"), bo1Name, bo2Name,
+                                                  QStringLiteral("Al Ny"), bo3Name}));
     // by l/min: bo1's 4.3 although its ml/kg/min is the lower one
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 2.3, 3.2}));
-    EXPECT_EQ(data.Dates()[2], Day(2010, 1, 1));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 4.3, 2.3, 2.3, 3.2}));
+    EXPECT_EQ(data.Dates()[3], Day(2010, 1, 1));
     EXPECT_EQ(Rounded(data.VO2PerKgValues())[1], 43.0);
-    EXPECT_EQ(data.Ages().size(), 4u);
+    EXPECT_EQ(data.Ages().size(), 5u);
 
     const std::vector<double> kept = data.VO2Values();
     data.KeepPersonsWorst();
@@ -287,9 +306,10 @@ TEST_F(Comparison, KeepPersonsBestAndWorstByRunsOfEqualNames)
 
     ASSERT_TRUE(data.CollectGroup(cmpAstrand, *group));
     data.KeepPersonsWorst();
-    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 2.3, 2.3, 3.2}));
-    EXPECT_EQ(data.Dates()[1], Day(2010, 3, 1));
-    EXPECT_EQ(data.Dates()[2], Day(2010, 1, 1));
+    EXPECT_EQ(Rounded(data.VO2Values()), (std::vector<double>{3.2, 3.2, 2.3, 2.3, 3.2}));
+    EXPECT_EQ(data.Dates()[1], Day(2010, 1, 1));
+    EXPECT_EQ(data.Dates()[2], Day(2010, 3, 1));
+    EXPECT_EQ(data.Dates()[3], Day(2010, 1, 1));
 }
 
 TEST_F(Comparison, EntryClassAndLimitsFollowAgeAndSex)

@@ -4,9 +4,9 @@
 
 namespace {
 
-ComparisonData Row(const char *name, double vo2, double perKg)
+ComparisonData Row(const char *name, int64_t personId, double vo2, double perKg)
 {
-    return {QString::fromLatin1(name), QStringLiteral("01.02.2010  10:00:00"), vo2, perKg};
+    return {QString::fromLatin1(name), QStringLiteral("01.02.2010  10:00:00"), vo2, perKg, personId};
 }
 
 std::vector<QString> Names(const std::vector<ComparisonData> &rows)
@@ -38,8 +38,8 @@ TEST(ComparisonReport, PersonReportAveragesAllRowsAndTakesTheFirstBestByPerKg)
 TEST(ComparisonReport, GroupReportReducesToEachPersonsBest)
 {
     const std::vector<ComparisonData> rows = {
-        Row("Bo Ek", 3.0, 40), Row("Bo Ek", 3.5, 45), Row("Bo Ek", 3.4, 45),
-        Row("Al Ny", 2.0, 30), Row("Cy Oz", 4.0, 55), Row("Cy Oz", 1.0, 20),
+        Row("Bo Ek", 1, 3.0, 40), Row("Bo Ek", 1, 3.5, 45), Row("Bo Ek", 1, 3.4, 45),
+        Row("Al Ny", 2, 2.0, 30), Row("Cy Oz", 3, 4.0, 55), Row("Cy Oz", 3, 1.0, 20),
     };
     const GroupReportSummary s = SummarizeGroupReport(rows, QStringLiteral("Bo Ek"));
     // The person part uses all of the person's tests ...
@@ -56,9 +56,23 @@ TEST(ComparisonReport, GroupReportReducesToEachPersonsBest)
                                                        QStringLiteral("Al Ny/30")}));
 }
 
+TEST(ComparisonReport, GroupReportRanksPersonsNotNames)
+{
+    // Two persons named alike (the gathering tells them apart by the name's
+    // birth date; the ranking must not lean on that).
+    const std::vector<ComparisonData> rows = {Row("Bo Ek", 7, 3.0, 40), Row("Bo Ek", 7, 3.2, 42),
+                                              Row("Bo Ek", 9, 2.0, 30), Row("Bo Ek", 9, 4.0, 50)};
+    const GroupReportSummary s = SummarizeGroupReport(rows, QString());
+    EXPECT_EQ(Names(s.Ranking), (std::vector<QString>{QStringLiteral("Bo Ek/50"), QStringLiteral("Bo Ek/42")}));
+    EXPECT_EQ(s.Ranking[0].PersonId, 9);
+    EXPECT_EQ(s.Ranking[1].PersonId, 7);
+    EXPECT_DOUBLE_EQ(s.GroupAverage.VO2PerKg, 46);
+}
+
 TEST(ComparisonReport, ContainerReportRanksEveryRow)
 {
-    const std::vector<ComparisonData> rows = {Row("Bo Ek", 3.0, 40), Row("Bo Ek", 3.5, 45), Row("Al Ny", 2.0, 30)};
+    const std::vector<ComparisonData> rows = {Row("Bo Ek", 1, 3.0, 40), Row("Bo Ek", 1, 3.5, 45),
+                                              Row("Al Ny", 2, 2.0, 30)};
     const ContainerReportSummary s = SummarizeContainerReport(rows);
     EXPECT_DOUBLE_EQ(s.Average.VO2, 8.5 / 3);
     EXPECT_DOUBLE_EQ(s.Average.VO2PerKg, 115.0 / 3);

@@ -39,6 +39,7 @@
 #include <qcustomplot.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -271,6 +272,48 @@ TEST_F(ComparisonWindows, TestsWithoutAnEstimateAreLeftOutWithANote)
     const QString text = PdfText(Pdf("leftout.pdf"));
     for (const QString &expected : {QStringLiteral("Person Average: 3.75 VO2 [l/min] - 46.88 VO2 [ml/kg/min]"), note})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+}
+
+TEST_F(ComparisonWindows, PersonsTestsRunInDateOrderOnTableChartAndReport)
+{
+    {
+        const auto manager = TestRegister::Create(RegisterPath());
+        CQelGroup &runners = TestRegister::AddGroup(*manager, QStringLiteral("Runners"));
+        CQelPerson &erik = Man(*manager, runners, "Erik", "Berg", 1970);
+        // Stored in this order, done in another.
+        Astrand(*manager, erik, Day(2010, 3, 10), 80, 600);  // 28.75
+        Astrand(*manager, erik, Day(2010, 1, 10), 80, 1200); // 53.75
+        Astrand(*manager, erik, Day(2010, 2, 10), 80, 900);  // 40.00
+    }
+    StartMainWindow();
+    TCompareForm *form = OpenFromMenu(Tree()->PersonNode(1), QStringLiteral("Astrand Tests - 3"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(Column(form, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Column(form, 2), (QStringList{"10.1.2010  10:00:00", "10.2.2010  10:00:00", "10.3.2010  10:00:00"}));
+    EXPECT_EQ(Column(form, 4), (QStringList{"53.75", "40.00", "28.75"}));
+
+    // Each point at its row's number, the axis giving number and date.
+    std::map<double, double> points;
+    for (int g = 0; g < 8; ++g)
+        for (const QCPGraphData &d : *form->AllTestsChart->graph(g)->data())
+            points[d.key] = std::round(d.value * 100) / 100;
+    EXPECT_EQ(points, (std::map<double, double>{{1, 53.75}, {2, 40}, {3, 28.75}}));
+    const auto ticker = form->AllTestsChart->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    ASSERT_TRUE(ticker);
+    EXPECT_EQ(ticker->ticks(), (QMap<double, QString>{{1, QStringLiteral("1\n10.1.2010")},
+                                                      {2, QStringLiteral("2\n10.2.2010")},
+                                                      {3, QStringLiteral("3\n10.3.2010")}}));
+    EXPECT_EQ(form->AllTestsChart->xAxis->label(), QStringLiteral("Number and date of the test"));
+
+    // The printed table numbers its rows as the chart numbers its points.
+    const std::unique_ptr<TBandReport> report = form->MakeReport();
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(report->SaveToPdf(Pdf("trend.pdf")));
+    const QString text = PdfText(Pdf("trend.pdf"));
+    const QString rows = QStringLiteral("Test Date/Time VO2 [l/min] VO2 [ml/kg/min] 1 10.01.2010 10:00:00 4.30 53.75 "
+                                        "2 10.02.2010 10:00:00 3.20 40.00 3 10.03.2010 10:00:00 2.30 28.75");
+    EXPECT_TRUE(text.contains(rows)) << text.toStdString();
+    form->close();
 }
 
 TEST_F(ComparisonWindows, RemovingEntriesStopsAtTheLastOne)
