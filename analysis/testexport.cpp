@@ -16,6 +16,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -28,6 +29,23 @@ QString Indented(const QString &text)
 ExportCell Text(const QString &text)
 {
     return text;
+}
+
+// A figure as the window shows it, worth `value`; an empty cell when the
+// window shows none.
+ExportCell Figure(const QString &shown, double value)
+{
+    if (shown.isEmpty())
+        return std::monostate();
+    return ExportFigure{value, shown};
+}
+
+// A stored workload in its shortest decimal form, worth what that form says
+// rather than the float's binary neighbour (450.3, not 450.29998779…).
+ExportCell YmcaWorkloadFigure(float workload)
+{
+    const QString shown = AnalysisView::YmcaWorkload(workload);
+    return Figure(shown, shown.toDouble());
 }
 
 QString Name(const CQelBaseTest &test)
@@ -66,6 +84,47 @@ QString TextField(const QString &field)
     return text;
 }
 
+// The cell number format that shows as many decimals as `shown` has: "0",
+// "0.0", "0.00"…; none for a figure in exponent form.
+QByteArray NumberFormat(const QString &shown)
+{
+    if (shown.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return {};
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return QByteArrayLiteral("0");
+    return QByteArrayLiteral("0.") + QByteArray(shown.size() - point - 1, '0');
+}
+
+// One cell format per number format a workbook's figures use; the workbook
+// owns and frees them.
+class FigureFormats
+{
+public:
+    explicit FigureFormats(lxw_workbook *workbook) : workbook(workbook) {}
+
+    // The format for a figure shown as `shown`; none (general) when it needs
+    // none or the library could not make one.
+    lxw_format *For(const QString &shown)
+    {
+        const QByteArray code = NumberFormat(shown);
+        if (code.isEmpty())
+            return nullptr;
+        auto it = formats.find(code);
+        if (it == formats.end()) {
+            lxw_format *format = workbook_add_format(workbook);
+            if (format)
+                format_set_num_format(format, code.constData());
+            it = formats.emplace(code, format).first;
+        }
+        return it->second;
+    }
+
+private:
+    lxw_workbook *workbook;
+    std::map<QByteArray, lxw_format *> formats;
+};
+
 void ReportWriteFailure(const QString &path, const QString &reason)
 {
     UI().ShowMessage(LoadStr(Str::DataNotWritten).arg(QDir::toNativeSeparators(path), reason), UserInterface::Icon::Warning);
@@ -93,6 +152,8 @@ QString ExportSheet::Text() const
                 cells << TextField(*s);
             else if (const int *n = std::get_if<int>(&cell))
                 cells << QString::number(*n);
+            else if (const ExportFigure *f = std::get_if<ExportFigure>(&cell))
+                cells << f->shown;
             else
                 cells << QString();
         }
@@ -110,8 +171,8 @@ ExportSheet AstrandExport(const CQelAstrand &test, const AstrandAnalyze &analysi
         {Text(LoadStr(Str::TestDoneBy).arg(QStringLiteral("Åstrand"), Name(test)))},
         {Text(Indented(LoadStr(Str::TestDateLine).arg(AnalysisView::TestDateTime(TestKind::Astrand, test))))},
         {Text(LoadStr(Str::TestResultsLabel))},
-        {Text(LoadStr(Str::MaximumO2UptakeLitresLabel)), Text(results.VO2)},
-        {Text(LoadStr(Str::MaximumO2UptakeMlLabel)), Text(results.VO2PerKg)},
+        {Text(LoadStr(Str::MaximumO2UptakeLitresLabel)), Figure(results.VO2, analysis.VO2)},
+        {Text(LoadStr(Str::MaximumO2UptakeMlLabel)), Figure(results.VO2PerKg, analysis.VO2PerKg)},
         {Text(LoadStr(Str::TestClassificationLabel)), Text(results.ClassName)},
         {},
         {Text(LoadStr(Str::ColumnTime)), Text(LoadStr(Str::CorrespondingHeartRate)), Text(LoadStr(Str::ColumnWorkload))},
@@ -134,7 +195,7 @@ ExportSheet YmcaExport(const CQelYMCA &test, const YmcaAnalyze &analysis, const 
         {Text(LoadStr(Str::TestResultsLabel))},
         {std::monostate(), Text(LoadStr(Str::ColumnWorkload)), Text(LoadStr(Str::ColumnHeartRate))},
         {std::monostate(), Text(QStringLiteral("[kpm/min]")), Text(QStringLiteral("[bpm]"))},
-        {Text(LoadStr(Str::FirstLevel)), Text(AnalysisView::YmcaWorkload(test.Workload1)), test.Rate1},
+        {Text(LoadStr(Str::FirstLevel)), YmcaWorkloadFigure(test.Workload1), test.Rate1},
         {Text(LoadStr(Str::SecondLevel)), truncated(test.Workload2), test.Rate2},
     };
     if (test.Passed3)
@@ -144,8 +205,8 @@ ExportSheet YmcaExport(const CQelYMCA &test, const YmcaAnalyze &analysis, const 
     const std::vector<ExportRow> tail = {
         {Text(LoadStr(Str::MaximumWorkloadLabel)), maxWorkload},
         {Text(LoadStr(Str::MaximumHeartRateLabel)), test.MaxHeartRate},
-        {Text(LoadStr(Str::MaximumO2UptakeLitresLabel)), Text(results.VO2)},
-        {Text(LoadStr(Str::MaximumO2UptakeMlLabel)), Text(results.VO2PerKg)},
+        {Text(LoadStr(Str::MaximumO2UptakeLitresLabel)), Figure(results.VO2, analysis.VO2)},
+        {Text(LoadStr(Str::MaximumO2UptakeMlLabel)), Figure(results.VO2PerKg, analysis.VO2PerKg)},
         {},
         {std::monostate(), Text(LoadStr(Str::ColumnTime)), Text(LoadStr(Str::CorrespondingHeartRate))},
         {std::monostate(), Text(QStringLiteral("[s]")), Text(QStringLiteral("[bpm]"))},
@@ -210,6 +271,7 @@ QByteArray XlsxBytes(const ExportSheet &sheet)
     if (!workbook)
         return {};
     lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
+    FigureFormats formats(workbook);
     lxw_error error = worksheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (size_t r = 0; r < sheet.rows.size() && error == LXW_NO_ERROR; ++r) {
         const ExportRow &row = sheet.rows[r];
@@ -221,6 +283,8 @@ QByteArray XlsxBytes(const ExportSheet &sheet)
                     error = worksheet_write_string(worksheet, rowIndex, colIndex, s->toUtf8().constData(), nullptr);
             } else if (const int *n = std::get_if<int>(&row[c])) {
                 error = worksheet_write_number(worksheet, rowIndex, colIndex, *n, nullptr);
+            } else if (const ExportFigure *f = std::get_if<ExportFigure>(&row[c])) {
+                error = worksheet_write_number(worksheet, rowIndex, colIndex, f->value, formats.For(f->shown));
             }
         }
     }

@@ -51,9 +51,17 @@ struct ExportChoice
     ExportRange Range(double chartMin, double chartMax) const;
 };
 
+// A figure with decimals, such as a VO2: the text writes it as shown, the
+// workbook keeps the value as a number and shows it with as many decimals.
+struct ExportFigure
+{
+    double value = 0;
+    QString shown;
+};
+
 // One line of an export: its cells are separated by tabs in the text and
 // stand in columns in a spreadsheet, where numbers stay numbers.
-using ExportCell = std::variant<std::monostate, QString, int>;
+using ExportCell = std::variant<std::monostate, QString, int, ExportFigure>;
 using ExportRow = std::vector<ExportCell>;
 
 struct ExportSheet

@@ -36,6 +36,68 @@ int SampleLines(const QString &text, const QString &unitsLine)
     return int(lines.size() - lines.indexOf(unitsLine) - 1);
 }
 
+// One part of a workbook file, read back with unzip.
+QString WorkbookPart(const QString &path, const char *name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QString::fromLatin1(name)});
+    EXPECT_TRUE(unzip.waitForFinished());
+    EXPECT_EQ(unzip.exitCode(), 0) << name;
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// One cell of a workbook's first sheet as the reader sees it.
+struct WorkbookCell
+{
+    QString type;         // the t attribute: "s" for a shared text, empty for a number
+    QString value;        // the <v> element
+    QString numberFormat; // the format code of its style; empty for none
+};
+
+WorkbookCell ReadCell(const QString &path, const QString &ref)
+{
+    const QString sheet = WorkbookPart(path, "xl/worksheets/sheet1.xml");
+    const QRegularExpressionMatch cell =
+        QRegularExpression(QStringLiteral("<c r=\"%1\"([^>]*)>(.*?)</c>").arg(ref)).match(sheet);
+    if (!cell.hasMatch())
+        return {};
+    const QString attributes = cell.captured(1);
+    const auto attribute = [&attributes](const char *name) {
+        return QRegularExpression(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)))
+            .match(attributes)
+            .captured(1);
+    };
+    WorkbookCell result{attribute("t"),
+                        QRegularExpression(QStringLiteral("<v>([^<]*)</v>")).match(cell.captured(2)).captured(1),
+                        {}};
+    const QString style = attribute("s");
+    if (style.isEmpty())
+        return result;
+    // The style indexes the cell formats, whose number format is a built-in
+    // one or one the workbook lists.
+    const QString styles = WorkbookPart(path, "xl/styles.xml");
+    const QString cellXfs = QRegularExpression(QStringLiteral("<cellXfs[^>]*>(.*?)</cellXfs>"),
+                                               QRegularExpression::DotMatchesEverythingOption)
+                                .match(styles)
+                                .captured(1);
+    QStringList xfs;
+    for (const QRegularExpressionMatch &xf : QRegularExpression(QStringLiteral("<xf\\b[^>]*>")).globalMatch(cellXfs))
+        xfs << xf.captured();
+    const qsizetype index = style.toInt();
+    EXPECT_LT(index, xfs.size()) << style.toStdString();
+    if (index >= xfs.size())
+        return result;
+    const QString id = QRegularExpression(QStringLiteral("numFmtId=\"(\\d+)\"")).match(xfs[index]).captured(1);
+    const std::map<QString, QString> builtIn = {{"0", ""}, {"1", "0"}, {"2", "0.00"}};
+    if (const auto it = builtIn.find(id); it != builtIn.end())
+        result.numberFormat = it->second;
+    else
+        result.numberFormat = QRegularExpression(QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"([^\"]*)\"").arg(id))
+                                  .match(styles)
+                                  .captured(1);
+    return result;
+}
+
 class Export : public ResultsRegisterTest
 {
 protected:
@@ -207,15 +269,8 @@ TEST_F(Export, WorkbookHoldsTheSheetAsCells)
     const AstrandAnalyze analysis(test, *manager);
     const QString path = TempPath(QStringLiteral("export.xlsx"));
     ASSERT_TRUE(WriteExport(AstrandExport(test, analysis, ExportRange::Whole()), path, ExportFormat::Xlsx));
-    const auto part = [&path](const char *name) {
-        QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QString::fromLatin1(name)});
-        EXPECT_TRUE(unzip.waitForFinished());
-        EXPECT_EQ(unzip.exitCode(), 0) << name;
-        return QString::fromUtf8(unzip.readAllStandardOutput());
-    };
-    const QString sheet = part("xl/worksheets/sheet1.xml");
-    const QString strings = part("xl/sharedStrings.xml");
+    const QString sheet = WorkbookPart(path, "xl/worksheets/sheet1.xml");
+    const QString strings = WorkbookPart(path, "xl/sharedStrings.xml");
     // Rows 10 and 11 hold the samples; B11 is a number, C11 has no workload.
     EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A10\"><v>0</v></c><c r=\"B10\"><v>119</v></c>"
                                               "<c r=\"C10\"><v>450</v></c>")))
@@ -224,6 +279,57 @@ TEST_F(Export, WorkbookHoldsTheSheetAsCells)
     EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A1\" t=\"s\"><v>0</v></c>")));
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>Åstrand test done by Erik Berg</t>"))) << strings.toStdString();
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>Corresponding heart rate</t>")));
+    EXPECT_TRUE(ui.Messages().isEmpty());
+}
+
+// The summary's figures are number cells showing the window's decimals;
+// its labels and texts, and figures the test has none of, stay text.
+TEST_F(Export, WorkbookSummaryFiguresAreNumbers)
+{
+    const CQelAstrand &astrand = StoredAstrand({{0, 119, 0, 0, 0}}, {450});
+    const AstrandAnalyze astrandAnalysis(astrand, *manager);
+    ASSERT_TRUE(astrandAnalysis.HasEstimate());
+    // A man's first YMCA stage is 300 kpm/min; these stages give no estimate.
+    CQelYMCA &ymca = AddYMCA(*person, QelDate::Encode(2024, 3, 5), 80, 190, {false, 450, 0, 170, 171, 0});
+    const YmcaAnalyze ymcaAnalysis(ymca, *manager);
+    ASSERT_FALSE(ymcaAnalysis.HasEstimate());
+
+    const QString astrandPath = TempPath(QStringLiteral("astrand.xlsx"));
+    const QString ymcaPath = TempPath(QStringLiteral("ymca.xlsx"));
+    ASSERT_TRUE(WriteExport(AstrandExport(astrand, astrandAnalysis, ExportRange::Whole()), astrandPath, ExportFormat::Xlsx));
+    ASSERT_TRUE(WriteExport(YmcaExport(ymca, ymcaAnalysis, ExportRange::Whole()), ymcaPath, ExportFormat::Xlsx));
+
+    const struct
+    {
+        const QString &path;
+        const char *cell;
+        double value;
+        const char *numberFormat;
+    } numbers[] = {
+        {astrandPath, "B4", astrandAnalysis.VO2, "0.00"},
+        {astrandPath, "B5", astrandAnalysis.VO2PerKg, "0.00"},
+        {ymcaPath, "B6", 300, "0"},
+        {ymcaPath, "B7", 450, ""},
+        {ymcaPath, "C7", 171, ""},
+        {ymcaPath, "B9", 190, ""},
+    };
+    for (const auto &n : numbers) {
+        const WorkbookCell cell = ReadCell(n.path, QString::fromLatin1(n.cell));
+        EXPECT_TRUE(cell.type.isEmpty() || cell.type == QLatin1String("n")) << n.cell << " " << cell.type.toStdString();
+        bool isNumber = false;
+        EXPECT_NEAR(cell.value.toDouble(&isNumber), n.value, 1e-9) << n.cell;
+        EXPECT_TRUE(isNumber) << n.cell;
+        EXPECT_EQ(cell.numberFormat, QString::fromLatin1(n.numberFormat)) << n.cell;
+    }
+    EXPECT_GT(astrandAnalysis.VO2, 0);
+
+    // The labels and the class name are shared texts; the YMCA VO2 cells are
+    // left empty, as in the text.
+    for (const char *text : {"A4", "B6"})
+        EXPECT_EQ(ReadCell(astrandPath, QString::fromLatin1(text)).type, QStringLiteral("s")) << text;
+    EXPECT_EQ(ReadCell(ymcaPath, QStringLiteral("A10")).type, QStringLiteral("s"));
+    for (const char *empty : {"B10", "B11"})
+        EXPECT_TRUE(ReadCell(ymcaPath, QString::fromLatin1(empty)).value.isEmpty()) << empty;
     EXPECT_TRUE(ui.Messages().isEmpty());
 }
 
