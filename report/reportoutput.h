@@ -11,15 +11,22 @@ class QWidget;
 class TBandReport;
 
 // Where a window's printed reports go: a print preview on the session's
-// printer, from which the user prints or saves a PDF; on a machine without
-// any printer, straight into a PDF file that the user names.
+// printer, from which the user prints or saves the reports as a PDF file.
+// The preview opens on a machine without any printer too; there its
+// Save as PDF is the way out.
 class TReportOutput
 {
 public:
     // The PDF file for the reports; empty when the user cancelled.
     using PdfChooser = std::function<QString(QWidget *owner)>;
-    // Shows one report's preview modally (the default runs a QPrintPreviewDialog).
-    using Previewer = std::function<void(QPrinter &printer, const TBandReport &report, QWidget *owner)>;
+    // The preview's Save as PDF: true when the file was written, and the
+    // print is then done.
+    using PdfSaver = std::function<bool(QWidget *preview)>;
+    // Shows one report's preview modally, offering savePdf as its
+    // Save as PDF action and its own Print only when canPrint (the default
+    // runs a QPrintPreviewDialog). True when savePdf wrote the file.
+    using Previewer = std::function<bool(QPrinter &printer, const TBandReport &report, QWidget *owner,
+                                         const PdfSaver &savePdf, bool canPrint)>;
 
     explicit TReportOutput(PdfChooser choosePdf = AskPdfFile, std::function<bool()> hasPrinter = MachineHasPrinter,
                            Previewer preview = ShowPreview);
@@ -33,14 +40,18 @@ public:
     QPrinter &Printer();
 
     // Puts the reports out: each one previewed in turn (a report and a
-    // landscape graph are two print jobs, as each keeps its orientation),
-    // or all of them as one PDF. False, after telling the user, when the
-    // PDF could not be written; true also when the user cancelled.
+    // landscape graph are two print jobs, as each keeps its orientation).
+    // Save as PDF in any of the previews writes all of the reports as one
+    // file and ends the print. False, after telling the user, when the PDF
+    // could not be written; true also when the user cancelled.
     bool Print(const std::vector<const TBandReport *> &reports, QWidget *owner);
 
     static QString AskPdfFile(QWidget *owner);
     static bool MachineHasPrinter();
-    static void ShowPreview(QPrinter &printer, const TBandReport &report, QWidget *owner);
+    // The preview dialog, titled as its owner; without savePdf it offers
+    // no Save as PDF.
+    static bool ShowPreview(QPrinter &printer, const TBandReport &report, QWidget *owner,
+                            const PdfSaver &savePdf = {}, bool canPrint = true);
 
 private:
     PdfChooser m_choosePdf;

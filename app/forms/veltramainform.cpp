@@ -259,7 +259,7 @@ void TVeltraMainForm::OpenComparison(const CompareRequest &request)
     // takes Print back.
     connect(form, &TCompareForm::PrintTargetActivated, this, [this](TCompareForm *active) {
         const QPointer<TCompareForm> target(active);
-        SetPrintExportHandlers([target](QObject *) { if (target) target->PrintComparison(); }, {});
+        SetPrintExportHandlers([this, target](QObject *) { if (target) target->PrintComparison(m_reportOutput); }, {});
         m_printTarget = active;
         SetCloseTarget(active);
         EnablePrintExport(true, false);

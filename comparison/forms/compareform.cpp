@@ -3,12 +3,11 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "report/bandreport.h"
+#include "report/reportoutput.h"
 #include "ui/cursors.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,14 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
@@ -438,7 +434,7 @@ ComparisonReportView TCompareForm::ReportView() const
     return view;
 }
 
-void TCompareForm::PrintComparison()
+void TCompareForm::PrintComparison(TReportOutput &output)
 {
     DropGoneTests();
     if (m_data.Count() == 0)
@@ -446,26 +442,7 @@ void TCompareForm::PrintComparison()
     const std::unique_ptr<TBandReport> report = MakeReport();
     if (!report)
         return;
-    QPrintPreviewDialog preview(this);
-    preview.setObjectName(QStringLiteral("ComparisonPrintPreview"));
-    preview.setWindowTitle(windowTitle());
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter *printer) {
-        if (!report->Render(*printer))
-            UI().ShowMessage(LoadStr(Str::ReportGenerationFailed), UserInterface::Icon::Error);
-    });
-    if (auto *toolBar = preview.findChild<QToolBar *>()) {
-        QAction *pdf = toolBar->addAction(tr("Save as PDF..."));
-        pdf->setObjectName(QStringLiteral("SaveAsPdfAction"));
-        connect(pdf, &QAction::triggered, &preview, [&preview, &report] {
-            const QString path = QFileDialog::getSaveFileName(&preview, tr("Save as PDF"), QString(),
-                                                              tr("PDF files (*.pdf)"));
-            QString reason;
-            if (!path.isEmpty() && !report->SaveToPdf(path, &reason))
-                UI().ShowMessage(LoadStr(Str::ReportNotWritten).arg(QDir::toNativeSeparators(path), reason),
-                                 UserInterface::Icon::Error);
-        });
-    }
-    preview.exec();
+    output.Print({report.get()}, this);
 }
 
 bool TCompareForm::event(QEvent *event)

@@ -19,6 +19,7 @@ class QStatusBar;
 class QTabWidget;
 class QTableView;
 class TBandReport;
+class TReportOutput;
 
 // A comparison of tests in a window: the statistics, the chart of VO2 max
 // per kilogram coloured by fitness class, and the table of the compared
@@ -50,9 +51,9 @@ public:
     // The report of the comparison as it is now shown; nullptr when there
     // is nothing to print or the user cancelled.
     virtual std::unique_ptr<TBandReport> MakeReport() = 0;
-    // Shows the report in the print preview, from where it goes to a
-    // printer or a PDF file.
-    void PrintComparison();
+    // Shows the report in the output's print preview, from where it goes
+    // to a printer or a PDF file.
+    void PrintComparison(TReportOutput &output);
 
     // Takes out the entries whose test the register no longer holds, with a
     // line in the status bar; closes the window when none is left.

@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "report/reportoutput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -342,17 +344,21 @@ protected:
     {
         bool landscape;
         QString text;
+        bool canPrint;
     };
 
     TReportOutput Output(bool hasPrinter)
     {
         return TReportOutput([this](QWidget *) { ++asked; return pdfPath; }, [hasPrinter] { return hasPrinter; },
-                             [this](QPrinter &, const TBandReport &report, QWidget *) {
+                             [this](QPrinter &, const TBandReport &report, QWidget *,
+                                    const TReportOutput::PdfSaver &savePdf, bool canPrint) {
                                  const QString path = TempPath(QStringLiteral("preview%1.pdf").arg(previewed.size()));
                                  EXPECT_TRUE(report.SaveToPdf(path));
                                  previewed.push_back(
                                      {report.PageLayout().orientation() == QPageLayout::Landscape,
-                                      PdfProbe::Pages(path).join(QLatin1Char('\f'))});
+                                      PdfProbe::Pages(path).join(QLatin1Char('\f')), canPrint});
+                                 // The user clicks Save as PDF in the preview.
+                                 return saveInPreview && savePdf(nullptr);
                              });
     }
 
@@ -370,6 +376,7 @@ protected:
     }
 
     QString pdfPath;
+    bool saveInPreview = false;
     int asked = 0;
     std::vector<Previewed> previewed;
     std::unique_ptr<TBaseAnalyzeForm> window;
@@ -389,8 +396,10 @@ TEST_F(WindowPrintTest, PrintPreviewsTheReportAndThenTheTestGraphAsTwoJobs)
         TReportOutput output = Output(true);
         Open(test, TestKind::Astrand)->Print(output);
         ASSERT_EQ(previewed.size(), c.landscape.size());
-        for (std::size_t i = 0; i < previewed.size(); ++i)
+        for (std::size_t i = 0; i < previewed.size(); ++i) {
             EXPECT_EQ(previewed[i].landscape, c.landscape[i]);
+            EXPECT_TRUE(previewed[i].canPrint);
+        }
         EXPECT_EQ(ValueAfter(previewed[0].text, QStringLiteral("First Name:")), QStringLiteral("Erik"));
     }
     EXPECT_EQ(asked, 0);
@@ -402,25 +411,38 @@ TEST_F(WindowPrintTest, WithoutAPrinterTheReportGoesToTheChosenPdfFile)
     Settings::Instance().SetReportType(1);
     const CQelManual &test = Manual(Recording(120));
     TBaseAnalyzeForm *w = Open(test, TestKind::Manual);
-
-    pdfPath.clear(); // the user cancels the file dialog
     TReportOutput output = Output(false);
+    saveInPreview = true;
+
+    // The previews open all the same, with nothing to print on; the user
+    // cancels the file dialog in each.
+    pdfPath.clear();
     w->Print(output);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(previewed.size(), 2u);
+    EXPECT_FALSE(previewed[0].canPrint);
+    EXPECT_TRUE(previewed[1].landscape);
     EXPECT_TRUE(ui.MessageTexts().isEmpty());
 
+    // Saved from the report's preview, the file holds the test graph too,
+    // and the graph's preview is not shown.
+    previewed.clear();
     pdfPath = TempPath(QStringLiteral("chosen.pdf"));
     w->Print(output);
+    EXPECT_EQ(previewed.size(), 1u);
     const QStringList pages = PdfProbe::Pages(pdfPath);
-    ASSERT_EQ(pages.size(), 2); // the report and its test graph in one file
+    ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(ValueAfter(pages[0], QStringLiteral("Test Type:")), QStringLiteral("Manual"));
     EXPECT_TRUE(IsLandscape(pdfPath, 2));
-    EXPECT_TRUE(previewed.empty());
+    EXPECT_TRUE(ui.MessageTexts().isEmpty());
 
+    // A file that cannot be written leaves the print going on to the graph.
+    previewed.clear();
     pdfPath = TempPath(QStringLiteral("no such folder/chosen.pdf"));
     w->Print(output);
+    EXPECT_EQ(previewed.size(), 2u);
     // The message names the file and says why.
-    ASSERT_EQ(ui.MessageTexts().size(), 1);
+    ASSERT_EQ(ui.MessageTexts().size(), 2);
     const QString prefix = QStringLiteral("The report could not be written to\n") + pdfPath + QStringLiteral("\n\n");
     EXPECT_TRUE(ui.MessageTexts().front().startsWith(prefix)) << ui.MessageTexts().front().toStdString();
     EXPECT_GT(ui.MessageTexts().front().size(), prefix.size());
@@ -464,6 +486,48 @@ TEST_F(WindowPrintTest, PreviewDialogShowsTheReportPages)
     TReportOutput::ShowPreview(printer, *reports->Report, nullptr);
     EXPECT_TRUE(sawPreview);
     EXPECT_EQ(pages, 2);
+}
+
+// The dialog's Save as PDF: it closes the preview once the file is written,
+// and stays open when the user cancelled; without a printer the dialog's
+// own Print is off.
+TEST_F(WindowPrintTest, PreviewDialogSavesAsPdfAndCloses)
+{
+    const CQelAstrand &test = Astrand(1, Recording(60));
+    const std::unique_ptr<TestReports> reports =
+        StoredTestReports(*manager, TestRef::Of(TestKind::Astrand, test), Options());
+    ASSERT_TRUE(reports);
+    const QString path = TempPath(QStringLiteral("saved.pdf"));
+    int saves = 0;
+    const TReportOutput::PdfSaver savePdf = [&](QWidget *preview) {
+        EXPECT_NE(preview, nullptr);
+        // The first click is cancelled, the second writes the file.
+        return ++saves == 2 && reports->Report->SaveToPdf(path);
+    };
+    bool printOff = false;
+    bool openAfterCancel = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QAction *action : dialog->findChild<QToolBar *>()->actions())
+            printOff |= action->text() == QStringLiteral("Print") && !action->isEnabled();
+        auto *save = dialog->findChild<QAction *>(QStringLiteral("SaveAsPdfAction"));
+        if (!save) {
+            dialog->reject();
+            return;
+        }
+        save->trigger();
+        openAfterCancel = dialog->isVisible();
+        save->trigger();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QPrinter printer;
+    EXPECT_TRUE(TReportOutput::ShowPreview(printer, *reports->Report, nullptr, savePdf, false));
+    EXPECT_TRUE(printOff);
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_EQ(saves, 2);
 }
 
 } // namespace
