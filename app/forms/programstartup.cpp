@@ -11,9 +11,9 @@
 #include "maintenance/forms/dbconvertform.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registerconnection.h"
+#include "ui/registerfiledialog.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,26 +48,13 @@ JournalRecovery::Choice AskWhatToDo(const QString &question)
                                          : JournalRecovery::Choice::Discard;
 }
 
-// Another register in place of a damaged one, chosen as File → Database →
-// Change chooses one.
-QString ChooseRegister(const QString &current)
-{
-    QFileDialog dialog(nullptr, LoadStr(Str::LoadDatabaseTitle), QFileInfo(current).absolutePath(),
-                       LoadStr(Str::DatabaseFiles) + QStringLiteral(" (*.s3db)"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("s3db"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
 StartupSpine::Result RunStartup(CQelBDataManager &manager, Settings &settings)
 {
     StartupSpine spine(manager, settings);
-    spine.SetRegisterChooser(ChooseRegister);
+    // Another register in place of a damaged one, chosen as File → Database → Change chooses one.
+    spine.SetRegisterChooser([](const QString &current) { return ChooseRegisterFile(nullptr, current); });
     StartupSpine::Result result = spine.Run();
     if (result.outcome != StartupSpine::Outcome::Opened)
         return result;

@@ -11,12 +11,12 @@
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
+#include "ui/registerfiledialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -921,14 +921,9 @@ void TMainBrowserForm::ChangeDatabase()
 {
     const RegisterConnection *db = m_manager.Database();
     const QString current = db ? db->FileName() : m_settings.OptionalPath();
-    QFileDialog dialog(this, LoadStr(Str::LoadDatabaseTitle), QFileInfo(current).absolutePath(),
-                       LoadStr(Str::DatabaseFiles) + QStringLiteral(" (*.s3db)"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("s3db"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    OpenDatabaseFile(dialog.selectedFiles().constFirst());
+    const QString path = ChooseRegisterFile(this, current);
+    if (!path.isEmpty())
+        OpenDatabaseFile(path);
 }
 
 // A new connection is opened beside the current one, so that a file that
