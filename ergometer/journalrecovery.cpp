@@ -1,5 +1,6 @@
 #include "ergometer/journalrecovery.h"
 
+#include "base/atomicfile.h"
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -309,11 +309,11 @@ QString JournalRecovery::KeepAsTrace(const Interrupted &journal, QString &error)
         if (!cut)
             playable += "# damaged: " + line;
     }
-    if (changed) {
-        QSaveFile rewritten(target);
-        if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(playable) == playable.size())
-            rewritten.commit();
-    }
+    // Should the rewrite fail, the kept trace holds the journal's lines as
+    // they were: nothing of it is lost.
+    QString rewriteError;
+    if (changed)
+        AtomicFile::Write(target, playable, rewriteError);
     return target;
 }
 
