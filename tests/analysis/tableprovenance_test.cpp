@@ -69,10 +69,12 @@ TEST_F(TableProvenanceTest, AstrandResultRestsOnTheCellAndTheClassRowItWasTakenF
         EXPECT_EQ(notes.size(), int(c.expected.AstrandCell) + int(c.expected.ClassRow));
         EXPECT_EQ(!EstimateMarker(basis).isEmpty(), c.expected.AstrandCell);
         EXPECT_EQ(!ClassMarker(basis).isEmpty(), c.expected.ClassRow);
-        if (c.expected.AstrandCell)
+        if (c.expected.AstrandCell) {
             EXPECT_TRUE(notes.front().startsWith(EstimateMarker(basis)));
-        if (c.expected.ClassRow)
+        }
+        if (c.expected.ClassRow) {
             EXPECT_TRUE(notes.back().startsWith(ClassMarker(basis)));
+        }
     }
 }
 
