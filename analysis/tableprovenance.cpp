@@ -102,17 +102,20 @@ QString ClassMarker(const DerivedBasis &basis)
     return basis.ClassRow ? QStringLiteral("†") : QString();
 }
 
-QStringList DerivedFootnotes(const DerivedBasis &basis)
+std::vector<Footnote> DerivedFootnotes(const DerivedBasis &basis)
 {
-    QStringList notes;
+    std::vector<Footnote> notes;
     if (basis.AstrandCell)
-        notes << QCoreApplication::translate(
-            "TableProvenance", "* The Åstrand table has no published value for this heart rate and workload: "
-                               "the value used is derived from a curve fitted to the published values.");
+        notes.push_back({EstimateMarker(basis),
+                         QCoreApplication::translate("TableProvenance",
+                                                     "The Åstrand table has no published value for this heart "
+                                                     "rate and workload: the value used is derived from a curve "
+                                                     "fitted to the published values.")});
     if (basis.ClassRow)
-        notes << QCoreApplication::translate(
-            "TableProvenance", "† The fitness class limits for this age are derived from the published "
-                               "age-group means, not published as such.");
+        notes.push_back({ClassMarker(basis),
+                         QCoreApplication::translate("TableProvenance",
+                                                     "The fitness class limits for this age are derived from "
+                                                     "the published age-group means, not published as such.")});
     return notes;
 }
 

@@ -48,11 +48,16 @@ struct DerivedBasis
 DerivedBasis BasisOf(const AstrandAnalyze &analysis, const TableProvenance &provenance = TableProvenance::Load());
 DerivedBasis BasisOf(const YmcaAnalyze &analysis, const TableProvenance &provenance = TableProvenance::Load());
 
-// The markers the windows and reports put beside a figure that rests on a
-// derived value, and the footnotes that explain them (empty when none).
+// The markers a report puts beside a figure that rests on a derived value
+// (empty when it does not), and the footnotes that explain them: the
+// window shows their texts, the report each marker before its text.
 QString EstimateMarker(const DerivedBasis &basis);
 QString ClassMarker(const DerivedBasis &basis);
-QStringList DerivedFootnotes(const DerivedBasis &basis);
+struct Footnote
+{
+    QString Marker, Text;
+};
+std::vector<Footnote> DerivedFootnotes(const DerivedBasis &basis);
 
 // The typical error of a method's estimate in percent (0 for a test
 // without an estimate), as the manual gives it with its sources, and the

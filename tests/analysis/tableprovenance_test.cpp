@@ -65,15 +65,15 @@ TEST_F(TableProvenanceTest, AstrandResultRestsOnTheCellAndTheClassRowItWasTakenF
         const DerivedBasis basis = BasisOf(analysis);
         EXPECT_EQ(basis, c.expected);
         // One footnote for each derived part, none otherwise, and the marker with it.
-        const QStringList notes = DerivedFootnotes(basis);
-        EXPECT_EQ(notes.size(), int(c.expected.AstrandCell) + int(c.expected.ClassRow));
+        const std::vector<Footnote> notes = DerivedFootnotes(basis);
+        EXPECT_EQ(int(notes.size()), int(c.expected.AstrandCell) + int(c.expected.ClassRow));
         EXPECT_EQ(!EstimateMarker(basis).isEmpty(), c.expected.AstrandCell);
         EXPECT_EQ(!ClassMarker(basis).isEmpty(), c.expected.ClassRow);
         if (c.expected.AstrandCell) {
-            EXPECT_TRUE(notes.front().startsWith(EstimateMarker(basis)));
+            EXPECT_EQ(notes.front().Marker, EstimateMarker(basis));
         }
         if (c.expected.ClassRow) {
-            EXPECT_TRUE(notes.back().startsWith(ClassMarker(basis)));
+            EXPECT_EQ(notes.back().Marker, ClassMarker(basis));
         }
     }
 }

@@ -178,7 +178,7 @@ TEST_F(TestReportsTest, AstrandReportPrintsThePersonTheTestAndTheResultsOnOnePor
     const std::pair<const char *, const char *> fields[] = {
         {"First Name:", "Erik"}, {"Last Name:", "Berg"}, {"Street Address:", "Kirkkokatu 4"},
         {"Post Code:", "00170"}, {"Town:", "Helsinki"}, {"Country:", "Finland"}, {"Phone:", "040 555 1234"},
-        {"Sex:", "M"}, {"Height:", "180"}, {"Weight [kg]:", "80"}, {"Date of Birth:", "15.6.1970"},
+        {"Sex:", "Male"}, {"Height [cm]:", "180"}, {"Weight [kg]:", "80"}, {"Date of Birth:", "15.6.1970"},
         {"Test Type:", "Åstrand"}, {"Test Date:", "5.3.2024 9:07:02"}, {"Supervisor:", "J. Laine"},
         {"Additional Info:", "Steady."}};
     for (const auto &[caption, value] : fields)
@@ -237,12 +237,13 @@ TEST_F(TestReportsTest, ImperialUnitsPrintPoundsAndFeetAndInches)
     struct Case
     {
         bool metric;
-        const char *weightCaption, *weight, *height;
-    } cases[] = {{true, "Weight [kg]:", "80", "180"}, {false, "Weight [lbs]:", "176", "5'10''"}};
+        const char *weightCaption, *weight, *heightCaption, *height;
+    } cases[] = {{true, "Weight [kg]:", "80", "Height [cm]:", "180"},
+                 {false, "Weight [lbs]:", "176", "Height [ft/in]:", "5'10''"}};
     for (const Case &c : cases) {
         const QString page = PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options(c.metric))).value(0);
         EXPECT_EQ(ValueAfter(page, QString::fromLatin1(c.weightCaption)), QString::fromLatin1(c.weight));
-        EXPECT_EQ(ValueAfter(page, QStringLiteral("Height:")), QString::fromLatin1(c.height));
+        EXPECT_EQ(ValueAfter(page, QString::fromLatin1(c.heightCaption)), QString::fromLatin1(c.height));
         EXPECT_EQ(page.contains(QStringLiteral("[lbs]")), !c.metric);
     }
 }
@@ -265,8 +266,8 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(IsLandscape(pdf, 1));
     EXPECT_TRUE(IsLandscape(pdf, 2));
-    // Nothing but the chart: no report text, yet the page is drawn on.
-    EXPECT_TRUE(pages[1].trimmed().isEmpty());
+    // The chart under a line that names the person, the test and its date.
+    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("Erik Berg – Åstrand test, 5.3.2024 9:07:02"));
     EXPECT_GT(Ink(pdf, 2), 0.01);
 }
 
