@@ -242,7 +242,7 @@ void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &piec
                           // An SVG keeps no clipping, so the series and items, which the
                           // plot clips to its axis rectangles, are left out of the whole
                           // drawing and come with a second one cut there by the printer's
-                          // painter.
+                          // painter; items the plot leaves unclipped come with the first.
                           const QByteArray frame = Record(size, false);
                           const QByteArray whole = Record(size, true);
                           QSvgRenderer(frame).render(&painter, r);
@@ -263,8 +263,10 @@ QByteArray TReportChart::Record(const QSize &size, bool withData) const
     if (!withData) {
         for (int i = 0; i < m_plot->plottableCount(); ++i)
             hidden.emplace_back(m_plot->plottable(i), m_plot->plottable(i)->visible());
+        // An item the plot does not clip (a value in the margin) belongs to the frame.
         for (int i = 0; i < m_plot->itemCount(); ++i)
-            hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
+            if (m_plot->item(i)->clipToAxisRect())
+                hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
         for (const auto &[layerable, visible] : hidden)
             layerable->setVisible(false);
     }

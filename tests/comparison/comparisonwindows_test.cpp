@@ -478,8 +478,17 @@ TEST_F(ComparisonWindows, LongComparisonScrollsAndFlowsOverPages)
     ASSERT_TRUE(form->MakeReport()->SaveToPdf(Pdf("long.pdf")));
     const QStringList pages = PdfProbe::Pages(Pdf("long.pdf"));
     ASSERT_GE(pages.size(), 4);
-    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Tests 147 to 246 of 246"))) << pages[0].toStdString();
-    for (const QString &page : pages.mid(1))
+    // Paper shows every stretch of the chart, not the one in view, and no screen instruction.
+    const QString all = pages.join(QLatin1Char('\n')).simplified();
+    for (const char *stretch : {"Tests 1 to 100 of 246", "Tests 101 to 200 of 246", "Tests 201 to 246 of 246"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(stretch))) << stretch;
+    EXPECT_FALSE(all.contains(QStringLiteral("scroll")));
+    // From the table's first page on, every page repeats its column header.
+    const qsizetype tableStart = std::find_if(pages.begin(), pages.end(), [](const QString &page) {
+                                     return page.contains(QStringLiteral("Date/Time"));
+                                 }) - pages.begin();
+    ASSERT_LT(tableStart, pages.size());
+    for (const QString &page : pages.mid(tableStart))
         EXPECT_TRUE(page.contains(QStringLiteral("Date/Time"))) << page.toStdString();
 }
 
