@@ -13,7 +13,7 @@ Table menLimits{};
 Table womenLimits{};
 
 // Lower and upper age of each band, inclusive.
-constexpr int BandAges[TTestClassification::AgeBands][2] = {
+constexpr int BandLimits[TTestClassification::AgeBands][2] = {
     {12, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 24}, {25, 29}, {30, 34}, {35, 39},
     {40, 44}, {45, 49}, {50, 54}, {55, 59}, {60, 64}, {65, 69}, {70, 74}, {75, 79}};
 
@@ -66,13 +66,23 @@ void TTestClassification::SetPerson(int age, const QString &sex)
     m_sex = sex;
 }
 
+int TTestClassification::Band(int age)
+{
+    for (int band = 0; band < AgeBands; ++band)
+        if (age >= BandLimits[band][0] && age <= BandLimits[band][1])
+            return band;
+    return -1;
+}
+
+std::pair<int, int> TTestClassification::BandAges(int band)
+{
+    return {BandLimits[band][0], BandLimits[band][1]};
+}
+
 const TTestClassification::LimitRow *TTestClassification::SelectRow() const
 {
-    const bool men = m_sex == QLatin1String("M");
-    for (int band = 0; band < AgeBands; ++band)
-        if (m_age >= BandAges[band][0] && m_age <= BandAges[band][1])
-            return &TableRow(men, band);
-    return nullptr;
+    const int band = Band(m_age);
+    return band < 0 ? nullptr : &TableRow(m_sex == QLatin1String("M"), band);
 }
 
 int TTestClassification::Classify(double vo2PerKg) const

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 // Fitness classes 0..7 of an estimated VO2 max (ml/kg/min) by sex and age
 // band. Class 0: the person's age lies outside the bands.
@@ -28,6 +29,10 @@ public:
 
     // The process-wide row for an age band (for tests and reports).
     static const LimitRow &TableRow(bool men, int band);
+    // The age band (0..15) of an age; -1 outside 12..79.
+    static int Band(int age);
+    // The first and last age of a band, inclusive.
+    static std::pair<int, int> BandAges(int band);
 
 private:
     // nullptr when the age lies outside 12..79.

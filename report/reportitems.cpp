@@ -11,6 +11,8 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double MmPerInch = 25.4;
@@ -42,13 +44,46 @@ QRectF TReportCanvas::ToDevice(const QRectF &mm) const
     return QRectF(Px(mm.x()), Px(mm.y()), Px(mm.width()), Px(mm.height()));
 }
 
+TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas) const
+{
+    Fitted fitted{Font(canvas), {PrintedText()}, {}};
+    const auto widthMm = [&canvas](const QFont &font, const QString &text) {
+        return canvas.Mm(QFontMetricsF(font, &canvas.Device()).horizontalAdvance(text));
+    };
+    double width = widthMm(fitted.font, fitted.lines.front());
+    if (m_fitWidthMm > 0 && width > m_fitWidthMm) {
+        // The size that fits, a little under so that rounding in the device's metrics cannot push it over.
+        const double points = fitted.font.pointSizeF();
+        fitted.font.setPointSizeF(std::max(MinFitPoints, points * m_fitWidthMm / width * 0.98));
+        width = widthMm(fitted.font, fitted.lines.front());
+        if (width > m_fitWidthMm) {
+            fitted.lines.clear();
+            QTextLayout layout(PrintedText(), fitted.font, &canvas.Device());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(canvas.Px(m_fitWidthMm));
+                fitted.lines.push_back(WithoutTrailingSpace(PrintedText().mid(line.textStart(), line.textLength())));
+            }
+            layout.endLayout();
+            width = 0;
+            for (const QString &line : fitted.lines)
+                width = std::max(width, widthMm(fitted.font, line));
+        }
+    }
+    const double lineMm = canvas.Mm(QFontMetricsF(fitted.font, &canvas.Device()).height());
+    fitted.sizeMm = QSizeF(width, lineMm * double(fitted.lines.size()));
+    return fitted;
+}
+
 QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
 {
     const QRectF rect = Rect();
     if (!AutoSize())
         return rect;
-    const QFontMetricsF metrics(Font(canvas), &canvas.Device());
-    const QSizeF size(canvas.Mm(metrics.horizontalAdvance(PrintedText())), canvas.Mm(metrics.height()));
+    const QSizeF size = Fit(canvas).sizeMm;
     QRectF printed(rect.topLeft(), size);
     if (Alignment() & Qt::AlignRight)
         printed.moveRight(rect.right());
@@ -59,15 +94,23 @@ QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
 
 void TReportLabel::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
 {
-    const QFont font = Font(canvas);
-    const QString text = PrintedText();
+    const Fitted fitted = Fit(canvas);
+    const QFont font = fitted.font;
     const QColor color = Color();
     const int flags = int(Alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
-    pieces.push_back({PrintedRect(canvas), [font, text, color, flags](QPainter &painter, const QRectF &rect) {
-                          painter.setFont(font);
-                          painter.setPen(color);
-                          painter.drawText(rect, flags, text);
-                      }});
+    const QRectF printed = PrintedRect(canvas);
+    const double lineMm = fitted.sizeMm.height() / double(fitted.lines.size());
+    // A wrapped label is a piece a line, so that a page may end between them.
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+        const QRectF lineRect = fitted.lines.size() == 1
+                                    ? printed
+                                    : QRectF(printed.x(), printed.y() + double(i) * lineMm, printed.width(), lineMm);
+        pieces.push_back({lineRect, [font, text = fitted.lines[i], color, flags](QPainter &painter, const QRectF &rect) {
+                              painter.setFont(font);
+                              painter.setPen(color);
+                              painter.drawText(rect, flags, text);
+                          }});
+    }
 }
 
 TReportDateTimeLabel::TReportDateTimeLabel(const QRectF &rect, const QString &format)
@@ -199,7 +242,7 @@ void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &piec
                           // An SVG keeps no clipping, so the series and items, which the
                           // plot clips to its axis rectangles, are left out of the whole
                           // drawing and come with a second one cut there by the printer's
-                          // painter.
+                          // painter; items the plot leaves unclipped come with the first.
                           const QByteArray frame = Record(size, false);
                           const QByteArray whole = Record(size, true);
                           QSvgRenderer(frame).render(&painter, r);
@@ -220,8 +263,10 @@ QByteArray TReportChart::Record(const QSize &size, bool withData) const
     if (!withData) {
         for (int i = 0; i < m_plot->plottableCount(); ++i)
             hidden.emplace_back(m_plot->plottable(i), m_plot->plottable(i)->visible());
+        // An item the plot does not clip (a value in the margin) belongs to the frame.
         for (int i = 0; i < m_plot->itemCount(); ++i)
-            hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
+            if (m_plot->item(i)->clipToAxisRect())
+                hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
         for (const auto &[layerable, visible] : hidden)
             layerable->setVisible(false);
     }

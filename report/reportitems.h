@@ -98,13 +98,19 @@ private:
 // text's size and keeps its left edge, right edge or centre as the
 // horizontal alignment says, so a label at the band's right edge aligned
 // right ends there whatever its text.
+// A label given a width to fit never runs past it: a longer text is printed
+// in a smaller font, down to MinFitPoints, and wraps at that size onto
+// further lines when it still does not fit.
 class TReportLabel : public TReportTextItem
 {
 public:
     using TReportTextItem::TReportTextItem;
+    static constexpr double MinFitPoints = 7;
 
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
+    // 0 (the default) lets the text take the width it needs.
+    void SetFitWidthMm(double widthMm) { m_fitWidthMm = widthMm; }
     // The rectangle the text takes when printed on the canvas.
     QRectF PrintedRect(const TReportCanvas &canvas) const;
     void Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const override;
@@ -113,7 +119,16 @@ protected:
     virtual QString PrintedText() const { return Text(); }
 
 private:
+    struct Fitted
+    {
+        QFont font;
+        std::vector<QString> lines;
+        QSizeF sizeMm;
+    };
+    Fitted Fit(const TReportCanvas &canvas) const;
+
     bool m_autoSize = true;
+    double m_fitWidthMm = 0;
 };
 
 // A label that prints the date and time of printing in the given

@@ -45,6 +45,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     AcceptedHrEdit->setText(QString::number(copy.AcceptedHr));
     TestTimeEdit->setText(AnalysisView::AstrandTestTime(copy, *m_analysis));
     ShowResults(AnalysisView::AstrandResults(*m_analysis));
+    ShowFootnotes(DerivedFootnotes(BasisOf(*m_analysis)));
     HrDropLabel->setText(tr("HR Drop During Cool Down [bpm]:"));
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);

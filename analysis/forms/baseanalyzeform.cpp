@@ -152,7 +152,21 @@ void TBaseAnalyzeForm::BuildAnalyzePage()
     results->addWidget(new QLabel(tr("Test Classification:"), ResultsGroupBox), 0, 2);
     results->addWidget(ClassEdit, 0, 3);
     results->addWidget(ClassPanel, 0, 4);
+    FootnoteLabel = new QLabel(ResultsGroupBox);
+    FootnoteLabel->setWordWrap(true);
+    FootnoteLabel->setObjectName(QStringLiteral("FootnoteLabel"));
+    FootnoteLabel->hide();
+    results->addWidget(FootnoteLabel, 2, 0, 1, 5);
     AnalyzeLayout->addWidget(ResultsGroupBox);
+}
+
+void TBaseAnalyzeForm::ShowFootnotes(const std::vector<Footnote> &notes)
+{
+    QStringList texts;
+    for (const Footnote &note : notes)
+        texts << note.Text;
+    FootnoteLabel->setText(texts.join(QLatin1Char('\n')));
+    FootnoteLabel->setVisible(!notes.empty());
 }
 
 void TBaseAnalyzeForm::ShowGeneral(const AnalysisView::GeneralInformation &info)

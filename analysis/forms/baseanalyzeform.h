@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysisview.h"
+#include "analysis/tableprovenance.h"
 #include "analysis/reports/analyzereport.h"
 #include "analysis/testexport.h"
 #include "register/testref.h"
@@ -72,6 +73,7 @@ public:
     QLineEdit *VO2PerKgEdit = nullptr;
     QLineEdit *ClassEdit = nullptr;
     QFrame *ClassPanel = nullptr;
+    QLabel *FootnoteLabel = nullptr; // where the results rest on derived table values
     // The recorded-data chart, never shown: the source of the printed test graph.
     QCustomPlot *TestChart = nullptr;
 
@@ -100,6 +102,8 @@ protected:
 
     void ShowGeneral(const AnalysisView::GeneralInformation &info);
     void ShowResults(const AnalysisView::Results &results);
+    // The footnotes under the results; hidden when there are none.
+    void ShowFootnotes(const std::vector<Footnote> &notes);
     void ShowCoolDownDrop(std::optional<int> drop);
     void ShowMaxHrLines(int maxHr);
     // The window's caption: "<kind> Analysis - <first> <last> <test date and time>".

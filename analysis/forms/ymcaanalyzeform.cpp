@@ -49,6 +49,7 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     const AnalysisView::GeneralInformation info = AnalysisView::General(TestKind::YMCA, copy, m_test.GroupName, options.Metric);
     ShowGeneral(info);
     ShowResults(AnalysisView::YmcaResults(*m_analysis));
+    ShowFootnotes(DerivedFootnotes(BasisOf(*m_analysis)));
     Workload1Edit->setText(AnalysisView::YmcaWorkload(copy.Workload1));
     Workload2Edit->setText(AnalysisView::YmcaWorkload(copy.Workload2));
     HeartRate1Edit->setText(QString::number(copy.Rate1));

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class AstrandAnalyze;
 class CQelAstrand;
@@ -14,6 +17,8 @@ class CQelYMCA;
 class ManualAnalyze;
 class Settings;
 class YmcaAnalyze;
+struct FitnessFigures;
+struct Footnote;
 
 // What a report takes from the settings when it is made.
 struct ReportOptions
@@ -42,9 +47,21 @@ public:
 protected:
     TAnalyzeReport(const QString &testType, const CQelBaseTest &test, const ReportOptions &options);
 
-    // A caption in Courier New and its value under one another, a row apart.
+    // A caption in Courier New and its value under one another, a row
+    // apart; a value wider than valueWidth (the rest of the line when 0)
+    // is shrunk or wrapped to it.
     void AddFigures(TReportBand &band, double top, const QStringList &captions, const QStringList &values,
-                    double valueX, bool large);
+                    double valueX, bool large, double valueWidth = 0);
+    // The change since the person's earlier test as a last row of the results, when there is one.
+    static void AddChange(QStringList &captions, QStringList &values, const QString &changeSinceEarlier);
+    // The method's typical error beside the estimate on the results' row at y.
+    void AddTypicalError(TReportBand &results, double y, TestKind kind, const FitnessFigures &figures);
+    // The seven classes for the person's sex and age band with the limits
+    // between them and a mark at the person's figure; nothing for a test
+    // without a class.
+    void AddClassScale(const FitnessFigures &figures, int age, const QString &sex);
+    // The notes on the figures that rest on derived table values.
+    void AddFootnotes(const std::vector<Footnote> &notes);
     // A chart on a white background.
     static QCustomPlot &AddPlot(TReportBand &band, const QRectF &rectMm);
 
@@ -59,7 +76,9 @@ class TAstrandAnalyzeReport : public TAnalyzeReport
     Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
 
 public:
-    TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options);
+    // changeSinceEarlier: "+2.1 ml/kg/min since 12.3.2026", empty without an earlier test.
+    TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options,
+                          const QString &changeSinceEarlier = {});
 };
 
 class TYmcaAnalyzeReport : public TAnalyzeReport
@@ -67,7 +86,8 @@ class TYmcaAnalyzeReport : public TAnalyzeReport
     Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
 
 public:
-    TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options);
+    TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options,
+                       const QString &changeSinceEarlier = {});
 };
 
 class TManualAnalyzeReport : public TAnalyzeReport

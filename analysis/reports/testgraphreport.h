@@ -4,10 +4,13 @@
 #include "register/testref.h"
 #include "report/bandreport.h"
 
-// The recorded data of a test on an A4 landscape page: heart rate, rpm and
-// power over the test time, in black, with the legend under the chart.
+// The recorded data of a test on an A4 landscape page under a line naming
+// the person, the test and its date: heart rate, rpm and the workload over
+// the test time, in black, with the legend under the chart. A line with
+// nothing recorded (the rpm of a stored test is always 0) is left out.
 class TTestGraphReport : public TBandReport
 {
 public:
-    TTestGraphReport(TestKind kind, const std::vector<TestParams::TestData> &data);
+    // The test must have its person.
+    TTestGraphReport(TestKind kind, const CQelBaseTest &test);
 };

@@ -59,9 +59,10 @@ public:
         return band;
     }
 
-    static void Rule(TReportBand &band, double y)
+    // A teal rule from margin to margin.
+    void Rule(TReportBand &band, double y) const
     {
-        band.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, y, 10000, 1)).SetPen(Teal, 0.5);
+        band.AddShape(TReportShape::Kind::HorizontalLine, QRectF(0, y, Width(), 1)).SetPen(Teal, 0.5);
     }
 
     // A section title and its "caption: value" lines from y on; the y after them.
@@ -78,15 +79,45 @@ public:
         return y + 2;
     }
 
-    // The chart as the window shows it, with its legend beside it; the y
-    // below them.
-    double Chart(TReportBand &band, double y, const ComparisonReportView &view)
+    // The chart as the window draws it, with its legend beside the first
+    // part: a comparison longer than the window shows at once is printed a
+    // stretch at a time, one chart under another, so that every test is on
+    // paper. Each part is a band of its own, so pages break between them.
+    void Charts(const ComparisonReportView &view)
     {
         const double chartWidth = Width() - LegendWidth;
-        QCustomPlot &plot = band.AddChart(QRectF(0, y, chartWidth, ChartHeight)).Plot();
-        ComparisonChart::SetUp(plot);
-        ComparisonChart::Draw(plot, view.Chart);
-        const double x = chartWidth + 4;
+        const int count = int(view.Chart.Values.size());
+        const int parts = std::max(1, (count + ComparisonChart::PageSize - 1) / ComparisonChart::PageSize);
+        for (int part = 0; part < parts; ++part) {
+            const int first = part * ComparisonChart::PageSize;
+            const int last = std::min(count, first + ComparisonChart::PageSize);
+            double y = 0;
+            TReportBand &band = m_report->AddBand(BandKind::SubDetail, 0);
+            if (parts > 1) {
+                band.AddLabel(0, y, tr("Tests %1 to %2 of %3").arg(first + 1).arg(last).arg(count)).SetFont(Arial(8, true));
+                y += 4;
+            }
+            ComparisonChartView stretch = view.Chart;
+            stretch.First = first;
+            QCustomPlot &plot = band.AddChart(QRectF(0, y, chartWidth, ChartHeight)).Plot();
+            ComparisonChart::SetUp(plot);
+            ComparisonChart::Draw(plot, stretch);
+            // Room at both ends, so that the axes cut no point.
+            const double pad = 0.5 + 0.015 * (last - first);
+            plot.xAxis->setRange(first + 1 - pad, std::max(last, first + 1) + pad);
+            if (part == 0)
+                Legend(band, chartWidth + 4, y, view);
+            y += ChartHeight;
+            if (part + 1 == parts && !view.Chart.LeftOut.isEmpty()) {
+                band.AddLabel(0, y, view.Chart.LeftOut).SetFont(Arial(8));
+                y += 4;
+            }
+            band.SetHeightMm(y + 2);
+        }
+    }
+
+    void Legend(TReportBand &band, double x, double y, const ComparisonReportView &view)
+    {
         band.AddLabel(x, y + 2, tr("Graph Legend")).SetFont(Arial(9, true));
         for (int e = 0; e < LegendEntries; ++e) {
             const double rowY = y + 9 + e * 6.5;
@@ -95,18 +126,12 @@ public:
             swatch.SetBrush(ComparisonChart::LegendColour(ComparisonLegendEntry(e)));
             band.AddLabel(x + 7, rowY, view.Legend[std::size_t(e)]).SetFont(Arial(8));
         }
-        y += ChartHeight;
-        const int count = int(view.Chart.Values.size());
-        if (count > ComparisonChart::PageSize) {
-            const int last = std::min(count, view.Chart.First + ComparisonChart::PageSize);
-            band.AddLabel(0, y, LoadStr(Str::TestsShownOfCount).arg(view.Chart.First + 1).arg(last).arg(count)).SetFont(Arial(8));
-            y += 4;
-        }
-        if (!view.Chart.LeftOut.isEmpty()) {
-            band.AddLabel(0, y, view.Chart.LeftOut).SetFont(Arial(8));
-            y += 4;
-        }
-        return y + 2;
+    }
+
+    // A section heading in a band of its own, over the table that follows.
+    void Heading(const QString &text)
+    {
+        m_report->AddBand(BandKind::Detail, 8).AddLabel(0, 1, text).SetFont(Arial(12, true));
     }
 
     TReportBand &Band(BandKind kind, double height) { return m_report->AddBand(kind, height); }
@@ -201,9 +226,9 @@ std::unique_ptr<TBandReport> Person(const std::vector<PersonComparisonData> &row
                                       {{ReportBuilder::tr("Name:"), name},
                                        {ReportBuilder::tr("Best Result:"), summary.Best.Text()},
                                        {ReportBuilder::tr("Person Average:"), summary.Average.Text()}});
-    y = builder.Chart(header, y, view);
-    header.AddLabel(0, y, ReportBuilder::tr("Results")).SetFont(Arial(12, true));
-    header.SetHeightMm(y + 8);
+    header.SetHeightMm(y);
+    builder.Charts(view);
+    builder.Heading(ReportBuilder::tr("Results"));
     // Numbered as the chart's points are.
     Table(builder,
           {{ReportBuilder::tr("Test"), PosX}, {ReportBuilder::tr("Date/Time"), NameX},
@@ -230,9 +255,9 @@ std::unique_ptr<TBandReport> Group(const std::vector<ComparisonData> &rows, cons
                                {{ReportBuilder::tr("Group Name:"), groupName},
                                 {ReportBuilder::tr("Best Result:"), summary.GroupBest.Text()},
                                 {ReportBuilder::tr("Group Average:"), summary.GroupAverage.Text()}});
-    y = builder.Chart(header, y, view);
-    header.AddLabel(0, y, ReportBuilder::tr("Group Results")).SetFont(Arial(12, true));
-    header.SetHeightMm(y + 8);
+    header.SetHeightMm(y);
+    builder.Charts(view);
+    builder.Heading(ReportBuilder::tr("Group Results"));
     RankingTable(builder, ReportBuilder::tr("Pos."), summary.Ranking, showNames);
     return builder.Finish();
 }
@@ -245,8 +270,8 @@ std::unique_ptr<TBandReport> Container(const std::vector<ComparisonData> &rows, 
     double y = ReportBuilder::Section(header, 25, LoadStr(Str::ContainerInformation),
                                       {{ReportBuilder::tr("Best Result:"), summary.Best.Text()},
                                        {LoadStr(Str::AverageResultLabel), summary.Average.Text()}});
-    y = builder.Chart(header, y, view);
-    header.SetHeightMm(y + 2);
+    header.SetHeightMm(y);
+    builder.Charts(view);
     RankingTable(builder, ReportBuilder::tr("Test"), summary.Ranking, true);
     return builder.Finish();
 }

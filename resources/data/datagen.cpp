@@ -2,6 +2,8 @@
 // files that ship beside the program.
 //   datagen astrand <table.csv> <out.bin>   53 heart-rate rows x 9 workloads -> float32 LE
 //   datagen class   <table.csv> <out.num>   16 age bands x L0..L5 -> integers, column by column
+//   datagen astrand-provenance <marks.csv> <out>   53 rows of 9 letters, P published or D derived
+//   datagen class-provenance   <table.csv> <out>   16 rows of one letter from the source column
 // A table of the wrong shape fails the build rather than shipping a damaged file.
 #include <bit>
 #include <charconv>
@@ -122,6 +124,69 @@ int Classes(const char *source, const char *target)
     return out ? 0 : (std::cerr << "datagen: cannot write " << target << '\n', 1);
 }
 
+// One line per table row, one letter per cell: P for a published value, D
+// for one the program derived. The core reads these to say when a result
+// rests on a derived value.
+bool WriteMarks(const char *target, const std::vector<std::string> &rows)
+{
+    std::ofstream out(target, std::ios::trunc);
+    for (const std::string &row : rows)
+        out << row << '\n';
+    if (!out)
+        std::cerr << "datagen: cannot write " << target << '\n';
+    return bool(out);
+}
+
+int AstrandProvenance(const char *source, const char *target)
+{
+    std::vector<std::vector<std::string>> rows;
+    if (!ReadRows(source, rows))
+        return 1;
+    if (rows.size() != kHrRows)
+        return Fail(source, rows.size(), "expected 53 heart-rate rows (118 to 170 bpm)");
+    std::vector<std::string> marks;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int hr = 0;
+        if (rows[r].size() != 1 + kWorkloadColumns)
+            return Fail(source, r, "expected the heart rate and 9 marks");
+        if (!Parse(rows[r][0], hr) || hr != kFirstHr + static_cast<int>(r))
+            return Fail(source, r, "heart rates must run 118, 119, ..., 170");
+        std::string row;
+        for (int c = 1; c <= kWorkloadColumns; ++c) {
+            const std::string &mark = rows[r][c];
+            // A published value replaced by the model's (X) is derived too.
+            if (mark == "P1" || mark == "P2")
+                row += 'P';
+            else if (mark == "D" || mark == "X")
+                row += 'D';
+            else
+                return Fail(source, r, "marks are P1, P2, D or X");
+        }
+        marks.push_back(row);
+    }
+    return WriteMarks(target, marks) ? 0 : 1;
+}
+
+int ClassProvenance(const char *source, const char *target)
+{
+    std::vector<std::vector<std::string>> rows;
+    if (!ReadRows(source, rows))
+        return 1;
+    if (rows.size() != kAgeBands)
+        return Fail(source, rows.size(), "expected 16 age bands");
+    std::vector<std::string> marks;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string origin = rows[r].size() == 2 + kLimits ? rows[r].back() : std::string();
+        if (origin == "published")
+            marks.emplace_back("P");
+        else if (origin == "derived")
+            marks.emplace_back("D");
+        else
+            return Fail(source, r, "the source column must say published or derived");
+    }
+    return WriteMarks(target, marks) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,6 +195,10 @@ int main(int argc, char **argv)
         return Astrand(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "class")
         return Classes(argv[2], argv[3]);
-    std::cerr << "usage: datagen astrand|class <table.csv> <output>\n";
+    if (argc == 4 && std::string(argv[1]) == "astrand-provenance")
+        return AstrandProvenance(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "class-provenance")
+        return ClassProvenance(argv[2], argv[3]);
+    std::cerr << "usage: datagen astrand|class|astrand-provenance|class-provenance <table.csv> <output>\n";
     return 2;
 }

@@ -4,6 +4,7 @@
 
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
+#include "analysis/classification.h"
 #include "analysis/forms/analysiswindows.h"
 #include "analysis/manualanalyze.h"
 #include "analysis/reports/testreports.h"
@@ -178,7 +179,7 @@ TEST_F(TestReportsTest, AstrandReportPrintsThePersonTheTestAndTheResultsOnOnePor
     const std::pair<const char *, const char *> fields[] = {
         {"First Name:", "Erik"}, {"Last Name:", "Berg"}, {"Street Address:", "Kirkkokatu 4"},
         {"Post Code:", "00170"}, {"Town:", "Helsinki"}, {"Country:", "Finland"}, {"Phone:", "040 555 1234"},
-        {"Sex:", "M"}, {"Height:", "180"}, {"Weight [kg]:", "80"}, {"Date of Birth:", "15.6.1970"},
+        {"Sex:", "Male"}, {"Height [cm]:", "180"}, {"Weight [kg]:", "80"}, {"Date of Birth:", "15.6.1970"},
         {"Test Type:", "Åstrand"}, {"Test Date:", "5.3.2024 9:07:02"}, {"Supervisor:", "J. Laine"},
         {"Additional Info:", "Steady."}};
     for (const auto &[caption, value] : fields)
@@ -237,12 +238,13 @@ TEST_F(TestReportsTest, ImperialUnitsPrintPoundsAndFeetAndInches)
     struct Case
     {
         bool metric;
-        const char *weightCaption, *weight, *height;
-    } cases[] = {{true, "Weight [kg]:", "80", "180"}, {false, "Weight [lbs]:", "176", "5'10''"}};
+        const char *weightCaption, *weight, *heightCaption, *height;
+    } cases[] = {{true, "Weight [kg]:", "80", "Height [cm]:", "180"},
+                 {false, "Weight [lbs]:", "176", "Height [ft/in]:", "5'10''"}};
     for (const Case &c : cases) {
         const QString page = PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options(c.metric))).value(0);
         EXPECT_EQ(ValueAfter(page, QString::fromLatin1(c.weightCaption)), QString::fromLatin1(c.weight));
-        EXPECT_EQ(ValueAfter(page, QStringLiteral("Height:")), QString::fromLatin1(c.height));
+        EXPECT_EQ(ValueAfter(page, QString::fromLatin1(c.heightCaption)), QString::fromLatin1(c.height));
         EXPECT_EQ(page.contains(QStringLiteral("[lbs]")), !c.metric);
     }
 }
@@ -265,8 +267,8 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(IsLandscape(pdf, 1));
     EXPECT_TRUE(IsLandscape(pdf, 2));
-    // Nothing but the chart: no report text, yet the page is drawn on.
-    EXPECT_TRUE(pages[1].trimmed().isEmpty());
+    // The chart under a line that names the person, the test and its date.
+    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("Erik Berg – Åstrand test, 5.3.2024 9:07:02"));
     EXPECT_GT(Ink(pdf, 2), 0.01);
 }
 
@@ -334,6 +336,107 @@ TEST_F(TestReportsTest, AdditionalInfoLongerThanAPageCarriesTheRestOfTheReportOn
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Test Classification")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Veltra 526E Analysis Software")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Veltra 526E Analysis Software")));
+}
+
+// Every field of the person band stays in its column in the printed fonts.
+TEST_F(TestReportsTest, LongStreetAddressIsFittedIntoItsColumnWhole)
+{
+    const QString address = QStringLiteral("Pohjoisen Rautatiekadun ja Mannerheimintien kulma 12 B 34 C5"); // 60
+    ASSERT_EQ(address.size(), 60);
+    person->StreetAddress = address;
+    const QString pdf = Pdf(Astrand(1, Recording(60)), TestKind::Astrand, Options());
+    ASSERT_EQ(PdfProbe::Pages(pdf).size(), 1);
+    const std::vector<PdfProbe::Word> words = PdfProbe::Words(pdf);
+    const PdfProbe::Word sex = PdfProbe::FindWord(words, QStringLiteral("Sex:"));
+    const PdfProbe::Word postCode = PdfProbe::FindWord(words, QStringLiteral("Code:"));
+    const PdfProbe::Word first = PdfProbe::FindWord(words, QStringLiteral("Pohjoisen"));
+    QStringList printed;
+    for (const PdfProbe::Word &word : words) {
+        if (word.box.top() < first.box.top() - 1 || word.box.top() >= postCode.box.top() || word.box.left() < first.box.left() - 1
+            || word.box.left() >= sex.box.left())
+            continue;
+        printed << word.text;
+        EXPECT_LT(word.box.right(), sex.box.left()) << word.text.toStdString();
+        EXPECT_LE(word.box.bottom(), postCode.box.top() + 0.5) << word.text.toStdString();
+    }
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), address);
+}
+
+TEST_F(TestReportsTest, ClassScaleShowsTheClassesAndLimitsOfThePersonsSexAndAge)
+{
+    const CQelAstrand &test = Astrand(1, Recording(60));
+    const AstrandAnalyze analysis(test, *manager);
+    const QString page = PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options())).value(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("Fitness classes for men aged 50–54 [ml/kg/min]"))); // 53 at the test
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    const QRegularExpression names(QStringLiteral("very poor\\s+poor\\s+fair\\s+average\\s+good\\s+very good\\s+excellent"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return names.match(l).hasMatch(); }));
+    TTestClassification classes;
+    classes.SetPerson(53, QStringLiteral("M"));
+    QStringList limits;
+    for (int k = 0; k < TTestClassification::Limits; ++k)
+        limits << QString::number(classes.GetLimit(k));
+    const QRegularExpression limitRow(QStringLiteral("^\\s*") + limits.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return limitRow.match(l).hasMatch(); }))
+        << limits.join(QLatin1Char(' ')).toStdString();
+    // The person's figure marks their place on the scale.
+    EXPECT_EQ(page.count(AnalysisView::Figure(analysis.VO2PerKg)), 2);
+
+    CQelAstrand &beyond = Astrand(0, {});
+    beyond.AcceptedHr = 175;
+    EXPECT_FALSE(PdfProbe::Pages(Pdf(beyond, TestKind::Astrand, Options())).value(0).contains(QStringLiteral("Fitness classes")));
+}
+
+TEST_F(TestReportsTest, ChangeSinceTheLatestEarlierTestOfTheSameKind)
+{
+    // Added in another order than their dates; references to the cache do not outlive an addition.
+    const auto add = [this](int year, int acceptedHr) {
+        return TestRef::Of(TestKind::Astrand, TestRegister::AddAstrand(*manager, *person, [&](CQelAstrand &test) {
+                               test.Created = QelDate::Encode(year, 3, 12, 10, 0, 0);
+                               test.PersonWeight = 80;
+                               test.MaxHeartRate = 185;
+                               test.Workload = 900;
+                               test.AcceptedHr = acceptedHr;
+                           }));
+    };
+    const TestRef now = add(2024, 140);
+    add(2025, 130);
+    const TestRef first = add(2023, 150);
+    const TestRef older = add(2022, 155);
+    Ymca(true); // another kind, in between: not compared
+    const QString caption = QStringLiteral("Change since the earlier test");
+    const auto resolved = [this](const TestRef &ref) {
+        return std::cref(static_cast<const CQelAstrand &>(*manager->Resolve(ref)));
+    };
+    const QString change = ValueAfter(PdfProbe::Pages(Pdf(resolved(now), TestKind::Astrand, Options())).value(0), caption);
+    const double difference = AnalysisView::Figure(AstrandAnalyze(resolved(now), *manager).VO2PerKg).toDouble()
+                              - AnalysisView::Figure(AstrandAnalyze(resolved(first), *manager).VO2PerKg).toDouble();
+    ASSERT_GT(difference, 0);
+    EXPECT_EQ(change, QStringLiteral("+%1 ml/kg/min since 12.3.2023").arg(difference, 0, 'f', 1));
+    // The first test has nothing before it.
+    EXPECT_FALSE(PdfProbe::Pages(Pdf(resolved(older), TestKind::Astrand, Options())).value(0).contains(caption));
+}
+
+TEST_F(TestReportsTest, FootnoteAndMarkerStandExactlyWhereAFigureRestsOnADerivedValue)
+{
+    struct Case
+    {
+        int workload, year;
+        bool cell, row;
+    } cases[] = {{900, 2024, false, false}, {1350, 2024, true, false}, {900, 2041, false, true}, {1350, 2041, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.workload * 10000 + c.year);
+        CQelAstrand &test = Astrand(0, {});
+        test.Workload = c.workload;
+        test.Created = QelDate::Encode(c.year, 3, 5);
+        const QString page = PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options())).value(0);
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Maximal O2 Uptake [l/min]")).endsWith(QStringLiteral(" *")), c.cell);
+        EXPECT_EQ(page.simplified().contains(QStringLiteral("no published value for this heart rate and workload")), c.cell);
+        EXPECT_EQ(ValueAfter(page, QStringLiteral("Test Classification")).endsWith(QStringLiteral(" †")), c.row);
+        EXPECT_EQ(page.simplified().contains(QStringLiteral("class limits for this age are derived")), c.row);
+        EXPECT_TRUE(page.contains(QStringLiteral("(typical error of the method ±15 %)")));
+        EXPECT_EQ(PdfProbe::Pages(Pdf(test, TestKind::Astrand, Options())).size(), 1);
+    }
 }
 
 // Print of the analysis windows: what reaches the preview or the PDF file.

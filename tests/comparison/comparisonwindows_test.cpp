@@ -9,6 +9,7 @@
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/registertreewidget.h"
 #include "comparison/forms/compareform.h"
+#include "comparison/reports/comparisonreports.h"
 #include "comparison/forms/compprintoptionsform.h"
 #include "comparison/forms/withingroupcompareform.h"
 #include "register/cqelbdatamanager.h"
@@ -478,8 +479,17 @@ TEST_F(ComparisonWindows, LongComparisonScrollsAndFlowsOverPages)
     ASSERT_TRUE(form->MakeReport()->SaveToPdf(Pdf("long.pdf")));
     const QStringList pages = PdfProbe::Pages(Pdf("long.pdf"));
     ASSERT_GE(pages.size(), 4);
-    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Tests 147 to 246 of 246"))) << pages[0].toStdString();
-    for (const QString &page : pages.mid(1))
+    // Paper shows every stretch of the chart, not the one in view, and no screen instruction.
+    const QString all = pages.join(QLatin1Char('\n')).simplified();
+    for (const char *stretch : {"Tests 1 to 100 of 246", "Tests 101 to 200 of 246", "Tests 201 to 246 of 246"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(stretch))) << stretch;
+    EXPECT_FALSE(all.contains(QStringLiteral("scroll")));
+    // From the table's first page on, every page repeats its column header.
+    const qsizetype tableStart = std::find_if(pages.begin(), pages.end(), [](const QString &page) {
+                                     return page.contains(QStringLiteral("Date/Time"));
+                                 }) - pages.begin();
+    ASSERT_LT(tableStart, pages.size());
+    for (const QString &page : pages.mid(tableStart))
         EXPECT_TRUE(page.contains(QStringLiteral("Date/Time"))) << page.toStdString();
 }
 
@@ -516,4 +526,41 @@ int main(int argc, char **argv)
     SetUpFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// A group of 3,000 tests on paper: every test in a chart and in the table,
+// the rules inside the margins.
+TEST(ComparisonReportPrint, GroupOfThreeThousandTestsPrintsEveryTest)
+{
+    constexpr int Count = 3000;
+    std::vector<ComparisonData> rows;
+    ComparisonReportView view;
+    for (int i = 0; i < Count; ++i) {
+        const double perKg = 25 + (i * 37) % 40;
+        rows.push_back({QStringLiteral("Person %1").arg(i + 1), QStringLiteral("1.2.2024"), perKg * 0.075, perKg, i + 1});
+        view.Chart.Values.push_back(perKg);
+        view.Chart.Classes.push_back(1 + i % 7);
+    }
+    view.Legend.assign(LegendEntries, QStringLiteral("entry"));
+    const std::unique_ptr<TBandReport> report =
+        ComparisonReports::Group(rows, QStringLiteral("Runners"), QStringLiteral("Person 1"), true, view);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("group.pdf"));
+    ASSERT_TRUE(report->SaveToPdf(pdf));
+    const QStringList pages = PdfProbe::Pages(pdf);
+    const QString all = pages.join(QLatin1Char('\n')).simplified();
+    for (int first = 1; first <= Count; first += ComparisonChart::PageSize)
+        EXPECT_TRUE(all.contains(QStringLiteral("Tests %1 to %2 of 3000").arg(first).arg(first + 99))) << first;
+    EXPECT_FALSE(all.contains(QStringLiteral("scroll")));
+    // The table's last row is the 3000th test.
+    EXPECT_TRUE(pages.back().contains(QRegularExpression(QStringLiteral("\\n\\s*3000\\s+Person"))));
+
+    // The teal rules of the header and the footer stay between the margins (12.7 mm, 36 points).
+    const QImage first = PdfProbe::PageImage(pdf, 1, 72);
+    const int margin = 36;
+    for (int y = 0; y < first.height(); ++y)
+        for (const int x : {margin - 3, first.width() - margin + 2}) {
+            const QColor c = first.pixelColor(x, y);
+            ASSERT_FALSE(c.green() > 90 && c.red() < 60 && c.blue() > 90) << "teal at " << x << "," << y;
+        }
 }
