@@ -179,10 +179,20 @@ TAstrandAnalyzeReport::TAstrandAnalyzeReport(const CQelAstrand &test, const Astr
                 QString::number(test.AcceptedHr), QString::number(test.MaxHeartRate),
                 AnalysisView::Figure(analysis.HrFactor), shown.VO2, shown.VO2PerKg, shown.ClassName},
                82, true);
+    AddSteadyStateWarning(analysis.SteadyStateWarning());
     TReportBand &chart = AddBand(BandKind::SubDetail, 92);
     QCustomPlot &plot = AddPlot(chart, QRectF(0, 2, BodyWidthMm(), 90));
     AnalysisCharts::BuildAstrandChart(&plot, test);
     UseReportFonts(plot);
+}
+
+void TAstrandAnalyzeReport::AddSteadyStateWarning(const QString &warning)
+{
+    if (warning.isEmpty())
+        return;
+    TReportBand &band = AddBand(BandKind::Child, 12);
+    TReportMemo &memo = band.AddMemo(QRectF(0, 1, BodyWidthMm(), 10), warning);
+    memo.SetFont(Arial(10, true));
 }
 
 TYmcaAnalyzeReport::TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis,

@@ -60,6 +60,10 @@ class TAstrandAnalyzeReport : public TAnalyzeReport
 
 public:
     TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options);
+
+private:
+    // A band of its own under the results, only for a test with a warning.
+    void AddSteadyStateWarning(const QString &warning);
 };
 
 class TYmcaAnalyzeReport : public TAnalyzeReport
