@@ -1,9 +1,9 @@
 #include "ergometer/testsession.h"
 
+#include "analysis/steadystate.h"
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
-#include "analysis/steadystate.h"
 #include "ergometer/astrandtest.h"
 #include "ergometer/manualtest.h"
 #include "ergometer/testinfo.h"
