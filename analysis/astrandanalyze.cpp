@@ -1,6 +1,7 @@
 #include "analysis/astrandanalyze.h"
 
 #include "analysis/astrandcalc.h"
+#include "analysis/steadystate.h"
 #include "base/qeldate.h"
 #include "register/cqelperson.h"
 
@@ -49,6 +50,7 @@ AstrandAnalyze::AstrandAnalyze(const CQelAstrand &test, CQelBDataManager &dataMa
     // last second of the test proper.
     if (test.Misc == 1 && test.Data.size() >= 2)
         TestTime = MinutesSeconds(static_cast<int>(std::min<qint64>(qint64(test.Data[1].Time) + 1, INT32_MAX)));
+    HeartRateDrift = SteadyState::FifthToSixthMinuteChange(Data);
     Calculate();
     LoadTags(test.Created);
 }
@@ -59,6 +61,11 @@ void AstrandAnalyze::Calculate()
     static_cast<FitnessFigures &>(*this) = estimate.figures;
     HrFactor = estimate.hrFactor;
     TableValue = estimate.tableValue;
+}
+
+QString AstrandAnalyze::SteadyStateWarning() const
+{
+    return SteadyState::WarningText(HeartRateDrift);
 }
 
 FitnessFigures AstrandAnalyze::Figures(const CQelAstrand &test, CQelBDataManager &dataManager)

@@ -22,5 +22,10 @@ public:
     float TestTime = 0;
     float HrFactor = 0;
     float TableValue = 0; // l/min, before the factor
+    // The heart rate's change from the fifth to the sixth minute of the
+    // recording (SteadyState); nothing without a sixth minute.
+    std::optional<int> HeartRateDrift;
+    // The steadiness warning for the drift, empty when there is none.
+    QString SteadyStateWarning() const;
     const CQelAstrand *Test;
 };

@@ -67,6 +67,12 @@ QJsonObject AnalyzeAstrand(const CQelAstrand &test, CQelBDataManager &manager)
     // A test entered by hand has no recording to time.
     out.insert(QStringLiteral("testTime"), test.Misc == 1 ? QJsonValue(FloatValue(a.TestTime))
                                                           : QJsonValue(QStringLiteral("MANUAL")));
+    // The fifth-to-sixth-minute change of the recording, null without a sixth minute.
+    out.insert(QStringLiteral("heartRateDriftBpm"), a.HeartRateDrift ? QJsonValue(*a.HeartRateDrift) : QJsonValue());
+    const QString warning = a.SteadyStateWarning();
+    out.insert(QStringLiteral("steadyStateWarning"), !warning.isEmpty());
+    if (!warning.isEmpty())
+        out.insert(QStringLiteral("steadyStateMessage"), warning);
     AddCommon(out, test, a);
     return out;
 }
@@ -104,6 +110,7 @@ const QStringList TextOrder = {
     QStringLiteral("age"), QStringLiteral("vo2"), QStringLiteral("vo2PerKg"), QStringLiteral("class"),
     QStringLiteral("className"), QStringLiteral("noEstimate"), QStringLiteral("hrFactor"), QStringLiteral("tableValue"),
     QStringLiteral("workload"), QStringLiteral("acceptedHr"), QStringLiteral("testTime"),
+    QStringLiteral("heartRateDriftBpm"), QStringLiteral("steadyStateWarning"), QStringLiteral("steadyStateMessage"),
     QStringLiteral("maxWorkload"), QStringLiteral("energy"), QStringLiteral("workloads"),
     QStringLiteral("rates"), QStringLiteral("passed3"), QStringLiteral("maxHeartRate"),
     QStringLiteral("testLength"), QStringLiteral("finalHeartRate"), QStringLiteral("samples")};

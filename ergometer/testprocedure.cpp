@@ -5,6 +5,8 @@
 #include "register/cqelperson.h"
 #include "register/testblobs.h"
 
+#include <algorithm>
+
 std::optional<TestRef> StoreTestRecord(CQelBDataManager &manager, TestRecord &record)
 {
     return std::visit(
@@ -71,6 +73,20 @@ void TestProcedure::FillRecordedTest(CQelBaseTest &test, const CQelPerson &perso
 
 std::vector<int32_t> TestProcedure::RecordedWorkloadInfo(const std::vector<int> &workloads) const
 {
-    return TestBlobs::RecordedWorkloadInfo(m_entries.empty() ? 0 : m_entries.front().Time,
-                                           {workloads.begin(), workloads.end()});
+    // Element t is the workload of second t, as the entries' times say: the
+    // seconds before the first entry are 0, the seconds of a gap in the data
+    // keep the workload then in force, and of two entries in one second the
+    // later one counts.
+    std::vector<int32_t> perSecond;
+    const size_t count = std::min(m_entries.size(), workloads.size());
+    for (size_t i = 0; i < count; ++i) {
+        const auto second = static_cast<size_t>(std::max(m_entries[i].Time, 0));
+        if (second < perSecond.size()) {
+            perSecond[second] = workloads[i];
+            continue;
+        }
+        perSecond.resize(second, perSecond.empty() ? 0 : perSecond.back());
+        perSecond.push_back(workloads[i]);
+    }
+    return perSecond;
 }

@@ -89,8 +89,8 @@ protected:
     // Misc 1 and the recorded entries.
     void FillRecordedTest(CQelBaseTest &test, const CQelPerson &person, int maxHr,
                           const QString &additionalInfo, const QString &supervisor) const;
-    // The per-second workloads stored with a recorded test, led by zeros for
-    // the seconds before the first entry.
+    // The workloads stored with a recorded test, one per second of test time
+    // (element t is second t), from the workload given with each entry.
     std::vector<int32_t> RecordedWorkloadInfo(const std::vector<int> &workloads) const;
 
     const bool m_female;

@@ -1,5 +1,6 @@
 #include "ergometer/testsession.h"
 
+#include "analysis/steadystate.h"
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
@@ -264,6 +265,8 @@ void TestSession::NewProcedure(const QString &protocolName)
     m_caption = LoadStr(Str::ProtocolCaption).arg(protocolName, m_person.LastName, m_person.FirstName);
     m_view.CaptionChanged(m_caption);
     m_procedure.reset();
+    SetSteadyStateWarning(QString());
+    m_sixthMinuteChecked = false;
     m_curves.clear();
     m_view.CurvesCleared();
     ResetProgression();
@@ -327,6 +330,7 @@ void TestSession::StepProcedure()
     QString message;
     bool addRow = false;
     const bool finished = m_procedure->Step(m_snapshot, message, addRow, workload);
+    CheckSixthMinute();
     const bool failed = m_procedure->Failed();
     if (finished || failed) {
         m_stepping = true;
@@ -350,6 +354,23 @@ void TestSession::StepProcedure()
     ShowMessage(message);
     if (addRow)
         AddRow(m_elapsedSeconds, m_snapshot.HeartRate);
+}
+
+void TestSession::CheckSixthMinute()
+{
+    constexpr int SixthMinuteEnd = 6 * 60;
+    if (m_kind != Protocol::Astrand || m_sixthMinuteChecked || m_snapshot.Time < SixthMinuteEnd)
+        return;
+    m_sixthMinuteChecked = true;
+    SetSteadyStateWarning(SteadyState::WarningText(SteadyState::FifthToSixthMinuteChange(m_procedure->Entries())));
+}
+
+void TestSession::SetSteadyStateWarning(const QString &warning)
+{
+    if (warning == m_steadyStateWarning)
+        return;
+    m_steadyStateWarning = warning;
+    m_view.SteadyStateWarningChanged(warning);
 }
 
 void TestSession::EndOfTest()

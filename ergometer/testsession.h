@@ -37,6 +37,9 @@ public:
     virtual void CurvesCleared() {}
     virtual void CurvePointAdded(int /*seconds*/, int /*heartRate*/, float /*workload*/) {}
     virtual void TimeAxisChanged(int /*maximum*/) {}
+    // The steadiness warning of an Astrand test (SteadyState), given once
+    // the sixth minute is over and the heart rate changed too much in it.
+    virtual void SteadyStateWarningChanged(const QString & /*warning*/) {}
     // The procedure failed; nothing is stored until a new start.
     virtual void TestFailed() {}
     // The end-of-test dialog: supervisor (at most 49 characters) and notes
@@ -114,6 +117,8 @@ public:
     QString CaloriesLabel() const { return m_caloriesLabel; }
     QString TimeLabel() const { return m_timeLabel; }
     const QStringList &Info() const { return m_info; }
+    // The steadiness warning of the running Astrand test; empty when none.
+    QString SteadyStateWarning() const { return m_steadyStateWarning; }
     // Row 0 is the header; rows from 1 on, three columns each.
     const QList<QStringList> &Progression() const { return m_rows; }
     const std::vector<CurvePoint> &Curves() const { return m_curves; }
@@ -136,6 +141,10 @@ private:
     void EndOfTest();
     // The timer's work: steps the procedure with the newest packet.
     void StepProcedure();
+    // Once an Astrand recording has its sixth minute: warns when the heart
+    // rate changed more than the method allows between the fifth and sixth.
+    void CheckSixthMinute();
+    void SetSteadyStateWarning(const QString &warning);
     void BeginJournal();
     const dataPacket *LastSample() const;
 
@@ -179,6 +188,8 @@ private:
     QString m_caloriesLabel;
     QString m_timeLabel = QStringLiteral("00:00");
     QStringList m_info;
+    QString m_steadyStateWarning;
+    bool m_sixthMinuteChecked = false;
     QList<QStringList> m_rows;
     std::vector<CurvePoint> m_curves;
     int m_timeAxisMaximum = 720;

@@ -29,6 +29,12 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
         params->addWidget(edit);
     }
     AnalyzeLayout->addWidget(ParamsGroupBox);
+    SteadyStateWarningLabel = new QLabel(AnalyzeTabSheet);
+    SteadyStateWarningLabel->setWordWrap(true);
+    QFont warningFont = SteadyStateWarningLabel->font();
+    warningFont.setBold(true);
+    SteadyStateWarningLabel->setFont(warningFont);
+    AnalyzeLayout->addWidget(SteadyStateWarningLabel);
     AnalyzeChart = new QCustomPlot(AnalyzeTabSheet);
     AnalyzeLayout->addWidget(AnalyzeChart, 1);
     ChartCursors::LoadChartCursors();
@@ -46,6 +52,8 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     TestTimeEdit->setText(AnalysisView::AstrandTestTime(copy, *m_analysis));
     ShowResults(AnalysisView::AstrandResults(*m_analysis));
     ShowFootnotes(DerivedFootnotes(BasisOf(*m_analysis)));
+    SteadyStateWarningLabel->setText(m_analysis->SteadyStateWarning());
+    SteadyStateWarningLabel->setVisible(!SteadyStateWarningLabel->text().isEmpty());
     HrDropLabel->setText(tr("HR Drop During Cool Down [bpm]:"));
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);

@@ -25,6 +25,8 @@ public:
     QLineEdit *WorkloadEdit = nullptr;
     QLineEdit *AcceptedHrEdit = nullptr;
     QLineEdit *TestTimeEdit = nullptr;
+    // The steadiness warning under the parameters; hidden when there is none.
+    QLabel *SteadyStateWarningLabel = nullptr;
     QCustomPlot *AnalyzeChart = nullptr;
 
 public slots:

@@ -281,12 +281,22 @@ TAstrandAnalyzeReport::TAstrandAnalyzeReport(const CQelAstrand &test, const Astr
     TReportBand &results = AddBand(BandKind::Child, double(captions.size()) * 6 + 3);
     AddFigures(results, 2, captions, values, ResultsValueXMm, true);
     AddTypicalError(results, 2 + 6 * 6, TestKind::Astrand, analysis);
+    AddSteadyStateWarning(analysis.SteadyStateWarning());
     AddClassScale(analysis, analysis.Age, test.Person->Sex);
     TReportBand &chart = AddBand(BandKind::SubDetail, 62);
     QCustomPlot &plot = AddPlot(chart, QRectF(0, 2, BodyWidthMm(), 60));
     AnalysisCharts::BuildAstrandChart(&plot, test);
     UseReportFonts(plot);
     AddFootnotes(DerivedFootnotes(basis));
+}
+
+void TAstrandAnalyzeReport::AddSteadyStateWarning(const QString &warning)
+{
+    if (warning.isEmpty())
+        return;
+    TReportBand &band = AddBand(BandKind::Child, 12);
+    TReportMemo &memo = band.AddMemo(QRectF(0, 1, BodyWidthMm(), 10), warning);
+    memo.SetFont(Arial(10, true));
 }
 
 TYmcaAnalyzeReport::TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis,

@@ -79,6 +79,10 @@ public:
     // changeSinceEarlier: "+2.1 ml/kg/min since 12.3.2026", empty without an earlier test.
     TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options,
                           const QString &changeSinceEarlier = {});
+
+private:
+    // A band of its own under the results, only for a test with a warning.
+    void AddSteadyStateWarning(const QString &warning);
 };
 
 class TYmcaAnalyzeReport : public TAnalyzeReport

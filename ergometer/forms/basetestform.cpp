@@ -82,6 +82,14 @@ TBaseTestForm::TBaseTestForm(CQelBDataManager &manager, CQelPerson &person, std:
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(CreateValues());
     layout->addWidget(CreateChart(), 1);
+    // Shown only once an Astrand test's sixth minute broke the steadiness criterion.
+    SteadyStateWarningLabel = new QLabel(this);
+    SteadyStateWarningLabel->setWordWrap(true);
+    QFont warningFont = SteadyStateWarningLabel->font();
+    warningFont.setBold(true);
+    SteadyStateWarningLabel->setFont(warningFont);
+    SteadyStateWarningLabel->hide();
+    layout->addWidget(SteadyStateWarningLabel);
     layout->addWidget(CreateBottom());
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
@@ -262,6 +270,12 @@ void TBaseTestForm::InfoCleared()
 void TBaseTestForm::InfoAdded(const QString &line)
 {
     InfoMemo->appendPlainText(line);
+}
+
+void TBaseTestForm::SteadyStateWarningChanged(const QString &warning)
+{
+    SteadyStateWarningLabel->setText(warning);
+    SteadyStateWarningLabel->setVisible(!warning.isEmpty());
 }
 
 void TBaseTestForm::ProgressionReset()

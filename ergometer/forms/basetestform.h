@@ -61,6 +61,7 @@ public:
     QCPGraph *MaxHRSeries = nullptr;
     QCPGraph *SeventyFiveMaxHRSeries = nullptr;
     QPlainTextEdit *InfoMemo = nullptr;
+    QLabel *SteadyStateWarningLabel = nullptr;
     QTableWidget *HrProgressStringGrid = nullptr;
     QPushButton *HelpButton = nullptr;
     QPushButton *CloseButton = nullptr;
@@ -73,6 +74,7 @@ public:
     void CaptionChanged(const QString &caption) override;
     void InfoCleared() override;
     void InfoAdded(const QString &line) override;
+    void SteadyStateWarningChanged(const QString &warning) override;
     void ProgressionReset() override;
     void ProgressionRowAdded(int row) override;
     void CurvesCleared() override;

@@ -50,6 +50,15 @@ std::vector<TestData> Recording(int samples)
     return data;
 }
 
+// A recording of 370 s, newest first, whose heart rate rises 7 bpm a minute.
+std::vector<TestData> RisingRecording()
+{
+    std::vector<TestData> data;
+    for (int t = 369; t >= 0; --t)
+        data.push_back({t, 110 + 7 * t / 60, 100, 0, 60});
+    return data;
+}
+
 int GraphPoints(const QCustomPlot *chart, const QString &name)
 {
     const QCPGraph *graph = AnalysisCharts::FindGraph(chart, name);
@@ -120,6 +129,7 @@ private slots:
 
     void astrandWindowShowsTheAnalysis();
     void astrandWithoutWorkloadOrRecording();
+    void astrandWarnsOfAHeartRateRisingInTheSixthMinute();
     void astrandOutsideTheTableShowsNoClass();
     void astrandExportsTheChosenRange();
     void exportDialogRunsTheFileDialog();
@@ -203,6 +213,24 @@ void AnalysisWindowsTest::astrandWithoutWorkloadOrRecording()
     QCOMPARE(w->TestTimeEdit->text(), QStringLiteral("MANUAL"));
     QVERIFY(!AnalysisCharts::FindGraph(w->AnalyzeChart, QStringLiteral("Workload")));
     QVERIFY(w->HrDropEdit->isHidden()); // no samples to take a drop from
+    QVERIFY(w->SteadyStateWarningLabel->isHidden());
+}
+
+void AnalysisWindowsTest::astrandWarnsOfAHeartRateRisingInTheSixthMinute()
+{
+    const CQelAstrand &test = AddAstrand(RisingRecording(), std::vector<int32_t>(370, 900));
+    auto *w = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->SteadyStateWarningLabel->isVisible());
+    QCOMPARE(w->SteadyStateWarningLabel->text(),
+             QStringLiteral("Heart rate rose 7 bpm between the fifth and sixth minute (more than 5): "
+                            "the test should have been prolonged."));
+    // Between the test's parameters and its chart, whole at the window's size.
+    const QRect label = w->SteadyStateWarningLabel->geometry();
+    QVERIFY(label.top() >= w->ParamsGroupBox->geometry().bottom());
+    QVERIFY(label.bottom() <= w->AnalyzeChart->geometry().top());
+    QVERIFY(label.height() >= w->SteadyStateWarningLabel->heightForWidth(label.width()));
 }
 
 void AnalysisWindowsTest::astrandOutsideTheTableShowsNoClass()

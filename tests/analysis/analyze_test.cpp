@@ -5,6 +5,7 @@
 #include "analysis/analysisview.h"
 #include "analysis/astrandanalyze.h"
 #include "analysis/manualanalyze.h"
+#include "analysis/steadystate.h"
 #include "analysis/ymcaanalyze.h"
 
 #include <cmath>
@@ -24,6 +25,18 @@ double Day(int year, int month, int day)
 std::vector<TestData> Recording(int secondNewest)
 {
     return {{secondNewest + 1, 132, 200, 0, 60}, {secondNewest, 131, 200, 0, 60}, {0, 90, 200, 0, 60}};
+}
+
+// A recording from 1 to `last` s, newest sample first as the register keeps
+// it, whose heart rate rises `perMinute` bpm a minute from 140; the seconds
+// [gapFrom, gapTo] are missing.
+std::vector<TestData> Drifting(double perMinute, int last = 370, int gapFrom = 0, int gapTo = -1)
+{
+    std::vector<TestData> data;
+    for (int t = last; t >= 1; --t)
+        if (t < gapFrom || t > gapTo)
+            data.push_back({t, 140 + static_cast<int>(std::lround(perMinute * t / 60)), 200, 0, 60});
+    return data;
 }
 
 class Analyze : public ResultsRegisterTest
@@ -65,6 +78,47 @@ TEST_F(Analyze, AstrandTestEndToEnd)
     EXPECT_EQ(a.Data, test.Data);
     ASSERT_EQ(a.Tags.size(), 1u);
     EXPECT_EQ(a.Tags[0].Info, QStringLiteral("steady"));
+}
+
+TEST(SteadyStateCheck, ChangeFromTheFifthToTheSixthMinute)
+{
+    const QString rose7 = QStringLiteral(
+        "Heart rate rose 7 bpm between the fifth and sixth minute (more than 5): the test should have been prolonged.");
+    const QString fell6 = QStringLiteral(
+        "Heart rate fell 6 bpm between the fifth and sixth minute (more than 5): the test should have been prolonged.");
+    const struct
+    {
+        const char *what;
+        std::vector<TestData> data;
+        std::optional<int> change;
+        QString warning;
+    } cases[] = {
+        {"steady", Drifting(0), 0, {}},
+        {"3 bpm a minute", Drifting(3), 3, {}},
+        {"5 bpm a minute is still within", Drifting(5), 5, {}},
+        {"7 bpm a minute", Drifting(7), 7, rose7},
+        {"falling 6 bpm a minute", Drifting(-6), -6, fell6},
+        {"a gap inside the sixth minute's last seconds", Drifting(7, 370, 350, 355), 7, rose7},
+        {"ends before the sixth minute is over", Drifting(7, 359), std::nullopt, {}},
+        {"no sample in the sixth minute's last 15 s", Drifting(7, 370, 346, 360), std::nullopt, {}},
+        {"no recording", {}, std::nullopt, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<int> change = SteadyState::FifthToSixthMinuteChange(c.data);
+        EXPECT_EQ(change, c.change);
+        EXPECT_EQ(SteadyState::WarningText(change), c.warning);
+    }
+}
+
+TEST_F(Analyze, AstrandAnalysisCarriesTheSteadyStateWarning)
+{
+    const AstrandAnalyze drifting(AddAstrand(*man, Day(2010, 7, 1), 80, 195, 900, 140, 1, Drifting(7)), *manager);
+    EXPECT_EQ(drifting.HeartRateDrift, 7);
+    EXPECT_EQ(drifting.SteadyStateWarning(), SteadyState::WarningText(7));
+    const AstrandAnalyze byHand(AddAstrand(*man, Day(2010, 7, 2), 80, 195, 900, 140, 0, {}), *manager);
+    EXPECT_FALSE(byHand.HeartRateDrift);
+    EXPECT_TRUE(byHand.SteadyStateWarning().isEmpty());
 }
 
 TEST_F(Analyze, AstrandTestTimeOnlyForRecordingsOfTwoSamples)

@@ -213,6 +213,27 @@ TEST_F(TestReportsTest, AstrandReportPrintsThePersonTheTestAndTheResultsOnOnePor
     EXPECT_GT(redRows, 3) << "no heart rate line in the lower half of the page";
 }
 
+// A heart rate that rose more than the method allows in the sixth minute is
+// printed under the results; a steady one prints nothing there.
+TEST_F(TestReportsTest, AstrandReportWarnsOfAHeartRateRisingInTheSixthMinute)
+{
+    std::vector<TestData> rising;
+    for (int t = 369; t >= 0; --t)
+        rising.push_back({t, 110 + 7 * t / 60, 100, 0, 60});
+    const QString warning = QStringLiteral(
+        "Heart rate rose 7 bpm between the fifth and sixth minute (more than 5): the test should have been prolonged.");
+    const QStringList pages = PdfProbe::Pages(Pdf(Astrand(1, rising), TestKind::Astrand, Options()));
+    ASSERT_EQ(pages.size(), 1) << "the warning leaves the report on one page";
+    const QString page = pages[0].simplified();
+    const qsizetype at = page.indexOf(warning);
+    ASSERT_GE(at, 0) << page.toStdString();
+    EXPECT_GT(at, page.indexOf(QStringLiteral("Test Classification")));
+
+    const QString steady = PdfProbe::Pages(Pdf(Astrand(1, Recording(425)), TestKind::Astrand, Options())).value(0);
+    EXPECT_FALSE(steady.contains(QStringLiteral("Heart rate rose")));
+    EXPECT_FALSE(steady.contains(QStringLiteral("prolonged")));
+}
+
 // A test the table cannot estimate prints why in place of its class, and
 // no figure that would read as a result.
 TEST_F(TestReportsTest, AstrandReportWithoutAnEstimatePrintsWhyAndNoClass)

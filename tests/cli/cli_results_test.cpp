@@ -292,3 +292,97 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
 }
 
 } // namespace
+
+namespace {
+
+// Astrand sessions through the simulated ergometer, stored and analysed by
+// veltra-cli: a man of 30 with 80 kg whose heart rate rises the given bpm a
+// minute on top of its steady course (no jitter, so the figure is exact).
+// A fitter man's lower heart rate leaves room for the rise within the
+// workload's limits.
+class CliSteadyState : public CliTest
+{
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        const auto manager = TestRegister::Create(Path(QStringLiteral("qel.s3db")));
+        CQelGroup &group = TestRegister::AddGroup(*manager, QStringLiteral("Riders"));
+        const QDate born = QDate::currentDate().addYears(-30).addDays(-10);
+        CQelPerson &person = TestRegister::AddPerson(
+            *manager, group, QStringLiteral("Lind"), QStringLiteral("Olle"), [&born](CQelPerson &p) {
+                p.Sex = QStringLiteral("M");
+                p.DateOfBirth = QelDate::Encode(born.year(), born.month(), born.day());
+                p.Weight = 80000;
+            });
+        personId = QString::number(person.ID);
+    }
+
+    // The analysis of the test the session stored.
+    QJsonObject SessionAnalysis(int driftBpmPerMinute, int vo2max, QByteArray *textOutput)
+    {
+        const QString device =
+            QStringLiteral("simulated:protocol=astrand,sex=M,age=30,weight=80,vo2max=%1,noise=0,speed=100,drift=%2")
+                .arg(vo2max)
+                .arg(driftBpmPerMinute);
+        const Run session = Cli({QStringLiteral("session"), QStringLiteral("--person"),
+                                 personId, QStringLiteral("--ergometer"), device, QStringLiteral("--timeout"),
+                                 QStringLiteral("120")});
+        EXPECT_EQ(session.exitCode, 0) << session.err.toStdString();
+        // The newest of the person's tests, as the register now holds them.
+        const auto manager = TestRegister::Create(Path(QStringLiteral("qel.s3db")));
+        int64_t newest = 0;
+        for (const CQelAstrand &t : manager->Tests<TestKind::Astrand>(manager->FindPersonById(personId.toLongLong())))
+            newest = std::max(newest, t.ID);
+        const QString id = QString::number(newest);
+        const QStringList analyze{QStringLiteral("analyze"), QStringLiteral("--kind"), QStringLiteral("astrand"),
+                                  QStringLiteral("--id"), id};
+        *textOutput = Cli(analyze).out;
+        const Run json = Cli(QStringList{QStringLiteral("--json")} + analyze);
+        EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+        return json.Json().toObject();
+    }
+
+    QString personId;
+};
+
+} // namespace
+
+TEST_F(CliSteadyState, AnalyzeGivesTheFifthToSixthMinuteChangeAndWarnsAboveFive)
+{
+    const struct
+    {
+        int drift;
+        int vo2max;
+        int change;
+    } cases[] = {{0, 55, 0}, {3, 55, 3}, {7, 85, 7}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drift);
+        QByteArray text;
+        const QJsonObject a = SessionAnalysis(c.drift, c.vo2max, &text);
+        const bool warns = c.change > 5;
+        EXPECT_EQ(a[QStringLiteral("heartRateDriftBpm")], QJsonValue(c.change));
+        EXPECT_EQ(a[QStringLiteral("steadyStateWarning")], QJsonValue(warns));
+        const QString message = QStringLiteral("Heart rate rose %1 bpm between the fifth and sixth minute (more than 5): "
+                                               "the test should have been prolonged.")
+                                    .arg(c.change);
+        EXPECT_EQ(a[QStringLiteral("steadyStateMessage")].toString(), warns ? message : QString());
+        const QList<QByteArray> lines = text.split('\n');
+        EXPECT_TRUE(lines.contains("heartRateDriftBpm\t" + QByteArray::number(c.change))) << text.toStdString();
+        EXPECT_TRUE(lines.contains(QByteArray("steadyStateWarning\t") + (warns ? "1" : "0"))) << text.toStdString();
+        EXPECT_EQ(lines.contains("steadyStateMessage\t" + message.toUtf8()), warns) << text.toStdString();
+    }
+}
+
+TEST_F(CliResults, AnalyzeGivesNoHeartRateDriftWithoutASixthMinute)
+{
+    // a1's recording has no sample in the last seconds of the fifth minute,
+    // a2 was entered by hand.
+    for (const char *name : {"a1", "a2"}) {
+        SCOPED_TRACE(name);
+        const QJsonObject a = Analyze(erikId, QStringLiteral("astrand"), name);
+        EXPECT_TRUE(a.contains(QStringLiteral("heartRateDriftBpm")));
+        EXPECT_TRUE(a[QStringLiteral("heartRateDriftBpm")].isNull());
+        EXPECT_EQ(a[QStringLiteral("steadyStateWarning")], QJsonValue(false));
+    }
+}

@@ -78,6 +78,7 @@ public:
             statuses << status;
     }
     void InfoAdded(const QString &line) override { lines << line; }
+    void SteadyStateWarningChanged(const QString &warning) override { steadyStateWarnings << warning; }
     bool AskTestInfo(QString &supervisor, QString &additionalInfo) override;
     void CloseRequested() override
     {
@@ -96,6 +97,7 @@ public:
 
     QStringList statuses;
     QStringList lines; // every line ever added to the instructions
+    QStringList steadyStateWarnings; // every warning given, in order
     QString askedSupervisor;
     QString askedInfo;
     QString answerSupervisor = QStringLiteral("Dr. Test");

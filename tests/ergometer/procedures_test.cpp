@@ -406,3 +406,20 @@ TEST_F(ProcedureSaveTest, ManualStoresWattsAndWholeKilocalories)
     EXPECT_EQ(t.WorkloadInfo.back(), 100);
     EXPECT_EQ(t.Data.size(), 67u);
 }
+
+TEST_F(ProcedureSaveTest, TheWorkloadOfEachSecondStandsAtThatSecondAcrossAGap)
+{
+    // No entries for 31..39 s; the workload changes in the gap and at 60 s.
+    ManualTest test(true);
+    const auto workload = [](int t) { return t < 35 ? 75 : t < 60 ? 100 : 125; };
+    StepThrough(test, 3, 30, Constant(110), workload, false);
+    StepThrough(test, 40, 70, Constant(110), workload, false);
+    TestRecord record = test.Record(*person, 184, 0, QString(), QString());
+    ASSERT_TRUE(StoreTestRecord(*manager, record));
+    const std::vector<int32_t> info = manager->Tests<TestKind::Manual>(person).back().WorkloadInfo.Values();
+    ASSERT_EQ(info.size(), 71u);
+    std::vector<int32_t> expected(71);
+    for (int t = 3; t <= 70; ++t)
+        expected[size_t(t)] = t <= 39 ? 75 : workload(t); // the gap keeps the workload of 30 s
+    EXPECT_EQ(info, expected);
+}

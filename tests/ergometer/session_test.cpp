@@ -1,5 +1,6 @@
 #include "ergometertestutil.h"
 
+#include "analysis/steadystate.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
@@ -159,6 +160,27 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     // The window is closed: nothing more happens.
     Second(401, 150);
     EXPECT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 1u);
+}
+
+// The procedure accepts a heart rate that rises a few bpm a minute; the
+// session warns once the sixth minute shows more than the method allows.
+TEST_F(SessionTest, ARisingHeartRateIsWarnedAboutOnceTheSixthMinuteIsOver)
+{
+    for (const int perMinute : {7, 3}) {
+        SCOPED_TRACE(perMinute);
+        view.steadyStateWarnings.clear();
+        Open();
+        for (int s = 0; s <= 400 && !session->Closed(); ++s) {
+            Second(s, 110 + perMinute * s / 60);
+            if (s == 359) {
+                EXPECT_TRUE(view.steadyStateWarnings.isEmpty()) << "no sixth minute yet";
+            }
+        }
+        ASSERT_TRUE(session->StoredTest()) << "stored by the procedure's own check";
+        const QStringList expected = perMinute > 5 ? QStringList{SteadyState::WarningText(perMinute)} : QStringList{};
+        EXPECT_EQ(view.steadyStateWarnings, expected);
+        EXPECT_EQ(session->SteadyStateWarning(), expected.value(0));
+    }
 }
 
 // The timer may fall behind the packets (a busy machine, a fast test clock):

@@ -185,6 +185,25 @@ private slots:
         QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
     }
 
+    void aRisingHeartRateIsWarnedAboutUnderTheChart()
+    {
+        auto form = QuietWindow();
+        form->show();
+        InfoDialog answerer;
+        AnswerTestInfo(answerer, QString());
+        // The procedure accepts 7 bpm a minute and ends the test at 360 s.
+        for (int s = 0; s <= 360; ++s) {
+            Feed(*form, s, s, 110 + 7 * s / 60);
+            if (s == 359)
+                QVERIFY(form->SteadyStateWarningLabel->isHidden());
+        }
+        QVERIFY(!answerer.prefilled.isEmpty());
+        QVERIFY(!form->SteadyStateWarningLabel->isHidden());
+        QCOMPARE(form->SteadyStateWarningLabel->text(),
+                 QStringLiteral("Heart rate rose 7 bpm between the fifth and sixth minute (more than 5): "
+                                "the test should have been prolonged."));
+    }
+
     void aFailedTestStoresNothing()
     {
         const size_t before = m_manager->Tests<TestKind::Astrand>(m_man).size();

@@ -121,3 +121,17 @@ TEST_F(SimulatedSessionTest, UnpluggingEndsAManualTest)
     const CQelManual &t = manager->Tests<TestKind::Manual>(person).back();
     EXPECT_LE(t.Data.front().Time, 39);
 }
+
+TEST_F(SimulatedSessionTest, AGapInTheDataLeavesEachWorkloadStepAtItsSecond)
+{
+    // The cable is out from 30 to 39 s; the workload changes from 300 kpm/min at 60 s.
+    ASSERT_TRUE(Run(QStringLiteral("protocol=astrand,unplug=30:10")));
+    const CQelAstrand &t = manager->Tests<TestKind::Astrand>(person).back();
+    for (const auto &s : t.Data)
+        ASSERT_TRUE(s.Time < 30 || s.Time > 39) << s.Time;
+    ASSERT_NE(t.Workload, 300);
+    ASSERT_EQ(t.WorkloadInfo.size(), size_t(t.Data.front().Time) + 1);
+    EXPECT_EQ(t.WorkloadInfo[35], 300) << "the gap keeps the workload then in force";
+    EXPECT_EQ(t.WorkloadInfo[59], 300);
+    EXPECT_EQ(t.WorkloadInfo[60], t.Workload);
+}
