@@ -58,6 +58,9 @@ bool ReadProgramOptions(const QStringList &words, QString &error)
             apply << [value] { SetErgometerChoice(value); };
         }
     }
+    // The flags are as this command line says.
+    pathsAsked = false;
+    Paths::SetPortable(false);
     for (const auto &step : std::as_const(apply))
         step();
     return true;
