@@ -4,10 +4,12 @@
 #include "app/forms/programstartup.h"
 #include "app/forms/veltraapplication.h"
 #include "app/forms/veltramainform.h"
+#include "base/paths.h"
 #include "base/settings.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
@@ -15,13 +17,22 @@
 int main(int argc, char **argv)
 {
     TVeltraApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("fi.veltra.Veltra417En"));
     QString error;
     if (!ReadProgramOptions(app.arguments().mid(1), error)) {
         std::fprintf(stderr, "Veltra417En: %s\n%s\n", qPrintable(error), qPrintable(ProgramUsage()));
         return 2;
     }
+    if (PathsAsked()) {
+        for (const QString &line : Paths::Locations(Paths::ProgramDir()))
+            std::printf("%s\n", qPrintable(line));
+        return 0;
+    }
     TGuiUserInterface ui;
     SetUserInterface(&ui);
+    if (!Paths::AdoptSettingsBesideProgram(Paths::ProgramDir(), error))
+        ui.ShowMessage(error, UserInterface::Icon::Warning);
     try {
         // The process-wide register and settings are handed from here to
         // everything that uses them.

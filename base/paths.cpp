@@ -2,18 +2,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#ifndef VELTRA_SHARE_DIR
-#define VELTRA_SHARE_DIR "/usr/local/share/veltra417en"
-#endif
 
 namespace Paths {
 namespace {
 QString settingsOverride;
 QString registerOverride;
+bool portable = false;
+
+// Where the shipped files may be, in the order they are looked for.
+QStringList ShippedDirs(const QString &programDir)
+{
+    const QDir beside(programDir);
+    return {beside.path(), QDir::cleanPath(beside.filePath(QStringLiteral(VELTRA_SHARE_FROM_BIN))),
+            QStringLiteral(VELTRA_SHARE_DIR)};
 }
+} // namespace
 
 QString ProgramDir()
 {
@@ -26,13 +32,32 @@ QString SettingsFile()
 {
     if (!settingsOverride.isEmpty())
         return settingsOverride;
-    const QString beside = QDir(ProgramDir()).filePath(QStringLiteral("settings.ini"));
-    if (QFileInfo::exists(beside) || QFileInfo(ProgramDir()).isWritable())
-        return beside;
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/Veltra417En/settings.ini");
+    return SettingsFileFor(ProgramDir());
+}
+
+QString SettingsFileFor(const QString &programDir)
+{
+    if (IsPortable(programDir))
+        return SettingsBesideProgram(programDir);
+    // GenericConfigLocation is $XDG_CONFIG_HOME, else ~/.config; the folder
+    // is the program's name for the program and veltra-cli alike.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Veltra417En/settings.ini");
+}
+
+void SetPortable(bool on)
+{
+    portable = on;
+}
+
+bool IsPortable(const QString &programDir)
+{
+    return portable || QFileInfo::exists(QDir(programDir).filePath(QStringLiteral(VELTRA_PORTABLE_MARKER)));
+}
+
+QString SettingsBesideProgram(const QString &programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("settings.ini"));
 }
 
 void SetSettingsOverride(const QString &file)
@@ -40,15 +65,35 @@ void SetSettingsOverride(const QString &file)
     settingsOverride = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
 }
 
+bool AdoptSettingsBesideProgram(const QString &programDir, QString &error)
+{
+    if (!settingsOverride.isEmpty())
+        return true;
+    const QString target = SettingsFileFor(programDir);
+    const QString old = SettingsBesideProgram(programDir);
+    if (target == old || QFileInfo::exists(target) || !QFileInfo(old).isFile())
+        return true;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(old, target)) {
+        error = QCoreApplication::translate("Paths", "Cannot copy the settings %1 to %2.").arg(old, target);
+        return false;
+    }
+    return true;
+}
+
 QString DataDir()
 {
-    const QDir beside(ProgramDir());
-    if (beside.exists(QStringLiteral("menAstrand.bin")))
-        return beside.path();
-    const QString relative = beside.filePath(QStringLiteral("../share/veltra417en"));
-    if (QDir(relative).exists(QStringLiteral("menAstrand.bin")))
-        return QDir::cleanPath(relative);
-    return QStringLiteral(VELTRA_SHARE_DIR);
+    return DataDirFor(ProgramDir());
+}
+
+QString DataDirFor(const QString &programDir)
+{
+    const QStringList dirs = ShippedDirs(programDir);
+    for (const QString &dir : dirs) {
+        if (QDir(dir).exists(QStringLiteral("menAstrand.bin")))
+            return dir;
+    }
+    // Not found anywhere: the built-for folder names the file a reader misses.
+    return dirs.last();
 }
 
 QString DataFile(const QString &name)
@@ -58,14 +103,19 @@ QString DataFile(const QString &name)
 
 QString ShippedFile(const QString &relative, const QString &programDir)
 {
-    const QDir beside(programDir);
-    for (const QString &dir : {beside.path(), beside.filePath(QStringLiteral("../share/veltra417en")),
-                               QStringLiteral(VELTRA_SHARE_DIR)}) {
+    for (const QString &dir : ShippedDirs(programDir)) {
         const QString path = QDir(dir).filePath(relative);
         if (QFileInfo(path).isFile())
             return QDir::cleanPath(path);
     }
     return QString();
+}
+
+QStringList Locations(const QString &programDir)
+{
+    const QString settings = settingsOverride.isEmpty() ? SettingsFileFor(programDir) : settingsOverride;
+    return {QStringLiteral("settings\t") + settings, QStringLiteral("data\t") + DataDirFor(programDir),
+            QStringLiteral("manual\t") + ShippedFile(QStringLiteral("Manual/526EManual.pdf"), programDir)};
 }
 
 QString ProgramFilesDir()

@@ -8,10 +8,15 @@
 #include <functional>
 #include <memory>
 
+namespace {
+bool pathsAsked = false;
+}
+
 QString ProgramUsage()
 {
     return QCoreApplication::translate(
-        "ProgramOptions", "usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]");
+        "ProgramOptions",
+        "usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE] [--portable] [--paths]");
 }
 
 bool ReadProgramOptions(const QStringList &words, QString &error)
@@ -20,6 +25,14 @@ bool ReadProgramOptions(const QStringList &words, QString &error)
     QList<std::function<void()>> apply;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString &option = words[i];
+        if (option == QLatin1String("--portable")) {
+            apply << [] { Paths::SetPortable(true); };
+            continue;
+        }
+        if (option == QLatin1String("--paths")) {
+            apply << [] { pathsAsked = true; };
+            continue;
+        }
         if (option != QLatin1String("--register") && option != QLatin1String("--settings")
             && option != QLatin1String("--ergometer")) {
             error = QCoreApplication::translate("ProgramOptions", "unknown option '%1'").arg(option);
@@ -45,7 +58,15 @@ bool ReadProgramOptions(const QStringList &words, QString &error)
             apply << [value] { SetErgometerChoice(value); };
         }
     }
+    // The flags are as this command line says.
+    pathsAsked = false;
+    Paths::SetPortable(false);
     for (const auto &step : std::as_const(apply))
         step();
     return true;
+}
+
+bool PathsAsked()
+{
+    return pathsAsked;
 }

@@ -1095,6 +1095,8 @@ private slots:
                                          << QStringLiteral("usb");
         QTest::newRow("unknown option") << QStringList{"--ergo", "usb"} << QStringLiteral("unknown option '--ergo'")
                                         << QStringLiteral("usb");
+        QTest::newRow("flags take no value")
+            << QStringList{"--portable", "--paths", "--register", "/tmp/other.s3db"} << QString() << QStringLiteral("usb");
     }
 
     void programOptions()
@@ -1113,6 +1115,9 @@ private slots:
         QCOMPARE(Paths::RegisterOverride(), error.isEmpty() && words.contains(QStringLiteral("--register"))
                                                 ? QStringLiteral("/tmp/other.s3db")
                                                 : QString());
+        QCOMPARE(PathsAsked(), error.isEmpty() && words.contains(QStringLiteral("--paths")));
+        QCOMPARE(Paths::IsPortable(QDir::tempPath()), error.isEmpty() && words.contains(QStringLiteral("--portable")));
+        Paths::SetPortable(false);
         SetErgometerChoice(QString());
     }
 
