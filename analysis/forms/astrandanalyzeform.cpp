@@ -17,7 +17,6 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     , m_chooseExport(std::move(chooseExport))
 {
     ParamsGroupBox = new QGroupBox(tr("Test Parameters"), AnalyzeTabSheet);
-    ParamsGroupBox->setEnabled(false);
     auto *params = new QHBoxLayout(ParamsGroupBox);
     WorkloadEdit = ReadOnlyEdit(ParamsGroupBox);
     AcceptedHrEdit = ReadOnlyEdit(ParamsGroupBox);

@@ -6,6 +6,7 @@
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 #include "report/reportoutput.h"
+#include "ui/readonlyfield.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,9 +29,7 @@ constexpr QSize DefaultSize(663, 435);
 
 QLineEdit *ReadOnlyEdit(QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
+    return new TReadOnlyField(parent);
 }
 
 TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, const ReportOptions &options,
@@ -64,7 +63,6 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     auto *pageLayout = new QHBoxLayout(page);
 
     PersonGroupBox = new QGroupBox(tr("Person Information"), page);
-    PersonGroupBox->setEnabled(false);
     auto *person = new QFormLayout(PersonGroupBox);
     FirstNameEdit = ReadOnlyEdit(PersonGroupBox);
     LastNameEdit = ReadOnlyEdit(PersonGroupBox);
@@ -78,6 +76,8 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     FemaleRadioButton = new QRadioButton(tr("Female"), SexRadioGroup);
     sex->addWidget(MaleRadioButton);
     sex->addWidget(FemaleRadioButton);
+    // The sex is shown, not chosen, here.
+    SexRadioGroup->setEnabled(false);
     person->addRow(SexRadioGroup);
     auto *birth = new QGroupBox(tr("Date of Birth"), PersonGroupBox);
     auto *birthLayout = new QHBoxLayout(birth);
@@ -98,7 +98,6 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     pageLayout->addWidget(PersonGroupBox);
 
     TestGroupBox = new QGroupBox(tr("Test Information"), page);
-    TestGroupBox->setEnabled(false);
     auto *test = new QFormLayout(TestGroupBox);
     TestTypeEdit = ReadOnlyEdit(TestGroupBox);
     TestDateEdit = ReadOnlyEdit(TestGroupBox);

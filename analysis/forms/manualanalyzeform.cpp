@@ -17,7 +17,6 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
 {
     ResultsGroupBox->hide();
     ParamsGroupBox = new QGroupBox(tr("Protocol Parameters"), AnalyzeTabSheet);
-    ParamsGroupBox->setEnabled(false);
     auto *params = new QHBoxLayout(ParamsGroupBox);
     TestLengthEdit = ReadOnlyEdit(ParamsGroupBox);
     FinalHeartRateEdit = ReadOnlyEdit(ParamsGroupBox);

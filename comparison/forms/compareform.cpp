@@ -5,6 +5,7 @@
 #include "report/bandreport.h"
 #include "report/reportoutput.h"
 #include "ui/cursors.h"
+#include "ui/readonlyfield.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -38,9 +39,8 @@ const char *const LegendNames[LegendEntries] = {
 
 QLineEdit *ReadOnlyEdit(QWidget *parent, const char *name)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TReadOnlyField(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
     return edit;
 }
 

@@ -1,0 +1,127 @@
+// Every window of the program with the keyboard alone and through its
+// accessibility tree: each control the keyboard reaches has a name, each
+// label that names a field is its buddy, Tab reaches every enabled field,
+// no two controls share a mnemonic, Escape closes each dialog, and the
+// charts zoom with +, - and 0 and say what they show.
+
+#include "analysis/forms/baseanalyzeform.h"
+#include "support/windowcatalog.h"
+#include "support/windowchecks.h"
+#include "support/windowtest.h"
+#include "ui/fonts.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <memory>
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetUpFonts();
+        QVERIFY(m_env.Start());
+        m_catalog = std::make_unique<WindowCatalog>(m_env.RegisterPath());
+    }
+    void cleanupTestCase()
+    {
+        m_catalog.reset();
+        const QStringList unheeded = m_env.Finish();
+        QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
+    }
+
+    void everyWindowWorksWithTheKeyboard_data() { Windows(); }
+    void everyWindowWorksWithTheKeyboard()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<QWidget> shown = m_catalog->Open(window);
+        QVERIFY(shown);
+        const QStringList found = WindowChecks::ForEachPage(shown.get(), [](QWidget *w) {
+            return WindowChecks::UnnamedControls(w) + WindowChecks::LabelsWithoutBuddy(w)
+                   + WindowChecks::TabOrderGaps(w) + WindowChecks::DuplicateMnemonics(w);
+        });
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    void escapeClosesEveryDialog_data() { Windows(); }
+    void escapeClosesEveryDialog()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<QWidget> shown = m_catalog->Open(window);
+        QVERIFY(shown);
+        if (!qobject_cast<QDialog *>(shown.get()))
+            QSKIP("not a dialog");
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown.get(), Qt::Key_Escape);
+        QVERIFY(!shown->isVisible());
+    }
+
+    // Each chart a user can zoom: + narrows the time axis, - widens it again
+    // and 0 shows the whole test.
+    void chartsZoomWithKeys_data() { Windows(); }
+    void chartsZoomWithKeys()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<QWidget> shown = m_catalog->Open(window);
+        QVERIFY(shown);
+        int zoomable = 0;
+        for (QCustomPlot *chart : shown->findChildren<QCustomPlot *>()) {
+            if (!chart->isVisibleTo(shown.get()) || !chart->interactions().testFlag(QCP::iRangeZoom))
+                continue;
+            ++zoomable;
+            const QCPRange whole = chart->xAxis->range();
+            QTest::keyClick(chart, Qt::Key_Plus);
+            const QCPRange closer = chart->xAxis->range();
+            QVERIFY2(closer.size() < whole.size(), qPrintable(chart->objectName()));
+            QTest::keyClick(chart, Qt::Key_Minus);
+            QVERIFY(chart->xAxis->range().size() > closer.size());
+            QTest::keyClick(chart, Qt::Key_Plus);
+            QTest::keyClick(chart, Qt::Key_Plus);
+            QTest::keyClick(chart, Qt::Key_0);
+            QCOMPARE(chart->xAxis->range(), whole);
+        }
+        if (!zoomable)
+            QSKIP("no chart to zoom");
+    }
+
+    // A screen reader hears what each chart shows, not just that it is there.
+    void chartsSayWhatTheyShow_data() { Windows(); }
+    void chartsSayWhatTheyShow()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<QWidget> shown = m_catalog->Open(window);
+        QVERIFY(shown);
+        int charts = 0;
+        for (QCustomPlot *chart : shown->findChildren<QCustomPlot *>()) {
+            if (chart->window() != shown.get())
+                continue;
+            ++charts;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chart);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(window));
+            QVERIFY2(accessible->text(QAccessible::Description).size() > 10, qPrintable(window));
+        }
+        if (!charts)
+            QSKIP("no chart");
+    }
+
+private:
+    static void Windows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : WindowCatalog::Names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    WindowTestEnvironment m_env;
+    std::unique_ptr<WindowCatalog> m_catalog;
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
