@@ -97,9 +97,13 @@ QWidget *TSettingsForm::CreateUserPage()
     PhoneEdit = new QLineEdit(box);
     PhoneEdit->setMaxLength(30);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(tr("User Name:"), box), 0, 0);
+    auto *userLabel = new QLabel(tr("User Name:"), box);
+    userLabel->setBuddy(UserEdit);
+    grid->addWidget(userLabel, 0, 0);
     grid->addWidget(UserEdit, 0, 1);
-    grid->addWidget(new QLabel(tr("Phone Number:"), box), 1, 0);
+    auto *phoneLabel = new QLabel(tr("Phone Number:"), box);
+    phoneLabel->setBuddy(PhoneEdit);
+    grid->addWidget(phoneLabel, 1, 0);
     grid->addWidget(PhoneEdit, 1, 1);
     UserEdit->setMinimumWidth(240);
     auto *layout = new QVBoxLayout(page);
@@ -162,7 +166,9 @@ QWidget *TSettingsForm::CreateMiscPage()
     ReportTypeComboBox = new QComboBox(report);
     ReportTypeComboBox->addItems({tr("Standard"), tr("Standard + Graph")});
     auto *reportLayout = new QHBoxLayout(report);
-    reportLayout->addWidget(new QLabel(tr("Type:"), report));
+    auto *typeLabel = new QLabel(tr("Type:"), report);
+    typeLabel->setBuddy(ReportTypeComboBox);
+    reportLayout->addWidget(typeLabel);
     reportLayout->addWidget(ReportTypeComboBox, 1);
 
     auto *layout = new QVBoxLayout(page);

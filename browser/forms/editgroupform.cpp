@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,7 +52,9 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     contact->addRow(tr("First Name:"), FNameEdit);
     contact->addRow(tr("Last Name:"), LNameEdit);
     contact->addRow(tr("Phone:"), PhoneEdit);
-    contact->addRow(tr("E-Mail:"), mailRow);
+    auto *mailLabel = new QLabel(tr("E-Mail:"), ContactPersonGroupBox);
+    mailLabel->setBuddy(EMailEdit);
+    contact->addRow(mailLabel, mailRow);
     AlignFormColumns({general, contact});
 
     auto *buttons = new QDialogButtonBox(this);

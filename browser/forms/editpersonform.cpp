@@ -130,7 +130,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     general->addRow(tr("PostCode (zip):"), PostCodeEdit);
     general->addRow(tr("Country:"), CountryComboBox);
     general->addRow(tr("Phone Number:"), PhoneEdit);
-    general->addRow(tr("E-Mail:"), mailRow);
+    auto *mailLabel = new QLabel(tr("E-Mail:"), GeneralGroupBox);
+    mailLabel->setBuddy(EmailEdit);
+    general->addRow(mailLabel, mailRow);
 
     PhysicalAttributesGroupBox = new QGroupBox(tr("Physical Attributes:"), this);
     HeightLabel = new QLabel(PhysicalAttributesGroupBox);

@@ -116,6 +116,7 @@ void TMainBrowserForm::CreateControls()
 
     m_findEdit = new QLineEdit(m_leftPanel);
     m_findEdit->setObjectName(QStringLiteral("FindEdit"));
+    m_findEdit->setAccessibleName(tr("Find group or person"));
     m_findEdit->setPlaceholderText(tr("Find group or person (Ctrl+F)"));
     m_findEdit->setClearButtonEnabled(true);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -150,6 +151,7 @@ void TMainBrowserForm::CreateControls()
     m_contents = new TContentsDrawTree(m_refreshPause, rightPanel);
     m_model = new TBrowserContentsModel(*m_contentsData, this);
     m_contents->setModel(m_model);
+    m_contents->setAccessibleName(tr("Contents"));
     const int widths[] = {190, 130, 130, 130};
     for (int i = 0; i < 4; ++i)
         m_contents->setColumnWidth(i, widths[i]);
@@ -197,8 +199,10 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     m_databasePanel->setObjectName(QStringLiteral("DatabasePanel"));
     auto *dbColumn = new QVBoxLayout(m_databasePanel);
     dbColumn->setContentsMargins(0, 0, 0, 0);
-    dbColumn->addWidget(new QLabel(tr("Location:"), m_databasePanel));
+    auto *locationLabel = new QLabel(tr("Location:"), m_databasePanel);
+    dbColumn->addWidget(locationLabel);
     m_databaseEdit = new QLineEdit(m_databasePanel);
+    locationLabel->setBuddy(m_databaseEdit);
     m_databaseEdit->setObjectName(QStringLiteral("DatabaseEdit"));
     m_databaseEdit->setReadOnly(true);
     dbColumn->addWidget(m_databaseEdit);
@@ -787,6 +791,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
         m_tree->deleteLater();
     }
     m_tree = new RegisterTreeWidget(m_manager, m_settings, m_container, m_refreshPause, m_leftPanel);
+    m_tree->setAccessibleName(tr("Register"));
     connect(m_tree, &RegisterTreeWidget::Selected, this, &TMainBrowserForm::TreeSelected);
     connect(m_tree, &RegisterTreeWidget::PersonMoved, this,
             [this](int64_t personId) { ReloadRegister(-1, personId); });

@@ -19,6 +19,7 @@ TMovePersonForm::TMovePersonForm(const QString &personName, const QStringList &g
     GroupList->addItems(groupNames);
     GroupList->setCurrentRow(0);
     label->setBuddy(GroupList);
+    GroupList->setAccessibleName(tr("Group"));
     connect(GroupList, &QListWidget::itemActivated, this, &QDialog::accept);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

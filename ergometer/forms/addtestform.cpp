@@ -102,6 +102,7 @@ QWidget *TAddTestForm::CreateParameters()
     SupervisorEdit = new QLineEdit(group);
     form->addRow(tr("Supervisor"), SupervisorEdit);
     AddInfoMemo = new QPlainTextEdit(group);
+    AddInfoMemo->setTabChangesFocus(true);
     AddInfoMemo->setMinimumHeight(80);
     form->addRow(tr("Additional Info"), AddInfoMemo);
     return group;

@@ -22,11 +22,16 @@ TNewTestInfoForm::TNewTestInfoForm(const QString &supervisor, const QString &add
     auto *intro = new QLabel(tr("Please fill information about this test to the fields below."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro, 0, 0, 1, 2);
-    layout->addWidget(new QLabel(tr("Supervisor:"), this), 1, 0);
+    auto *supervisorLabel = new QLabel(tr("Supervisor:"), this);
+    layout->addWidget(supervisorLabel, 1, 0);
     SupervisorEdit = new QLineEdit(this);
+    supervisorLabel->setBuddy(SupervisorEdit);
     layout->addWidget(SupervisorEdit, 1, 1);
-    layout->addWidget(new QLabel(tr("Additional Info:"), this), 2, 0, Qt::AlignTop);
+    auto *infoLabel = new QLabel(tr("Additional Info:"), this);
+    layout->addWidget(infoLabel, 2, 0, Qt::AlignTop);
     AdditionalInfoMemo = new QPlainTextEdit(this);
+    infoLabel->setBuddy(AdditionalInfoMemo);
+    AdditionalInfoMemo->setTabChangesFocus(true);
     AdditionalInfoMemo->setMinimumSize(320, 110);
     layout->addWidget(AdditionalInfoMemo, 2, 1);
     RoomLabel = new QLabel(this);

@@ -42,8 +42,10 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     folderColumn->addWidget(
         new QLabel(tr("Conversion can take several minutes depending on the size of the database."), folderBox));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Location:"), folderBox));
+    auto *locationLabel = new QLabel(tr("Location:"), folderBox);
+    row->addWidget(locationLabel);
     DirEdit = new QLineEdit(QDir::toNativeSeparators(FolderPath(folder)), folderBox);
+    locationLabel->setBuddy(DirEdit);
     DirEdit->setObjectName(QStringLiteral("DirEdit"));
     DirEdit->setMinimumWidth(360);
     DirButton = new QPushButton(QStringLiteral("..."), folderBox);

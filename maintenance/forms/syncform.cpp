@@ -93,20 +93,26 @@ QWidget *TSyncForm::CreateTargetBox()
 {
     auto *box = new QGroupBox(tr("Target Database"), this);
     auto *column = new QVBoxLayout(box);
-    column->addWidget(new QLabel(tr("Location:"), box));
+    auto *locationLabel = new QLabel(tr("Location:"), box);
+    column->addWidget(locationLabel);
     auto *row = new QHBoxLayout;
     DBComboBox = new QComboBox(box);
     DBComboBox->setObjectName(QStringLiteral("DBComboBox"));
+    locationLabel->setBuddy(DBComboBox);
     DBComboBox->setMinimumContentsLength(40);
     DBComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     BrowseButton = new QPushButton(QStringLiteral("..."), box);
     BrowseButton->setObjectName(QStringLiteral("BrowseButton"));
+    BrowseButton->setAccessibleName(tr("Browse"));
     connect(BrowseButton, &QPushButton::clicked, this, &TSyncForm::BrowseButtonClick);
     row->addWidget(DBComboBox, 1);
     row->addWidget(BrowseButton);
     column->addLayout(row);
-    column->addWidget(new QLabel(tr("Contents:"), box));
+    auto *contentsLabel = new QLabel(tr("Contents:"), box);
+    column->addWidget(contentsLabel);
     DBTreeWidget = new QTreeWidget(box);
+    contentsLabel->setBuddy(DBTreeWidget);
+    DBTreeWidget->setAccessibleName(tr("Contents"));
     DBTreeWidget->setObjectName(QStringLiteral("DBTreeWidget"));
     DBTreeWidget->setHeaderHidden(true);
     DBTreeWidget->setMinimumSize(360, 260);
