@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -62,7 +64,7 @@ private slots:
         QVERIFY(!shown->isVisible());
     }
 
-    // Each chart a user can zoom: + narrows the time axis, - widens it again
+    // Each chart of a window: + narrows the time axis, - widens it again
     // and 0 shows the whole test.
     void chartsZoomWithKeys_data() { Windows(); }
     void chartsZoomWithKeys()
@@ -70,11 +72,17 @@ private slots:
         QFETCH(QString, window);
         const std::unique_ptr<QWidget> shown = m_catalog->Open(window);
         QVERIFY(shown);
-        int zoomable = 0;
-        for (QCustomPlot *chart : shown->findChildren<QCustomPlot *>()) {
-            if (!chart->isVisibleTo(shown.get()) || !chart->interactions().testFlag(QCP::iRangeZoom))
+        const QList<QCustomPlot *> charts = shown->findChildren<QCustomPlot *>();
+        if (charts.isEmpty())
+            QSKIP("no chart");
+        for (QCustomPlot *chart : charts) {
+            if (!ShowPageOf(chart, shown.get()))
                 continue;
-            ++zoomable;
+            // As a keyboard user has it after tabbing to the chart.
+            shown->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+            chart->setFocus(Qt::TabFocusReason);
+            QVERIFY2(chart->hasFocus(), qPrintable(chart->objectName()));
             const QCPRange whole = chart->xAxis->range();
             QTest::keyClick(chart, Qt::Key_Plus);
             const QCPRange closer = chart->xAxis->range();
@@ -86,8 +94,6 @@ private slots:
             QTest::keyClick(chart, Qt::Key_0);
             QCOMPARE(chart->xAxis->range(), whole);
         }
-        if (!zoomable)
-            QSKIP("no chart to zoom");
     }
 
     // A screen reader hears what each chart shows, not just that it is there.
@@ -112,6 +118,18 @@ private slots:
     }
 
 private:
+    // Makes the tab pages that hold w current; false when w stays hidden
+    // (a page the window has taken out).
+    static bool ShowPageOf(QWidget *w, QWidget *window)
+    {
+        for (QWidget *page = w; page && page != window; page = page->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget()))
+                if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+        QApplication::processEvents();
+        return w->isVisible();
+    }
+
     static void Windows()
     {
         QTest::addColumn<QString>("window");
