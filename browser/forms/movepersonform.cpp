@@ -12,7 +12,8 @@ TMovePersonForm::TMovePersonForm(const QString &personName, const QStringList &g
     setObjectName(QStringLiteral("MovePersonForm"));
     setWindowTitle(tr("Move to Group"));
 
-    auto *label = new QLabel(tr("Move %1 to the group:").arg(personName), this);
+    // The label names the list, so an '&' of the name is doubled to show as itself.
+    auto *label = new QLabel(tr("Move %1 to the &group:").arg(QString(personName).replace(QLatin1Char('&'), QStringLiteral("&&"))), this);
     label->setTextFormat(Qt::PlainText);
     GroupList = new QListWidget(this);
     GroupList->setObjectName(QStringLiteral("GroupList"));

@@ -185,7 +185,7 @@ QWidget *TBaseTestForm::CreateBottom()
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     auto *info = new QVBoxLayout;
-    auto *instructions = new QLabel(tr("Instructions:"), panel);
+    auto *instructions = new QLabel(tr("&Instructions:"), panel);
     info->addWidget(instructions);
     InfoMemo = new QPlainTextEdit(panel);
     instructions->setBuddy(InfoMemo);
@@ -196,7 +196,7 @@ QWidget *TBaseTestForm::CreateBottom()
     row->addLayout(info, 1);
 
     auto *grid = new QVBoxLayout;
-    auto *progression = new QLabel(tr("Heart Rate Progression:"), panel);
+    auto *progression = new QLabel(tr("Heart Rate &Progression:"), panel);
     grid->addWidget(progression);
     HrProgressStringGrid = new QTableWidget(0, 3, panel);
     progression->setBuddy(HrProgressStringGrid);
@@ -213,8 +213,8 @@ QWidget *TBaseTestForm::CreateBottom()
     row->addLayout(grid);
 
     auto *buttons = new QVBoxLayout;
-    HelpButton = new QPushButton(tr("Help"), panel);
-    CloseButton = new QPushButton(tr("Close"), panel);
+    HelpButton = new QPushButton(tr("&Help"), panel);
+    CloseButton = new QPushButton(tr("&Close"), panel);
     HelpButton->setAutoDefault(false);
     CloseButton->setAutoDefault(false);
     buttons->addStretch();

@@ -22,12 +22,12 @@ TNewTestInfoForm::TNewTestInfoForm(const QString &supervisor, const QString &add
     auto *intro = new QLabel(tr("Please fill information about this test to the fields below."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro, 0, 0, 1, 2);
-    auto *supervisorLabel = new QLabel(tr("Supervisor:"), this);
+    auto *supervisorLabel = new QLabel(tr("&Supervisor:"), this);
     layout->addWidget(supervisorLabel, 1, 0);
     SupervisorEdit = new QLineEdit(this);
     supervisorLabel->setBuddy(SupervisorEdit);
     layout->addWidget(SupervisorEdit, 1, 1);
-    auto *infoLabel = new QLabel(tr("Additional Info:"), this);
+    auto *infoLabel = new QLabel(tr("Additional &Info:"), this);
     layout->addWidget(infoLabel, 2, 0, Qt::AlignTop);
     AdditionalInfoMemo = new QPlainTextEdit(this);
     infoLabel->setBuddy(AdditionalInfoMemo);
@@ -36,7 +36,7 @@ TNewTestInfoForm::TNewTestInfoForm(const QString &supervisor, const QString &add
     layout->addWidget(AdditionalInfoMemo, 2, 1);
     RoomLabel = new QLabel(this);
     layout->addWidget(RoomLabel, 3, 1);
-    OKButton = new QPushButton(tr("OK"), this);
+    OKButton = new QPushButton(tr("&OK"), this);
     OKButton->setDefault(true);
     layout->addWidget(OKButton, 4, 0, 1, 2, Qt::AlignCenter);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

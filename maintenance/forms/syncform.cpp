@@ -93,7 +93,7 @@ QWidget *TSyncForm::CreateTargetBox()
 {
     auto *box = new QGroupBox(tr("Target Database"), this);
     auto *column = new QVBoxLayout(box);
-    auto *locationLabel = new QLabel(tr("Location:"), box);
+    auto *locationLabel = new QLabel(tr("&Location:"), box);
     column->addWidget(locationLabel);
     auto *row = new QHBoxLayout;
     DBComboBox = new QComboBox(box);
@@ -108,7 +108,7 @@ QWidget *TSyncForm::CreateTargetBox()
     row->addWidget(DBComboBox, 1);
     row->addWidget(BrowseButton);
     column->addLayout(row);
-    auto *contentsLabel = new QLabel(tr("Contents:"), box);
+    auto *contentsLabel = new QLabel(tr("Co&ntents:"), box);
     column->addWidget(contentsLabel);
     DBTreeWidget = new QTreeWidget(box);
     contentsLabel->setBuddy(DBTreeWidget);
@@ -137,7 +137,7 @@ QWidget *TSyncForm::CreateTargetBox()
     auto *barRow = new QHBoxLayout;
     ProgressBar = new QProgressBar(AnimationPanel);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    CancelButton = new QPushButton(tr("Cancel"), AnimationPanel);
+    CancelButton = new QPushButton(tr("C&ancel"), AnimationPanel);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &TSyncForm::CancelButtonClick);
     barRow->addWidget(ProgressBar, 1);
@@ -174,10 +174,10 @@ QWidget *TSyncForm::CreateInstructionsBox()
         column->addWidget(b);
         return b;
     };
-    SyncButton = button(QStringLiteral("SyncButton"), tr("Synchronize"));
-    ExportButton = button(QStringLiteral("ExportButton"), tr("Export"));
-    ImportButton = button(QStringLiteral("ImportButton"), tr("Import"));
-    CloseButton = button(QStringLiteral("CloseButton"), tr("Close"));
+    SyncButton = button(QStringLiteral("SyncButton"), tr("&Synchronize"));
+    ExportButton = button(QStringLiteral("ExportButton"), tr("&Export"));
+    ImportButton = button(QStringLiteral("ImportButton"), tr("&Import"));
+    CloseButton = button(QStringLiteral("CloseButton"), tr("&Close"));
     connect(SyncButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Both); });
     connect(ExportButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Export); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { StartTransfer(Direction::Import); });

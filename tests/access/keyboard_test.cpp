@@ -50,6 +50,17 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
+    // Alt and a letter reaches each button and each field a label names.
+    void everyWindowHasMnemonics_data() { Windows(); }
+    void everyWindowHasMnemonics()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<QWidget> shown = m_catalog->Open(window);
+        QVERIFY(shown);
+        const QStringList found = WindowChecks::ForEachPage(shown.get(), WindowChecks::MissingMnemonics);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     void escapeClosesEveryDialog_data() { Windows(); }
     void escapeClosesEveryDialog()
     {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -175,6 +176,20 @@ bool IsControl(const QWidget *w)
         return true;
     const QList<QWidget *> inside = w->findChildren<QWidget *>();
     return std::none_of(inside.begin(), inside.end(), [](const QWidget *c) { return TakesTab(c); });
+}
+
+// A figure to read: Tab reaches it, Alt and a letter need not.
+bool ReadOnly(const QWidget *w)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->isReadOnly();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+        return spin->isReadOnly();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(w))
+        return memo->isReadOnly();
+    if (auto *memo = qobject_cast<const QTextEdit *>(w))
+        return memo->isReadOnly();
+    return false;
 }
 
 QString Cut(const QWidget *w, const QSize &needed, const QRect &room)
@@ -444,6 +459,33 @@ QStringList DuplicateMnemonics(QWidget *window)
     for (auto it = owners.cbegin(); it != owners.cend(); ++it)
         if (it.value().size() > 1)
             found << QStringLiteral("Alt+%1: %2").arg(it.key().toUpper(), it.value().join(QStringLiteral(", ")));
+    return found;
+}
+
+QStringList MissingMnemonics(QWidget *window)
+{
+    QStringList found;
+    const auto needsOne = [](const QString &text) {
+        return Mnemonic(text).isNull() && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!Shown(w, window))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (qobject_cast<QToolButton *>(button) || !TakesTab(button))
+                continue;
+            auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
+            if (box && box->standardButton(button) != QDialogButtonBox::NoButton)
+                continue;
+            if (needsOne(button->text()))
+                found << Describe(button) + QStringLiteral(": no mnemonic");
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy() && needsOne(label->text())) {
+            const QWidget *field = FieldOf(label->buddy());
+            if (!field || ReadOnly(field))
+                continue;
+            found << Describe(label) + QStringLiteral(": no mnemonic for its buddy");
+        }
+    }
     return found;
 }
 
