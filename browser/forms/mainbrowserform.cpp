@@ -11,6 +11,7 @@
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
+#include "ui/elidedfield.h"
 #include "ui/registerfiledialog.h"
 
 #include <QAction>
@@ -201,10 +202,9 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     dbColumn->setContentsMargins(0, 0, 0, 0);
     auto *locationLabel = new QLabel(tr("Location:"), m_databasePanel);
     dbColumn->addWidget(locationLabel);
-    m_databaseEdit = new QLineEdit(m_databasePanel);
+    m_databaseEdit = new TElidedField(m_databasePanel);
     locationLabel->setBuddy(m_databaseEdit);
     m_databaseEdit->setObjectName(QStringLiteral("DatabaseEdit"));
-    m_databaseEdit->setReadOnly(true);
     dbColumn->addWidget(m_databaseEdit);
     dbColumn->addWidget(CountsPanel("DatabaseCounts",
                                     {{tr("Groups:"), CountLabel("GroupCountLabel", box)},
@@ -782,7 +782,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
     const RegisterConnection *db = m_manager.Database();
     const QString path = db && !db->FileName().isEmpty() ? db->FileName()
                                                          : m_settings.OptionalPath();
-    m_databaseEdit->setText(path);
+    m_databaseEdit->SetFullText(path);
 
     if (m_tree) {
         // The old tree may be the one whose event is being handled.

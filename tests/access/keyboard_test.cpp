@@ -5,6 +5,7 @@
 // charts zoom with +, - and 0 and say what they show.
 
 #include "analysis/forms/baseanalyzeform.h"
+#include "register/registerconnection.h"
 #include "support/windowcatalog.h"
 #include "support/windowchecks.h"
 #include "support/windowtest.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
@@ -59,6 +61,31 @@ private slots:
         QVERIFY(shown);
         const QStringList found = WindowChecks::ForEachPage(shown.get(), WindowChecks::MissingMnemonics);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The register's path is longer than the browser's panel: the field
+    // elides it while it is only read, and holds it whole with the focus,
+    // to be selected and copied; tooltip and screen reader have it whole.
+    void registerPathIsWholeWhereItIsRead()
+    {
+        const std::unique_ptr<QWidget> shown = m_catalog->Open(QStringLiteral("main window"));
+        QVERIFY(shown);
+        auto *field = shown->findChild<QLineEdit *>(QStringLiteral("DatabaseEdit"));
+        QVERIFY(field);
+        const QString path = m_catalog->Manager().Database()->FileName();
+        QVERIFY(field->fontMetrics().horizontalAdvance(path) > field->width());
+        QVERIFY(field->text().contains(QChar(0x2026)));
+        QVERIFY(field->text().endsWith(QStringLiteral("qel.s3db")));
+        QCOMPARE(field->toolTip(), path);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), path);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        field->setFocus(Qt::TabFocusReason);
+        QCOMPARE(field->text(), path);
+        field->selectAll();
+        QCOMPARE(field->selectedText(), path);
+        field->clearFocus();
+        QVERIFY(field->text().contains(QChar(0x2026)));
     }
 
     void escapeClosesEveryDialog_data() { Windows(); }

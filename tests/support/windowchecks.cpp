@@ -237,7 +237,20 @@ QString CutLineEdit(QLineEdit *edit)
                            .marginsRemoved(edit->textMargins())
                            .adjusted(2, 1, -2, -1);
     const QFontMetrics fm = edit->fontMetrics();
-    return Cut(edit, QSize(fm.horizontalAdvance(edit->text()) + 1, fm.height()), room);
+    // A read-only field may elide a long text in the middle when the whole
+    // text is its tooltip and what a screen reader reads of it.
+    const QString shown = edit->text();
+    const QChar ellipsis(0x2026);
+    if (edit->isReadOnly() && shown.contains(ellipsis)) {
+        const QString whole = edit->toolTip();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        const bool kept = whole.size() > shown.size() && whole.startsWith(shown.section(ellipsis, 0, 0))
+                          && whole.endsWith(shown.section(ellipsis, -1)) && accessible
+                          && accessible->text(QAccessible::Description) == whole;
+        if (!kept)
+            return Describe(edit) + QStringLiteral(": elided without its whole text in the tooltip and description");
+    }
+    return Cut(edit, QSize(fm.horizontalAdvance(shown) + 1, fm.height()), room);
 }
 
 QString CutComboBox(QComboBox *combo)
