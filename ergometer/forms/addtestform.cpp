@@ -96,6 +96,7 @@ QWidget *TAddTestForm::CreateParameters()
     form->addRow(tr("&Max Heart Rate [bpm]"), MaxHRSpinBox);
     WeightLabel = new QLabel(tr(" &Weight in Test [kg]"), group);
     WeightSpinBox = Spin(group, 0, 999, 70);
+    WeightLabel->setBuddy(WeightSpinBox);
     form->addRow(WeightLabel, WeightSpinBox);
     TestDateTimePicker = new TDatePicker(group);
     form->addRow(tr("Test's &Date"), TestDateTimePicker);

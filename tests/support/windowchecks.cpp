@@ -492,7 +492,10 @@ QStringList MissingMnemonics(QWidget *window)
                 continue;
             if (needsOne(button->text()))
                 found << Describe(button) + QStringLiteral(": no mnemonic");
-        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy() && needsOne(label->text())) {
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->buddy() && label->textFormat() != Qt::RichText
+                                                           && !Mnemonic(label->text()).isNull()) {
+            found << Describe(label) + QStringLiteral(": shows its '&', having no buddy");
+        } else if (label && label->buddy() && needsOne(label->text())) {
             const QWidget *field = FieldOf(label->buddy());
             if (!field || ReadOnly(field))
                 continue;

@@ -28,7 +28,8 @@ QStringList TabOrderGaps(QWidget *window);
 // A mnemonic (Alt+letter) given to more than one visible control.
 QStringList DuplicateMnemonics(QWidget *window);
 // A button, check or radio button, or a label of a field that takes input,
-// with a text of letters and no mnemonic. The standard buttons of a dialog button box have what
+// with a text of letters and no mnemonic; a label without a buddy that
+// would show its '&'. The standard buttons of a dialog button box have what
 // the style gives them and are left alone.
 QStringList MissingMnemonics(QWidget *window);
 // A label, line edit, button, combo box, check or radio button, group box
