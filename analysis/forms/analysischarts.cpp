@@ -7,6 +7,8 @@
 #include "register/cqelmanual.h"
 #include "register/cqelymca.h"
 
+#include "ui/chartkeys.h"
+
 #include <QCoreApplication>
 
 #include <qcustomplot.h>
@@ -136,6 +138,7 @@ public:
                 [this](const QRect &rect, QMouseEvent *) { Zoom(rect); });
         connect(chart, &QCustomPlot::mousePress, this, [this](QMouseEvent *event) { Press(event); });
         connect(chart, &QCustomPlot::mouseMove, this, [this](QMouseEvent *event) { Move(event); });
+        ChartKeys::AddZoomKeys(chart, [this] { Remember(); }, [this] { Restore(); });
     }
 
 private:

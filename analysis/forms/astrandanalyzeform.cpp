@@ -17,7 +17,6 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     , m_chooseExport(std::move(chooseExport))
 {
     ParamsGroupBox = new QGroupBox(tr("Test Parameters"), AnalyzeTabSheet);
-    ParamsGroupBox->setEnabled(false);
     auto *params = new QHBoxLayout(ParamsGroupBox);
     WorkloadEdit = ReadOnlyEdit(ParamsGroupBox);
     AcceptedHrEdit = ReadOnlyEdit(ParamsGroupBox);
@@ -25,7 +24,9 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     for (auto [label, edit] : {std::pair{tr("Test Workload [kpm/min]:"), WorkloadEdit},
                                std::pair{tr("Accepted Heart Rate [bpm]:"), AcceptedHrEdit},
                                std::pair{tr("Test Time [min]:"), TestTimeEdit}}) {
-        params->addWidget(new QLabel(label, ParamsGroupBox));
+        auto *caption = new QLabel(label, ParamsGroupBox);
+        caption->setBuddy(edit);
+        params->addWidget(caption);
         params->addWidget(edit);
     }
     AnalyzeLayout->addWidget(ParamsGroupBox);

@@ -6,7 +6,9 @@
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 #include "report/reportoutput.h"
+#include "ui/readonlyfield.h"
 
+#include "ui/chartkeys.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -28,9 +30,7 @@ constexpr QSize DefaultSize(663, 435);
 
 QLineEdit *ReadOnlyEdit(QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
+    return new TReadOnlyField(parent);
 }
 
 TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, const ReportOptions &options,
@@ -53,6 +53,9 @@ TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref
     // Nothing of the sample page is ever shown, so only the chart page exists.
     TestChart = new QCustomPlot;
     PageControl->addTab(TestChart, tr("Test Graph"));
+    ChartKeys::AddZoomKeys(TestChart);
+    ChartKeys::Describe(TestChart, tr("Test Graph"),
+                        tr("The heart rate, pedalling rate and power recorded during the test."));
 }
 
 TBaseAnalyzeForm::~TBaseAnalyzeForm() = default;
@@ -64,7 +67,6 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     auto *pageLayout = new QHBoxLayout(page);
 
     PersonGroupBox = new QGroupBox(tr("Person Information"), page);
-    PersonGroupBox->setEnabled(false);
     auto *person = new QFormLayout(PersonGroupBox);
     FirstNameEdit = ReadOnlyEdit(PersonGroupBox);
     LastNameEdit = ReadOnlyEdit(PersonGroupBox);
@@ -78,6 +80,8 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     FemaleRadioButton = new QRadioButton(tr("Female"), SexRadioGroup);
     sex->addWidget(MaleRadioButton);
     sex->addWidget(FemaleRadioButton);
+    // The sex is shown, not chosen, here.
+    SexRadioGroup->setEnabled(false);
     person->addRow(SexRadioGroup);
     auto *birth = new QGroupBox(tr("Date of Birth"), PersonGroupBox);
     auto *birthLayout = new QHBoxLayout(birth);
@@ -86,7 +90,9 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     YearEdit = ReadOnlyEdit(birth);
     for (auto [label, edit] : {std::pair{tr("Day"), DayEdit}, std::pair{tr("Month"), MonthEdit},
                                std::pair{tr("Year"), YearEdit}}) {
-        birthLayout->addWidget(new QLabel(label, birth));
+        auto *caption = new QLabel(label, birth);
+        caption->setBuddy(edit);
+        birthLayout->addWidget(caption);
         birthLayout->addWidget(edit);
     }
     person->addRow(birth);
@@ -95,20 +101,23 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     WeightLabel = new QLabel(tr("Weight [kg]:"), PersonGroupBox);
     person->addRow(tr("Height:"), HeightEdit);
     person->addRow(WeightLabel, WeightEdit);
+    WeightLabel->setBuddy(WeightEdit);
     pageLayout->addWidget(PersonGroupBox);
 
     TestGroupBox = new QGroupBox(tr("Test Information"), page);
-    TestGroupBox->setEnabled(false);
     auto *test = new QFormLayout(TestGroupBox);
     TestTypeEdit = ReadOnlyEdit(TestGroupBox);
     TestDateEdit = ReadOnlyEdit(TestGroupBox);
     SupervisorEdit = ReadOnlyEdit(TestGroupBox);
     AddInfoMemo = new QPlainTextEdit(TestGroupBox);
     AddInfoMemo->setReadOnly(true);
+    AddInfoMemo->setTabChangesFocus(true);
     test->addRow(tr("Test Type:"), TestTypeEdit);
     test->addRow(tr("Test Date and Time: "), TestDateEdit);
     test->addRow(tr("Supervisor:"), SupervisorEdit);
-    test->addRow(new QLabel(tr("Additional info:"), TestGroupBox));
+    auto *addInfoLabel = new QLabel(tr("Additional info:"), TestGroupBox);
+    addInfoLabel->setBuddy(AddInfoMemo);
+    test->addRow(addInfoLabel);
     test->addRow(AddInfoMemo);
     auto *figures = new QFrame(TestGroupBox);
     figures->setFrameShape(QFrame::StyledPanel);
@@ -121,6 +130,8 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     figuresLayout->addRow(TestWeightLabel, TestWeightEdit);
     figuresLayout->addRow(tr("Max HR in the Test [bpm]:"), MaxHrEdit);
     figuresLayout->addRow(HrDropLabel, HrDropEdit);
+    TestWeightLabel->setBuddy(TestWeightEdit);
+    HrDropLabel->setBuddy(HrDropEdit);
     HrDropLabel->hide();
     HrDropEdit->hide();
     test->addRow(figures);
@@ -145,11 +156,16 @@ void TBaseAnalyzeForm::BuildAnalyzePage()
     ClassPanel->setFrameShadow(QFrame::Sunken);
     ClassPanel->setFixedSize(24, 24);
     ClassPanel->setAutoFillBackground(true);
-    results->addWidget(new QLabel(tr("Maximal VO2 Uptake [l/min] :"), ResultsGroupBox), 0, 0);
+    const auto caption = [this](const QString &text, QLineEdit *field) {
+        auto *label = new QLabel(text, ResultsGroupBox);
+        label->setBuddy(field);
+        return label;
+    };
+    results->addWidget(caption(tr("Maximal VO2 Uptake [l/min] :"), VO2Edit), 0, 0);
     results->addWidget(VO2Edit, 0, 1);
-    results->addWidget(new QLabel(tr("Maximal VO2 Uptake [ml/min/kg]:"), ResultsGroupBox), 1, 0);
+    results->addWidget(caption(tr("Maximal VO2 Uptake [ml/min/kg]:"), VO2PerKgEdit), 1, 0);
     results->addWidget(VO2PerKgEdit, 1, 1);
-    results->addWidget(new QLabel(tr("Test Classification:"), ResultsGroupBox), 0, 2);
+    results->addWidget(caption(tr("Test Classification:"), ClassEdit), 0, 2);
     results->addWidget(ClassEdit, 0, 3);
     results->addWidget(ClassPanel, 0, 4);
     FootnoteLabel = new QLabel(ResultsGroupBox);
@@ -199,6 +215,13 @@ void TBaseAnalyzeForm::ShowResults(const AnalysisView::Results &results)
     palette.setColor(QPalette::Window, results.HasColour ? QColor(QRgb(results.ClassColour))
                                                          : palette.color(QPalette::Button));
     ClassPanel->setPalette(palette);
+    // The analysis chart tells a screen reader the estimate it stands for.
+    const QString estimate = results.VO2.isEmpty()
+                                 ? tr("No estimate could be made from this test.")
+                                 : tr("Estimated maximal VO2 uptake %1 l/min, %2 ml/min/kg; class %3.")
+                                       .arg(results.VO2, results.VO2PerKg, results.ClassName);
+    for (QCustomPlot *chart : AnalyzeTabSheet->findChildren<QCustomPlot *>())
+        ChartKeys::Describe(chart, tr("Analyze"), estimate);
 }
 
 void TBaseAnalyzeForm::ShowCoolDownDrop(std::optional<int> drop)

@@ -3,6 +3,7 @@
 #include "analysis/forms/analysischarts.h"
 #include "base/stringtable.h"
 
+#include "ui/chartkeys.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,6 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
 {
     ResultsGroupBox->hide();
     ParamsGroupBox = new QGroupBox(tr("Protocol Parameters"), AnalyzeTabSheet);
-    ParamsGroupBox->setEnabled(false);
     auto *params = new QHBoxLayout(ParamsGroupBox);
     TestLengthEdit = ReadOnlyEdit(ParamsGroupBox);
     FinalHeartRateEdit = ReadOnlyEdit(ParamsGroupBox);
@@ -27,7 +27,9 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     for (auto [label, edit] : {std::pair{tr("Test Lenght [min]:"), TestLengthEdit},
                                std::pair{tr("Final Heart Rate [bpm]:"), FinalHeartRateEdit},
                                std::pair{tr("Kcal Burned:"), KcalEdit}}) {
-        params->addWidget(new QLabel(label, ParamsGroupBox));
+        auto *caption = new QLabel(label, ParamsGroupBox);
+        caption->setBuddy(edit);
+        params->addWidget(caption);
         params->addWidget(edit);
     }
     params->addWidget(DistanceEdit);
@@ -37,6 +39,9 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     (new QVBoxLayout(ProgressionGroupBox))->addWidget(AnalyzeChart);
     AnalyzeLayout->addWidget(ProgressionGroupBox, 1);
     AnalysisCharts::BuildTestChart(TestChart, TestKind::Manual);
+    ChartKeys::AddZoomKeys(AnalyzeChart);
+    ChartKeys::Describe(AnalyzeChart, ProgressionGroupBox->title(),
+                        tr("The protocol's workload and the heart rate during the test."));
 
     CQelManual &copy = m_test.Record;
     m_analysis = std::make_unique<ManualAnalyze>(copy, manager);

@@ -2,6 +2,7 @@
 
 #include "analysis/forms/analysischarts.h"
 
+#include "ui/chartkeys.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +44,7 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     row->addWidget(AnalyzeChart, 1);
     AnalyzeLayout->addLayout(row, 1);
     AnalysisCharts::BuildTestChart(TestChart, TestKind::YMCA);
+    ChartKeys::AddZoomKeys(AnalyzeChart);
 
     CQelYMCA &copy = m_test.Record;
     m_analysis = std::make_unique<YmcaAnalyze>(copy, manager);

@@ -64,9 +64,9 @@ TSettingsForm::TSettingsForm(Settings &settings, QWidget *parent)
     PageControl->addTab(CreateMiscPage(), tr("Misc"));
     PageControl->addTab(CreatePersonPage(), tr("Person"));
 
-    OKButton = new QPushButton(tr("OK"), this);
+    OKButton = new QPushButton(tr("&OK"), this);
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton = new QPushButton(tr("&Cancel"), this);
     connect(OKButton, &QPushButton::clicked, this, &TSettingsForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -97,9 +97,13 @@ QWidget *TSettingsForm::CreateUserPage()
     PhoneEdit = new QLineEdit(box);
     PhoneEdit->setMaxLength(30);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(tr("User Name:"), box), 0, 0);
+    auto *userLabel = new QLabel(tr("User &Name:"), box);
+    userLabel->setBuddy(UserEdit);
+    grid->addWidget(userLabel, 0, 0);
     grid->addWidget(UserEdit, 0, 1);
-    grid->addWidget(new QLabel(tr("Phone Number:"), box), 1, 0);
+    auto *phoneLabel = new QLabel(tr("&Phone Number:"), box);
+    phoneLabel->setBuddy(PhoneEdit);
+    grid->addWidget(phoneLabel, 1, 0);
     grid->addWidget(PhoneEdit, 1, 1);
     UserEdit->setMinimumWidth(240);
     auto *layout = new QVBoxLayout(page);
@@ -110,13 +114,13 @@ QWidget *TSettingsForm::CreateUserPage()
 
 QWidget *TSettingsForm::CreateHeartRatePage()
 {
-    static const char *const names[] = {QT_TR_NOOP("220 - age"), QT_TR_NOOP("210 - age * 0.65"),
-                                        QT_TR_NOOP("205 - age * 0.50")};
+    static const char *const names[] = {QT_TR_NOOP("&220 - age"), QT_TR_NOOP("2&10 - age * 0.65"),
+                                        QT_TR_NOOP("20&5 - age * 0.50")};
     auto *page = new QWidget;
     auto *box = new QGroupBox(tr("Maximum Heart Rate Calculation Formula"), page);
     auto *grid = new QGridLayout(box);
     grid->addWidget(new QLabel(tr("Formula"), box), 0, 0);
-    auto *applyTo = new QLabel(tr("Apply to\nPeople of Age:"), box);
+    auto *applyTo = new QLabel(tr("&Apply to\nPeople of Age:"), box);
     grid->addWidget(applyTo, 0, 1, 1, 3);
     for (int i = 0; i < 3; ++i) {
         FormulaRow &row = Formulas[i];
@@ -124,6 +128,8 @@ QWidget *TSettingsForm::CreateHeartRatePage()
         row.LowEdit = AgeEdit(box);
         row.DashLabel = new QLabel(QStringLiteral("-"), box);
         row.HighEdit = AgeEdit(box);
+        row.LowEdit->setAccessibleName(tr("Lowest age for %1").arg(row.CheckBox->text().remove(QLatin1Char('&'))));
+        row.HighEdit->setAccessibleName(tr("Highest age for %1").arg(row.CheckBox->text().remove(QLatin1Char('&'))));
         grid->addWidget(row.CheckBox, i + 1, 0);
         grid->addWidget(row.LowEdit, i + 1, 1);
         grid->addWidget(row.DashLabel, i + 1, 2);
@@ -136,6 +142,7 @@ QWidget *TSettingsForm::CreateHeartRatePage()
             w->setSizePolicy(policy);
         }
     }
+    applyTo->setBuddy(Formulas[0].LowEdit);
     grid->setColumnStretch(4, 1);
     auto *notes = new QLabel(tr("Note! Given values must cover all ages from\n"
                                 "0 to H (H is the highest age possible).\n"
@@ -152,8 +159,8 @@ QWidget *TSettingsForm::CreateMiscPage()
 {
     auto *page = new QWidget;
     auto *units = new QGroupBox(tr("Measurement Units"), page);
-    MetricRadioButton = new QRadioButton(tr("Metric (meters, kilograms)"), units);
-    USRadioButton = new QRadioButton(tr("U.S.   (feet, lbs)"), units);
+    MetricRadioButton = new QRadioButton(tr("&Metric (meters, kilograms)"), units);
+    USRadioButton = new QRadioButton(tr("&U.S.   (feet, lbs)"), units);
     auto *unitsLayout = new QVBoxLayout(units);
     unitsLayout->addWidget(MetricRadioButton);
     unitsLayout->addWidget(USRadioButton);
@@ -162,7 +169,9 @@ QWidget *TSettingsForm::CreateMiscPage()
     ReportTypeComboBox = new QComboBox(report);
     ReportTypeComboBox->addItems({tr("Standard"), tr("Standard + Graph")});
     auto *reportLayout = new QHBoxLayout(report);
-    reportLayout->addWidget(new QLabel(tr("Type:"), report));
+    auto *typeLabel = new QLabel(tr("&Type:"), report);
+    typeLabel->setBuddy(ReportTypeComboBox);
+    reportLayout->addWidget(typeLabel);
     reportLayout->addWidget(ReportTypeComboBox, 1);
 
     auto *layout = new QVBoxLayout(page);
@@ -178,10 +187,14 @@ QWidget *TSettingsForm::CreatePersonPage()
     CountryComboBox = new QComboBox(page);
     DefaultSupervisorNameEdit = new QLineEdit(page);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("Default Country in Edit Person Window"), page));
+    auto *countryLabel = new QLabel(tr("&Default Country in Edit Person Window"), page);
+    countryLabel->setBuddy(CountryComboBox);
+    layout->addWidget(countryLabel);
     layout->addWidget(CountryComboBox);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(tr("Default Supervisor Name"), page));
+    auto *supervisorLabel = new QLabel(tr("Default &Supervisor Name"), page);
+    supervisorLabel->setBuddy(DefaultSupervisorNameEdit);
+    layout->addWidget(supervisorLabel);
     layout->addWidget(DefaultSupervisorNameEdit);
     layout->addStretch();
     return page;

@@ -40,7 +40,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget *parent)
                                  "All rights reserved."),
                               this);
 
-    OKButton = new QPushButton(tr("OK"), this);
+    OKButton = new QPushButton(tr("&OK"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -47,12 +47,12 @@ TExportForm::TExportForm(QWidget *parent)
     setWindowTitle(tr("Select Destination"));
     auto *layout = new QVBoxLayout(this);
     exportRadioGroup = RadioGroup(tr(" Export Data To "),
-                                  {tr("Clipboard"), tr("Text File"), tr("Excel File")},
+                                  {tr("Clip&board"), tr("&Text File"), tr("E&xcel File")},
                                   exportButtons, this);
     layout->addWidget(exportRadioGroup);
     TimeRadioGroup = RadioGroup(tr(" Test Data from "),
-                                {tr("Whole Test"), tr("Chart's Limits"),
-                                 tr("Custom Period:")},
+                                {tr("&Whole Test"), tr("Chart's &Limits"),
+                                 tr("Custom &Period:")},
                                 timeButtons, this);
     auto *period = new QHBoxLayout;
     MinUpDown = Seconds(0, TimeRadioGroup);
@@ -66,9 +66,9 @@ TExportForm::TExportForm(QWidget *parent)
     static_cast<QVBoxLayout *>(TimeRadioGroup->layout())->addLayout(period);
     layout->addWidget(TimeRadioGroup);
     auto *buttons = new QHBoxLayout;
-    OKButton = new QPushButton(tr("OK"), this);
+    OKButton = new QPushButton(tr("&OK"), this);
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton = new QPushButton(tr("&Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,8 +28,8 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
     AddInfoMemo->setTabChangesFocus(true);
     auto *general = new QFormLayout(GeneralGroupBox);
-    general->addRow(tr("Group Name:"), NameEdit);
-    general->addRow(tr("Additional Info:"), AddInfoMemo);
+    general->addRow(tr("Group &Name:"), NameEdit);
+    general->addRow(tr("Additional &Info:"), AddInfoMemo);
 
     ContactPersonGroupBox = new QGroupBox(tr("Contact Person:"), this);
     FNameEdit = new QLineEdit(ContactPersonGroupBox);
@@ -48,17 +49,19 @@ TEditGroupForm::TEditGroupForm(QWidget *parent)
     mailRow->addWidget(EMailEdit);
     mailRow->addWidget(MailButton);
     auto *contact = new QFormLayout(ContactPersonGroupBox);
-    contact->addRow(tr("First Name:"), FNameEdit);
-    contact->addRow(tr("Last Name:"), LNameEdit);
-    contact->addRow(tr("Phone:"), PhoneEdit);
-    contact->addRow(tr("E-Mail:"), mailRow);
+    contact->addRow(tr("&First Name:"), FNameEdit);
+    contact->addRow(tr("&Last Name:"), LNameEdit);
+    contact->addRow(tr("&Phone:"), PhoneEdit);
+    auto *mailLabel = new QLabel(tr("&E-Mail:"), ContactPersonGroupBox);
+    mailLabel->setBuddy(EMailEdit);
+    contact->addRow(mailLabel, mailRow);
     AlignFormColumns({general, contact});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKButton = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
+    OKButton = buttons->addButton(tr("&OK"), QDialogButtonBox::ActionRole);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(OKButton, &QPushButton::clicked, this, &TEditGroupForm::OKButtonClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -123,14 +123,16 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     mailRow->addWidget(EmailEdit);
     mailRow->addWidget(MailButton);
     auto *general = new QFormLayout(GeneralGroupBox);
-    general->addRow(tr("First Name:"), FirstNameEdit);
-    general->addRow(tr("Last Name:"), LastNameEdit);
-    general->addRow(tr("Street Address:"), AddressEdit);
-    general->addRow(tr("Town:"), TownEdit);
-    general->addRow(tr("PostCode (zip):"), PostCodeEdit);
-    general->addRow(tr("Country:"), CountryComboBox);
-    general->addRow(tr("Phone Number:"), PhoneEdit);
-    general->addRow(tr("E-Mail:"), mailRow);
+    general->addRow(tr("&First Name:"), FirstNameEdit);
+    general->addRow(tr("&Last Name:"), LastNameEdit);
+    general->addRow(tr("&Street Address:"), AddressEdit);
+    general->addRow(tr("&Town:"), TownEdit);
+    general->addRow(tr("&PostCode (zip):"), PostCodeEdit);
+    general->addRow(tr("Co&untry:"), CountryComboBox);
+    general->addRow(tr("P&hone Number:"), PhoneEdit);
+    auto *mailLabel = new QLabel(tr("&E-Mail:"), GeneralGroupBox);
+    mailLabel->setBuddy(EmailEdit);
+    general->addRow(mailLabel, mailRow);
 
     PhysicalAttributesGroupBox = new QGroupBox(tr("Physical Attributes:"), this);
     HeightLabel = new QLabel(PhysicalAttributesGroupBox);
@@ -143,9 +145,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     WeightUpDown->setRange(1, 999.9);
     WeightUpDown->setSingleStep(1);
     WeightUpDown->setValue(70);
-    MaleRadioButton = new QRadioButton(tr("Male"), PhysicalAttributesGroupBox);
+    MaleRadioButton = new QRadioButton(tr("&Male"), PhysicalAttributesGroupBox);
     MaleRadioButton->setObjectName(QStringLiteral("MaleRadioButton"));
-    FemaleRadioButton = new QRadioButton(tr("Female"), PhysicalAttributesGroupBox);
+    FemaleRadioButton = new QRadioButton(tr("Fem&ale"), PhysicalAttributesGroupBox);
     FemaleRadioButton->setObjectName(QStringLiteral("FemaleRadioButton"));
     MaleRadioButton->setChecked(true);
     DateTimePicker = new TDateField(PhysicalAttributesGroupBox);
@@ -170,15 +172,15 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     physical->addRow(HeightLabel, heightRow);
     physical->addRow(WeightLabel, weightRow);
     physical->addRow(tr("Sex:"), sexRow);
-    physical->addRow(tr("Birth Date:"), DateTimePicker);
-    physical->addRow(tr("Additional Info:"), AddInfoMemo);
+    physical->addRow(tr("&Birth Date:"), DateTimePicker);
+    physical->addRow(tr("Additional &Info:"), AddInfoMemo);
     AlignFormColumns({general, physical});
 
     auto *buttons = new QDialogButtonBox(this);
-    OKButton = buttons->addButton(tr("OK"), QDialogButtonBox::ActionRole);
+    OKButton = buttons->addButton(tr("&OK"), QDialogButtonBox::ActionRole);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(OKButton, &QPushButton::clicked, this, &TEditPersonForm::OKButtonClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -11,6 +11,7 @@
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
+#include "ui/elidedfield.h"
 #include "ui/registerfiledialog.h"
 
 #include <QAction>
@@ -116,6 +117,7 @@ void TMainBrowserForm::CreateControls()
 
     m_findEdit = new QLineEdit(m_leftPanel);
     m_findEdit->setObjectName(QStringLiteral("FindEdit"));
+    m_findEdit->setAccessibleName(tr("Find group or person"));
     m_findEdit->setPlaceholderText(tr("Find group or person (Ctrl+F)"));
     m_findEdit->setClearButtonEnabled(true);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -150,6 +152,7 @@ void TMainBrowserForm::CreateControls()
     m_contents = new TContentsDrawTree(m_refreshPause, rightPanel);
     m_model = new TBrowserContentsModel(*m_contentsData, this);
     m_contents->setModel(m_model);
+    m_contents->setAccessibleName(tr("Contents"));
     const int widths[] = {190, 130, 130, 130};
     for (int i = 0; i < 4; ++i)
         m_contents->setColumnWidth(i, widths[i]);
@@ -197,10 +200,11 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     m_databasePanel->setObjectName(QStringLiteral("DatabasePanel"));
     auto *dbColumn = new QVBoxLayout(m_databasePanel);
     dbColumn->setContentsMargins(0, 0, 0, 0);
-    dbColumn->addWidget(new QLabel(tr("Location:"), m_databasePanel));
-    m_databaseEdit = new QLineEdit(m_databasePanel);
+    auto *locationLabel = new QLabel(tr("Location:"), m_databasePanel);
+    dbColumn->addWidget(locationLabel);
+    m_databaseEdit = new TElidedField(m_databasePanel);
+    locationLabel->setBuddy(m_databaseEdit);
     m_databaseEdit->setObjectName(QStringLiteral("DatabaseEdit"));
-    m_databaseEdit->setReadOnly(true);
     dbColumn->addWidget(m_databaseEdit);
     dbColumn->addWidget(CountsPanel("DatabaseCounts",
                                     {{tr("Groups:"), CountLabel("GroupCountLabel", box)},
@@ -778,7 +782,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
     const RegisterConnection *db = m_manager.Database();
     const QString path = db && !db->FileName().isEmpty() ? db->FileName()
                                                          : m_settings.OptionalPath();
-    m_databaseEdit->setText(path);
+    m_databaseEdit->SetFullText(path);
 
     if (m_tree) {
         // The old tree may be the one whose event is being handled.
@@ -787,6 +791,7 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
         m_tree->deleteLater();
     }
     m_tree = new RegisterTreeWidget(m_manager, m_settings, m_container, m_refreshPause, m_leftPanel);
+    m_tree->setAccessibleName(tr("Register"));
     connect(m_tree, &RegisterTreeWidget::Selected, this, &TMainBrowserForm::TreeSelected);
     connect(m_tree, &RegisterTreeWidget::PersonMoved, this,
             [this](int64_t personId) { ReloadRegister(-1, personId); });

@@ -49,6 +49,7 @@ class RegisterTreeWidget;
 class QTreeWidgetItem;
 class TBrowserContentsModel;
 class TContentsDrawTree;
+class TElidedField;
 
 class TMainBrowserForm : public QWidget
 {
@@ -219,7 +220,7 @@ private:
     QWidget *m_databasePanel = nullptr;
     QWidget *m_groupPanel = nullptr;
     QWidget *m_personPanel = nullptr;
-    QLineEdit *m_databaseEdit = nullptr;
+    TElidedField *m_databaseEdit = nullptr;
     QButtonGroup *m_testButtons = nullptr;
     TContentsDrawTree *m_contents = nullptr;
     TBrowserContentsModel *m_model = nullptr;

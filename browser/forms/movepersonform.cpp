@@ -12,13 +12,15 @@ TMovePersonForm::TMovePersonForm(const QString &personName, const QStringList &g
     setObjectName(QStringLiteral("MovePersonForm"));
     setWindowTitle(tr("Move to Group"));
 
-    auto *label = new QLabel(tr("Move %1 to the group:").arg(personName), this);
+    // The label names the list, so an '&' of the name is doubled to show as itself.
+    auto *label = new QLabel(tr("Move %1 to the &group:").arg(QString(personName).replace(QLatin1Char('&'), QStringLiteral("&&"))), this);
     label->setTextFormat(Qt::PlainText);
     GroupList = new QListWidget(this);
     GroupList->setObjectName(QStringLiteral("GroupList"));
     GroupList->addItems(groupNames);
     GroupList->setCurrentRow(0);
     label->setBuddy(GroupList);
+    GroupList->setAccessibleName(tr("Group"));
     connect(GroupList, &QListWidget::itemActivated, this, &QDialog::accept);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

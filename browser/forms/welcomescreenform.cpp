@@ -104,7 +104,7 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
 
     auto *bottomPanel = new QFrame(this);
     bottomPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    ShowCheckBox = new QCheckBox(tr("Don't show welcome screen again"), bottomPanel);
+    ShowCheckBox = new QCheckBox(tr("&Don't show welcome screen again"), bottomPanel);
     StartButton = new QToolButton(bottomPanel);
     StartButton->setText(tr("Close"));
     StartButton->setMinimumWidth(80);

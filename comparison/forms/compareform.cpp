@@ -5,6 +5,8 @@
 #include "report/bandreport.h"
 #include "report/reportoutput.h"
 #include "ui/cursors.h"
+#include "ui/chartkeys.h"
+#include "ui/readonlyfield.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -38,9 +40,8 @@ const char *const LegendNames[LegendEntries] = {
 
 QLineEdit *ReadOnlyEdit(QWidget *parent, const char *name)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TReadOnlyField(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
     return edit;
 }
 
@@ -124,6 +125,8 @@ void TCompareForm::CreateControls()
     m_model = new GridModel(m_data, this);
     InfoStringGrid = new QTableView(this);
     InfoStringGrid->setObjectName(QStringLiteral("InfoStringGrid"));
+    InfoStringGrid->setAccessibleName(tr("Tests"));
+    InfoStringGrid->setTabKeyNavigation(false);
     InfoStringGrid->setModel(m_model);
     InfoStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     InfoStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -176,6 +179,7 @@ QWidget *TCompareForm::CreateStatisticsTab()
     generalForm->addRow(tr("Subject to compare:"), SubjectEdit);
     WhoLabel = new QLabel(tr("Name:"), general);
     generalForm->addRow(WhoLabel, WhoEdit);
+    WhoLabel->setBuddy(WhoEdit);
     generalForm->addRow(tr("Test Type:"), TestTypeEdit);
 
     auto *amount = new QGroupBox(tr("Number and Time"), tab);
@@ -198,17 +202,22 @@ QWidget *TCompareForm::CreateStatisticsTab()
     WorstResultEdit = ReadOnlyEdit(results, "WorstResultEdit");
     DateWorstEdit = ReadOnlyEdit(results, "DateWorstEdit");
     WorstNumberEdit = ReadOnlyEdit(results, "WorstNumberEdit");
-    resultsGrid->addWidget(new QLabel(tr("Average of all tests [ml/kg/min]:"), results), 0, 0);
+    const auto buddied = [results](const QString &text, QLineEdit *field) {
+        auto *label = new QLabel(text, results);
+        label->setBuddy(field);
+        return label;
+    };
+    resultsGrid->addWidget(buddied(tr("Average of all tests [ml/kg/min]:"), AverageEdit), 0, 0);
     resultsGrid->addWidget(AverageEdit, 0, 1);
     int row = 1;
     for (const auto &[caption, value, date, number] :
          {std::tuple{tr("The best result  [ml/kg/min]:"), BestResultEdit, DateBestEdit, BestNumberEdit},
           std::tuple{tr("The worst result [ml/kg/min]:"), WorstResultEdit, DateWorstEdit, WorstNumberEdit}}) {
-        resultsGrid->addWidget(new QLabel(caption, results), row, 0);
+        resultsGrid->addWidget(buddied(caption, value), row, 0);
         resultsGrid->addWidget(value, row, 1);
-        resultsGrid->addWidget(new QLabel(tr("Date:"), results), row, 2);
+        resultsGrid->addWidget(buddied(tr("Date:"), date), row, 2);
         resultsGrid->addWidget(date, row, 3);
-        resultsGrid->addWidget(new QLabel(tr("Test number:"), results), row, 4);
+        resultsGrid->addWidget(buddied(tr("Test number:"), number), row, 4);
         resultsGrid->addWidget(number, row, 5);
         ++row;
     }
@@ -241,6 +250,8 @@ QWidget *TCompareForm::CreateComparisonTab()
     AllTestsChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     AllTestsChart->axisRect()->setRangeDrag(Qt::Horizontal);
     AllTestsChart->axisRect()->setRangeZoom(Qt::Horizontal);
+    ChartKeys::AddZoomKeys(AllTestsChart);
+    ChartKeys::Describe(AllTestsChart, tr("All Tests"), tr("The result of each compared test, in the order of the table."));
     connect(AllTestsChart, &QCustomPlot::plottableClick, this,
             [this](QCPAbstractPlottable *plottable, int dataIndex, QMouseEvent *) {
                 for (int g = 0; g < AllTestsChart->graphCount(); ++g)

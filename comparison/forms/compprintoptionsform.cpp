@@ -14,8 +14,8 @@ TCompareReportPrintOptionsForm::TCompareReportPrintOptionsForm(QWidget *parent)
     auto *names = new QGroupBox(tr("Person Names"), this);
     names->setObjectName(QStringLiteral("ShowNamesRadioGroup"));
     auto *namesLayout = new QVBoxLayout(names);
-    ShowAllNamesButton = new QRadioButton(tr("Show All Names"), names);
-    HideNamesButton = new QRadioButton(tr("Hide Names"), names);
+    ShowAllNamesButton = new QRadioButton(tr("Show &All Names"), names);
+    HideNamesButton = new QRadioButton(tr("&Hide Names"), names);
     ShowAllNamesButton->setChecked(true);
     namesLayout->addWidget(ShowAllNamesButton);
     namesLayout->addWidget(HideNamesButton);

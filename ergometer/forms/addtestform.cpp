@@ -52,8 +52,8 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, const 
     layout->addWidget(CreateResults(), 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKButton = new QPushButton(tr("Add Test"), this);
-    CancelButton = new QPushButton(tr("Cancel"), this);
+    OKButton = new QPushButton(tr("&Add Test"), this);
+    CancelButton = new QPushButton(tr("&Cancel"), this);
     OKButton->setAutoDefault(false);
     CancelButton->setAutoDefault(false);
     buttons->addWidget(OKButton);
@@ -66,7 +66,7 @@ TAddTestForm::TAddTestForm(CQelBDataManager &manager, CQelPerson &person, const 
     setWindowTitle(tr("Add Manually Test for %1 %2").arg(person.FirstName, person.LastName));
     SupervisorEdit->setText(settings.supervisor);
     if (!settings.metric)
-        WeightLabel->setText(tr("Weight [lbs]"));
+        WeightLabel->setText(tr("&Weight [lbs]"));
     WeightSpinBox->setValue(m_entry.InitialWeight());
     TestDateTimePicker->SetDate(QDate::currentDate());
     SetMaxHr();
@@ -93,17 +93,19 @@ QWidget *TAddTestForm::CreateParameters()
     auto *group = new QGroupBox(tr("Test Parameters"), this);
     auto *form = new QFormLayout(group);
     MaxHRSpinBox = Spin(group, 0, 220, 180);
-    form->addRow(tr("Max Heart Rate [bpm]"), MaxHRSpinBox);
-    WeightLabel = new QLabel(tr(" Weight in Test [kg]"), group);
+    form->addRow(tr("&Max Heart Rate [bpm]"), MaxHRSpinBox);
+    WeightLabel = new QLabel(tr(" &Weight in Test [kg]"), group);
     WeightSpinBox = Spin(group, 0, 999, 70);
+    WeightLabel->setBuddy(WeightSpinBox);
     form->addRow(WeightLabel, WeightSpinBox);
     TestDateTimePicker = new TDatePicker(group);
-    form->addRow(tr("Test's Date"), TestDateTimePicker);
+    form->addRow(tr("Test's &Date"), TestDateTimePicker);
     SupervisorEdit = new QLineEdit(group);
-    form->addRow(tr("Supervisor"), SupervisorEdit);
+    form->addRow(tr("&Supervisor"), SupervisorEdit);
     AddInfoMemo = new QPlainTextEdit(group);
+    AddInfoMemo->setTabChangesFocus(true);
     AddInfoMemo->setMinimumHeight(80);
-    form->addRow(tr("Additional Info"), AddInfoMemo);
+    form->addRow(tr("Additional &Info"), AddInfoMemo);
     return group;
 }
 
@@ -113,12 +115,12 @@ QWidget *TAddTestForm::CreateAstrandPage()
     page->setProperty("tag", AstrandTag);
     auto *form = new QFormLayout(page);
     AWorkloadComboBox = new QComboBox(page);
-    form->addRow(tr("Test Workload [kpm/min]"), AWorkloadComboBox);
+    form->addRow(tr("Test Wor&kload [kpm/min]"), AWorkloadComboBox);
     ARateSpinBox = Spin(page, 120, 220, 130);
-    form->addRow(tr("Accepted Heart Rate [bpm]"), ARateSpinBox);
+    form->addRow(tr("Accepted &Heart Rate [bpm]"), ARateSpinBox);
     // Kept with the entry form; no figure uses it.
     ATestTimeSpinBox = Spin(page, 4, 100, 6);
-    form->addRow(tr("Test Time [min]"), ATestTimeSpinBox);
+    form->addRow(tr("Test &Time [min]"), ATestTimeSpinBox);
     return page;
 }
 
@@ -138,12 +140,18 @@ QWidget *TAddTestForm::CreateYmcaPage()
     YRate2SpinBox = Spin(page, 0, 250, 130);
     YWorkload3SpinBox = Spin(page, 0, 2100, 900, 25);
     YRate3SpinBox = Spin(page, 0, 250, 150);
+    // The grid's row and column titles are no buddies: each field carries its own name.
+    YRate1SpinBox->setAccessibleName(tr("Heart rate at the 1st level [bpm]"));
+    YWorkload2SpinBox->setAccessibleName(tr("Workload at the 2nd level"));
+    YRate2SpinBox->setAccessibleName(tr("Heart rate at the 2nd level [bpm]"));
+    YWorkload3SpinBox->setAccessibleName(tr("Workload at the 3rd level"));
+    YRate3SpinBox->setAccessibleName(tr("Heart rate at the 3rd level [bpm]"));
     grid->addWidget(YRate1SpinBox, 1, 2);
     grid->addWidget(YWorkload2SpinBox, 2, 1);
     grid->addWidget(YRate2SpinBox, 2, 2);
     grid->addWidget(YWorkload3SpinBox, 3, 1);
     grid->addWidget(YRate3SpinBox, 3, 2);
-    Passed3CheckBox = new QCheckBox(tr("Passed all three levels"), page);
+    Passed3CheckBox = new QCheckBox(tr("&Passed all three levels"), page);
     Passed3CheckBox->setChecked(true);
     grid->addWidget(Passed3CheckBox, 4, 0, 1, 3);
     return page;
@@ -160,8 +168,8 @@ QWidget *TAddTestForm::CreateResults()
     VO2mlkgminEdit = new QLineEdit(results);
     for (QLineEdit *e : {VO2Edit, VO2mlkgminEdit})
         e->setReadOnly(true);
-    form->addRow(tr("Maximal O2 Uptake [l/min]:"), VO2Edit);
-    form->addRow(tr("Maximal O2 Uptake [ml/kg/min]:"), VO2mlkgminEdit);
+    form->addRow(tr("Ma&ximal O2 Uptake [l/min]:"), VO2Edit);
+    form->addRow(tr("Maximal &O2 Uptake [ml/kg/min]:"), VO2mlkgminEdit);
     column->addWidget(results);
     auto *classification = new QGroupBox(tr("Test Classification"), box);
     auto *row = new QHBoxLayout(classification);

@@ -7,6 +7,7 @@
 #include "register/registerconnection.h"
 #include "ui/veltraicons.h"
 
+#include "ui/chartkeys.h"
 #include <qcustomplot.h>
 
 #include <QCloseEvent>
@@ -157,6 +158,8 @@ QWidget *TBaseTestForm::CreateChart()
     TestDataChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     TestDataChart->axisRect()->setRangeDrag(Qt::Horizontal);
     TestDataChart->axisRect()->setRangeZoom(Qt::Horizontal);
+    ChartKeys::AddZoomKeys(TestDataChart);
+    ChartKeys::Describe(TestDataChart, tr("Heart Rate [bpm]"), tr("No heart rate or workload yet."));
 
     const auto graph = [this](QCPAxis *value, const QPen &pen) {
         QCPGraph *g = TestDataChart->addGraph(TestDataChart->xAxis, value);
@@ -190,16 +193,23 @@ QWidget *TBaseTestForm::CreateBottom()
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     auto *info = new QVBoxLayout;
-    info->addWidget(new QLabel(tr("Instructions:"), panel));
+    auto *instructions = new QLabel(tr("&Instructions:"), panel);
+    info->addWidget(instructions);
     InfoMemo = new QPlainTextEdit(panel);
+    instructions->setBuddy(InfoMemo);
+    InfoMemo->setTabChangesFocus(true);
     InfoMemo->setReadOnly(true);
     InfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     info->addWidget(InfoMemo);
     row->addLayout(info, 1);
 
     auto *grid = new QVBoxLayout;
-    grid->addWidget(new QLabel(tr("Heart Rate Progression:"), panel));
+    auto *progression = new QLabel(tr("Heart Rate &Progression:"), panel);
+    grid->addWidget(progression);
     HrProgressStringGrid = new QTableWidget(0, 3, panel);
+    progression->setBuddy(HrProgressStringGrid);
+    HrProgressStringGrid->setAccessibleName(tr("Heart Rate Progression"));
+    HrProgressStringGrid->setTabKeyNavigation(false);
     HrProgressStringGrid->verticalHeader()->hide();
     HrProgressStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     HrProgressStringGrid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -211,8 +221,8 @@ QWidget *TBaseTestForm::CreateBottom()
     row->addLayout(grid);
 
     auto *buttons = new QVBoxLayout;
-    HelpButton = new QPushButton(tr("Help"), panel);
-    CloseButton = new QPushButton(tr("Close"), panel);
+    HelpButton = new QPushButton(tr("&Help"), panel);
+    CloseButton = new QPushButton(tr("&Close"), panel);
     HelpButton->setAutoDefault(false);
     CloseButton->setAutoDefault(false);
     buttons->addStretch();
@@ -321,6 +331,12 @@ void TBaseTestForm::CurvePointAdded(int seconds, int heartRate, float workload)
 {
     HeartRateSeries->addData(seconds, heartRate);
     WorkloadSeries->addData(seconds, workload);
+    ChartKeys::Describe(TestDataChart, TestDataChart->accessibleName(),
+                        tr("Heart rate %1 bpm and workload %2 watt at %3:%4.")
+                            .arg(heartRate)
+                            .arg(workload, 0, 'f', 0)
+                            .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                            .arg(seconds % 60, 2, 10, QLatin1Char('0')));
     // A test longer than the protocol's axis widens it minute by minute.
     if (seconds > m_timeMaximum)
         SetTimeRange((seconds / 60 + 1) * 60);

@@ -52,7 +52,7 @@ TTestHelpForm::TTestHelpForm(QWidget *parent) : QDialog(parent)
     text->addWidget(Line(tr("- Note that the ergometer only sends data."), this));
     text->addWidget(Line(tr("- The ergometer cannot be controlled from the software."), this));
     text->addStretch();
-    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton = new QPushButton(tr("&Close"), this);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     text->addWidget(CloseButton, 0, Qt::AlignRight);
 }

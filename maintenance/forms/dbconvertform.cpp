@@ -42,8 +42,10 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     folderColumn->addWidget(
         new QLabel(tr("Conversion can take several minutes depending on the size of the database."), folderBox));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Location:"), folderBox));
+    auto *locationLabel = new QLabel(tr("&Location:"), folderBox);
+    row->addWidget(locationLabel);
     DirEdit = new QLineEdit(QDir::toNativeSeparators(FolderPath(folder)), folderBox);
+    locationLabel->setBuddy(DirEdit);
     DirEdit->setObjectName(QStringLiteral("DirEdit"));
     DirEdit->setMinimumWidth(360);
     DirButton = new QPushButton(QStringLiteral("..."), folderBox);
@@ -56,10 +58,10 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
 
     auto *partsBox = new QGroupBox(tr("Select the components you wish to import from the old database"), this);
     auto *parts = new QVBoxLayout(partsBox);
-    GroupsCheckBox = new QCheckBox(tr("Groups and Persons"), partsBox);
+    GroupsCheckBox = new QCheckBox(tr("&Groups and Persons"), partsBox);
     GroupsCheckBox->setObjectName(QStringLiteral("GroupsCheckBox"));
     GroupsCheckBox->setChecked(true);
-    OtherCheckBox = new QCheckBox(tr("Tests, Test Settings and Custom Protocols"), partsBox);
+    OtherCheckBox = new QCheckBox(tr("&Tests, Test Settings and Custom Protocols"), partsBox);
     OtherCheckBox->setObjectName(QStringLiteral("OtherCheckBox"));
     OtherCheckBox->setChecked(true);
     // Groups and persons are always imported.
@@ -68,7 +70,7 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
         if (checked)
             GroupsCheckBox->setChecked(true);
     });
-    ConvertButton = new QPushButton(tr("Convert"), partsBox);
+    ConvertButton = new QPushButton(tr("Con&vert"), partsBox);
     ConvertButton->setObjectName(QStringLiteral("ConvertButton"));
     connect(ConvertButton, &QPushButton::clicked, this, &TDBConvertForm::ConvertButtonClick);
     parts->addWidget(GroupsCheckBox);
@@ -84,7 +86,7 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
-    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton = new QPushButton(tr("&Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setEnabled(false);
     connect(CancelButton, &QPushButton::clicked, this, &TDBConvertForm::CancelButtonClick);

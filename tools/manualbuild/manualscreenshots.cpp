@@ -429,7 +429,7 @@ int main(int argc, char **argv)
                        [](QWidget *w) {
                            // Help opens its own dialog; pressed once this step has returned.
                            for (QPushButton *button : w->findChildren<QPushButton *>()) {
-                               if (button->text() == QLatin1String("Help"))
+                               if (QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Help"))
                                    QTimer::singleShot(0, button, &QPushButton::click);
                            }
                        }},
