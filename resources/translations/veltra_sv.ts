@@ -5,106 +5,106 @@
     <name>AnalysisCharts</name>
     <message>
         <source>Time (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (min)</translation>
     </message>
     <message>
         <source>Rpm / Heart Rate (bpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varv/min / Puls (slag/min)</translation>
     </message>
     <message>
         <source>HeartRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Varv/min</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <source>Max HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls</translation>
     </message>
     <message>
         <source>75% Max HR</source>
-        <translation type="unfinished"></translation>
+        <translation>75 % av maxpuls</translation>
     </message>
     <message>
         <source>Power (kpm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt (kpm/min)</translation>
     </message>
     <message>
         <source>Power (watt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt (W)</translation>
     </message>
     <message>
         <source>Heart Rate (bpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls (slag/min)</translation>
     </message>
     <message>
         <source>Workload [kpm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning [kpm/min]</translation>
     </message>
     <message>
         <source>Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Average Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelpuls</translation>
     </message>
     <message>
         <source>Workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning</translation>
     </message>
     <message>
         <source>Workload (kpm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning (kpm/min)</translation>
     </message>
     <message>
         <source>Measurement Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätpunkter</translation>
     </message>
     <message>
         <source>Heart Rate Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulslinje</translation>
     </message>
     <message>
         <source>Time (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (s)</translation>
     </message>
 </context>
 <context>
     <name>AnalysisView</name>
     <message>
         <source>Weight [kg]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [kg]:</translation>
     </message>
     <message>
         <source>Weight [lbs]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [lbs]:</translation>
     </message>
     <message>
         <source>Weight in the Test [kg]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt vid testet [kg]:</translation>
     </message>
     <message>
         <source>Weight in the Test [lbs]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt vid testet [lbs]:</translation>
     </message>
     <message>
         <source>results out of table</source>
-        <translation type="unfinished"></translation>
+        <translation>resultat utanför tabellen</translation>
     </message>
     <message>
         <source>MANUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUELLT</translation>
     </message>
     <message>
         <source>Power / Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt / bromskraft</translation>
     </message>
 </context>
 <context>
@@ -112,138 +112,139 @@
     <message>
         <source>&apos;%1&apos;-file doesn&apos;t exists!
 Cannot calculate VO2 values!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; finns inte!
+VO2-värdena kan inte beräknas!</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>the file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är inte öppen</translation>
     </message>
     <message>
         <source>the content could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>innehållet kunde inte skapas</translation>
     </message>
 </context>
 <context>
     <name>BirthDate</name>
     <message>
         <source>The birth date is not a valid date. Type it as day.month.year, for example 22.7.1979.</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedatumet är inte ett giltigt datum. Skriv det som dag.månad.år, till exempel 22.7.1979.</translation>
     </message>
     <message>
         <source>The birth date %1 lies in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedatumet %1 ligger i framtiden.</translation>
     </message>
     <message>
         <source>The birth date %1 lies before 1900.</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedatumet %1 ligger före år 1900.</translation>
     </message>
 </context>
 <context>
     <name>CBrowserActions</name>
     <message>
         <source>%1 person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 person</translation>
     </message>
     <message>
         <source>%1 persons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 personer</translation>
     </message>
     <message>
         <source>%1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 test</translation>
     </message>
     <message>
         <source>%1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 test</translation>
     </message>
     <message>
         <source>The group &apos;%1&apos; already has a person %2, born %3. Add another person with the same name and birth date?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen &apos;%1&apos; har redan en person %2, född %3. Lägga till en person till med samma namn och födelsedatum?</translation>
     </message>
 </context>
 <context>
     <name>CBrowserContents</name>
     <message>
         <source>VO2 max [ml/kg/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>VO2max [ml/kg/min]</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Konditionsklass</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Ålder</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Kön</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Last Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste test</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvinna</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Astrand</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrand</translation>
     </message>
     <message>
         <source>YMCA</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA</translation>
     </message>
 </context>
 <context>
     <name>CComparisonData</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, ID %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, id %3)</translation>
     </message>
     <message>
         <source>1 test without an estimate is left out (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 test utan uppskattning utelämnas (%1)</translation>
     </message>
     <message>
         <source>%1 tests without an estimate are left out (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 test utan uppskattning utelämnas (%2)</translation>
     </message>
     <message>
         <source>selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>valt test</translation>
     </message>
     <message>
         <source>average line</source>
-        <translation type="unfinished"></translation>
+        <translation>medelvärdeslinje</translation>
     </message>
     <message>
         <source>%1 ( - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ( – %2)</translation>
     </message>
     <message>
         <source>%1 (%2 - %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 – %3)</translation>
     </message>
     <message>
         <source>%1 (%2 - )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 – )</translation>
     </message>
 </context>
 <context>
@@ -253,466 +254,469 @@ Cannot calculate VO2 values!</source>
 has test(s) in the &apos;%3&apos;.
 
 Please first remove test(s) from the other software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen &apos;%1 %2&apos;
+har test i &apos;%3&apos;.
+
+Ta först bort testen från det andra programmet.</translation>
     </message>
 </context>
 <context>
     <name>CQelDatabase</name>
     <message>
         <source>no register path is given</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen sökväg till registret har angetts</translation>
     </message>
     <message>
         <source>%1 is a Windows path; give the register&apos;s path on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är en Windows-sökväg; ange registrets sökväg på det här systemet</translation>
     </message>
     <message>
         <source>%1 is not a register file path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte en sökväg till en registerfil</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte en vanlig fil</translation>
     </message>
     <message>
         <source>Cannot open the database &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen &apos;%1&apos; kan inte öppnas: %2</translation>
     </message>
     <message>
         <source>the register is locked by another program (waited %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>registret är låst av ett annat program (väntade %1 s)</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>slut på minne</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är skrivskyddad</translation>
     </message>
 </context>
 <context>
     <name>CQelHrFactorDataCtrl</name>
     <message>
         <source>The HR factor table of the register &apos;%1&apos; is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsfaktortabellen i registret &apos;%1&apos; är tom.</translation>
     </message>
 </context>
 <context>
     <name>CRegisterSync</name>
     <message>
         <source>a record was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>en post avvisades</translation>
     </message>
     <message>
         <source>The register &apos;%1&apos; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registret &apos;%1&apos; kunde inte skrivas: %2</translation>
     </message>
 </context>
 <context>
     <name>ComparisonChart</name>
     <message>
         <source>Number and date of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testets nummer och datum</translation>
     </message>
     <message>
         <source>Number of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testets nummer</translation>
     </message>
     <message>
         <source>Oxygene uptake [ml/kg/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Syreupptagning [ml/kg/min]</translation>
     </message>
 </context>
 <context>
     <name>ComparisonReports</name>
     <message>
         <source>Veltra Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltra jämförelserapport</translation>
     </message>
     <message>
         <source>No company</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget företag</translation>
     </message>
     <message>
         <source>No phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen telefon</translation>
     </message>
     <message>
         <source>tel. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tfn %1</translation>
     </message>
     <message>
         <source>Graph Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramförklaring</translation>
     </message>
     <message>
         <source>%1, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, version %2</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tid</translation>
     </message>
     <message>
         <source>Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Personuppgifter</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Best Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa resultat:</translation>
     </message>
     <message>
         <source>Person Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personens medelvärde:</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Group Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppinformation</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppens namn:</translation>
     </message>
     <message>
         <source>Group Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppens medelvärde:</translation>
     </message>
     <message>
         <source>Group Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppens resultat</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plac.</translation>
     </message>
 </context>
 <context>
     <name>DamagedRegister</name>
     <message>
         <source>The backup %1 cannot be copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopian %1 kan inte kopieras: %2</translation>
     </message>
     <message>
         <source>The damaged register cannot be kept as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det skadade registret kan inte behållas som %1: %2</translation>
     </message>
     <message>
         <source>The backup cannot be put in the register&apos;s place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopian kan inte sättas på registrets plats: %1</translation>
     </message>
 </context>
 <context>
     <name>DbTransaction</name>
     <message>
         <source>Cannot change the register &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registret &apos;%1&apos; kan inte ändras: %2</translation>
     </message>
     <message>
         <source>The register is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registret är inte öppet.</translation>
     </message>
 </context>
 <context>
     <name>FitnessFigures</name>
     <message>
         <source>weight missing</source>
-        <translation type="unfinished"></translation>
+        <translation>vikt saknas</translation>
     </message>
     <message>
         <source>out of table</source>
-        <translation type="unfinished"></translation>
+        <translation>utanför tabellen</translation>
     </message>
     <message>
         <source>heart rate outside the table</source>
-        <translation type="unfinished"></translation>
+        <translation>puls utanför tabellen</translation>
     </message>
     <message>
         <source>maximal workload outside the table</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal belastning utanför tabellen</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen %1 kan inte skapas</translation>
     </message>
 </context>
 <context>
     <name>JournalRecovery</name>
     <message>
         <source>The test journal %1 is of %2, but the person of that number in this register is %3. The journal was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testloggen %1 gäller %2, men personen med det numret i det här registret är %3. Loggen behölls.</translation>
     </message>
     <message>
         <source>The test journal %1 is of %2, born %3, but the person of that number in this register is %4, born %5. The journal was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testloggen %1 gäller %2, född %3, men personen med det numret i det här registret är %4, född %5. Loggen behölls.</translation>
     </message>
     <message>
         <source>not a test journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen testlogg</translation>
     </message>
     <message>
         <source>its start %1 is not a possible date</source>
-        <translation type="unfinished"></translation>
+        <translation>dess start %1 är inte ett möjligt datum</translation>
     </message>
     <message>
         <source>the birth date %1 it records is not a possible date</source>
-        <translation type="unfinished"></translation>
+        <translation>födelsedatumet %1 som den anger är inte ett möjligt datum</translation>
     </message>
     <message>
         <source>it holds no packets</source>
-        <translation type="unfinished"></translation>
+        <translation>den innehåller inga paket</translation>
     </message>
     <message>
         <source>A test of %1 started %2 was interrupted after %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett test av %1 som startade %2 avbröts efter %3.</translation>
     </message>
     <message>
         <source>A test of %1 started %2 was interrupted after %3. One damaged line of its journal is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett test av %1 som startade %2 avbröts efter %3. En skadad rad i loggen utelämnas.</translation>
     </message>
     <message>
         <source>A test of %1 started %2 was interrupted after %3. %4 damaged lines of its journal are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett test av %1 som startade %2 avbröts efter %3. %4 skadade rader i loggen utelämnas.</translation>
     </message>
     <message>
         <source>The person of the interrupted test is not in this register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen i det avbrutna testet finns inte i det här registret.</translation>
     </message>
     <message>
         <source>cannot rename %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte byta namn till %2</translation>
     </message>
     <message>
         <source>The test journal %1 cannot be offered: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testloggen %1 kan inte erbjudas: %2.</translation>
     </message>
     <message>
         <source>its folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>dess mapp kan inte skrivas</translation>
     </message>
     <message>
         <source>its person is not in this register</source>
-        <translation type="unfinished"></translation>
+        <translation>dess person finns inte i det här registret</translation>
     </message>
     <message>
         <source>The test journal %1 cannot be used: %2. It was kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testloggen %1 kan inte användas: %2. Den behölls som %3.</translation>
     </message>
     <message>
         <source>The test was incomplete and cannot be stored. Keep it as a trace file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet blev ofullständigt och kan inte sparas. Behålla det som spårfil?</translation>
     </message>
     <message>
         <source>The test was kept as the trace file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet behölls som spårfilen %1.</translation>
     </message>
 </context>
 <context>
     <name>ParadoxTable</name>
     <message>
         <source>the file is too short for a table header</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är för kort för ett tabellhuvud</translation>
     </message>
     <message>
         <source>the table header is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>tabellhuvudet är inte giltigt</translation>
     </message>
     <message>
         <source>the table is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>tabellen är krypterad</translation>
     </message>
     <message>
         <source>the file is shorter than its header says</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är kortare än dess huvud anger</translation>
     </message>
     <message>
         <source>the record count does not fit the file</source>
-        <translation type="unfinished"></translation>
+        <translation>antalet poster stämmer inte med filen</translation>
     </message>
     <message>
         <source>the chain of data blocks is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>kedjan av datablock är bruten</translation>
     </message>
     <message>
         <source>a data block holds more than it can</source>
-        <translation type="unfinished"></translation>
+        <translation>ett datablock innehåller mer än det rymmer</translation>
     </message>
     <message>
         <source>%1.DB is a folder, not a table file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.DB är en mapp, inte en tabellfil</translation>
     </message>
     <message>
         <source>the file %1.DB does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>filen %1.DB finns inte</translation>
     </message>
     <message>
         <source>the table cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>tabellen kan inte öppnas</translation>
     </message>
     <message>
         <source>the field %1 has type %2 and length %3, which do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>fältet %1 har typen %2 och längden %3, som inte passar ihop</translation>
     </message>
     <message>
         <source>the field lengths do not match the record size</source>
-        <translation type="unfinished"></translation>
+        <translation>fältlängderna stämmer inte med postens storlek</translation>
     </message>
     <message>
         <source>the blob file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blobfilen kan inte öppnas: %1</translation>
     </message>
     <message>
         <source>the blob file has no valid header</source>
-        <translation type="unfinished"></translation>
+        <translation>blobfilen har inget giltigt huvud</translation>
     </message>
     <message>
         <source>the field %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fältet %1 saknas</translation>
     </message>
     <message>
         <source>the field %1 has type %2, not a key field</source>
-        <translation type="unfinished"></translation>
+        <translation>fältet %1 har typen %2, inte ett nyckelfält</translation>
     </message>
     <message>
         <source>the field %1 has type %2, not a text field</source>
-        <translation type="unfinished"></translation>
+        <translation>fältet %1 har typen %2, inte ett textfält</translation>
     </message>
     <message>
         <source>record %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>posten %1 finns inte</translation>
     </message>
     <message>
         <source>record %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>posten %1 kan inte läsas</translation>
     </message>
     <message>
         <source>the field %1 is not a blob</source>
-        <translation type="unfinished"></translation>
+        <translation>fältet %1 är ingen blob</translation>
     </message>
     <message>
         <source>the blob field is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>blobfältet är för kort</translation>
     </message>
     <message>
         <source>the blob file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>blobfilen saknas</translation>
     </message>
     <message>
         <source>the blob lies outside the blob file</source>
-        <translation type="unfinished"></translation>
+        <translation>bloben ligger utanför blobfilen</translation>
     </message>
     <message>
         <source>the blob&apos;s block does not match its record</source>
-        <translation type="unfinished"></translation>
+        <translation>blobens block stämmer inte med dess post</translation>
     </message>
     <message>
         <source>the blob&apos;s entry is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>blobens post är inte giltig</translation>
     </message>
     <message>
         <source>the blob runs past its block</source>
-        <translation type="unfinished"></translation>
+        <translation>bloben går förbi sitt block</translation>
     </message>
     <message>
         <source>the blob points to a block of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloben pekar på ett block av typen %1</translation>
     </message>
     <message>
         <source>the blob file is shorter than the blob</source>
-        <translation type="unfinished"></translation>
+        <translation>blobfilen är kortare än bloben</translation>
     </message>
 </context>
 <context>
     <name>ProgramOptions</name>
     <message>
         <source>usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]</source>
-        <translation type="unfinished"></translation>
+        <translation>användning: Veltra417En [--register FIL] [--settings FIL] [--ergometer ENHET]</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>okänt alternativ &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behöver ett värde</translation>
     </message>
     <message>
         <source>--ergometer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ergometer: %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
 </context>
 <context>
     <name>RegisterBackup</name>
     <message>
         <source>the register&apos;s file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>registrets fil kan inte läsas</translation>
     </message>
     <message>
         <source>the register is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>registret är inte öppet</translation>
     </message>
 </context>
 <context>
     <name>RunStartup</name>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Keep as trace file</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll som spårfil</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Släng</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
 </context>
 <context>
     <name>SqlStatement</name>
     <message>
         <source>The register is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registret är inte öppet.</translation>
     </message>
     <message>
         <source>Cannot read the table %1 of the register &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 i registret &apos;%2&apos; kan inte läsas: %3</translation>
     </message>
     <message>
         <source>No new ID can be given in the table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget nytt id kan ges i tabellen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -721,536 +725,547 @@ Please first remove test(s) from the other software.</source>
         <source>Directory: 
 %1
 doesn&apos;t exist! Would you like to create this directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen 
+%1
+finns inte! Vill du skapa mappen?</translation>
     </message>
     <message>
         <source>Cannot create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen kan inte skapas: %1</translation>
     </message>
     <message>
         <source>Directory: %1 is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 är inte giltig!</translation>
     </message>
     <message>
         <source>The register %1 is damaged and cannot be opened:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registret %1 är skadat och kan inte öppnas:
+%2</translation>
     </message>
     <message>
         <source>Restoring the newest backup, %1, keeps the damaged file as %2 and puts a copy of the backup in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att återställa den senaste säkerhetskopian, %1, behåller den skadade filen som %2 och sätter en kopia av säkerhetskopian på dess plats.</translation>
     </message>
     <message>
         <source>It has no backup to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen säkerhetskopia att återställa.</translation>
     </message>
     <message>
         <source>Choose Another Register...</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett annat register...</translation>
     </message>
     <message>
         <source>Restore Newest Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ senaste säkerhetskopian</translation>
     </message>
     <message>
         <source>End Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta programmet</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>can&apos;t classify</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte klassificeras</translation>
     </message>
     <message>
         <source>very poor</source>
-        <translation type="unfinished"></translation>
+        <translation>mycket dålig</translation>
     </message>
     <message>
         <source>poor</source>
-        <translation type="unfinished"></translation>
+        <translation>dålig</translation>
     </message>
     <message>
         <source>fair</source>
-        <translation type="unfinished"></translation>
+        <translation>godtagbar</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>medel</translation>
     </message>
     <message>
         <source>good</source>
-        <translation type="unfinished"></translation>
+        <translation>god</translation>
     </message>
     <message>
         <source>very good</source>
-        <translation type="unfinished"></translation>
+        <translation>mycket god</translation>
     </message>
     <message>
         <source>excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>utmärkt</translation>
     </message>
     <message>
         <source>There are no tests of this kind for comparision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inga test av det här slaget att jämföra.</translation>
     </message>
     <message>
         <source>There is nothing to remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget att ta bort...</translation>
     </message>
     <message>
         <source>You  can&apos;t remove all tests from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte ta bort alla test från listan.</translation>
     </message>
     <message>
         <source>Comparision Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämförelseinformation</translation>
     </message>
     <message>
         <source>Unexpected error. Report generation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat fel. Rapporten kunde inte skapas.</translation>
     </message>
     <message>
         <source>VO2 [l/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>VO2 [l/min]</translation>
     </message>
     <message>
         <source>VO2 [ml/kg/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>VO2 [ml/kg/min]</translation>
     </message>
     <message>
         <source>%1 VO2 [l/min]  -  %2 VO2 [ml/kg/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 VO2 [l/min]  –  %2 VO2 [ml/kg/min]</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning</translation>
     </message>
     <message>
         <source>Workload (watt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning (W)</translation>
     </message>
     <message>
         <source>Brake Force (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromskraft (N)</translation>
     </message>
     <message>
         <source>O2 Uptake (l/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Syreupptagning (l/min)</translation>
     </message>
     <message>
         <source>O2 Uptake (ml/kg/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Syreupptagning (ml/kg/min)</translation>
     </message>
     <message>
         <source>Weight [lbs]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [lbs]:</translation>
     </message>
     <message>
         <source>Workload (kpm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning (kpm/min)</translation>
     </message>
     <message>
         <source>Target Heart Rate (bpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Målpuls (slag/min)</translation>
     </message>
     <message>
         <source>%1 Analysis - %2 %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-analys – %2 %3 %4</translation>
     </message>
     <message>
         <source>%1 test done by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-test, testledare %2</translation>
     </message>
     <message>
         <source>Test date %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum %1</translation>
     </message>
     <message>
         <source>Test Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testresultat:</translation>
     </message>
     <message>
         <source>Maximum O2 Uptake [l/min] =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [l/min] =</translation>
     </message>
     <message>
         <source>Maximum O2 Uptake [ml/kg/min] =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [ml/kg/min] =</translation>
     </message>
     <message>
         <source>Test Classification =</source>
-        <translation type="unfinished"></translation>
+        <translation>Konditionsklass =</translation>
     </message>
     <message>
         <source>Corresponding heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Motsvarande puls</translation>
     </message>
     <message>
         <source>1. The first level</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Första steget</translation>
     </message>
     <message>
         <source>2. The second level</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Andra steget</translation>
     </message>
     <message>
         <source>3. The third level</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Tredje steget</translation>
     </message>
     <message>
         <source>Maximum workload [kpm/min] =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal belastning [kpm/min] =</translation>
     </message>
     <message>
         <source>Maximum heart rate [bpm] =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls [slag/min] =</translation>
     </message>
     <message>
         <source>Max HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls</translation>
     </message>
     <message>
         <source>75% HR</source>
-        <translation type="unfinished"></translation>
+        <translation>75 % puls</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfiler (*.txt)</translation>
     </message>
     <message>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-filer (*.xlsx)</translation>
     </message>
     <message>
         <source>This test is no longer in the database. Its analysis window will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här testet finns inte längre i databasen. Dess analysfönster stängs.</translation>
     </message>
     <message>
         <source>The data could not be written to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Data kunde inte skrivas till
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The workbook could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsboken kunde inte skapas.</translation>
     </message>
     <message>
         <source>Backup of the register: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopia av registret: %1</translation>
     </message>
     <message>
         <source>The register &apos;%1&apos; cannot be copied to a backup beside it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registret &apos;%1&apos; kan inte kopieras till en säkerhetskopia bredvid det: %2</translation>
     </message>
     <message>
         <source>Go on without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätta utan säkerhetskopia?</translation>
     </message>
     <message>
         <source>there is not enough room in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>det finns inte tillräckligt med utrymme i mappen</translation>
     </message>
     <message>
         <source>the folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen kan inte skrivas</translation>
     </message>
     <message>
         <source>Remove test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort testet?</translation>
     </message>
     <message>
         <source>Remove test?
 This removes the test from the database, not only from the container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort testet?
+Testet tas bort ur databasen, inte bara ur testkorgen.</translation>
     </message>
     <message>
         <source>Please enter both first and last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange både förnamn och efternamn.</translation>
     </message>
     <message>
         <source>Height [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd [cm]</translation>
     </message>
     <message>
         <source>Weight [kg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [kg]</translation>
     </message>
     <message>
         <source>Height [ft, in]</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd [ft, in]</translation>
     </message>
     <message>
         <source>Weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [lb]</translation>
     </message>
     <message>
         <source>Removing aborted, because the group contains persons.
 To remove a group, first remove all the persons in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttagningen avbröts eftersom gruppen innehåller personer.
+Ta först bort alla personer i gruppen för att ta bort gruppen.</translation>
     </message>
     <message>
         <source>Remove group &apos;%1&apos; from the database?
 This removes %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort gruppen &apos;%1&apos; ur databasen?
+Detta tar bort %2 och %3.</translation>
     </message>
     <message>
         <source>Remove person &apos;%1&apos; from the database?
 All tests will also be deleted (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort personen &apos;%1&apos; ur databasen?
+Alla test tas också bort (%2).</translation>
     </message>
     <message>
         <source>Really move person &apos;%1&apos; from group &apos;%2&apos; to group &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta personen &apos;%1&apos; från gruppen &apos;%2&apos; till gruppen &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Protocol Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollets namn</translation>
     </message>
     <message>
         <source>Astrand Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrandtest</translation>
     </message>
     <message>
         <source>YMCA Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA-test</translation>
     </message>
     <message>
         <source>Manual Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuella test</translation>
     </message>
     <message>
         <source>Load database</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna databas</translation>
     </message>
     <message>
         <source>SQLite-database files</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite-databasfiler</translation>
     </message>
     <message>
         <source>Make sure you have file read/write permissions to the database and to the program directories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att du har läs- och skrivbehörighet till databasen och till programmets mappar.</translation>
     </message>
     <message>
         <source>Application will now terminate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet avslutas nu.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <source>Are you sure?
 This deletes all persons included in the group and their tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker?
+Detta tar bort alla personer i gruppen och deras test.</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellt</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ägare</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Testledare</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databas</translation>
     </message>
     <message>
         <source>All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla test</translation>
     </message>
     <message>
         <source>Test Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkorg</translation>
     </message>
     <message>
         <source>Select to compare from &apos;%1&apos; person&apos;s tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj test att jämföra bland testen för personen &apos;%1&apos;:</translation>
     </message>
     <message>
         <source>Select to compare from &apos;%1&apos; group&apos;s tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj test att jämföra bland testen för gruppen &apos;%1&apos;:</translation>
     </message>
     <message>
         <source>Person &apos;%1&apos; has no tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen &apos;%1&apos; har inga test</translation>
     </message>
     <message>
         <source>Group &apos;%1&apos; has no tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen &apos;%1&apos; har inga test</translation>
     </message>
     <message>
         <source>                    Done by</source>
-        <translation type="unfinished"></translation>
+        <translation>                    Testledare</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum och tid</translation>
     </message>
     <message>
         <source>Test #</source>
-        <translation type="unfinished"></translation>
+        <translation>Test nr</translation>
     </message>
     <message>
         <source>Select to compare from the test container:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj test att jämföra ur testkorgen:</translation>
     </message>
     <message>
         <source>There are no tests in the container that can be compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inga test i testkorgen som kan jämföras</translation>
     </message>
     <message>
         <source>Average Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelresultat:</translation>
     </message>
     <message>
         <source>Test Container Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information om testkorgen</translation>
     </message>
     <message>
         <source>Tests no longer in the database, left out of the comparison: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test som inte längre finns i databasen utelämnades ur jämförelsen: %1</translation>
     </message>
     <message>
         <source>Tests %1 to %2 of %3 (scroll the chart for the others)</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1–%2 av %3 (rulla diagrammet för att se de andra)</translation>
     </message>
     <message>
         <source>Error while initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid initieringen</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte ansluten</translation>
     </message>
     <message>
         <source>Device ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten är klar</translation>
     </message>
     <message>
         <source>Waiting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på data</translation>
     </message>
     <message>
         <source>Reading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser data</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stängd</translation>
     </message>
     <message>
         <source>Reinitializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initierar om</translation>
     </message>
     <message>
         <source>Workload selection over.<byte value="xd"/>
 Final Heart Rate Limits: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet av belastning är klart.</translation>
     </message>
     <message>
         <source>Workload shouldn&apos;t be changed after the workload selection is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastningen bör inte ändras när valet av belastning är klart.</translation>
     </message>
     <message>
         <source>Test successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet lyckades.</translation>
     </message>
     <message>
         <source>Heart rate too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>För hög puls.</translation>
     </message>
     <message>
         <source>Test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet misslyckades.</translation>
     </message>
     <message>
         <source>Heart rate too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>För låg puls.</translation>
     </message>
     <message>
         <source>Heart rate not steady. Test will be finished when steady state is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsen är inte stabil. Testet avslutas när pulsen har stabiliserats.</translation>
     </message>
     <message>
         <source>There are no heart rate limits for the workload %1 kpm/min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inga pulsgränser för belastningen %1 kpm/min.</translation>
     </message>
     <message>
         <source>Heart rate after the first level over 110 bpm. The test will be finished after the second level (at 6 minutes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsen efter första steget är över 110 slag/min. Testet avslutas efter andra steget (vid 6 minuter).</translation>
     </message>
     <message>
         <source>Please connect the device before starting the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut enheten innan testet startas.</translation>
     </message>
     <message>
         <source>Please start the test from the beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta testet från början.</translation>
     </message>
     <message>
         <source>Test failed. Please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet misslyckades. Starta testet igen.</translation>
     </message>
     <message>
         <source>Start the test by selecting the test protocol and settings from the bike. Finally push the &quot;Start&quot;-button from the bike to start the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta testet genom att välja testprotokoll och inställningar på cykeln. Tryck till sist på cykelns &quot;Start&quot;-knapp för att starta testet.</translation>
     </message>
     <message>
         <source>%1 test started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-testet har startat.</translation>
     </message>
     <message>
         <source>%1 Protocol - %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-protokoll – %2 %3</translation>
     </message>
     <message>
         <source>Calories consumed during test: %1 KCal</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbrukade kalorier under testet: %1 kcal</translation>
     </message>
     <message>
         <source>Test couldn&apos;t be saved. Test can&apos;t be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet kunde inte sparas. Testet kan inte analyseras.</translation>
     </message>
     <message>
         <source>HR [bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls [slag/min]</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt</translation>
     </message>
     <message>
         <source>No permission to use the ergometer&apos;s USB device (bus %1, device %2).
@@ -1258,2323 +1273,2334 @@ Final Heart Rate Limits: %1 - %2</source>
 Install the udev rule shipped with the program and plug the ergometer in again:
   sudo cp resources/udev/60-veltra-ergometer.rules /etc/udev/rules.d/
   sudo udevadm control --reload-rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen behörighet att använda ergometerns USB-enhet (buss %1, enhet %2).
+
+Installera udev-regeln som följer med programmet och anslut ergometern igen:
+  sudo cp resources/udev/60-veltra-ergometer.rules /etc/udev/rules.d/
+  sudo udevadm control --reload-rules</translation>
     </message>
     <message>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Groups %1/%2, Persons %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper %1/%2, personer %3/%4</translation>
     </message>
     <message>
         <source>Cannot load database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kan inte öppnas</translation>
     </message>
     <message>
         <source>Cannot load database &apos;%1&apos;. Directory doesn&apos;t exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen &apos;%1&apos; kan inte öppnas. Mappen finns inte!</translation>
     </message>
     <message>
         <source>Error while importing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid importen!</translation>
     </message>
     <message>
         <source>Error while exporting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid exporten!</translation>
     </message>
     <message>
         <source>Error while synchronizing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid synkroniseringen!</translation>
     </message>
     <message>
         <source>The changes could not be stored; the register is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändringarna kunde inte sparas; registret är som det var.</translation>
     </message>
     <message>
         <source>The transfer was cancelled; nothing of it was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Överföringen avbröts; inget av den sparades.</translation>
     </message>
     <message>
         <source>Some of the old database table files are missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Några av den gamla databasens tabellfiler saknas!</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Error converting &apos;%1 %2&apos;-person content</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid konvertering av personen &apos;%1 %2&apos;</translation>
     </message>
     <message>
         <source>The old table &apos;%1&apos; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gamla tabellen &apos;%1&apos; kan inte läsas: %2</translation>
     </message>
     <message>
         <source>The groups, the persons and the tables that are there are imported without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupperna, personerna och de tabeller som finns importeras utan dem.</translation>
     </message>
     <message>
         <source>Added to this register: %1 groups, %2 persons, %3 tests, %4 tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagt i det här registret: %1 grupper, %2 personer, %3 test, %4 markeringar</translation>
     </message>
     <message>
         <source>Added to the target: %1 groups, %2 persons, %3 tests, %4 tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagt i målet: %1 grupper, %2 personer, %3 test, %4 markeringar</translation>
     </message>
     <message>
         <source>Cancel? Nothing of this transfer will be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryta? Inget av den här överföringen sparas.</translation>
     </message>
     <message>
         <source>Would you like to import an older database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du importera en äldre databas?</translation>
     </message>
     <message>
         <source>Data export completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataexporten är klar.</translation>
     </message>
     <message>
         <source>526EManual.pdf not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>526EManual.pdf hittades inte!</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanien</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algeriet</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanska Samoa</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarktis</translation>
     </message>
     <message>
         <source>Antigua And Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua och Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenien</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Österrike</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbajdzjan</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrain</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Belarus</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgien</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivia</translation>
     </message>
     <message>
         <source>Bosnia And Herzegowina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnien och Hercegovina</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouvetön</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilien</translation>
     </message>
     <message>
         <source>BritishIndian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiska territoriet i Indiska oceanen</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarien</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kambodja</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kap Verde</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Caymanöarna</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralafrikanska republiken</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Kina</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Julön</translation>
     </message>
     <message>
         <source>Cocos (Keeling) Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokosöarna</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombia</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Komorerna</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooköarna</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfenbenskusten</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatien</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuba</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cypern</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjeckien</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danmark</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominikanska republiken</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Östtimor</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Egypten</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvatorialguinea</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estland</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiopien</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Falklandsöarna</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Färöarna</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiji</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finland</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankrike</translation>
     </message>
     <message>
         <source>France Metropolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankrike (fastlandet)</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Franska Guyana</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Franska Polynesien</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Franska sydterritorierna</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgien</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyskland</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grekland</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grönland</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Heard And Mc Donald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Heard- och McDonaldöarna</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungern</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesien</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irland</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaica</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanien</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Korea (North)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korea (Nord)</translation>
     </message>
     <message>
         <source>Korea (South)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korea (Syd)</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgizistan</translation>
     </message>
     <message>
         <source>Lao People&apos;s Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettland</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libanon</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <source>Libyan Arab Jamahiriya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libyen</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Litauen</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburg</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Makedonien</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagaskar</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldiverna</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallöarna</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauretanien</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikronesien</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavien</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongoliet</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marocko</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Moçambique</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederländerna</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederländska Antillerna</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya Kaledonien</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya Zeeland</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Norfolkön</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordmarianerna</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norge</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua Nya Guinea</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Filippinerna</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairnöarna</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polen</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Rico</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänien</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryssland</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Saint Kitts And Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Kitts och Nevis</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Lucia</translation>
     </message>
     <message>
         <source>Saint Vincent And The Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Vincent och Grenadinerna</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Sao Tome And Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé och Príncipe</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudiarabien</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychellerna</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapore</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovakien</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenien</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomonöarna</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydafrika</translation>
     </message>
     <message>
         <source>South Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydgeorgien</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>St Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Sankta Helena</translation>
     </message>
     <message>
         <source>St Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre och Miquelon</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Surinam</translation>
     </message>
     <message>
         <source>Svalbard And Jan Mayen Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard och Jan Mayen</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Swaziland</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sverige</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweiz</translation>
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrien</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadzjikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzania</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailand</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Trinidad And Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad och Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisien</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkiet</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <source>Turks And Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks- och Caicosöarna</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraina</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Förenade Arabemiraten</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Storbritannien</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Vatican City State</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikanstaten</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Viet Nam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiska Jungfruöarna</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanska Jungfruöarna</translation>
     </message>
     <message>
         <source>Wallis And Futuna Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis- och Futunaöarna</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Västsahara</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemen</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaire</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambia</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>Sokoja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sokoja</translation>
     </message>
     <message>
         <source>Cannot find default printer. 
 Report printing aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardskrivaren hittades inte. 
+Utskriften av rapporten avbröts.</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara rapporten som PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be written to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten kunde inte skrivas till
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBoxForm</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Distributed by your authorised Veltra dealer.
 Ask your dealer for service and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribueras av din auktoriserade Veltra-återförsäljare.
+Vänd dig till din återförsäljare för service och support.</translation>
     </message>
     <message>
         <source>Software by the Veltra development team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programvara av Veltras utvecklingsteam.</translation>
     </message>
     <message>
         <source>This program is protected by copyright law.
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här programmet är skyddat av upphovsrättslagen.
+Med ensamrätt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>TAddTestForm</name>
     <message>
         <source>Test&apos;s Specific Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Testets egna uppgifter</translation>
     </message>
     <message>
         <source>Åstrand</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrand</translation>
     </message>
     <message>
         <source>YMCA</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA</translation>
     </message>
     <message>
         <source>Add Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till test</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Add Manually Test for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till test manuellt för %1 %2</translation>
     </message>
     <message>
         <source>Weight [lbs]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [lbs]</translation>
     </message>
     <message>
         <source>Test Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Testparametrar</translation>
     </message>
     <message>
         <source>Max Heart Rate [bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls [slag/min]</translation>
     </message>
     <message>
         <source> Weight in Test [kg]</source>
-        <translation type="unfinished"></translation>
+        <translation> Vikt vid testet [kg]</translation>
     </message>
     <message>
         <source>Test&apos;s Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Testledare</translation>
     </message>
     <message>
         <source>Additional Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information</translation>
     </message>
     <message>
         <source>Test Workload [kpm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbelastning [kpm/min]</translation>
     </message>
     <message>
         <source>Accepted Heart Rate [bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkänd puls [slag/min]</translation>
     </message>
     <message>
         <source>Test Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtid [min]</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg</translation>
     </message>
     <message>
         <source> Workload </source>
-        <translation type="unfinished"></translation>
+        <translation> Belastning </translation>
     </message>
     <message>
         <source>Rate [bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls [slag/min]</translation>
     </message>
     <message>
         <source>1st  [1 - 3 min]</source>
-        <translation type="unfinished"></translation>
+        <translation>1:a  [1–3 min]</translation>
     </message>
     <message>
         <source>2nd [3 - 6 min]</source>
-        <translation type="unfinished"></translation>
+        <translation>2:a [3–6 min]</translation>
     </message>
     <message>
         <source>3rd  [6 - 9 min]</source>
-        <translation type="unfinished"></translation>
+        <translation>3:e  [6–9 min]</translation>
     </message>
     <message>
         <source>Passed all three levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarade alla tre stegen</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testresultat</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [l/min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [l/min]:</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [ml/kg/min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [ml/kg/min]:</translation>
     </message>
     <message>
         <source>Test Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Konditionsklass</translation>
     </message>
     <message>
         <source>Unable to update database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kunde inte uppdateras.</translation>
     </message>
 </context>
 <context>
     <name>TAnalyzeReport</name>
     <message>
         <source>Veltra 526E Analysis Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltra 526E analysprogram</translation>
     </message>
     <message>
         <source>Veltra Test Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltra testrapport</translation>
     </message>
     <message>
         <source>Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Personuppgifter</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>Street Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatuadress:</translation>
     </message>
     <message>
         <source>Post Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer:</translation>
     </message>
     <message>
         <source>Town:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Sex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kön:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Weight [kg]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [kg]:</translation>
     </message>
     <message>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedatum:</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Testinformation</translation>
     </message>
     <message>
         <source>Test Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtyp:</translation>
     </message>
     <message>
         <source>Test Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum:</translation>
     </message>
     <message>
         <source>Supervisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testledare:</translation>
     </message>
     <message>
         <source>Additional Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information:</translation>
     </message>
 </context>
 <context>
     <name>TAstrandAnalyzeForm</name>
     <message>
         <source>Test Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Testparametrar</translation>
     </message>
     <message>
         <source>Test Workload [kpm/min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbelastning [kpm/min]:</translation>
     </message>
     <message>
         <source>Accepted Heart Rate [bpm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkänd puls [slag/min]:</translation>
     </message>
     <message>
         <source>Test Time [min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtid [min]:</translation>
     </message>
     <message>
         <source>HR Drop During Cool Down [bpm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsfall under nedvarvning [slag/min]:</translation>
     </message>
     <message>
         <source>Astrand</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrand</translation>
     </message>
 </context>
 <context>
     <name>TAstrandAnalyzeReport</name>
     <message>
         <source>Åstrand</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrand</translation>
     </message>
     <message>
         <source>Test workload [kpm/min]            = </source>
-        <translation type="unfinished"></translation>
+        <translation>Testbelastning [kpm/min]           = </translation>
     </message>
     <message>
         <source>Time of the test [min]             = </source>
-        <translation type="unfinished"></translation>
+        <translation>Testtid [min]                      = </translation>
     </message>
     <message>
         <source>Accepted heart rate [bpm]          =</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkänd puls [slag/min]            =</translation>
     </message>
     <message>
         <source>Max heart rate [bpm]               =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls [slag/min]                 =</translation>
     </message>
     <message>
         <source>VO2 correlation factor             =</source>
-        <translation type="unfinished"></translation>
+        <translation>VO2-korrektionsfaktor              =</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [l/min]          =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [l/min]     =</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [ml/kg/min]      =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [ml/kg/min] =</translation>
     </message>
     <message>
         <source>Test Classification                =</source>
-        <translation type="unfinished"></translation>
+        <translation>Konditionsklass                    =</translation>
     </message>
 </context>
 <context>
     <name>TBaseAnalyzeForm</name>
     <message>
         <source>BaseAnalyzeForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Analys</translation>
     </message>
     <message>
         <source>Test Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdiagram</translation>
     </message>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmän information</translation>
     </message>
     <message>
         <source>Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Personuppgifter</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppens namn:</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Kön</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvinna</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Månad</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>År</translation>
     </message>
     <message>
         <source>Weight [kg]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt [kg]:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Testinformation</translation>
     </message>
     <message>
         <source>Test Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtyp:</translation>
     </message>
     <message>
         <source>Test Date and Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Testets datum och tid: </translation>
     </message>
     <message>
         <source>Supervisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testledare:</translation>
     </message>
     <message>
         <source>Additional info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information:</translation>
     </message>
     <message>
         <source>Weight in the Test [kg]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikt vid testet [kg]:</translation>
     </message>
     <message>
         <source>HR Drop During Cooldown [bpm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsfall under nedvarvning [slag/min]:</translation>
     </message>
     <message>
         <source>Max HR in the Test [bpm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls under testet [slag/min]:</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysera</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testresultat</translation>
     </message>
     <message>
         <source>Maximal VO2 Uptake [l/min] :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [l/min]:</translation>
     </message>
     <message>
         <source>Maximal VO2 Uptake [ml/min/kg]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [ml/kg/min]:</translation>
     </message>
     <message>
         <source>Test Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konditionsklass:</translation>
     </message>
 </context>
 <context>
     <name>TBaseTestForm</name>
     <message>
         <source>Connection Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningsstatus:</translation>
     </message>
     <message>
         <source>Heart Rate [bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls [slag/min]</translation>
     </message>
     <message>
         <source>Calories [KCal]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorier [kcal]</translation>
     </message>
     <message>
         <source>Workload [watt]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning [W]</translation>
     </message>
     <message>
         <source>Test Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtid</translation>
     </message>
     <message>
         <source>Test Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdiagram</translation>
     </message>
     <message>
         <source>Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid [min]</translation>
     </message>
     <message>
         <source>Max HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls</translation>
     </message>
     <message>
         <source>75% of Max HR</source>
-        <translation type="unfinished"></translation>
+        <translation>75 % av maxpuls</translation>
     </message>
     <message>
         <source>Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruktioner:</translation>
     </message>
     <message>
         <source>Heart Rate Progression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsförlopp:</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>TBrowserCommands</name>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till grupp</translation>
     </message>
     <message>
         <source>Add new group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en ny grupp</translation>
     </message>
     <message>
         <source>Edit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera grupp</translation>
     </message>
     <message>
         <source>Edit current selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera den valda gruppen</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort grupp</translation>
     </message>
     <message>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till person</translation>
     </message>
     <message>
         <source>Add new person to selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en ny person i den valda gruppen</translation>
     </message>
     <message>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera person</translation>
     </message>
     <message>
         <source>Edit current selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera den valda personen</translation>
     </message>
     <message>
         <source>Remove Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort person</translation>
     </message>
     <message>
         <source>&amp;Move to Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flytta till grupp...</translation>
     </message>
     <message>
         <source>Move the selected person to another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta den valda personen till en annan grupp</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till...</translation>
     </message>
     <message>
         <source>Add a group, or a person to the selected group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en grupp, eller en person i den valda gruppen</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera...</translation>
     </message>
     <message>
         <source>Edit the selected group or person</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera den valda gruppen eller personen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Remove selected object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det valda objektet</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök...</translation>
     </message>
     <message>
         <source>Find a group or a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök en grupp eller en person</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Analyze Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysera test</translation>
     </message>
     <message>
         <source>Analyze selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysera det valda testet</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför</translation>
     </message>
     <message>
         <source>Compare tests available from current selected object</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför testen som finns för det valda objektet</translation>
     </message>
     <message>
         <source>Remove Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort test</translation>
     </message>
     <message>
         <source>Add Test to Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg testet i testkorgen</translation>
     </message>
     <message>
         <source>Add Group&apos;s Tests to Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg gruppens test i testkorgen</translation>
     </message>
     <message>
         <source>Add Person&apos;s Tests to Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg personens test i testkorgen</translation>
     </message>
     <message>
         <source>Add All Tests to Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg alla test i testkorgen</translation>
     </message>
     <message>
         <source>Remove Test from Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort testet ur testkorgen</translation>
     </message>
     <message>
         <source>Remove All Tests from Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla test ur testkorgen</translation>
     </message>
     <message>
         <source>&amp;Perform Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utför test</translation>
     </message>
     <message>
         <source>Perform a test on the 526E</source>
-        <translation type="unfinished"></translation>
+        <translation>Utför ett test på 526E</translation>
     </message>
     <message>
         <source>A&amp;dd Manually...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till &amp;manuellt...</translation>
     </message>
     <message>
         <source>Add a test by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett test manuellt</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Byt</translation>
     </message>
     <message>
         <source>&amp;Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynkronisera</translation>
     </message>
     <message>
         <source>Synchronize with another database</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera med en annan databas</translation>
     </message>
     <message>
         <source>&amp;Import Old Paradox Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera gammal &amp;Paradox-databas</translation>
     </message>
     <message>
         <source>Import the older Paradox database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera den äldre Paradox-databasen</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut</translation>
     </message>
     <message>
         <source>Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut rapport</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera data</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Close the active analysis or comparison window</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng det aktiva analys- eller jämförelsefönstret</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsinställnin&amp;gar...</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nställningar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innehåll</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om...</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysera</translation>
     </message>
     <message>
         <source>Connect to 526E</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut till 526E</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Comparision</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämförelse</translation>
     </message>
     <message>
         <source>Remove selected test from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det valda testet ur listan</translation>
     </message>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmän information</translation>
     </message>
     <message>
         <source>Subject to compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämförelseobjekt:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Test Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtyp:</translation>
     </message>
     <message>
         <source>Number and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal och tid</translation>
     </message>
     <message>
         <source>Total amount of the tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt antal test:</translation>
     </message>
     <message>
         <source>Done from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utförda från:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>till:</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Average of all tests [ml/kg/min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelvärde av alla test [ml/kg/min]:</translation>
     </message>
     <message>
         <source>The best result  [ml/kg/min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa resultat  [ml/kg/min]:</translation>
     </message>
     <message>
         <source>The worst result [ml/kg/min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sämsta resultat [ml/kg/min]:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Test number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testnummer:</translation>
     </message>
     <message>
         <source>Graph Legend </source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramförklaring </translation>
     </message>
     <message>
         <source>Åstrand</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrand</translation>
     </message>
     <message>
         <source>YMCA</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA</translation>
     </message>
 </context>
 <context>
     <name>TCompareReportPrintOptionsForm</name>
     <message>
         <source>Print Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsalternativ</translation>
     </message>
     <message>
         <source>Person Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnamn</translation>
     </message>
     <message>
         <source>Show All Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla namn</translation>
     </message>
     <message>
         <source>Hide Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj namn</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skriv ut</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TDBConvertForm</name>
     <message>
         <source>Database Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Databaskonvertering</translation>
     </message>
     <message>
         <source>Select or use the default QelDB20 directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp eller använd standardmappen QelDB20</translation>
     </message>
     <message>
         <source>Conversion can take several minutes depending on the size of the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen kan ta flera minuter beroende på databasens storlek.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats:</translation>
     </message>
     <message>
         <source>Select the components you wish to import from the old database</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj de delar du vill importera från den gamla databasen</translation>
     </message>
     <message>
         <source>Groups and Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper och personer</translation>
     </message>
     <message>
         <source>Tests, Test Settings and Custom Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>Test, testinställningar och egna protokoll</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Select old database</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj gammal databas</translation>
     </message>
     <message>
         <source>Database files (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasfiler (*.db)</translation>
     </message>
 </context>
 <context>
     <name>TDateField</name>
     <message>
         <source>d.m.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d.m.yyyy</translation>
     </message>
 </context>
 <context>
     <name>TEditGroupForm</name>
     <message>
         <source>Group Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppinformation</translation>
     </message>
     <message>
         <source>General:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt:</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppens namn:</translation>
     </message>
     <message>
         <source>Additional Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information:</translation>
     </message>
     <message>
         <source>Contact Person:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson:</translation>
     </message>
     <message>
         <source>Send E-mail to this Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka e-post till den här personen</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Please enter a name for the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn för gruppen.</translation>
     </message>
 </context>
 <context>
     <name>TEditPersonForm</name>
     <message>
         <source>Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Personuppgifter</translation>
     </message>
     <message>
         <source>General:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt:</translation>
     </message>
     <message>
         <source>Send E-mail to this Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka e-post till den här personen</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>Street Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatuadress:</translation>
     </message>
     <message>
         <source>Town:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>PostCode (zip):</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Physical Attributes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysiska egenskaper:</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvinna</translation>
     </message>
     <message>
         <source>Sex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kön:</translation>
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedatum:</translation>
     </message>
     <message>
         <source>Additional Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TExportForm</name>
     <message>
         <source>Select Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mål</translation>
     </message>
     <message>
         <source> Export Data To </source>
-        <translation type="unfinished"></translation>
+        <translation> Exportera data till </translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Urklipp</translation>
     </message>
     <message>
         <source>Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfil</translation>
     </message>
     <message>
         <source>Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-fil</translation>
     </message>
     <message>
         <source> Test Data from </source>
-        <translation type="unfinished"></translation>
+        <translation> Testdata från </translation>
     </message>
     <message>
         <source>Whole Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela testet</translation>
     </message>
     <message>
         <source>Chart&apos;s Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammets gränser</translation>
     </message>
     <message>
         <source>Custom Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen period:</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished"></translation>
+        <translation>[s]</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TMainBrowserForm</name>
     <message>
         <source>Click here for database options</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka här för databasalternativ</translation>
     </message>
     <message>
         <source>Find group or person (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök grupp eller person (Ctrl+F)</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats:</translation>
     </message>
     <message>
         <source>Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper:</translation>
     </message>
     <message>
         <source>Persons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer:</translation>
     </message>
     <message>
         <source>Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
         <source>Astrand Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrandtest:</translation>
     </message>
     <message>
         <source>YMCA Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA-test:</translation>
     </message>
     <message>
         <source>Manual Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuella test:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla test</translation>
     </message>
     <message>
         <source>Åstrand Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrandtest</translation>
     </message>
     <message>
         <source>YMCA Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA-test</translation>
     </message>
     <message>
         <source>Manual Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuella test</translation>
     </message>
     <message>
         <source>%1 test(s) no longer in the register left the container</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 test som inte längre finns i registret lämnade testkorgen</translation>
     </message>
 </context>
 <context>
     <name>TManualAnalyzeForm</name>
     <message>
         <source>Protocol Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollparametrar</translation>
     </message>
     <message>
         <source>Test Lenght [min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtid [min]:</translation>
     </message>
     <message>
         <source>Final Heart Rate [bpm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutpuls [slag/min]:</translation>
     </message>
     <message>
         <source>Kcal Burned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbrukade kcal:</translation>
     </message>
     <message>
         <source>Protocol Progression</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollets förlopp</translation>
     </message>
 </context>
 <context>
     <name>TManualAnalyzeReport</name>
     <message>
         <source>Time of the test [min]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtid [min]:</translation>
     </message>
     <message>
         <source>Final Heart Rate [bpm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutpuls [slag/min]:</translation>
     </message>
     <message>
         <source>MANUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUELLT</translation>
     </message>
 </context>
 <context>
     <name>TMovePersonForm</name>
     <message>
         <source>Move to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta till grupp</translation>
     </message>
     <message>
         <source>Move %1 to the group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta %1 till gruppen:</translation>
     </message>
 </context>
 <context>
     <name>TNewTestInfoForm</name>
     <message>
         <source>Additional Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information</translation>
     </message>
     <message>
         <source>Please fill information about this test to the fields below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll i uppgifter om det här testet i fälten nedan.</translation>
     </message>
     <message>
         <source>Supervisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testledare:</translation>
     </message>
     <message>
         <source>Additional Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytterligare information:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 characters left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tecken kvar</translation>
     </message>
 </context>
 <context>
     <name>TOnePersonCompareForm</name>
     <message>
         <source>Compare One Person&apos;s Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför en persons test</translation>
     </message>
 </context>
 <context>
     <name>TReportOutput</name>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF...</translation>
     </message>
 </context>
 <context>
     <name>TSettingsForm</name>
     <message>
         <source>Given values must cover all ages from 0 to H.</source>
-        <translation type="unfinished"></translation>
+        <translation>De angivna värdena måste täcka alla åldrar från 0 till H.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarinställningar</translation>
     </message>
     <message>
         <source>Maximum Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>User Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Användaruppgifter</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarnamn:</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>220 - age</source>
-        <translation type="unfinished"></translation>
+        <translation>220 – ålder</translation>
     </message>
     <message>
         <source>210 - age * 0.65</source>
-        <translation type="unfinished"></translation>
+        <translation>210 – ålder * 0,65</translation>
     </message>
     <message>
         <source>205 - age * 0.50</source>
-        <translation type="unfinished"></translation>
+        <translation>205 – ålder * 0,50</translation>
     </message>
     <message>
         <source>Maximum Heart Rate Calculation Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel för beräkning av maxpuls</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Apply to
 People of Age:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäller
+personer i åldern:</translation>
     </message>
     <message>
         <source>Note! Given values must cover all ages from
@@ -3582,454 +3608,458 @@ People of Age:</source>
 Example:
 [0  ] - [39]
 [40] - [H ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! De angivna värdena måste täcka alla åldrar från
+0 till H (H är den högsta möjliga åldern).
+Exempel:
+[0  ] – [39]
+[40] – [H ]</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Måttenheter</translation>
     </message>
     <message>
         <source>Metric (meters, kilograms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriska (meter, kilogram)</translation>
     </message>
     <message>
         <source>U.S.   (feet, lbs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanska (fot, pund)</translation>
     </message>
     <message>
         <source>Report Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportalternativ</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard + Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard + diagram</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Default Country in Edit Person Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardland i fönstret för att redigera person</translation>
     </message>
     <message>
         <source>Default Supervisor Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testledarens standardnamn</translation>
     </message>
     <message>
         <source>Use &apos;H&apos; to indicate the highest age possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd &apos;H&apos; för att ange den högsta möjliga åldern</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal.</translation>
     </message>
     <message>
         <source>Ranges given overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>De angivna intervallen överlappar varandra.</translation>
     </message>
 </context>
 <context>
     <name>TSyncForm</name>
     <message>
         <source>Synchronize Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera databaser</translation>
     </message>
     <message>
         <source>Target Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Måldatabas</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåll:</translation>
     </message>
     <message>
         <source>Synchronizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserar...</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Synchronize - Both databases, current and target, will be merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera – båda databaserna, den aktuella och målet, slås samman.</translation>
     </message>
     <message>
         <source>Export - Data from current database will be exported into target database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera – data från den aktuella databasen exporteras till måldatabasen.</translation>
     </message>
     <message>
         <source>Import - Data from target database will be imported into current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera – data från måldatabasen importeras till den aktuella databasen.</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Load database</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna databas</translation>
     </message>
     <message>
         <source>SQLite-database files (*.s3db)</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite-databasfiler (*.s3db)</translation>
     </message>
 </context>
 <context>
     <name>TTestHelpForm</name>
     <message>
         <source>Test Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Testhjälp</translation>
     </message>
     <message>
         <source>Testing with computer connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testning med datoranslutning:</translation>
     </message>
     <message>
         <source>- Select test person.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Välj testperson.</translation>
     </message>
     <message>
         <source>- Push &quot;Connect to 526E&quot;-button to open the test screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Tryck på knappen &quot;Anslut till 526E&quot; för att öppna testfönstret.</translation>
     </message>
     <message>
         <source>- Select the test protocol from the ergometer.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Välj testprotokoll på ergometern.</translation>
     </message>
     <message>
         <source>- Start the test from the ergometer.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Starta testet från ergometern.</translation>
     </message>
     <message>
         <source>Connecting the Veltra 526 Ergometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluta Veltra 526-ergometern:</translation>
     </message>
     <message>
         <source>- Use USB Male A-A cable to connect the ergometer.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Anslut ergometern med en USB A–A-kabel (hane–hane).</translation>
     </message>
     <message>
         <source>- The ergometer is sending data via USB when</source>
-        <translation type="unfinished"></translation>
+        <translation>– Ergometern skickar data via USB när</translation>
     </message>
     <message>
         <source>is showing on the ergometer&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>visas på ergometerns skärm.</translation>
     </message>
     <message>
         <source>- Note that the ergometer only sends data.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Observera att ergometern bara skickar data.</translation>
     </message>
     <message>
         <source>- The ergometer cannot be controlled from the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>– Ergometern kan inte styras från programmet.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>TVeltraApplication</name>
     <message>
         <source>Out of memory. The application will be terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut på minne. Programmet avslutas.</translation>
     </message>
     <message>
         <source>Unknown exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt undantag.</translation>
     </message>
 </context>
 <context>
     <name>TVeltraMainForm</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Databas</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupp</translation>
     </message>
     <message>
         <source>&amp;Person</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Person</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>MainToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudverktygsfält</translation>
     </message>
     <message>
         <source>&amp;Normal Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normala knappar</translation>
     </message>
     <message>
         <source>&amp;Flat Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;latta knappar</translation>
     </message>
     <message>
         <source> Database Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation> Val av databas:</translation>
     </message>
     <message>
         <source>Please select a test person from the database first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj först en testperson i databasen.</translation>
     </message>
 </context>
 <context>
     <name>TWelcomeScreenForm</name>
     <message>
         <source>Welcome Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen</translation>
     </message>
     <message>
         <source>Veltra 526E Analysis Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltra 526E analysprogram</translation>
     </message>
     <message>
         <source>software manual</source>
-        <translation type="unfinished"></translation>
+        <translation>programmets handbok</translation>
     </message>
     <message>
         <source>How to get started (for more information, see the</source>
-        <translation type="unfinished"></translation>
+        <translation>Så kommer du igång (mer information finns i</translation>
     </message>
     <message>
         <source>):</source>
-        <translation type="unfinished"></translation>
+        <translation>):</translation>
     </message>
     <message>
         <source>- Close the welcome screen</source>
-        <translation type="unfinished"></translation>
+        <translation>– Stäng välkomstfönstret</translation>
     </message>
     <message>
         <source>- Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>– Skapa en grupp</translation>
     </message>
     <message>
         <source>- Select the new group and create a person</source>
-        <translation type="unfinished"></translation>
+        <translation>– Välj den nya gruppen och skapa en person</translation>
     </message>
     <message>
         <source>- Select the new person</source>
-        <translation type="unfinished"></translation>
+        <translation>– Välj den nya personen</translation>
     </message>
     <message>
         <source>- Click &quot;Connect to 526E&quot;-button to proceed to testing</source>
-        <translation type="unfinished"></translation>
+        <translation>– Klicka på knappen &quot;Anslut till 526E&quot; för att gå vidare till testningen</translation>
     </message>
     <message>
         <source>Important!</source>
-        <translation type="unfinished"></translation>
+        <translation>Viktigt!</translation>
     </message>
     <message>
         <source>Before starting the tests, please make sure that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera innan testerna startas att:</translation>
     </message>
     <message>
         <source>- The Veltra 526E has been powered on</source>
-        <translation type="unfinished"></translation>
+        <translation>– Veltra 526E är påslagen</translation>
     </message>
     <message>
         <source>- The USB cable has been connected between the ergometer and the PC</source>
-        <translation type="unfinished"></translation>
+        <translation>– USB-kabeln är ansluten mellan ergometern och datorn</translation>
     </message>
     <message>
         <source>- The communication USB drivers have been installed properly</source>
-        <translation type="unfinished"></translation>
+        <translation>– USB-drivrutinerna för kommunikationen är korrekt installerade</translation>
     </message>
     <message>
         <source>Don&apos;t show welcome screen again</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte välkomstfönstret igen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>TWithinContainerCompareForm</name>
     <message>
         <source>Compare Tests within the Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför testen i testkorgen</translation>
     </message>
 </context>
 <context>
     <name>TWithinGroupCompareForm</name>
     <message>
         <source>Compare Tests within the Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför testen inom gruppen</translation>
     </message>
     <message>
         <source>Select only persons&apos; best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bara personernas bästa resultat</translation>
     </message>
     <message>
         <source>Select only persons&apos; worst results</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bara personernas sämsta resultat</translation>
     </message>
 </context>
 <context>
     <name>TYmcaAnalyzeForm</name>
     <message>
         <source>Test Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Testparametrar</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg</translation>
     </message>
     <message>
         <source>Workload [kpm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning [kpm/min]</translation>
     </message>
     <message>
         <source>Heart Rate [bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls [slag/min]</translation>
     </message>
     <message>
         <source>1st  [1 - 3 min]</source>
-        <translation type="unfinished"></translation>
+        <translation>1:a  [1–3 min]</translation>
     </message>
     <message>
         <source>2nd [3 - 6 min]</source>
-        <translation type="unfinished"></translation>
+        <translation>2:a [3–6 min]</translation>
     </message>
     <message>
         <source>3rd  [6 - 9 min]</source>
-        <translation type="unfinished"></translation>
+        <translation>3:e  [6–9 min]</translation>
     </message>
     <message>
         <source>YMCA</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA</translation>
     </message>
 </context>
 <context>
     <name>TYmcaAnalyzeReport</name>
     <message>
         <source>YMCA</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA</translation>
     </message>
     <message>
         <source>Max heart rate [bpm]               =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxpuls [slag/min]                 =</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [l/min]          =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [l/min]     =</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [ml/kg/min]      =</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal syreupptagning [ml/kg/min] =</translation>
     </message>
     <message>
         <source>Test Classification                =</source>
-        <translation type="unfinished"></translation>
+        <translation>Konditionsklass                    =</translation>
     </message>
     <message>
         <source>Number of levels passed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarade steg:</translation>
     </message>
     <message>
         <source>Workload</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastning</translation>
     </message>
     <message>
         <source>[kpm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[kpm/min]</translation>
     </message>
     <message>
         <source>Heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>[bpm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[slag/min]</translation>
     </message>
 </context>
 <context>
     <name>TestKinds</name>
     <message>
         <source>Astrand</source>
-        <translation type="unfinished"></translation>
+        <translation>Åstrand</translation>
     </message>
     <message>
         <source>YMCA</source>
-        <translation type="unfinished"></translation>
+        <translation>YMCA</translation>
     </message>
 </context>
 <context>
     <name>TestSeries</name>
     <message>
         <source>Cannot read the table %1 of the register &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 i registret &apos;%2&apos; kan inte läsas: %3</translation>
     </message>
     <message>
         <source>the register was closed before test %1 was read</source>
-        <translation type="unfinished"></translation>
+        <translation>registret stängdes innan test %1 lästes</translation>
     </message>
     <message>
         <source>test %1 is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>test %1 finns inte längre</translation>
     </message>
 </context>
 <context>
     <name>TestSession</name>
     <message>
         <source>A test is running. Close and discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett test pågår. Stänga och kasta det?</translation>
     </message>
 </context>
 <context>
     <name>UserInterface</name>
     <message>
         <source>Veltra 526E Analysis Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltra 526E analysprogram</translation>
     </message>
 </context>
 </TS>
