@@ -86,11 +86,11 @@ bool Languages::InstallTranslators(QCoreApplication &app, const QString &languag
     InitTranslationResources();
     RemoveInstalled();
     QLocale::setDefault(LocaleOf(language));
-    if (language == English)
-        return true;
+    // English too has a file: the plural forms of the texts that count.
     if (!Install(app, QStringLiteral("veltra_") + language, QStringLiteral(":/translations"))) {
-        QLocale::setDefault(LocaleOf(English));
-        return false;
+        if (language != English)
+            InstallTranslators(app, English);
+        return language == English;
     }
     // Qt's own texts (standard buttons, dialogs), where the system has them.
     Install(app, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -531,6 +531,13 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     </message>
 </context>
 <context>
+    <name>OpenManual</name>
+    <message>
+        <source>The manual is in English for now.</source>
+        <translation>Käyttöohje on toistaiseksi englanninkielinen.</translation>
+    </message>
+</context>
+<context>
     <name>ParadoxTable</name>
     <message>
         <source>the file is too short for a table header</source>
@@ -662,6 +669,61 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     <message>
         <source>--ergometer: %1</source>
         <translation>--ergometer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Keskeytä</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Hylkää</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Käytä</translation>
     </message>
 </context>
 <context>
@@ -3435,9 +3497,12 @@ Kaikki oikeudet pidätetään.</translation>
         <source>Manual Tests</source>
         <translation>Manuaaliset testit</translation>
     </message>
-    <message>
-        <source>%1 test(s) no longer in the register left the container</source>
-        <translation>%1 testiä, joita ei enää ole rekisterissä, poistui testikorista</translation>
+    <message numerus="yes">
+        <source>%n test(s) no longer in the register left the container</source>
+        <translation>
+            <numerusform>%n testi, jota ei enää ole rekisterissä, poistui testikorista</numerusform>
+            <numerusform>%n testiä, joita ei enää ole rekisterissä, poistui testikorista</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3661,6 +3726,22 @@ Esimerkki:
     <message>
         <source>Ranges given overlap.</source>
         <translation>Annetut ikävälit menevät päällekkäin.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Järjestelmän mukaan</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Kieli:</translation>
+    </message>
+    <message>
+        <source>A new language is taken into use at the next start of the program.</source>
+        <translation>Uusi kieli otetaan käyttöön, kun ohjelma käynnistetään seuraavan kerran.</translation>
     </message>
 </context>
 <context>

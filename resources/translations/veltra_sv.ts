@@ -531,6 +531,13 @@ Ta först bort testen från det andra programmet.</translation>
     </message>
 </context>
 <context>
+    <name>OpenManual</name>
+    <message>
+        <source>The manual is in English for now.</source>
+        <translation>Handboken finns än så länge bara på engelska.</translation>
+    </message>
+</context>
+<context>
     <name>ParadoxTable</name>
     <message>
         <source>the file is too short for a table header</source>
@@ -662,6 +669,61 @@ Ta först bort testen från det andra programmet.</translation>
     <message>
         <source>--ergometer: %1</source>
         <translation>--ergometer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Släng</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
     </message>
 </context>
 <context>
@@ -3435,9 +3497,12 @@ Med ensamrätt.</translation>
         <source>Manual Tests</source>
         <translation>Manuella test</translation>
     </message>
-    <message>
-        <source>%1 test(s) no longer in the register left the container</source>
-        <translation>%1 test som inte längre finns i registret lämnade testkorgen</translation>
+    <message numerus="yes">
+        <source>%n test(s) no longer in the register left the container</source>
+        <translation>
+            <numerusform>%n test som inte längre finns i registret lämnade testkorgen</numerusform>
+            <numerusform>%n test som inte längre finns i registret lämnade testkorgen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3661,6 +3726,22 @@ Exempel:
     <message>
         <source>Ranges given overlap.</source>
         <translation>De angivna intervallen överlappar varandra.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Som systemet</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Språk:</translation>
+    </message>
+    <message>
+        <source>A new language is taken into use at the next start of the program.</source>
+        <translation>Ett nytt språk tas i bruk nästa gång programmet startas.</translation>
     </message>
 </context>
 <context>
