@@ -1255,7 +1255,8 @@ Tämä poistaa kaikki ryhmän henkilöt ja heidän testinsä.</translation>
     <message>
         <source>Workload selection over.<byte value="xd"/>
 Final Heart Rate Limits: %1 - %2</source>
-        <translation>Kuorman valinta on päättynyt.</translation>
+        <translation>Kuorman valinta on päättynyt.<byte value="xd"/>
+Loppusykkeen rajat: %1 – %2</translation>
     </message>
     <message>
         <source>Workload shouldn&apos;t be changed after the workload selection is over.</source>

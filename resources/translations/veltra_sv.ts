@@ -1255,7 +1255,8 @@ Detta tar bort alla personer i gruppen och deras test.</translation>
     <message>
         <source>Workload selection over.<byte value="xd"/>
 Final Heart Rate Limits: %1 - %2</source>
-        <translation>Valet av belastning är klart.</translation>
+        <translation>Valet av belastning är klart.<byte value="xd"/>
+Gränser för slutpuls: %1 – %2</translation>
     </message>
     <message>
         <source>Workload shouldn&apos;t be changed after the workload selection is over.</source>
