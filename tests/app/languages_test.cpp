@@ -76,7 +76,7 @@ void FillSettings(Settings &settings, const QString &language)
 // puts on what is added, within a day of now) masked.
 QString WithoutStamps(QString dump)
 {
-    static const QRegularExpression real(QStringLiteral("-?\\d+\\.\\d+e[+-]\\d+"));
+    static const QRegularExpression real(QStringLiteral("-?\\d+\\.\\d+(e[+-]\\d+)?"));
     const double now = QelDate::Now();
     QString masked;
     qsizetype last = 0;
