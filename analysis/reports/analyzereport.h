@@ -56,7 +56,7 @@ private:
 
 class TAstrandAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
+    Q_DECLARE_TR_FUNCTIONS(TAstrandAnalyzeReport)
 
 public:
     TAstrandAnalyzeReport(const CQelAstrand &test, const AstrandAnalyze &analysis, const ReportOptions &options);
@@ -64,7 +64,7 @@ public:
 
 class TYmcaAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
+    Q_DECLARE_TR_FUNCTIONS(TYmcaAnalyzeReport)
 
 public:
     TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options);
@@ -72,7 +72,7 @@ public:
 
 class TManualAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
+    Q_DECLARE_TR_FUNCTIONS(TManualAnalyzeReport)
 
 public:
     TManualAnalyzeReport(const CQelManual &test, const ManualAnalyze &analysis, const ReportOptions &options);

@@ -1104,7 +1104,7 @@ Myös kaikki testit poistetaan (%2).</translation>
     </message>
     <message>
         <source>Manual Tests</source>
-        <translation>Manuaaliset testit</translation>
+        <translation>Manuaalitestit</translation>
     </message>
     <message>
         <source>Load database</source>
@@ -2585,7 +2585,7 @@ Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>Town:</source>
-        <translation>Postitoimipaikka:</translation>
+        <translation>Paikkakunta:</translation>
     </message>
     <message>
         <source>Country:</source>
@@ -3476,7 +3476,7 @@ Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>Manual Tests:</source>
-        <translation>Manuaaliset testit:</translation>
+        <translation>Manuaalitestit:</translation>
     </message>
     <message>
         <source>Show</source>
@@ -3496,7 +3496,7 @@ Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>Manual Tests</source>
-        <translation>Manuaaliset testit</translation>
+        <translation>Manuaalitestit</translation>
     </message>
     <message numerus="yes">
         <source>%n test(s) no longer in the register left the container</source>

@@ -4,6 +4,7 @@
 
 #include "analysis/forms/analysiswindows.h"
 #include "analysis/reports/analyzereport.h"
+#include "analysis/reports/testreports.h"
 #include "app/forms/languages.h"
 #include "app/forms/settingsform.h"
 #include "base/paths.h"
@@ -14,6 +15,7 @@
 #include "register/cqelgroup.h"
 #include "register/testref.h"
 #include "support/mainwindowtest.h"
+#include "support/pdfprobe.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
 
@@ -143,8 +145,11 @@ void LanguagesTest::programStartsInTheChosenLanguage_data()
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("goodClass");
     QTest::addColumn<QString>("yesButton");
-    QTest::newRow("Finnish") << "fi" << "&Tiedosto" << "hyvä" << "&Kyllä";
-    QTest::newRow("Swedish") << "sv" << "&Arkiv" << "god" << "&Ja";
+    QTest::addColumn<QStringList>("reportTexts");
+    QTest::newRow("Finnish") << "fi" << "&Tiedosto" << "hyvä" << "&Kyllä"
+                             << QStringList{"Veltra-testiraportti", "Testikuorma [kpm/min]", "Paikkakunta:"};
+    QTest::newRow("Swedish") << "sv" << "&Arkiv" << "god" << "&Ja"
+                             << QStringList{"Veltra testrapport", "Testbelastning [kpm/min]", "Ort:"};
 }
 
 void LanguagesTest::programStartsInTheChosenLanguage()
@@ -153,6 +158,7 @@ void LanguagesTest::programStartsInTheChosenLanguage()
     QFETCH(QString, fileMenu);
     QFETCH(QString, goodClass);
     QFETCH(QString, yesButton);
+    QFETCH(QStringList, reportTexts);
     const int64_t personId = FillRegister(*TestRegister::Create(m_env.RegisterPath()));
     Paths::SetRegisterOverride(m_env.RegisterPath());
     Settings &settings = Settings::Instance();
@@ -183,6 +189,17 @@ void LanguagesTest::programStartsInTheChosenLanguage()
         classes << LoadStr(StrList::FitnessClassNames, i);
     QVERIFY2(classes.contains(window->ClassEdit->text()), qPrintable(window->ClassEdit->text()));
     QVERIFY(!classes.contains(SourceStr(Str::ClassGood)));
+
+    // The printed report: its own texts, and the result in the same decimals.
+    const std::unique_ptr<TestReports> reports = StoredTestReports(
+        manager, TestRef::Of(TestKind::Astrand, test), ReportOptions::FromSettings(settings));
+    QVERIFY(reports);
+    const QString pdf = m_env.TempPath(QStringLiteral("report.pdf"));
+    QVERIFY(TBandReport::SaveToPdf(pdf, reports->All()));
+    const QString page = PdfProbe::Pages(pdf).value(0);
+    for (const QString &text : reportTexts)
+        QVERIFY2(page.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + page));
+    QVERIFY2(page.contains(perKg), qPrintable(page));
 }
 
 void LanguagesTest::settingsDialogStoresTheLanguage()
