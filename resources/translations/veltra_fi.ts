@@ -1324,7 +1324,7 @@ Loppusykkeen rajat: %1 – %2</translation>
     </message>
     <message>
         <source>HR [bpm]</source>
-        <translation>Syke [lyöntiä/min]</translation>
+        <translation>Syke</translation>
     </message>
     <message>
         <source>Change</source>

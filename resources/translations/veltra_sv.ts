@@ -1324,7 +1324,7 @@ Gränser för slutpuls: %1 – %2</translation>
     </message>
     <message>
         <source>HR [bpm]</source>
-        <translation>Puls [slag/min]</translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Change</source>
@@ -2629,7 +2629,7 @@ Med ensamrätt.</translation>
     </message>
     <message>
         <source>Additional Info:</source>
-        <translation>Ytterligare information:</translation>
+        <translation>Övrigt:</translation>
     </message>
 </context>
 <context>
@@ -2687,11 +2687,11 @@ Med ensamrätt.</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [l/min]          =</source>
-        <translation>Maximal syreupptagning [l/min]     =</translation>
+        <translation>Max. syreupptagning [l/min]        =</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [ml/kg/min]      =</source>
-        <translation>Maximal syreupptagning [ml/kg/min] =</translation>
+        <translation>Max. syreupptagning [ml/kg/min]    =</translation>
     </message>
     <message>
         <source>Test Classification                =</source>
@@ -4073,11 +4073,11 @@ Exempel:
     </message>
     <message>
         <source>Maximal O2 Uptake [l/min]          =</source>
-        <translation>Maximal syreupptagning [l/min]     =</translation>
+        <translation>Max. syreupptagning [l/min]        =</translation>
     </message>
     <message>
         <source>Maximal O2 Uptake [ml/kg/min]      =</source>
-        <translation>Maximal syreupptagning [ml/kg/min] =</translation>
+        <translation>Max. syreupptagning [ml/kg/min]    =</translation>
     </message>
     <message>
         <source>Test Classification                =</source>
