@@ -71,14 +71,12 @@ QString Languages::Resolve(const QString &setting, const QLocale &system)
 
 QLocale Languages::LocaleOf(const QString &language)
 {
-    if (language == QLatin1String("fi") || language == QLatin1String("sv")) {
-        QLocale locale(language == QLatin1String("fi") ? QLocale(QLocale::Finnish, QLocale::Finland)
-                                                       : QLocale(QLocale::Swedish, QLocale::Sweden));
-        // Workloads and counts read as before, without a thousands' space.
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale;
-    }
-    return QLocale::c();
+    if (language == English)
+        return QLocale::c();
+    QLocale locale(language);
+    // Workloads and counts read as before, without a thousands' separator.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 bool Languages::InstallTranslators(QCoreApplication &app, const QString &language)
