@@ -7,6 +7,7 @@
 #include "base/stringtable.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <charconv>
@@ -72,9 +73,10 @@ GeneralInformation General(TestKind kind, CQelBaseTest &test, const QString &gro
     return g;
 }
 
+// In the language's own decimals (the default locale set at start).
 QString Figure(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QLocale().toString(value, 'f', 2);
 }
 
 Results EstimateResults(const FitnessFigures &figures)

@@ -1,5 +1,6 @@
 // Veltra417En: the program's windows over the register.
 #include "app/forms/guiuserinterface.h"
+#include "app/forms/languages.h"
 #include "app/forms/programoptions.h"
 #include "app/forms/programstartup.h"
 #include "app/forms/veltraapplication.h"
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
         // everything that uses them.
         CQelBDataManager &manager = CQelBDataManager::Instance();
         Settings &settings = Settings::Instance();
+        // The language chosen in the settings, else the system's, from the first window on.
+        Languages::InstallTranslators(app, Languages::Resolve(settings.Language()));
         // The program ends when the register's folder was not to be created
         // or the register could not be opened (the user was told).
         const std::unique_ptr<TVeltraMainForm> mainForm = StartProgram(manager, settings);

@@ -23,11 +23,11 @@ StartupSpine::StartupSpine(CQelBDataManager &manager, Settings &settings)
 {
 }
 
-void StartupSpine::FixFormats()
+void StartupSpine::FixFormats(const QLocale &shown)
 {
-    // "." as decimal and "," as thousand separator whatever the user's
-    // locale says; dates are formatted by QelDate alone.
-    QLocale::setDefault(QLocale::c());
+    // The C locale gives "." as decimal and "," as thousand separator
+    // whatever the user's locale says; dates are formatted by QelDate alone.
+    QLocale::setDefault(shown);
     std::setlocale(LC_NUMERIC, "C");
 }
 
@@ -53,7 +53,7 @@ StartupSpine::Result StartupSpine::Run()
     // run, not a settings.ini in whatever folder the program was started from.
     Settings &settings = m_settings;
     m_settingsExisted = QFileInfo::exists(settings.Path());
-    FixFormats();
+    FixFormats(m_shownLocale);
 
     auto db = std::make_unique<SqliteConnection>(QString::fromLatin1(RegisterNames::DatabaseName));
     // The default path reaches the settings file only once its folder is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -57,8 +58,13 @@ public:
     // path. With store set, an empty setting receives the default path and
     // the settings are saved at once.
     static QString ResolveRegisterPath(Settings &settings, bool store);
-    // Number and date formats that do not follow the user's locale.
-    static void FixFormats();
+    // The C library's numbers do not follow the user's locale; the default
+    // QLocale, which the windows use for the dates and numbers they show,
+    // becomes shown (the program's fixed formats unless a language was
+    // chosen). What is stored is written in fixed formats either way.
+    static void FixFormats(const QLocale &shown = QLocale::c());
+    // The default QLocale that Run sets (FixFormats).
+    void SetShownLocale(const QLocale &locale) { m_shownLocale = locale; }
 
 private:
     enum class DamageAnswer { OtherRegister, NewestBackup, End };
@@ -70,6 +76,7 @@ private:
     bool RecoverFromDamage(const QString &reason);
 
     RegisterChooser m_chooser;
+    QLocale m_shownLocale = QLocale::c();
     CQelBDataManager &m_manager;
     Settings &m_settings;
     bool m_settingsExisted = false;

@@ -74,6 +74,7 @@ void Settings::SetDefaults()
     m_optionalPath.clear();
     m_country = QStringLiteral("Finland");
     m_welcomingScreen = true;
+    m_language.clear();
     m_reportType = 0;
     m_steadyStateHr = 4;
     m_borgOn = true;
@@ -116,6 +117,7 @@ bool Settings::Load()
     // "SI Units" decides where the file has it; "SI" read above stands otherwise.
     m_metricUnits = ini.ReadBool(GeneralSection, QStringLiteral("SI Units"), m_metricUnits);
     m_welcomingScreen = ini.ReadBool(GeneralSection, QStringLiteral("Welcoming Screen"), m_welcomingScreen);
+    m_language = ini.ReadString(GeneralSection, QStringLiteral("Language"), m_language);
 
     m_reportType = ini.ReadInteger(ReportSection, QStringLiteral("Type"), m_reportType);
 
@@ -162,6 +164,9 @@ bool Settings::Save()
         ini.WriteString(GeneralSection, QStringLiteral("Country"), m_country);
         ini.WriteBool(GeneralSection, QStringLiteral("SI Units"), m_metricUnits);
         ini.WriteBool(GeneralSection, QStringLiteral("Welcoming Screen"), m_welcomingScreen);
+        // Written once chosen: a file that never had a language stays as it was.
+        if (!m_language.isEmpty() || ini.HasValue(GeneralSection, QStringLiteral("Language")))
+            ini.WriteString(GeneralSection, QStringLiteral("Language"), m_language);
 
         ini.WriteInteger(ReportSection, QStringLiteral("Type"), m_reportType);
 

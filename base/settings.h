@@ -73,6 +73,10 @@ public:
     void SetMetricUnits(bool metric) { m_metricUnits = metric; }
     bool WelcomingScreen() const { return m_welcomingScreen; }
     void SetWelcomingScreen(bool v) { m_welcomingScreen = v; }
+    // The language of the program's texts as a locale name ("en", "fi",
+    // "sv"); empty follows the system's locale. Read once at start.
+    QString Language() const { return m_language; }
+    void SetLanguage(const QString &v) { m_language = v; }
 
     // [Report] 0 "Standard", 1 "Standard + Graph"
     int ReportType() const { return m_reportType; }
@@ -116,6 +120,7 @@ private:
     QString m_optionalPath;
     QString m_country;
     bool m_welcomingScreen;
+    QString m_language;
     int m_reportType;
     int m_steadyStateHr;
     bool m_borgOn;

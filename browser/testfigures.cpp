@@ -3,6 +3,8 @@
 #include "analysis/astrandanalyze.h"
 #include "analysis/ymcaanalyze.h"
 
+#include <QLocale>
+
 namespace {
 
 CTestFigures::Figures FiguresOf(const FitnessFigures &figures)
@@ -16,7 +18,7 @@ QString CTestFigures::Figures::VO2Text() const
 {
     if (!HasEstimate)
         return QString();
-    return NoEstimate ? NoEstimateText(*NoEstimate) : QString::number(VO2PerKg, 'f', 1);
+    return NoEstimate ? NoEstimateText(*NoEstimate) : QLocale().toString(VO2PerKg, 'f', 1);
 }
 
 const CTestFigures::Figures &CTestFigures::Of(TestKind kind, CQelBaseTest &test)

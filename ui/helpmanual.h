@@ -8,5 +8,6 @@
 // share folder; empty when neither holds it.
 QString ManualPath(const QString &programDir = Paths::ProgramDir());
 // Opens the manual with the desktop's viewer; shows "526EManual.pdf not
-// found!" when there is none.
+// found!" when there is none. In a language other than English it first
+// says, once a run, that the manual is in English.
 void OpenManual(const QString &programDir = Paths::ProgramDir());

@@ -73,7 +73,7 @@ private:
 
 class TAstrandAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
+    Q_DECLARE_TR_FUNCTIONS(TAstrandAnalyzeReport)
 
 public:
     // changeSinceEarlier: "+2.1 ml/kg/min since 12.3.2026", empty without an earlier test.
@@ -87,7 +87,7 @@ private:
 
 class TYmcaAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
+    Q_DECLARE_TR_FUNCTIONS(TYmcaAnalyzeReport)
 
 public:
     TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &analysis, const ReportOptions &options,
@@ -96,7 +96,7 @@ public:
 
 class TManualAnalyzeReport : public TAnalyzeReport
 {
-    Q_DECLARE_TR_FUNCTIONS(TAnalyzeReport)
+    Q_DECLARE_TR_FUNCTIONS(TManualAnalyzeReport)
 
 public:
     TManualAnalyzeReport(const CQelManual &test, const ManualAnalyze &analysis, const ReportOptions &options);

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,6 +54,8 @@ JournalRecovery::Choice AskWhatToDo(const QString &question)
 StartupSpine::Result RunStartup(CQelBDataManager &manager, Settings &settings)
 {
     StartupSpine spine(manager, settings);
+    // The windows show dates and numbers as the language installed at start has them.
+    spine.SetShownLocale(QLocale());
     // Another register in place of a damaged one, chosen as File → Database → Change chooses one.
     spine.SetRegisterChooser([](const QString &current) { return ChooseRegisterFile(nullptr, current); });
     StartupSpine::Result result = spine.Run();

@@ -1,5 +1,6 @@
 #include "app/forms/settingsform.h"
 
+#include "app/forms/languages.h"
 #include "base/settings.h"
 #include "base/userinterface.h"
 #include "ergometer/maxhrcalc.h"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,7 +82,7 @@ TSettingsForm::TSettingsForm(Settings &settings, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{UserEdit, PhoneEdit, ReportTypeComboBox,
+    for (QWidget *w : std::initializer_list<QWidget *>{UserEdit, PhoneEdit, ReportTypeComboBox, LanguageComboBox,
                                                        CountryComboBox, DefaultSupervisorNameEdit})
         SwallowEnter(w);
 
@@ -174,9 +177,25 @@ QWidget *TSettingsForm::CreateMiscPage()
     reportLayout->addWidget(typeLabel);
     reportLayout->addWidget(ReportTypeComboBox, 1);
 
+    auto *language = new QGroupBox(tr("Language"), page);
+    LanguageComboBox = new QComboBox(language);
+    LanguageComboBox->addItem(tr("As the system"), QString());
+    for (const Languages::Language &l : Languages::Available())
+        LanguageComboBox->addItem(l.nativeName, l.code);
+    auto *languageLabel = new QLabel(tr("&Language:"), language);
+    languageLabel->setBuddy(LanguageComboBox);
+    auto *languageNote = new QLabel(tr("A new language is taken into use at the next start of the program."), language);
+    languageNote->setWordWrap(true);
+    auto *languageLayout = new QGridLayout(language);
+    languageLayout->addWidget(languageLabel, 0, 0);
+    languageLayout->addWidget(LanguageComboBox, 0, 1);
+    languageLayout->addWidget(languageNote, 1, 0, 1, 2);
+    languageLayout->setColumnStretch(1, 1);
+
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(units);
     layout->addWidget(report);
+    layout->addWidget(language);
     layout->addStretch();
     return page;
 }
@@ -217,6 +236,7 @@ void TSettingsForm::FormShow()
     PhoneEdit->setText(settings.UserPhone());
     DefaultSupervisorNameEdit->setText(settings.SupervisorName());
     ReportTypeComboBox->setCurrentIndex(settings.ReportType());
+    LanguageComboBox->setCurrentIndex(std::max(0, LanguageComboBox->findData(settings.Language())));
 
     const Settings::FormulaRanges r = settings.Ranges();
     const std::array<std::pair<int, int>, 3> ranges = {{{r.F1L, r.F1H}, {r.F2L, r.F2H}, {r.F3L, r.F3H}}};
@@ -254,6 +274,7 @@ void TSettingsForm::OKButtonClick()
     settings.SetUserName(UserEdit->text());
     settings.SetUserPhone(PhoneEdit->text());
     settings.SetReportType(ReportTypeComboBox->currentIndex());
+    settings.SetLanguage(LanguageComboBox->currentData().toString());
     settings.SetSupervisorName(DefaultSupervisorNameEdit->text());
     settings.SetRanges(ranges);
     settings.Save();

@@ -15,8 +15,8 @@ class QRadioButton;
 class QTabWidget;
 
 // The settings dialog: user data for the reports, the age ranges of the
-// maximum heart rate formulas, units, report type, default country and
-// supervisor. OK stores the values and saves the settings file once the
+// maximum heart rate formulas, units, report type, language, default country
+// and supervisor. OK stores the values and saves the settings file once the
 // formula ranges are valid; until then nothing is stored. It edits the
 // settings it is given.
 class TSettingsForm : public QDialog
@@ -42,6 +42,8 @@ public:
     QRadioButton *MetricRadioButton = nullptr;
     QRadioButton *USRadioButton = nullptr;
     QComboBox *ReportTypeComboBox = nullptr;
+    // The language's code as item data; empty data follows the system.
+    QComboBox *LanguageComboBox = nullptr;
     QComboBox *CountryComboBox = nullptr;
     QLineEdit *DefaultSupervisorNameEdit = nullptr;
     QPushButton *OKButton = nullptr;

@@ -919,7 +919,7 @@ void TMainBrowserForm::Refresh()
         m_tree->setCurrentItem(m_tree->ContainerNode());
     m_contents->RestoreSelection(selection);
     if (dropped > 0)
-        emit StatusMessage(tr("%1 test(s) no longer in the register left the container").arg(dropped));
+        emit StatusMessage(tr("%n test(s) no longer in the register left the container", nullptr, dropped));
 }
 
 void TMainBrowserForm::ChangeDatabase()

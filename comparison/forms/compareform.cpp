@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -71,8 +72,8 @@ public:
         case 0: return QString::number(i + 1);
         case 1: return m_data.Names()[i];
         case 2: return ComparisonDateText(m_data.Dates()[i]);
-        case 3: return QString::number(m_data.VO2Values()[i], 'f', 2);
-        default: return QString::number(m_data.VO2PerKgValues()[i], 'f', 2);
+        case 3: return QLocale().toString(m_data.VO2Values()[i], 'f', 2);
+        default: return QLocale().toString(m_data.VO2PerKgValues()[i], 'f', 2);
         }
     }
 
@@ -357,13 +358,13 @@ void TCompareForm::RefreshAll()
     else if (m_kind == cmpYMCA)
         TestTypeEdit->setText(tr("YMCA"));
     HowManyEdit->setText(QString::number(s.Count));
-    BestResultEdit->setText(QString::number(s.Best, 'f', 2));
+    BestResultEdit->setText(QLocale().toString(s.Best, 'f', 2));
     BestNumberEdit->setText(QString::number(s.BestPosition));
     DateBestEdit->setText(ComparisonDateText(s.BestDate));
-    WorstResultEdit->setText(QString::number(s.Worst, 'f', 2));
+    WorstResultEdit->setText(QLocale().toString(s.Worst, 'f', 2));
     WorstNumberEdit->setText(QString::number(s.WorstPosition));
     DateWorstEdit->setText(ComparisonDateText(s.WorstDate));
-    AverageEdit->setText(QString::number(s.Average, 'f', 2));
+    AverageEdit->setText(QLocale().toString(s.Average, 'f', 2));
     DoneFromEdit->setText(ComparisonDateText(s.FirstDate));
     DoneToEdit->setText(ComparisonDateText(s.LastDate));
 

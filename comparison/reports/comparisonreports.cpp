@@ -8,6 +8,7 @@
 #include "report/bandreport.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <qcustomplot.h>
 
@@ -31,7 +32,7 @@ QFont Arial(int size, bool bold = false)
 
 QString Number(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QLocale().toString(value, 'f', 2);
 }
 
 // Builds the bands every comparison report shares.
