@@ -68,8 +68,12 @@ StartupSpine::Result RunStartup(CQelBDataManager &manager, Settings &settings)
         });
     }
     result.backupsMade = spine.BackupsMade();
-    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion)))
-        result.backupsMade += ImportOldRegister(manager);
+    if (spine.ShouldOfferImport()) {
+        const bool yes = UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion));
+        spine.RecordImportOffered();
+        if (yes)
+            result.backupsMade += ImportOldRegister(manager);
+    }
     // A test stored from its journal is in the register the window shows.
     JournalRecovery::OfferAll(spine.RegisterPath(), manager, TestSettings::From(settings), AskWhatToDo);
     return result;

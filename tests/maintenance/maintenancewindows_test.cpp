@@ -285,11 +285,37 @@ private slots:
         QCOMPARE(form.ProgressBar->value(), 3);
         QCOMPARE(form.ProgressBar->maximum(), 3);
         QCOMPARE(form.ResultText(), QStringLiteral("Added to this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        // The window stays with its summary until it is closed.
+        QVERIFY(form.ResultLabel->isVisibleTo(&form));
+        QCOMPARE(form.ResultLabel->text(), form.ResultText());
+        QCOMPARE(finished.size(), 0);
+        form.CloseButton->click();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
         QCOMPARE(form.BackupsMade().size(), 1);
         QCOMPARE(Count(form.BackupsMade()[0], "Groups"), 1);
         QCOMPARE(Count(RegisterPath(), "Groups"), 3);
+    }
+
+    // The same old register imported again adds nothing and says what was
+    // there already; a test added to the old register since comes in alone.
+    void convertWindowImportsTheSameOldRegisterOnce()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        const QString folder = TempPath(QStringLiteral("old"));
+        WriteOldRegister(folder);
+        const auto convert = [&] {
+            TDBConvertForm form(RegisterPath(), folder);
+            QSignalSpy ended(&form, &TDBConvertForm::ImportEnded);
+            form.ConvertButton->click();
+            return WaitForEnd(ended) && ended.first().first().toBool() ? form.ResultLabel->text() : QString();
+        };
+        QCOMPARE(convert(), QStringLiteral("Added to this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        QCOMPARE(convert(), QStringLiteral("Added to this register: 0 groups, 0 persons, 0 tests, 0 tags\n"
+                                           "Already in this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        QCOMPARE(Count(RegisterPath(), "Groups"), 3);
+        QCOMPARE(Count(RegisterPath(), "Persons"), 4);
+        QCOMPARE(Count(RegisterPath(), "Veltra653AstrandTests"), 2);
     }
 
     void convertWindowSaysWhatIsMissingAndStaysOpen()
@@ -437,7 +463,10 @@ private slots:
             // Convert is pressed in the window as soon as it is up.
             WhenShown<TDBConvertForm>([&converted](TDBConvertForm *form) {
                 converted = true;
+                QSignalSpy ended(form, &TDBConvertForm::ImportEnded);
                 form->ConvertButton->click();
+                if (WaitForEnd(ended))
+                    form->CloseButton->click();
             });
         }
         const std::unique_ptr<TVeltraMainForm> program = StartProgram();
@@ -450,9 +479,9 @@ private slots:
         QCOMPARE(RegisterBackup::Backups(RegisterPath()).size(), yes ? 1 : 0);
         if (yes)
             QVERIFY(main.statusBar()->currentMessage().contains(RegisterBackup::Backups(RegisterPath()).first()));
-        // Offered once: the next start does not ask again.
+        // Offered once, stored at the answer: the next start does not ask
+        // again, even when this run never saves its settings.
         QVERIFY(main.RefreshTimer()->isActive());
-        Settings::Instance().Save();
         Settings::Open(TempPath(QStringLiteral("settings.ini")));
         QVERIFY(Settings::Instance().ParadoxImported());
     }
