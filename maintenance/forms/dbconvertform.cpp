@@ -206,8 +206,7 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
 
 void TDBConvertForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
-        m_worker.Cancel();
+    m_worker.AskToCancel(LoadStr(Str::CancelTransferQuestion));
 }
 
 void TDBConvertForm::SetControlsEnabled(bool on)

@@ -308,8 +308,7 @@ QString TSyncForm::ResultText() const
 
 void TSyncForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
-        m_worker.Cancel();
+    m_worker.AskToCancel(LoadStr(Str::CancelTransferQuestion));
 }
 
 void TSyncForm::SetButtonsEnabled(bool on)

@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace {
@@ -86,6 +87,32 @@ void WriteOldRegister(const QString &folder, const QStringList &tables = OldRegi
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(old.Write(folder, tables));
 }
+
+// Answers the questions as the recorder does, but only once the check has
+// run: the Cancel question waits for the transfer to be held.
+class AnsweringLater : public UserInterface
+{
+public:
+    using Check = std::function<void()>;
+    AnsweringLater(RecordingUserInterface &inner, Check check) : m_inner(inner), m_check(std::move(check)) {}
+
+    void ShowMessage(const QString &text, Icon icon, const QString &caption) override
+    {
+        m_inner.ShowMessage(text, icon, caption);
+    }
+    bool AskYesNo(const QString &text, bool defaultYes, const QString &caption) override
+    {
+        m_check();
+        return m_inner.AskYesNo(text, defaultYes, caption);
+    }
+    void SetBusy(bool busy) override { m_inner.SetBusy(busy); }
+    void Beep() override { m_inner.Beep(); }
+    void OpenAnalysis(const TestRef &test) override { m_inner.OpenAnalysis(test); }
+
+private:
+    RecordingUserInterface &m_inner;
+    Check m_check;
+};
 
 int Count(const QString &path, const char *table)
 {
@@ -260,6 +287,74 @@ private slots:
         QVERIFY(m_ui.Messages().isEmpty());
         QVERIFY(Bytes(RegisterPath()) == current);
         QVERIFY(Bytes(target) == other);
+    }
+
+    void cancelHoldsTheTransferUntilAnswered_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes cancels") << true;
+        QTest::newRow("No goes on") << false;
+    }
+
+    // The transfer waits at its next record while the question is open:
+    // nothing is stored before the answer, and the answer decides.
+    void cancelHoldsTheTransferUntilAnswered()
+    {
+        QFETCH(bool, yes);
+        Generate(RegisterPath(), 2, 4, 2, 5);
+        const QString target = TempPath(QStringLiteral("laptop.s3db"));
+        Generate(target, 1, 2, 1, 9);
+        bool heldWhileAsked = false;
+        std::unique_ptr<QSignalSpy> held;
+        QByteArray before;
+        TSyncForm *window = nullptr;
+        AnsweringLater later(m_ui, [&] {
+            if (held->isEmpty())
+                held->wait(60000);
+            heldWhileAsked = !held->isEmpty() && window->Transferring() && Bytes(target) == before;
+        });
+        const ThreadUserInterface seam(later);
+        TSyncForm form(RegisterPath(), Settings::Instance());
+        window = &form;
+        form.AddTarget(target);
+        before = Bytes(target);
+        held = std::make_unique<QSignalSpy>(&form.Worker(), &CMaintenanceWorker::Held);
+        m_ui.Answer(yes);
+        QSignalSpy ended(&form, &TSyncForm::TransferEnded);
+        QVERIFY(form.StartTransfer(TSyncForm::Direction::Export));
+        form.CancelButton->click();
+        QVERIFY(WaitForEnd(ended));
+        QVERIFY(heldWhileAsked);
+        QCOMPARE(ended.first().first().toBool(), !yes);
+        QCOMPARE(Count(target, "Groups"), yes ? 1 : 3);
+        QCOMPARE(form.ResultText(), yes ? QStringLiteral("The transfer was cancelled; nothing of it was stored.")
+                                        : QStringLiteral("Added to the target: 2 groups, 8 persons, 16 tests, 0 tags"));
+    }
+
+    // A transfer past its last record is being stored and cannot be held:
+    // Yes then says plainly that it was stored.
+    void cancelAfterTheLastRecordSaysTheTransferWasStored()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::unique_ptr<QSignalSpy> finished;
+        AnsweringLater later(m_ui, [&] {
+            release.set_value();
+            QVERIFY(finished->wait(60000));
+        });
+        const ThreadUserInterface seam(later);
+        TSyncForm form(RegisterPath(), Settings::Instance());
+        finished = std::make_unique<QSignalSpy>(&form.Worker(), &CMaintenanceWorker::Finished);
+        m_ui.Answer(true);
+        QVERIFY(form.Worker().Start([released] {
+            released.wait();
+            return true;
+        }));
+        form.Worker().AskToCancel(QStringLiteral("Cancel?"));
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral(
+                                          "The transfer had already been stored and could not be cancelled: "
+                                          "what it added is kept.")});
     }
 
     void convertWindowImportsWithProgressAndABackup()
