@@ -160,6 +160,9 @@ private slots:
         {
             TSyncForm form(RegisterPath(), Settings::Instance());
             QCOMPARE(form.DBComboBox->count(), 0);
+            // No transfer without a target.
+            for (QPushButton *b : {form.SyncButton, form.ExportButton, form.ImportButton})
+                QVERIFY(!b->isEnabled());
             for (const QString &t : targets)
                 form.AddTarget(t);
             // The sixth drops the oldest; the newest is open.
@@ -167,6 +170,8 @@ private slots:
             QCOMPARE(form.DBComboBox->itemText(0), targets[1]);
             QCOMPARE(form.DBComboBox->currentIndex(), 4);
             QCOMPARE(form.DBTreeWidget->topLevelItem(0)->text(0), targets[5]);
+            for (QPushButton *b : {form.SyncButton, form.ExportButton, form.ImportButton})
+                QVERIFY(b->isEnabled());
             form.DBComboBox->setCurrentIndex(2);
         }
         // Read back from the file, as the next run does.
@@ -179,6 +184,37 @@ private slots:
         QCOMPARE(again.DBComboBox->currentIndex(), 2);
         // The selected target is opened at once and its contents shown.
         QCOMPARE(again.DBTreeWidget->topLevelItem(0)->text(0), targets[3]);
+    }
+
+    // Names as the browser orders them (numbers by value, blind to case),
+    // a person's tests by their time.
+    void targetTreeSortsAsTheBrowser()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        const QString target = TempPath(QStringLiteral("team.s3db"));
+        {
+            auto manager = OpenManager(target);
+            for (const char *name : {"Cycling Team 10", "cycling team 29", "Cycling Team 3", "Cycling Team 19"})
+                TestRegister::AddGroup(*manager, QLatin1String(name));
+            CQelGroup &group = manager->Groups().front();
+            CQelPerson &person = TestRegister::AddPerson(*manager, group, QStringLiteral("Berg"));
+            TestRegister::AddPerson(*manager, group, QStringLiteral("anders"));
+            for (double created : {QelDate::Encode(2004, 6, 3), QelDate::Encode(2004, 5, 17)})
+                TestRegister::AddAstrand(*manager, person, [created](CQelAstrand &t) { t.Created = created; });
+        }
+        TSyncForm form(RegisterPath(), Settings::Instance());
+        form.AddTarget(target);
+        const QTreeWidgetItem *root = form.DBTreeWidget->topLevelItem(0);
+        QStringList groups;
+        for (int i = 0; i < root->childCount(); ++i)
+            groups << root->child(i)->text(0);
+        QCOMPARE(groups, (QStringList{"Cycling Team 3", "Cycling Team 10", "Cycling Team 19", "cycling team 29"}));
+        const QTreeWidgetItem *team = root->child(1);
+        QCOMPARE(team->child(0)->text(0).left(6), QStringLiteral("anders"));
+        const QTreeWidgetItem *berg = team->child(1);
+        QCOMPARE(berg->childCount(), 2);
+        QVERIFY(berg->child(0)->text(0).startsWith(QStringLiteral("17.05.2004")));
+        QVERIFY(berg->child(1)->text(0).startsWith(QStringLiteral("03.06.2004")));
     }
 
     void synchronizeShowsProgressAndWhatWasAdded()
