@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -258,18 +259,28 @@ private slots:
         QCOMPARE(m_manager->Tests<TestKind::Manual>(m_person).back().AdditionalInfo, QStringLiteral("steps"));
     }
 
-    void helpShowsTheErgometerAndCloses()
+    // The help stays open beside the running test and goes with its window.
+    void helpShowsTheErgometerAndClosesWithTheSession()
     {
         auto form = QuietWindow();
-        bool pictured = false;
-        WhenShown<TTestHelpForm>([&pictured](TTestHelpForm *help) {
-            for (QLabel *l : help->findChildren<QLabel *>())
-                pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
-            QCOMPARE(help->windowTitle(), QStringLiteral("Test Help"));
-            help->CloseButton->click();
-        });
+        form->show();
         form->HelpButton->click();
+        const QPointer<QDialog> help = form->HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(!help->isModal());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Test Help"));
+        bool pictured = false;
+        for (QLabel *l : help->findChildren<QLabel *>())
+            pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
         QVERIFY(pictured);
+        // Help again brings the same window forward.
+        form->HelpButton->click();
+        QCOMPARE(form->HelpWindow(), help.data());
+        // The session ends (its test stored) with the help still open.
+        QSignalSpy finished(form.get(), &QDialog::finished);
+        form->CloseRequested();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!help || !help->isVisible());
     }
 
     void theEndOfTestDialogCountsCharacters()
