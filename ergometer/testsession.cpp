@@ -428,6 +428,13 @@ void TestSession::EndOfTest()
 {
     m_running = false;
     m_finishing = true;
+    if (m_dryRun) {
+        m_closed = true;
+        m_startTimer.stop();
+        m_testTimer.SetEnabled(false);
+        m_finishing = false;
+        return;
+    }
     ClearInfo();
     AddInfo(LoadStr(Str::TestSuccessful));
 

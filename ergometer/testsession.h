@@ -86,6 +86,9 @@ public:
     // The stored test's creation time (a day count) instead of the clock's
     // now: a test recovered from a journal keeps the time it ended at.
     void SetCreated(double created) { m_created = created; }
+    // A test that reaches its end is closed without asking or storing
+    // anything: tells whether a journal's test would finish.
+    void SetDryRun(bool on) { m_dryRun = on; }
     // The user closes the window. A running test is discarded, once the
     // user agreed ("A test is running. Close and discard it?"): false when
     // the window is to stay open.
@@ -218,6 +221,7 @@ private:
     QString m_failure;
     bool m_dataLost = false;
     bool m_packetArriving = false;
+    bool m_dryRun = false;
     bool m_nearMaxWarned = false;
     std::optional<std::pair<int, int>> m_limits;
     std::vector<Gap> m_gaps;

@@ -150,6 +150,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     EXPECT_EQ(manager->Resolve(*session->StoredTest()), &t);
     EXPECT_EQ(ui.Analyses(), QList<TestRef>{*session->StoredTest()}) << "the stored test is opened once";
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
+    EXPECT_EQ(session->Supervisor(), QStringLiteral("Dr. Test")) << "the next dialog starts with it";
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);
     EXPECT_EQ(t.MaxHeartRate, session->MaxHr());

@@ -166,6 +166,7 @@ private slots:
         QVERIFY(RunUntilClosed(*form));
 
         QCOMPARE(answerer.supervisor, QStringLiteral("Dr. Window"));
+        QCOMPARE(form->Session().Supervisor(), QStringLiteral("Dr. Window"));
         QVERIFY(answerer.prefilled.startsWith(QStringLiteral("Calories consumed during test: ")));
         QVERIFY(answerer.room.endsWith(QStringLiteral("characters left")));
         QCOMPARE(form->windowTitle(), QStringLiteral("Astrand Protocol - Virtanen Aino"));
