@@ -207,6 +207,68 @@ private slots:
         QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
     }
 
+    // Before a test starts the window names the person; a failed test's
+    // reason stays in the instructions and the status panel through the
+    // packets after it, until the next test starts.
+    void theTitleNamesThePersonAndAFailureStaysInView()
+    {
+        auto form = QuietWindow();
+        form->show();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Test Session - Virtanen Aino"));
+        QVERIFY(!form->LimitsBand()->visible());
+        Feed(*form, 0, 360, 175);
+        const QString reason = LoadStr(Str::HrTooHigh) + QLatin1Char(' ') + LoadStr(Str::TestFailed);
+        const QString failedText = form->InfoMemo->toPlainText();
+        QVERIFY2(failedText.contains(LoadStr(Str::HrTooHigh)), qPrintable(failedText));
+        Feed(*form, 361, 370, 175);
+        QCOMPARE(form->InfoMemo->toPlainText(), failedText);
+        QCOMPARE(form->StatusPanel->Status(), reason);
+        Feed(*form, 0, 2, 100);
+        QCOMPARE(form->InfoMemo->toPlainText(), QStringLiteral("Astrand test started."));
+        QVERIFY(form->StatusPanel->Status() != reason);
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
+    // The chart shows the band the heart rate is to keep to, and the heart
+    // rate near the maximum is warned of.
+    void theChartShowsTheHeartRateLimits()
+    {
+        auto form = QuietWindow();
+        Feed(*form, 0, 30, 130);
+        QVERIFY(form->LimitsBand()->visible());
+        QCOMPARE(form->LimitsBand()->topLeft->coords().y(), 170.0);
+        QCOMPARE(form->LimitsBand()->bottomRight->coords().y(), 120.0);
+        const int nearMax = form->Session().NearMaxHr();
+        Feed(*form, 31, 33, nearMax);
+        QVERIFY(form->InfoMemo->toPlainText().contains(
+            QStringLiteral("Heart rate %1 bpm is near the maximum heart rate").arg(nearMax)));
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
+    // The bike falls silent mid-test: the window says the connection is lost
+    // and the test waits, then marks the span without data on the chart.
+    void aSilenceMidTestIsSaidAndMarked()
+    {
+        auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=20,"
+                                          "silence=20:40"));
+        const QString lost = QStringLiteral("The connection to the ergometer was lost.");
+        const QString back = QStringLiteral("The ergometer's data came back. The test goes on.");
+        QSignalSpy changed(form->InfoMemo, &QPlainTextEdit::textChanged);
+        form->show();
+        while (!form->InfoMemo->toPlainText().contains(back) && changed.wait(60000)) {
+        }
+        const QString text = form->InfoMemo->toPlainText();
+        QVERIFY2(text.contains(lost) && text.contains(back), qPrintable(text));
+        QVERIFY(!text.contains(LoadStr(Str::StartInstruction)));
+        QCOMPARE(form->GapMarks().size(), 1);
+        QVERIFY(form->Session().Gaps().front().fromSeconds < 21);
+        QVERIFY(form->Session().Gaps().front().toSeconds >= 60);
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
     void aRestartAndAProtocolSwitchClearTheCurves()
     {
         auto form = QuietWindow();
