@@ -9,6 +9,8 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -39,8 +41,10 @@ void TTestStatusPanel::paintEvent(QPaintEvent *)
     const int y = (height() - 16) / 2;
     p.drawPixmap(2, y, VeltraIcons::Pixmap(QString::fromLatin1(icons[m_icon]), QSize(16, 16)));
     p.setPen(Qt::black);
-    const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, 160);
-    p.drawText(QRect(18, 0, 160, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+    // A failed test's reason is longer than a link status: it takes the room there is.
+    const int room = std::max(160, width() - 20);
+    const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, room);
+    p.drawText(QRect(18, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
 }
 
 namespace {
@@ -184,7 +188,7 @@ QWidget *TBaseTestForm::CreateChart()
     m_limitsBand->setBrush(QColor(0, 160, 0, 28));
     m_limitsText = new QCPItemText(TestDataChart);
     m_limitsText->setColor(QColor(0, 110, 0));
-    m_limitsText->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
+    m_limitsText->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
     m_limitsText->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
     m_limitsText->position->setTypeY(QCPItemPosition::ptPlotCoords);
     HeartRateLimitsChanged(0, 0);
