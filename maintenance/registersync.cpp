@@ -17,7 +17,6 @@
 
 #include <sqlite3.h>
 
-
 const char *const CRegisterSync::TargetConnectionName = "Temp Qel Database";
 
 namespace {
