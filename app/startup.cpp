@@ -92,13 +92,18 @@ StartupSpine::Result StartupSpine::Run()
     m_backups = m_manager.SetDatabase(std::move(db));
 
     m_paradoxImported = settings.ParadoxImported();
-    settings.SetParadoxImported(true);
     return Result{Outcome::Opened, QString(), {}};
 }
 
 bool StartupSpine::ShouldOfferImport() const
 {
     return !m_paradoxImported && QDir(Paths::OldRegisterDir()).exists();
+}
+
+bool StartupSpine::RecordImportOffered()
+{
+    m_settings.SetParadoxImported(true);
+    return m_settings.Save();
 }
 
 bool StartupSpine::RecoverFromDamage(const QString &reason)

@@ -11,7 +11,7 @@ class Settings;
 
 // The part of start-up that needs no window: fixed formats, the settings,
 // the register path (asking to create its folder), opening the register and
-// handing it to the data manager, and the old-register bookkeeping. The
+// handing it to the data manager, and the import offer's stored answer. The
 // program's start-up (RunStartup) runs it first and carries on with the
 // first-run settings dialog, the import offer and the interrupted tests.
 class StartupSpine
@@ -49,10 +49,14 @@ public:
     QString RegisterPath() const { return m_registerPath; }
     // The backups opening the register made (the one-time conversion's).
     QStringList BackupsMade() const { return m_backups; }
-    // "ParadoxImported" as it was before start-up set it.
+    // "ParadoxImported" as the settings file had it at start.
     bool ParadoxImported() const { return m_paradoxImported; }
-    // The older register was never imported and its folder is there.
+    // The older register was never offered for import and its folder is there.
     bool ShouldOfferImport() const;
+    // The import offer was answered (Yes or No): stored in the settings file
+    // at once, so that no later start offers it again, whatever happens to
+    // this run.
+    bool RecordImportOffered();
 
     // --register FILE, else [Database] "Optional Path", else the default
     // path. With store set, an empty setting receives the default path and

@@ -50,6 +50,14 @@ int RunImportParadox(CliArgs &args, CliContext &context)
     for (TestKind kind : TestKinds::All)
         fields << qMakePair(TestKinds::CliWord(kind), QJsonValue(added.tests.Of(kind)));
     fields << qMakePair(QStringLiteral("tags"), QJsonValue(added.tags));
+    // What the register held already: a second import of the same folder
+    // adds nothing and says so here.
+    const COldRegisterImport::Summary &present = import.AlreadyPresent();
+    fields << qMakePair(QStringLiteral("present_groups"), QJsonValue(present.groups))
+           << qMakePair(QStringLiteral("present_persons"), QJsonValue(present.persons));
+    for (TestKind kind : TestKinds::All)
+        fields << qMakePair(QStringLiteral("present_") + TestKinds::CliWord(kind), QJsonValue(present.tests.Of(kind)));
+    fields << qMakePair(QStringLiteral("present_tags"), QJsonValue(present.tags));
     // The import was stored, so it exits 0 even when a test or tag table was
     // missing or unreadable: the warning went to stderr, and this field lets
     // a script see what was left out without reading it.

@@ -77,14 +77,21 @@ private:
 class RecoveryView : public TestSessionView
 {
 public:
-    bool AskTestInfo(QString &, QString &additionalInfo) override
+    explicit RecoveryView(const JournalRecovery::TestInfoAsker &askInfo) : m_askInfo(askInfo) {}
+
+    bool AskTestInfo(QString &supervisor, QString &additionalInfo) override
     {
-        // The supervisor stays the one of the settings, as the session pre-fills it.
+        // The supervisor of the settings, as the session pre-fills it.
         additionalInfo += (additionalInfo.isEmpty() ? QString() : QStringLiteral("\n")) + RecoveredNote;
+        if (m_askInfo)
+            m_askInfo(supervisor, additionalInfo);
         return true;
     }
     void TestFailed() override { failed = true; }
     bool failed = false;
+
+private:
+    const JournalRecovery::TestInfoAsker &m_askInfo;
 };
 
 // A recovered test is stored as at the moment its journal's last packet
@@ -203,7 +210,18 @@ JournalRecovery::Interrupted JournalRecovery::Read(const QString &path)
     return j;
 }
 
-QString JournalRecovery::Question(const Interrupted &journal)
+QString JournalRecovery::Question(const Interrupted &journal, bool complete)
+{
+    const QString interrupted = Interruption(journal);
+    if (complete)
+        return interrupted;
+    return interrupted + QLatin1Char(' ')
+           + QCoreApplication::translate("JournalRecovery",
+                                         "The test is incomplete and cannot be stored: keep it as a trace file, or "
+                                         "discard it?");
+}
+
+QString JournalRecovery::Interruption(const Interrupted &journal)
 {
     const QString started = QelDate::Format(QStringLiteral("d.m.yyyy hh:nn:ss"), journal.header.started);
     const QString elapsed = MinutesSeconds(journal.elapsedSeconds);
@@ -219,8 +237,53 @@ QString JournalRecovery::Question(const Interrupted &journal)
         .arg(journal.header.personName, started, elapsed, QString::number(journal.damagedLines));
 }
 
+namespace {
+
+// Plays the journal's packets through a session without a window or a link,
+// as they came, then the data's stop that ends a manual test; whether the
+// session came to the test's end.
+bool Replay(const JournalRecovery::Interrupted &journal, TestSession &session, ReplayLink &replay)
+{
+    // Stored as at the moment the test ended, not now.
+    session.SetCreated(EndedAt(journal));
+    QString protocol;
+    for (const QByteArray &bytes : journal.packets) {
+        dataPacket p;
+        const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+        if (Packet::Decode(data, static_cast<int>(bytes.size()), protocol, p) != Packet::Check::Good)
+            continue;
+        protocol = p.protocolName;
+        replay.Set(Str::ReadingData);
+        session.OnPacket(Packet::RawText(data, static_cast<int>(bytes.size())), p);
+        session.TestTimerTimer();
+        if (session.Closed())
+            return true;
+    }
+    replay.Set(Str::WaitingData);
+    session.OnStatus();
+    return session.Closed();
+}
+
+} // namespace
+
+bool JournalRecovery::Completes(const Interrupted &journal, CQelBDataManager &manager, const TestSettings &settings)
+{
+    CQelPerson *person = manager.FindPersonById(journal.header.personId);
+    if (!person)
+        return false;
+    QuietInterface quiet(UI());
+    const ThreadUserInterface replaying(quiet);
+    const TestInfoAsker none;
+    RecoveryView view(none);
+    auto link = std::make_unique<ReplayLink>();
+    ReplayLink &replay = *link;
+    TestSession session(manager, *person, std::move(link), view, settings);
+    session.SetDryRun(true);
+    return Replay(journal, session, replay);
+}
+
 JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelBDataManager &manager,
-                                               const TestSettings &settings)
+                                               const TestSettings &settings, const TestInfoAsker &askInfo)
 {
     Stored result;
     CQelPerson *person = manager.FindPersonById(journal.header.personId);
@@ -234,33 +297,14 @@ JournalRecovery::Stored JournalRecovery::Store(const Interrupted &journal, CQelB
         // The replay's beeps and questions stay quiet; whatever happens,
         // the seam in force before comes back at the end of the block.
         const ThreadUserInterface replaying(quiet);
-        RecoveryView view;
+        RecoveryView view(askInfo);
         auto link = std::make_unique<ReplayLink>();
         ReplayLink &replay = *link;
         TestSession session(manager, *person, std::move(link), view, settings);
-        // Stored as at the moment the test ended, not now.
-        session.SetCreated(EndedAt(journal));
-        QString protocol;
-        for (const QByteArray &bytes : journal.packets) {
-            dataPacket p;
-            const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-            if (Packet::Decode(data, static_cast<int>(bytes.size()), protocol, p) != Packet::Check::Good)
-                continue;
-            protocol = p.protocolName;
-            replay.Set(Str::ReadingData);
-            session.OnPacket(Packet::RawText(data, static_cast<int>(bytes.size())), p);
-            session.TestTimerTimer();
-            if (session.Closed())
-                break;
-        }
-        // The data stopped: this ends a manual test as the window would.
-        if (!session.Closed()) {
-            replay.Set(Str::WaitingData);
-            session.OnStatus();
-        }
+        const bool ended = Replay(journal, session, replay);
         result.test = session.StoredTest();
-        result.incomplete = !session.Closed();
-        if (session.Closed() && !result.test)
+        result.incomplete = !ended;
+        if (ended && !result.test)
             result.message = LoadStr(Str::CouldntBeSaved);
     }
     // Stopped before this, the next start finds the test stored and only
@@ -337,7 +381,7 @@ QString JournalRecovery::SetAside(const Interrupted &journal)
 }
 
 void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &manager, const TestSettings &settings,
-                               const std::function<Choice(const QString &)> &ask)
+                               const Asker &ask, const TestInfoAsker &askInfo)
 {
     for (const QString &path : TestJournal::LeftBehind(registerPath)) {
         // Held while it is offered and dealt with: a second copy of the
@@ -380,20 +424,19 @@ void JournalRecovery::OfferAll(const QString &registerPath, CQelBDataManager &ma
             continue;
         }
         QString error;
-        switch (ask(Question(journal))) {
+        const bool complete = Completes(journal, manager, settings);
+        Choice choice = ask(Question(journal, complete), complete);
+        // Store was not offered: nothing of the test is lost.
+        if (!complete && choice == Choice::Store)
+            choice = Choice::KeepTrace;
+        switch (choice) {
         case Choice::Store: {
-            const Stored stored = Store(journal, manager, settings);
+            const Stored stored = Store(journal, manager, settings, askInfo);
             if (stored.test)
                 break;
             if (!stored.incomplete) {
                 // The register refused it: the journal stays for the next start.
                 UI().ShowMessage(stored.message, UserInterface::Icon::Error);
-                break;
-            }
-            if (!UI().AskYesNo(QCoreApplication::translate("JournalRecovery", "The test was incomplete and cannot be "
-                                                                              "stored. Keep it as a trace file?"),
-                               true)) {
-                Discard(journal);
                 break;
             }
             [[fallthrough]];

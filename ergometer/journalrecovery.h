@@ -37,8 +37,18 @@ public:
     // header is the journal's identity, so a damaged header is a problem.
     static Interrupted Read(const QString &path);
     // "A test of <person> started <date time> was interrupted after mm:ss.",
-    // saying how many damaged lines are left out when there are any.
-    static QString Question(const Interrupted &journal);
+    // saying how many damaged lines are left out when there are any, and
+    // that the test cannot be stored when it is incomplete.
+    static QString Question(const Interrupted &journal, bool complete = true);
+    // Whether the journal's test runs to its end when replayed, so that it
+    // can be stored; nothing is asked or stored.
+    static bool Completes(const Interrupted &journal, CQelBDataManager &manager, const TestSettings &settings);
+
+    // The end-of-test dialog for a recovered test: supervisor and notes come
+    // pre-filled and are stored as it leaves them.
+    using TestInfoAsker = std::function<void(QString &supervisor, QString &notes)>;
+    // What to do with an interrupted test; Store is offered only when canStore.
+    using Asker = std::function<Choice(const QString &question, bool canStore)>;
 
     struct Stored
     {
@@ -49,8 +59,10 @@ public:
     // Replays the journal through the session logic without a window or a
     // link. A finished procedure stores the test exactly as the session
     // would have (the supervisor of the settings, notes saying it was
-    // recovered) and opens it; the journal is then removed.
-    static Stored Store(const Interrupted &journal, CQelBDataManager &manager, const TestSettings &settings);
+    // recovered, both through askInfo when given) and opens it; the journal
+    // is then removed.
+    static Stored Store(const Interrupted &journal, CQelBDataManager &manager, const TestSettings &settings,
+                        const TestInfoAsker &askInfo = {});
     // Renames the journal to a trace file beside it ("replay:" plays it);
     // the new path, or empty with `error` set.
     static QString KeepAsTrace(const Interrupted &journal, QString &error);
@@ -59,11 +71,16 @@ public:
     static QString SetAside(const Interrupted &journal);
 
     // Offers every journal of the register left behind, one by one, asking
-    // through `ask`; reports through UI(). Each is claimed first, so that of
+    // through `ask` (an incomplete test is not offered for storing) and
+    // askInfo; reports through UI(). Each is claimed first, so that of
     // two copies of the program only one offers it. A journal whose person
     // is not the register's person of that ID is kept and reported; one
     // whose recovered test is already stored is removed unasked. Nothing
     // here throws.
     static void OfferAll(const QString &registerPath, CQelBDataManager &manager, const TestSettings &settings,
-                         const std::function<Choice(const QString &question)> &ask);
+                         const Asker &ask, const TestInfoAsker &askInfo = {});
+
+private:
+    // The sentence saying which test was interrupted, and when.
+    static QString Interruption(const Interrupted &journal);
 };

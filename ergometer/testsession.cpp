@@ -82,6 +82,9 @@ QString TestSession::ProgressionTime(int seconds)
 
 void TestSession::Start()
 {
+    // The person under test is named before the bike says which protocol runs.
+    m_caption = QCoreApplication::translate("TestSession", "Test Session - %1 %2").arg(m_person.LastName, m_person.FirstName);
+    m_view.CaptionChanged(m_caption);
     try {
         const bool opened = m_link->OpenDevice(0);
         // Taken before the loop runs: from then on only the link thread
@@ -152,20 +155,33 @@ void TestSession::StatusBarDrawPanel()
 {
     if (m_closed)
         return;
-    m_view.StatusChanged(m_sessionStatus, StatusIcon(m_sessionStatus));
+    m_view.StatusChanged(StatusText(), StatusIcon(m_sessionStatus));
     const bool dataStopped = m_sessionStatus == LoadStr(Str::NotConnected) || m_sessionStatus == LoadStr(Str::Closed)
                              || m_sessionStatus == LoadStr(Str::DeviceReady)
                              || m_sessionStatus == LoadStr(Str::Reinitializing)
                              || m_sessionStatus == LoadStr(Str::WaitingData);
     if (!dataStopped)
         return;
-    if (m_kind == Protocol::Manual && m_procedure) {
-        if (m_procedure->EntryCount() > 9 && !m_finishing)
+    if (m_kind == Protocol::Manual && m_procedure && m_procedure->EntryCount() > 9) {
+        if (!m_finishing)
             EndOfTest();
-    } else if (m_sessionStatus == LoadStr(Str::WaitingData)) {
+    } else if (m_running) {
+        if (!m_packetArriving)
+            NoteDataLost();
+    } else if (m_sessionStatus == LoadStr(Str::WaitingData) && m_failure.isEmpty()) {
         ClearInfo();
         AddInfo(LoadStr(Str::StartInstruction));
     }
+}
+
+void TestSession::NoteDataLost()
+{
+    if (m_dataLost || m_finishing)
+        return;
+    m_dataLost = true;
+    AddInfo(QCoreApplication::translate("TestSession",
+                                        "The connection to the ergometer was lost. The test waits for its data to "
+                                        "come back."));
 }
 
 void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
@@ -181,7 +197,10 @@ void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
             return;
     }
     m_sessionStatus = m_link->Status();
+    // A packet is data: whatever status the link shows, the data did not stop.
+    m_packetArriving = true;
     StatusBarDrawPanel();
+    m_packetArriving = false;
 
     const int seconds = Packet::ElapsedSeconds(packet);
     const bool started = !m_stepping && (seconds == 0 || seconds == 1);
@@ -209,13 +228,27 @@ void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
         m_running = true;
         m_lastMessageTime = m_elapsedSeconds;
         m_samples.clear();
+        m_gaps.clear();
         m_lastRecordedSeconds = -1;
+        m_dataLost = false;
+        m_nearMaxWarned = false;
+        if (!m_failure.isEmpty()) {
+            m_failure.clear();
+            StatusBarDrawPanel();
+        }
     }
     if (!m_running) {
-        ClearInfo();
-        AddInfo(LoadStr(Str::StartFromBeginning));
+        // The reason a test failed stays in view until the next one starts.
+        if (m_failure.isEmpty()) {
+            ClearInfo();
+            AddInfo(LoadStr(Str::StartFromBeginning));
+        }
         m_lastMessageTime = m_elapsedSeconds;
         return;
+    }
+    if (m_dataLost) {
+        m_dataLost = false;
+        AddInfo(QCoreApplication::translate("TestSession", "The ergometer's data came back. The test goes on."));
     }
     if (packet.protocolName != m_currentProtocol || started)
         NewProcedure(packet.protocolName);
@@ -227,11 +260,46 @@ void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
     m_unstepped = true;
     if (!m_finishing && !m_stepping) {
         m_journal.Append(rawText);
+        // A second missing in between is the bike's own pace; more is a gap.
+        if (m_lastRecordedSeconds >= 0 && m_elapsedSeconds > m_lastRecordedSeconds + 2) {
+            m_gaps.push_back({m_lastRecordedSeconds, m_elapsedSeconds});
+            m_view.DataGapAdded(m_lastRecordedSeconds, m_elapsedSeconds);
+        }
         m_samples.push_back(packet);
         m_lastRecordedSeconds = m_elapsedSeconds;
+        UpdateHeartRateLimits();
+        CheckNearMaximum(packet.heartRate);
         m_curves.push_back({m_elapsedSeconds, packet.heartRate, packet.workload});
         m_view.CurvePointAdded(m_elapsedSeconds, packet.heartRate, packet.workload);
     }
+}
+
+void TestSession::UpdateHeartRateLimits()
+{
+    std::optional<std::pair<int, int>> limits;
+    if (m_kind == Protocol::Astrand || m_kind == Protocol::YMCA)
+        limits = std::make_pair(120, 170);
+    if (const auto *astrand = dynamic_cast<const AstrandTest *>(m_procedure.get()); astrand && m_elapsedSeconds >= 180) {
+        const bool female = m_person.Sex != QLatin1String("M");
+        if (const auto chosen = AstrandTest::LookupLimits(female, astrand->SelectedWorkload()))
+            limits = chosen;
+    }
+    if (limits == m_limits)
+        return;
+    m_limits = limits;
+    m_view.HeartRateLimitsChanged(limits ? limits->first : 0, limits ? limits->second : 0);
+}
+
+void TestSession::CheckNearMaximum(int heartRate)
+{
+    if (m_nearMaxWarned || m_maxHr <= 0 || heartRate < NearMaxHr())
+        return;
+    m_nearMaxWarned = true;
+    UI().Beep();
+    AddInfo(QCoreApplication::translate("TestSession",
+                                        "Heart rate %1 bpm is near the maximum heart rate of %2 bpm.")
+                .arg(heartRate)
+                .arg(m_maxHr));
 }
 
 void TestSession::BeginJournal()
@@ -270,6 +338,8 @@ void TestSession::NewProcedure(const QString &protocolName)
     m_curves.clear();
     m_view.CurvesCleared();
     ResetProgression();
+    m_limits.reset();
+    m_view.HeartRateLimitsChanged(0, 0);
 
     const bool female = m_person.Sex != QLatin1String("M");
     QString name;
@@ -342,7 +412,9 @@ void TestSession::StepProcedure()
         if (failed) {
             // A failed test is not stored; there is nothing to recover.
             m_journal.Remove();
+            m_failure = message.isEmpty() ? LoadStr(Str::TestFailed) : message.simplified();
             ShowMessage(LoadStr(Str::TestFailedStartAgain));
+            StatusBarDrawPanel();
             m_view.TestFailed();
         } else if (m_kind == Protocol::Astrand || m_kind == Protocol::YMCA) {
             EndOfTest();
@@ -377,6 +449,13 @@ void TestSession::EndOfTest()
 {
     m_running = false;
     m_finishing = true;
+    if (m_dryRun) {
+        m_closed = true;
+        m_startTimer.stop();
+        m_testTimer.SetEnabled(false);
+        m_finishing = false;
+        return;
+    }
     ClearInfo();
     AddInfo(LoadStr(Str::TestSuccessful));
 
@@ -386,6 +465,7 @@ void TestSession::EndOfTest()
     if (m_kind != Protocol::Manual)
         info = LoadStr(Str::CaloriesConsumed).arg(calories, 0, 'f', 1);
     m_view.AskTestInfo(supervisor, info);
+    m_supervisor = TestInfo::CutToCharacters(supervisor, TestInfo::SupervisorLength);
 
     // The notes are stored whole: the dialog counts the calories line in its
     // limit and shows the room left, so nothing typed is cut here.

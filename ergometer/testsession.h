@@ -40,6 +40,12 @@ public:
     // The steadiness warning of an Astrand test (SteadyState), given once
     // the sixth minute is over and the heart rate changed too much in it.
     virtual void SteadyStateWarningChanged(const QString & /*warning*/) {}
+    // The recording had no data from one second to another (the bike was
+    // silent or unplugged mid-test).
+    virtual void DataGapAdded(int /*fromSeconds*/, int /*toSeconds*/) {}
+    // The heart rate band the running test keeps to changed; low and high 0:
+    // none to show.
+    virtual void HeartRateLimitsChanged(int /*low*/, int /*high*/) {}
     // The procedure failed; nothing is stored until a new start.
     virtual void TestFailed() {}
     // The end-of-test dialog: supervisor (at most 49 characters) and notes
@@ -83,6 +89,9 @@ public:
     // The stored test's creation time (a day count) instead of the clock's
     // now: a test recovered from a journal keeps the time it ended at.
     void SetCreated(double created) { m_created = created; }
+    // A test that reaches its end is closed without asking or storing
+    // anything: tells whether a journal's test would finish.
+    void SetDryRun(bool on) { m_dryRun = on; }
     // The user closes the window. A running test is discarded, once the
     // user agreed ("A test is running. Close and discard it?"): false when
     // the window is to stay open.
@@ -97,7 +106,16 @@ public:
     void StatusBarDrawPanel();
 
     bool Connected() const { return m_connected; }
+    // The link's status as the session last saw it.
     QString SessionStatus() const { return m_sessionStatus; }
+    // What the status panel shows: the reason a test failed until the next
+    // test starts, else the link's status.
+    QString StatusText() const { return m_failure.isEmpty() ? m_sessionStatus : m_failure; }
+    // Why the last test failed; empty once a test starts.
+    QString FailureReason() const { return m_failure; }
+    // The supervisor the next end-of-test dialog starts with: the settings'
+    // at first, then the one last entered.
+    QString Supervisor() const { return m_supervisor; }
     QString CurrentProtocol() const { return m_currentProtocol; }
     Protocol CurrentKind() const { return m_kind; }
     const TestProcedure *Procedure() const { return m_procedure.get(); }
@@ -122,6 +140,19 @@ public:
     // Row 0 is the header; rows from 1 on, three columns each.
     const QList<QStringList> &Progression() const { return m_rows; }
     const std::vector<CurvePoint> &Curves() const { return m_curves; }
+    struct Gap
+    {
+        int fromSeconds;
+        int toSeconds;
+    };
+    // The heart rate band of the running test: the Astrand workload's limits
+    // once the workload is chosen, else 120-170 bpm, where a test's steady
+    // heart rate belongs; none for a manual or CALC O2 test.
+    std::optional<std::pair<int, int>> HeartRateLimits() const { return m_limits; }
+    // The heart rate this test warns at: 95% of the person's maximum.
+    int NearMaxHr() const { return (m_maxHr * 95 + 99) / 100; }
+    // The spans of the recording without data, in time order.
+    const std::vector<Gap> &Gaps() const { return m_gaps; }
     int TimeAxisMaximum() const { return m_timeAxisMaximum; }
     ErgometerLink &Link() { return *m_link; }
 
@@ -146,6 +177,11 @@ private:
     void CheckSixthMinute();
     void SetSteadyStateWarning(const QString &warning);
     void BeginJournal();
+    // The data stopped while a test runs: said once, and the test waits.
+    void NoteDataLost();
+    void UpdateHeartRateLimits();
+    // Warns once a test when the heart rate reaches NearMaxHr().
+    void CheckNearMaximum(int heartRate);
     const dataPacket *LastSample() const;
 
     CQelBDataManager &m_manager;
@@ -193,4 +229,11 @@ private:
     QList<QStringList> m_rows;
     std::vector<CurvePoint> m_curves;
     int m_timeAxisMaximum = 720;
+    QString m_failure;
+    bool m_dataLost = false;
+    bool m_packetArriving = false;
+    bool m_dryRun = false;
+    bool m_nearMaxWarned = false;
+    std::optional<std::pair<int, int>> m_limits;
+    std::vector<Gap> m_gaps;
 };

@@ -1,5 +1,6 @@
 #include "maintenance/maintenanceworker.h"
 
+#include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/testref.h"
 
@@ -88,7 +89,7 @@ QObject *JobContext()
 } // namespace
 
 CMaintenanceWorker::CMaintenanceWorker(UserInterface &ui, QObject *parent)
-    : QObject(parent), m_forwarding(std::make_unique<MainThreadUserInterface>(ui, this))
+    : QObject(parent), m_ui(ui), m_forwarding(std::make_unique<MainThreadUserInterface>(ui, this))
 {
 }
 
@@ -107,6 +108,7 @@ bool CMaintenanceWorker::Start(Job job)
     m_running = true;
     m_executing = true;
     m_cancel = false;
+    m_hold = false;
     m_ok = false;
     QMetaObject::invokeMethod(JobContext(), [this, job = std::move(job)] {
         bool ok = false;
@@ -118,9 +120,66 @@ bool CMaintenanceWorker::Start(Job job)
         QMetaObject::invokeMethod(this, [this, ok] {
             m_ok = ok;
             m_running = false;
+            if (m_ok && m_cancel)
+                SayStoredDespiteCancel();
             emit Finished(m_ok, m_cancel);
         }, Qt::QueuedConnection);
         m_executing = false;
     }, Qt::QueuedConnection);
     return true;
+}
+
+void CMaintenanceWorker::Cancel()
+{
+    const std::lock_guard lock(m_holdMutex);
+    m_cancel = true;
+    m_hold = false;
+    m_holdChanged.notify_all();
+}
+
+void CMaintenanceWorker::Hold()
+{
+    const std::lock_guard lock(m_holdMutex);
+    m_hold = true;
+}
+
+void CMaintenanceWorker::Resume()
+{
+    const std::lock_guard lock(m_holdMutex);
+    m_hold = false;
+    m_holdChanged.notify_all();
+}
+
+bool CMaintenanceWorker::CancelRequested()
+{
+    std::unique_lock lock(m_holdMutex);
+    if (m_hold) {
+        emit Held();
+        m_holdChanged.wait(lock, [this] { return !m_hold; });
+    }
+    return m_cancel;
+}
+
+void CMaintenanceWorker::AskToCancel(const QString &question)
+{
+    if (!m_running)
+        return;
+    Hold();
+    const bool yes = m_ui.AskYesNo(question, false, QString());
+    if (m_running) {
+        if (yes)
+            Cancel();
+        else
+            Resume();
+        return;
+    }
+    // The job ended while the question was open: it had passed its last
+    // check before it was held.
+    if (yes && m_ok)
+        SayStoredDespiteCancel();
+}
+
+void CMaintenanceWorker::SayStoredDespiteCancel()
+{
+    m_ui.ShowMessage(LoadStr(Str::TransferStoredBeforeCancel), UserInterface::Icon::Information, QString());
 }

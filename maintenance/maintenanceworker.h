@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class UserInterface;
 
@@ -34,9 +36,21 @@ public:
     bool IsRunning() const { return m_running; }
 
     // Asks the running job to stop; the engines then store nothing. Safe
-    // from any thread.
-    void Cancel() { m_cancel = true; }
-    bool CancelRequested() const { return m_cancel; }
+    // from any thread; ends a Hold.
+    void Cancel();
+    // Holds the running job at its next check (between records and before
+    // it stores anything) until Resume or Cancel: a window asking whether to
+    // cancel keeps the transfer from being stored while the question is open.
+    void Hold();
+    void Resume();
+    // For the engines, from the worker thread: waits while the job is held,
+    // then says whether it is to stop.
+    bool CancelRequested();
+    // The Cancel button's question, asked on this object's thread while the
+    // job is held: Yes cancels it, No lets it go on. A job that was past its
+    // last check (storing) when asked cannot be cancelled any more: the user
+    // is told that it was stored.
+    void AskToCancel(const QString &question);
 
     // For the engines' callbacks, from the worker thread.
     void ReportLabel(const QString &text) { emit Label(text); }
@@ -45,14 +59,23 @@ public:
 signals:
     void Label(const QString &text);
     void Bar(int position, int maximum);
+    // The job has stopped at a check and waits for Resume or Cancel.
+    void Held();
     // On the main thread once the job has returned.
     void Finished(bool ok, bool cancelled);
 
 private:
+    // Tells the user that a job asked to cancel was stored all the same.
+    void SayStoredDespiteCancel();
+
+    UserInterface &m_ui;
     bool m_running = false;
     std::atomic<bool> m_executing{false};
     // The jobs' seam: hands every call to ui on this object's thread.
     std::unique_ptr<UserInterface> m_forwarding;
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdChanged;
+    bool m_hold = false;
     std::atomic<bool> m_cancel{false};
     bool m_ok = false;
 };

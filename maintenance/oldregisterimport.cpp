@@ -190,6 +190,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
 {
     m_error.clear();
     m_added = Summary();
+    m_present = Summary();
     m_skipped.clear();
     bool stored = false;
     {
@@ -201,6 +202,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
         // The register's groups and persons as they are under the write
         // lock, so that an import running beside this one adds nothing twice.
         m_manager.Reload();
+        m_known.Load();
         std::vector<OldGroup> groups;
         if (ImportGroups(folder, groups)) {
             if (importTests) {
@@ -220,6 +222,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
         // The rows were rolled back; the records added in memory go too.
         m_manager.Reload();
         m_added = Summary();
+        m_present = Summary();
         m_skipped.clear();
     }
     return stored;
@@ -298,6 +301,7 @@ bool COldRegisterImport::ImportGroups(const QString &folder, std::vector<OldGrou
         OldGroup old;
         if (m_manager.FindGroup(group)) {
             old.group = StoredGroup(group.ID);
+            ++m_present.groups;
         } else {
             old.group = m_manager.AddGroup(group);
             if (old.group)
@@ -354,6 +358,7 @@ bool COldRegisterImport::ImportPersons(ParadoxTable &table, const QString &oldGr
                     break;
                 }
             }
+            ++m_present.persons;
         } else {
             old.person = m_manager.AddPerson(person);
             if (old.person)
@@ -408,7 +413,9 @@ void COldRegisterImport::ImportTags(ParadoxTable &table)
         tag.TableName = TagTableName(Text(record, "Table"));
         tag.Seconds = Int(record, "Seconds");
         tag.Info = Text(record, "Info");
-        if (m_manager.AddTag(tag))
+        if (m_known.Holds(tag))
+            ++m_present.tags;
+        else if (m_manager.AddTag(tag))
             ++m_added.tags;
     }
 }
@@ -479,8 +486,13 @@ void COldRegisterImport::ImportFromQuery(ParadoxTable &table, bool &enabled, con
         if (!table.Read(index, record)) {
             error = table.Error();
         } else if (BuildTest(record, test, error)) {
+            if (m_known.Holds(test)) {
+                ++m_present.tests.Of(T::Kind);
+                continue;
+            }
             if (Store(test))
                 continue;
+            m_known.Forget(test);
             error.clear(); // the controller has shown its message
         }
         if (!error.isEmpty())

@@ -3,6 +3,7 @@
 #include "maintenance/addedrecords.h"
 
 #include "base/stringtable.h"
+#include "maintenance/knownrecords.h"
 #include "maintenance/paradoxtable.h"
 #include "register/cqelastrand.h"
 #include "register/cqelbasetest.h"
@@ -29,7 +30,9 @@ class CQelPerson;
 // it is refused (the groups or persons table missing or unreadable), not at
 // all. A missing or unreadable test or tag table refuses nothing: the rest is
 // imported, the table is named in a warning and in SkippedTables().
-// The old files are only read.
+// Records the register already holds, matched by content as a
+// synchronisation matches them, are not added again: importing the same old
+// register twice adds nothing the second time. The old files are only read.
 class COldRegisterImport
 {
 public:
@@ -54,6 +57,8 @@ public:
     QString Error() const { return m_error; }
     // What was added to the register by the last ImportOld.
     const Summary &Added() const { return m_added; }
+    // The old records the last ImportOld found in the register already.
+    const Summary &AlreadyPresent() const { return m_present; }
     // The old test and tag tables the last stored ImportOld left out,
     // missing or unreadable.
     const QStringList &SkippedTables() const { return m_skipped; }
@@ -113,5 +118,7 @@ private:
     CancelCheck m_cancel;
     QString m_error;
     Summary m_added;
+    Summary m_present;
     QStringList m_skipped;
+    CKnownRecords m_known{m_manager};
 };

@@ -3,13 +3,13 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "maintenance/indexedtests.h"
+#include "maintenance/knownrecords.h"
 #include "maintenance/transactionstate.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelversiondatactrl.h"
 #include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/registerschema.h"
-#include "register/sqlstatement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,61 +17,9 @@
 
 #include <sqlite3.h>
 
-#include <set>
-#include <tuple>
-
 const char *const CRegisterSync::TargetConnectionName = "Temp Qel Database";
 
 namespace {
-
-// What makes two tests of a person the same test: the creation time, the
-// supervisor and the note. Texts are compared as read, so that a text the
-// older program stored in its code page matches the same text in UTF-8.
-struct TestKey
-{
-    int64_t person;
-    double created;
-    QString supervisor;
-    QString info;
-
-    bool operator<(const TestKey &o) const
-    {
-        return std::tie(person, created, supervisor, info)
-               < std::tie(o.person, o.created, o.supervisor, o.info);
-    }
-};
-
-template <class T>
-TestKey KeyOf(const T &test, int64_t personId)
-{
-    return {personId, test.Created, test.Supervisor, test.AdditionalInfo};
-}
-
-// What makes two tags the same tag, texts compared as read.
-using TagKey = std::tuple<double, QString, int32_t, QString>;
-
-TagKey KeyOf(const TestTag &tag)
-{
-    return {tag.TestCreated, tag.TableName, tag.Seconds, tag.Info};
-}
-
-// The tests a register already has, read once, so that a transfer does not
-// scan the table for every test it considers.
-template <class T>
-bool LoadKeys(RegisterConnection *db, std::set<TestKey> &keys)
-{
-    const QByteArray sql = "SELECT PersonID, Created, Supervisor, AdditionalInfo FROM "
-                           + QuoteIdentifier(QLatin1String(CQelTestDataCtrl<T>::TableName()))
-                           + " WHERE PersonID IS NOT NULL AND Created IS NOT NULL"
-                             " AND Supervisor IS NOT NULL AND AdditionalInfo IS NOT NULL";
-    SqlStatement statement(db ? db->Handle() : nullptr, sql);
-    if (!PreparedOrReport(statement))
-        return false;
-    while (statement.StepRow())
-        keys.insert(TestKey{statement.ColumnInt64(0), statement.ColumnDouble(1), statement.ColumnText(2),
-                            statement.ColumnText(3)});
-    return RowsComplete(statement, db, CQelTestDataCtrl<T>::TableName());
-}
 
 // Whether a register opened only to be read needs nothing made or
 // converted before its records can be copied.
@@ -87,7 +35,7 @@ class CRegisterSync::Transfer
 {
 public:
     Transfer(CQelBDataManager &source, CQelBDataManager &destination, Summary &added, const Hooks &hooks)
-        : m_source(source), m_destination(destination), m_added(added), m_hooks(hooks)
+        : m_source(source), m_destination(destination), m_added(added), m_hooks(hooks), m_known(destination)
     {
     }
 
@@ -97,14 +45,7 @@ public:
     void Prepare()
     {
         m_indexed = m_index.Build(m_source.Database()->FileName());
-        RegisterConnection *db = m_destination.Database();
-        m_astrandKeys.loaded = LoadKeys<CQelAstrand>(db, m_astrandKeys.keys);
-        m_ymcaKeys.loaded = LoadKeys<CQelYMCA>(db, m_ymcaKeys.keys);
-        m_manualKeys.loaded = LoadKeys<CQelManual>(db, m_manualKeys.keys);
-        std::vector<TestTag> tags;
-        m_tagsLoaded = m_destination.LoadAllTags(tags);
-        for (const TestTag &tag : tags)
-            m_tagKeys.insert(KeyOf(tag));
+        m_known.Load();
     }
 
     void Tags()
@@ -115,8 +56,7 @@ public:
         for (TestTag &tag : tags) {
             if (Lost())
                 return;
-            const bool known = m_tagsLoaded ? !m_tagKeys.insert(KeyOf(tag)).second : m_destination.TagExists(tag);
-            if (!known && Stored(m_destination.AddTag(tag)))
+            if (!m_known.Holds(tag) && Stored(m_destination.AddTag(tag)))
                 ++m_added.tags;
         }
     }
@@ -163,13 +103,10 @@ public:
                 if (!person)
                     continue; // a failed write ends the transfer at the next record
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Astrand, &CQelBDataManager::Tests<TestKind::Astrand>),
-                      &CQelBDataManager::TestExists<CQelAstrand>, &CQelBDataManager::AddTest<CQelAstrand>, m_astrandKeys,
                       m_added.tests.Of(TestKind::Astrand), person);
                 Tests(SourceTests(sourcePerson, &CIndexedTests::YMCA, &CQelBDataManager::Tests<TestKind::YMCA>),
-                      &CQelBDataManager::TestExists<CQelYMCA>, &CQelBDataManager::AddTest<CQelYMCA>, m_ymcaKeys, m_added.tests.Of(TestKind::YMCA),
-                      person);
+                      m_added.tests.Of(TestKind::YMCA), person);
                 Tests(SourceTests(sourcePerson, &CIndexedTests::Manual, &CQelBDataManager::Tests<TestKind::Manual>),
-                      &CQelBDataManager::TestExists<CQelManual>, &CQelBDataManager::AddTest<CQelManual>, m_manualKeys,
                       m_added.tests.Of(TestKind::Manual), person);
                 Bar(++done, total);
             }
@@ -179,14 +116,6 @@ public:
     }
 
 private:
-    // The destination's tests of one kind; when they cannot be read in one
-    // go, each test is looked up on its own, as the controller does it.
-    struct KnownTests
-    {
-        std::set<TestKey> keys;
-        bool loaded = false;
-    };
-
     // Once the destination's transaction is gone nothing more is stored:
     // each row would be committed on its own.
     // A record that could not be stored ends the transfer too: the
@@ -267,20 +196,14 @@ private:
     }
 
     template <class T>
-    void Tests(std::vector<T> tests, bool (CQelBDataManager::*exists)(const T &),
-               bool (CQelBDataManager::*add)(T &, SampleOrder), KnownTests &known, int &added, CQelPerson *person)
+    void Tests(std::vector<T> tests, int &added, CQelPerson *person)
     {
         for (T &test : tests) {
             if (Lost())
                 return;
             test.Person = person; // the copy is looked up and stored for the destination's person
-            TestKey key = KeyOf(test, person->ID);
-            if (known.loaded ? known.keys.count(key) > 0 : (m_destination.*exists)(test))
-                continue;
-            if (Stored((m_destination.*add)(test, SampleOrder::Stored))) {
-                known.keys.insert(std::move(key));
+            if (!m_known.Holds(test) && Stored(m_destination.AddTest(test, SampleOrder::Stored)))
                 ++added;
-            }
         }
     }
 
@@ -292,11 +215,7 @@ private:
     bool m_indexed = false;
     bool m_lost = false;
     QString m_writeError;
-    KnownTests m_astrandKeys;
-    KnownTests m_ymcaKeys;
-    KnownTests m_manualKeys;
-    std::set<TagKey> m_tagKeys;
-    bool m_tagsLoaded = false;
+    CKnownRecords m_known;
 };
 
 CRegisterSync::CRegisterSync(CQelBDataManager &current) : m_current(current) {}

@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "ergometer/forms/newtestinfoform.h"
 #include "ergometer/journalrecovery.h"
 #include "ergometer/testsettings.h"
 #include "maintenance/forms/dbconvertform.h"
@@ -35,18 +36,32 @@ QStringList ImportOldRegister(CQelBDataManager &manager)
     return backups;
 }
 
-JournalRecovery::Choice AskWhatToDo(const QString &question)
+// Store is offered only for a test that can be stored; closing the box
+// keeps the test as a trace file, so that nothing is lost unasked.
+JournalRecovery::Choice AskWhatToDo(const QString &question, bool canStore)
 {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
-    QPushButton *store = box.addButton(QCoreApplication::translate("RunStartup", "Store"), QMessageBox::AcceptRole);
+    QPushButton *store =
+        canStore ? box.addButton(QCoreApplication::translate("RunStartup", "Store"), QMessageBox::AcceptRole) : nullptr;
     QPushButton *keep =
         box.addButton(QCoreApplication::translate("RunStartup", "Keep as trace file"), QMessageBox::ActionRole);
-    box.addButton(QCoreApplication::translate("RunStartup", "Discard"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(store);
+    QPushButton *discard =
+        box.addButton(QCoreApplication::translate("RunStartup", "Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(store ? store : keep);
+    box.setEscapeButton(keep);
     box.exec();
-    return box.clickedButton() == store  ? JournalRecovery::Choice::Store
-           : box.clickedButton() == keep ? JournalRecovery::Choice::KeepTrace
-                                         : JournalRecovery::Choice::Discard;
+    return store && box.clickedButton() == store ? JournalRecovery::Choice::Store
+           : box.clickedButton() == discard      ? JournalRecovery::Choice::Discard
+                                                 : JournalRecovery::Choice::KeepTrace;
+}
+
+// A recovered test ends as a test in the session window does.
+void AskRecoveredTestInfo(QString &supervisor, QString &notes)
+{
+    TNewTestInfoForm form(supervisor, notes, nullptr);
+    form.exec();
+    supervisor = form.Supervisor();
+    notes = form.AdditionalInfo();
 }
 
 } // namespace
@@ -71,10 +86,15 @@ StartupSpine::Result RunStartup(CQelBDataManager &manager, Settings &settings)
         });
     }
     result.backupsMade = spine.BackupsMade();
-    if (spine.ShouldOfferImport() && UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion)))
-        result.backupsMade += ImportOldRegister(manager);
+    if (spine.ShouldOfferImport()) {
+        const bool yes = UI().AskYesNo(LoadStr(Str::ImportOldRegisterQuestion));
+        spine.RecordImportOffered();
+        if (yes)
+            result.backupsMade += ImportOldRegister(manager);
+    }
     // A test stored from its journal is in the register the window shows.
-    JournalRecovery::OfferAll(spine.RegisterPath(), manager, TestSettings::From(settings), AskWhatToDo);
+    JournalRecovery::OfferAll(spine.RegisterPath(), manager, TestSettings::From(settings), AskWhatToDo,
+                              AskRecoveredTestInfo);
     return result;
 }
 

@@ -430,6 +430,11 @@ void TVeltraMainForm::PerformTest()
         TBaseTestForm form(m_manager, *person, std::make_unique<ErgometerLink>(std::move(device)),
                            TestSettings::From(m_settings));
         form.exec();
+        // The next end-of-test dialog starts with the supervisor entered last.
+        if (form.Session().StoredTest() && form.Session().Supervisor() != m_settings.SupervisorName()) {
+            m_settings.SetSupervisorName(form.Session().Supervisor());
+            m_settings.Save();
+        }
     });
     m_browser->ShowPerson(person);
 }

@@ -10,6 +10,8 @@
 #include "ui/chartkeys.h"
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -40,8 +42,10 @@ void TTestStatusPanel::paintEvent(QPaintEvent *)
     const int y = (height() - 16) / 2;
     p.drawPixmap(2, y, VeltraIcons::Pixmap(QString::fromLatin1(icons[m_icon]), QSize(16, 16)));
     p.setPen(Qt::black);
-    const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, 160);
-    p.drawText(QRect(18, 0, 160, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+    // A failed test's reason is longer than a link status: it takes the room there is.
+    const int room = std::max(160, width() - 20);
+    const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, room);
+    p.drawText(QRect(18, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
 }
 
 namespace {
@@ -183,6 +187,22 @@ QWidget *TBaseTestForm::CreateChart()
     };
     m_maxHrText = text(tr("Max HR"));
     m_seventyFiveText = text(tr("75% of Max HR"));
+
+    // The band the test's heart rate is to stay in, across the whole axis.
+    m_limitsBand = new QCPItemRect(TestDataChart);
+    m_limitsBand->setLayer(QStringLiteral("background"));
+    for (QCPItemPosition *corner : {m_limitsBand->topLeft, m_limitsBand->bottomRight}) {
+        corner->setTypeX(QCPItemPosition::ptAxisRectRatio);
+        corner->setTypeY(QCPItemPosition::ptPlotCoords);
+    }
+    m_limitsBand->setPen(QPen(QColor(0, 128, 0), 1, Qt::DashLine));
+    m_limitsBand->setBrush(QColor(0, 160, 0, 28));
+    m_limitsText = new QCPItemText(TestDataChart);
+    m_limitsText->setColor(QColor(0, 110, 0));
+    m_limitsText->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_limitsText->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+    m_limitsText->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    HeartRateLimitsChanged(0, 0);
     SetTimeRange(720);
     return group;
 }
@@ -324,6 +344,12 @@ void TBaseTestForm::CurvesCleared()
 {
     HeartRateSeries->data()->clear();
     WorkloadSeries->data()->clear();
+    for (QCPItemRect *mark : std::as_const(m_gapMarks))
+        TestDataChart->removeItem(mark);
+    for (QCPItemText *label : std::as_const(m_gapLabels))
+        TestDataChart->removeItem(label);
+    m_gapMarks.clear();
+    m_gapLabels.clear();
     TestDataChart->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -348,6 +374,45 @@ void TBaseTestForm::TimeAxisChanged(int maximum)
     SetTimeRange(maximum);
 }
 
+void TBaseTestForm::HeartRateLimitsChanged(int low, int high)
+{
+    const bool shown = high > 0;
+    m_limitsBand->setVisible(shown);
+    m_limitsText->setVisible(shown);
+    if (shown) {
+        m_limitsBand->topLeft->setCoords(0, high);
+        m_limitsBand->bottomRight->setCoords(1, low);
+        m_limitsText->position->setCoords(0.99, high);
+        m_limitsText->setText(tr("HR limits %1 - %2").arg(low).arg(high));
+    }
+    TestDataChart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TBaseTestForm::DataGapAdded(int fromSeconds, int toSeconds)
+{
+    // The curves break over the gap instead of joining its two ends.
+    const double middle = (fromSeconds + toSeconds) / 2.0;
+    HeartRateSeries->addData(middle, qQNaN());
+    WorkloadSeries->addData(middle, qQNaN());
+    auto *mark = new QCPItemRect(TestDataChart);
+    mark->setLayer(QStringLiteral("background"));
+    mark->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    mark->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    mark->topLeft->setCoords(fromSeconds, 0);
+    mark->bottomRight->setCoords(toSeconds, 1);
+    mark->setPen(Qt::NoPen);
+    mark->setBrush(QColor(128, 128, 128, 70));
+    m_gapMarks << mark;
+    auto *label = new QCPItemText(TestDataChart);
+    label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    label->position->setCoords(middle, 0.02);
+    label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setColor(Qt::darkGray);
+    label->setText(tr("No data"));
+    m_gapLabels << label;
+    TestDataChart->replot(QCustomPlot::rpQueuedReplot);
+}
+
 bool TBaseTestForm::AskTestInfo(QString &supervisor, QString &additionalInfo)
 {
     TNewTestInfoForm form(supervisor, additionalInfo, this);
@@ -364,10 +429,23 @@ void TBaseTestForm::CloseRequested()
     QTimer::singleShot(0, this, &QDialog::accept);
 }
 
+// The help stays beside the window while the test goes on, and goes with it.
 void TBaseTestForm::HelpButtonClick()
 {
-    TTestHelpForm help(this);
-    help.exec();
+    if (!m_help) {
+        m_help = new TTestHelpForm(this);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void TBaseTestForm::done(int result)
+{
+    if (m_help)
+        m_help->close();
+    QDialog::done(result);
 }
 
 void TBaseTestForm::CloseButtonClick()

@@ -3,12 +3,15 @@
 #include "ergometer/testsession.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 
 #include <memory>
 
 class CQelBDataManager;
 class CQelPerson;
 class QCPGraph;
+class QCPItemRect;
 class QCPItemText;
 class QCustomPlot;
 class QLabel;
@@ -50,6 +53,12 @@ public:
     ~TBaseTestForm() override;
 
     TestSession &Session() { return *m_session; }
+    // The Test Help window while it is open; it closes with this window.
+    QDialog *HelpWindow() const { return m_help; }
+    // The heart rate band on the chart; hidden when the test has none.
+    QCPItemRect *LimitsBand() const { return m_limitsBand; }
+    // The chart's marks of spans without data, one a gap.
+    const QList<QCPItemRect *> &GapMarks() const { return m_gapMarks; }
 
     QLabel *HeartRateLabel = nullptr;
     QLabel *CaloriesLabel = nullptr;
@@ -80,6 +89,8 @@ public:
     void CurvesCleared() override;
     void CurvePointAdded(int seconds, int heartRate, float workload) override;
     void TimeAxisChanged(int maximum) override;
+    void DataGapAdded(int fromSeconds, int toSeconds) override;
+    void HeartRateLimitsChanged(int low, int high) override;
     bool AskTestInfo(QString &supervisor, QString &additionalInfo) override;
     void CloseRequested() override;
 
@@ -87,6 +98,8 @@ public slots:
     void HelpButtonClick();
     void CloseButtonClick();
     void reject() override;
+
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -102,6 +115,11 @@ private:
     std::unique_ptr<TestSession> m_session;
     QCPItemText *m_maxHrText = nullptr;
     QCPItemText *m_seventyFiveText = nullptr;
+    QCPItemRect *m_limitsBand = nullptr;
+    QCPItemText *m_limitsText = nullptr;
+    QList<QCPItemRect *> m_gapMarks;
+    QList<QCPItemText *> m_gapLabels;
+    QPointer<QDialog> m_help;
     int m_timeMaximum = 720;
     bool m_closing = false;
 };

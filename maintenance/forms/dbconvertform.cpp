@@ -28,6 +28,11 @@ QString FolderPath(const QString &text)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
+QString RecordsText(Str id, const AddedRecords &records)
+{
+    return LoadStr(id).arg(records.groups).arg(records.persons).arg(records.tests.Total()).arg(records.tags);
+}
+
 } // namespace
 
 TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folder, QWidget *parent)
@@ -78,6 +83,12 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     parts->addWidget(ConvertButton, 0, Qt::AlignRight);
     layout->addWidget(partsBox);
 
+    ResultLabel = new QLabel(this);
+    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+    ResultLabel->setWordWrap(true);
+    ResultLabel->hide();
+    layout->addWidget(ResultLabel);
+
     auto *strip = new QHBoxLayout;
     ProgressLabel = new QLabel(this);
     ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
@@ -94,6 +105,11 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     strip->addWidget(ProgressBar, 1);
     strip->addWidget(CancelButton);
     layout->addLayout(strip);
+    CloseButton = new QPushButton(tr("Cl&ose"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);
+    connect(CloseButton, &QPushButton::clicked, this, &TDBConvertForm::CloseButtonClick);
+    layout->addWidget(CloseButton, 0, Qt::AlignRight);
 
     connect(&m_worker, &CMaintenanceWorker::Label, this, &TDBConvertForm::SetProgressLabel);
     connect(&m_worker, &CMaintenanceWorker::Bar, this, &TDBConvertForm::SetProgressBar);
@@ -141,6 +157,7 @@ void TDBConvertForm::ConvertButtonClick()
         return;
     m_result.clear();
     m_backupError.clear();
+    ResultLabel->hide();
     SetControlsEnabled(false);
     const QString folder = FolderPath(DirEdit->text());
     const bool importTests = OtherCheckBox->isChecked();
@@ -167,15 +184,20 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
 {
     SetControlsEnabled(true);
     if (ok) {
-        const AddedRecords &added = m_import.Added();
-        m_result = LoadStr(Str::AddedToThis).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
+        m_imported = true;
+        m_result = RecordsText(Str::AddedToThis, m_import.Added());
+        const AddedRecords &present = m_import.AlreadyPresent();
+        if (present.groups + present.persons + present.tests.Total() + present.tags > 0)
+            m_result += QLatin1Char('\n') + RecordsText(Str::AlreadyInThis, present);
     } else {
         m_result = m_backupError.isEmpty() ? m_import.Error() : m_backupError;
     }
     emit ImportEnded(ok);
     if (ok) {
-        ProgressLabel->setText(m_result);
-        accept();
+        ProgressLabel->setText(tr("Done"));
+        ResultLabel->setText(m_result);
+        ResultLabel->show();
+        CloseButton->setFocus();
         return;
     }
     // A refused backup was answered already; a cancel was asked for.
@@ -186,29 +208,37 @@ void TDBConvertForm::ImportFinished(bool ok, bool cancelled)
 
 void TDBConvertForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
-        m_worker.Cancel();
+    m_worker.AskToCancel(LoadStr(Str::CancelTransferQuestion));
 }
 
 void TDBConvertForm::SetControlsEnabled(bool on)
 {
     for (QWidget *w : {static_cast<QWidget *>(DirEdit), static_cast<QWidget *>(DirButton),
                        static_cast<QWidget *>(GroupsCheckBox), static_cast<QWidget *>(OtherCheckBox),
-                       static_cast<QWidget *>(ConvertButton)})
+                       static_cast<QWidget *>(ConvertButton), static_cast<QWidget *>(CloseButton)})
         w->setEnabled(on);
     CancelButton->setEnabled(!on);
 }
 
+void TDBConvertForm::CloseButtonClick()
+{
+    if (m_worker.IsRunning())
+        return;
+    // After a stored import the caller reloads the register.
+    done(m_imported ? QDialog::Accepted : QDialog::Rejected);
+}
+
 void TDBConvertForm::reject()
 {
-    if (!m_worker.IsRunning())
-        QDialog::reject();
+    CloseButtonClick();
 }
 
 void TDBConvertForm::closeEvent(QCloseEvent *event)
 {
-    if (m_worker.IsRunning())
+    if (m_worker.IsRunning()) {
         event->ignore();
-    else
-        QDialog::closeEvent(event);
+        return;
+    }
+    event->accept();
+    CloseButtonClick();
 }

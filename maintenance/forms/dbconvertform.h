@@ -19,8 +19,9 @@ class QPushButton;
 // tests with their tags on request.
 //
 // The import runs on a worker thread on a connection of its own to the
-// register, after a backup of it; the window closes with Accepted when the
-// import was stored, and the caller then reloads the register. When it was
+// register, after a backup of it. A stored import ends with a summary of
+// what was added and what the register held already; Close then ends the
+// window with Accepted, and the caller reloads the register. When it was
 // refused or cancelled, the window says why and stays open.
 class TDBConvertForm : public QDialog
 {
@@ -32,7 +33,7 @@ public:
     // Runs the transfers; its signals carry their progress.
     CMaintenanceWorker &Worker() { return m_worker; }
     QStringList BackupsMade() const { return m_backups; }
-    // What the import added, or why it stored nothing.
+    // What the import added and found present, or why it stored nothing.
     QString ResultText() const { return m_result; }
 
     QLineEdit *DirEdit = nullptr;
@@ -41,6 +42,8 @@ public:
     QCheckBox *OtherCheckBox = nullptr;
     QPushButton *ConvertButton = nullptr;
     QPushButton *CancelButton = nullptr;
+    QPushButton *CloseButton = nullptr;
+    QLabel *ResultLabel = nullptr;
     QLabel *ProgressLabel = nullptr;
     QProgressBar *ProgressBar = nullptr;
 
@@ -51,6 +54,7 @@ public slots:
     void DirButtonClick();
     void ConvertButtonClick();
     void CancelButtonClick();
+    void CloseButtonClick();
     void SetProgressLabel(const QString &text);
     void SetProgressBar(int position, int maximum);
     // Refused while a transfer runs.
@@ -74,4 +78,5 @@ private:
     QStringList m_backups;
     QString m_backupError;
     QString m_result;
+    bool m_imported = false;
 };

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "browser/nameorder.h"
 #include "register/registerconnection.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
@@ -32,9 +33,28 @@ QString AddedText(Str id, const AddedRecords &added)
     return LoadStr(id).arg(added.groups).arg(added.persons).arg(added.tests.Total()).arg(added.tags);
 }
 
+constexpr int CreatedRole = Qt::UserRole;
+
+// Groups and persons sort as the browser's tree sorts them; a person's tests
+// by the time they were made.
+class TargetNode : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const QVariant created = data(0, CreatedRole);
+        const QVariant otherCreated = other.data(0, CreatedRole);
+        if (created.isValid() && otherCreated.isValid())
+            return created.toDouble() < otherCreated.toDouble();
+        return CNameOrder::ForUser()(text(0), other.text(0));
+    }
+};
+
 QTreeWidgetItem *Node(QTreeWidgetItem *parent, const QString &text, const char *icon)
 {
-    auto *item = new QTreeWidgetItem(parent, {text});
+    auto *item = new TargetNode(parent, QStringList{text});
     item->setIcon(0, VeltraIcons::Icon(QLatin1String(icon)));
     return item;
 }
@@ -43,7 +63,8 @@ template <class T>
 void TestNodes(QTreeWidgetItem *parent, const std::vector<T> &tests, const char *icon)
 {
     for (const T &test : tests)
-        Node(parent, QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), test.Created), icon);
+        Node(parent, QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), test.Created), icon)
+            ->setData(0, CreatedRole, test.Created);
 }
 
 } // namespace
@@ -76,6 +97,7 @@ TSyncForm::TSyncForm(const QString &registerPath, Settings &settings, QWidget *p
         if (index >= 0)
             OpenTarget(DBComboBox->itemText(index));
     });
+    SetButtonsEnabled(true);
     if (settings.SyncSelection() < DBComboBox->count())
         DBComboBox->setCurrentIndex(settings.SyncSelection());
 }
@@ -210,6 +232,7 @@ void TSyncForm::OpenTarget(const QString &path)
         return;
     m_backups << m_sync.TargetBackups();
     FillTree();
+    SetButtonsEnabled(true);
 }
 
 void TSyncForm::FillTree()
@@ -314,16 +337,17 @@ QString TSyncForm::ResultText() const
 
 void TSyncForm::CancelButtonClick()
 {
-    if (m_worker.IsRunning() && UI().AskYesNo(LoadStr(Str::CancelTransferQuestion)))
-        m_worker.Cancel();
+    m_worker.AskToCancel(LoadStr(Str::CancelTransferQuestion));
 }
 
+// The transfers need a target.
 void TSyncForm::SetButtonsEnabled(bool on)
 {
     for (QWidget *w : {static_cast<QWidget *>(DBComboBox), static_cast<QWidget *>(BrowseButton),
-                       static_cast<QWidget *>(SyncButton), static_cast<QWidget *>(ExportButton),
-                       static_cast<QWidget *>(ImportButton), static_cast<QWidget *>(CloseButton)})
+                       static_cast<QWidget *>(CloseButton)})
         w->setEnabled(on);
+    for (QPushButton *b : {SyncButton, ExportButton, ImportButton})
+        b->setEnabled(on && m_sync.Target());
 }
 
 void TSyncForm::CloseButtonClick()

@@ -103,8 +103,6 @@ TEST_F(StartupTest, EmptyPathTakesTheDefaultAndSavesItAtOnce)
     EXPECT_EQ(spine.RegisterPath(), path);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(SettingsFile().contains("Optional Path=" + path.toUtf8() + "\n"));
-    // The import bookkeeping reaches the file only at the next save.
-    EXPECT_TRUE(Settings::Instance().ParadoxImported());
 }
 
 // No to creating the default register's folder at a first start writes no
@@ -144,7 +142,15 @@ TEST_F(StartupTest, ImportIsOfferedOnlyWhenNeverImportedAndTheOldFolderExists)
         StartupSpine spine(manager, Settings::Instance());
         ASSERT_EQ(spine.Run().outcome, StartupSpine::Outcome::Opened) << c.setting;
         EXPECT_EQ(spine.ShouldOfferImport(), c.offer) << c.setting << " " << c.oldFolder;
-        EXPECT_TRUE(Settings::Instance().ParadoxImported());
+        if (!c.offer)
+            continue;
+        // The answer reaches the file at once: the next start does not offer again.
+        ASSERT_TRUE(spine.RecordImportOffered());
+        const QString settingsFile = Settings::Instance().Path();
+        Settings::Open(settingsFile);
+        StartupSpine next(manager, Settings::Instance());
+        ASSERT_EQ(next.Run().outcome, StartupSpine::Outcome::Opened);
+        EXPECT_FALSE(next.ShouldOfferImport());
     }
 }
 

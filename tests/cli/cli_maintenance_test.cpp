@@ -160,12 +160,14 @@ TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
         }
     }
 
-    // A second import finds the group and the person but stores the tests again.
+    // A second import adds nothing and counts every record as present,
+    // the code-page texts of the group and the person included.
     const QJsonObject second = Json(import);
-    EXPECT_EQ(second[QStringLiteral("groups")].toInt(), 0);
-    EXPECT_EQ(second[QStringLiteral("persons")].toInt(), 0);
-    EXPECT_EQ(second[QStringLiteral("astrand")].toInt(), 1);
-    EXPECT_EQ(second[QStringLiteral("tags")].toInt(), 1);
+    for (const char *kind : {"groups", "persons", "astrand", "ymca", "manual", "tags"}) {
+        EXPECT_EQ(second[QLatin1String(kind)].toInt(), 0) << kind;
+        EXPECT_EQ(second[QStringLiteral("present_") + QLatin1String(kind)].toInt(), 1) << kind;
+    }
+    EXPECT_EQ(Json(Words("info"))[QStringLiteral("astrand")].toInt(), 1);
 
     // Groups and persons only.
     const QString other = Path(QStringLiteral("other.s3db"));

@@ -104,7 +104,7 @@ protected:
     {
         QStringList questions;
         JournalRecovery::OfferAll(registerPath.isEmpty() ? RegisterPath() : registerPath, on ? *on : *manager,
-                                  TestSettings::From(Settings::Instance()), [&](const QString &question) {
+                                  TestSettings::From(Settings::Instance()), [&](const QString &question, bool) {
                                       questions << question;
                                       return choice;
                                   });
@@ -243,10 +243,22 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     ASSERT_TRUE(QFile::copy(left[0], trace));
 
     QStringList questions;
-    JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &question) {
-        questions << question;
-        return JournalRecovery::Choice::Store;
-    });
+    bool offeredStore = false;
+    QString notesShown;
+    JournalRecovery::OfferAll(
+        RegisterPath(), *manager, TestSettings::From(Settings::Instance()),
+        [&](const QString &question, bool canStore) {
+            questions << question;
+            offeredStore = canStore;
+            return JournalRecovery::Choice::Store;
+        },
+        [&](QString &supervisor, QString &notes) {
+            // The end-of-test dialog, as after a test in the window.
+            EXPECT_EQ(supervisor, QStringLiteral("Supervisor From Settings"));
+            notesShown = notes;
+            notes += QStringLiteral("\nchecked");
+        });
+    EXPECT_TRUE(offeredStore);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A test of Virtanen Aino started ")));
     EXPECT_TRUE(questions[0].contains(QStringLiteral(" was interrupted after 0"))) << questions[0].toStdString();
@@ -263,8 +275,8 @@ TEST_F(JournalTest, AKilledProgramLosesNoFinishedTest)
     ASSERT_EQ(manager->Tests<TestKind::Astrand>(person).size(), 2u);
     const CQelAstrand whole = manager->Tests<TestKind::Astrand>(person).back();
     EXPECT_EQ(recovered.Supervisor, QStringLiteral("Supervisor From Settings"));
-    EXPECT_EQ(recovered.AdditionalInfo,
-              view.askedInfo + QStringLiteral("\nRecovered from the journal of an interrupted session."));
+    EXPECT_EQ(notesShown, view.askedInfo + QStringLiteral("\nRecovered from the journal of an interrupted session."));
+    EXPECT_EQ(recovered.AdditionalInfo, notesShown + QStringLiteral("\nchecked"));
     EXPECT_EQ(recovered.Workload, whole.Workload);
     EXPECT_EQ(recovered.AcceptedHr, whole.AcceptedHr);
     EXPECT_EQ(recovered.MaxHeartRate, whole.MaxHeartRate);
@@ -302,20 +314,31 @@ TEST_F(JournalTest, AnUnfinishedTestIsKeptAsATraceOrDiscarded)
               QStringLiteral("A test of Virtanen Aino started 9.12.2025 06:00:00 was interrupted after 01:35. "
                              "One damaged line of its journal is left out."));
 
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep);
+    // Said in the first question, which offers no Store; a Store all the
+    // same keeps the trace.
+    const std::pair<JournalRecovery::Choice, bool> answers[] = {
+        {JournalRecovery::Choice::KeepTrace, true},
+        {JournalRecovery::Choice::Discard, false},
+        {JournalRecovery::Choice::Store, true},
+    };
+    for (const auto &[answer, keep] : answers) {
+        SCOPED_TRACE(int(answer));
         write();
         ui.TakeMessages();
-        ui.TakeQuestions();
-        ui.Answer(keep);
         QStringList questions;
-        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &q) {
-            questions << q;
-            return JournalRecovery::Choice::Store;
-        });
+        bool offeredStore = true;
+        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()),
+                                  [&](const QString &q, bool canStore) {
+                                      questions << q;
+                                      offeredStore = canStore;
+                                      return answer;
+                                  });
         ASSERT_EQ(questions.size(), 1);
-        EXPECT_EQ(ui.Questions(),
-                  QStringList{QStringLiteral("The test was incomplete and cannot be stored. Keep it as a trace file?")});
+        EXPECT_FALSE(offeredStore);
+        EXPECT_EQ(questions[0], JournalRecovery::Question(journal)
+                                    + QStringLiteral(" The test is incomplete and cannot be stored: keep it as a "
+                                                     "trace file, or discard it?"));
+        EXPECT_TRUE(ui.Questions().isEmpty());
         EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
         EXPECT_FALSE(QFile::exists(journalPath));
         const QString trace = TempPath(QStringLiteral("qel.s3db-20251209-060000.trace"));
@@ -371,7 +394,7 @@ TEST_F(JournalTest, DamagedOrForeignJournalsAreReportedAndKeptAside)
         file.write(c.text.toUtf8());
         file.close();
         int asked = 0;
-        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &) {
+        JournalRecovery::OfferAll(RegisterPath(), *manager, TestSettings::From(Settings::Instance()), [&](const QString &, bool) {
             ++asked;
             return JournalRecovery::Choice::Store;
         });
@@ -506,7 +529,7 @@ TEST_F(JournalTest, OnlyOneProgramOffersAJournal)
         close(answered[1]);
         CQelBDataManager own(Connect());
         int questions = 0;
-        JournalRecovery::OfferAll(RegisterPath(), own, TestSettings::From(Settings::Instance()), [&](const QString &) {
+        JournalRecovery::OfferAll(RegisterPath(), own, TestSettings::From(Settings::Instance()), [&](const QString &, bool) {
             ++questions;
             char c = 0;
             (void)!write(asked[1], "q", 1);

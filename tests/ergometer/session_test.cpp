@@ -11,6 +11,11 @@
 
 namespace {
 
+QString DataLost()
+{
+    return QStringLiteral("The connection to the ergometer was lost. The test waits for its data to come back.");
+}
+
 // A session on a link whose loop never runs: packets, statuses and timer
 // ticks are handed to the session by the test.
 class SessionTest : public ErgometerRegisterTest
@@ -146,6 +151,7 @@ TEST_F(SessionTest, AnAstrandTestFromStartToStorage)
     EXPECT_EQ(manager->Resolve(*session->StoredTest()), &t);
     EXPECT_EQ(ui.Analyses(), QList<TestRef>{*session->StoredTest()}) << "the stored test is opened once";
     EXPECT_EQ(t.Supervisor, QStringLiteral("Dr. Test"));
+    EXPECT_EQ(session->Supervisor(), QStringLiteral("Dr. Test")) << "the next dialog starts with it";
     EXPECT_EQ(t.Workload, 600);
     EXPECT_EQ(t.AcceptedHr, 140);
     EXPECT_EQ(t.MaxHeartRate, session->MaxHr());
@@ -230,12 +236,70 @@ TEST_F(SessionTest, AFailedTestStoresNothingAndWaitsForANewStart)
     EXPECT_EQ(view.lines.back(), LoadStr(Str::TestFailedStartAgain));
     EXPECT_TRUE(manager->Tests<TestKind::Astrand>(person).empty());
 
+    // The reason stays in the instructions and the status panel, through
+    // packets and a silence of the bike, until the next test starts.
+    const QString reason = LoadStr(Str::HrTooHigh) + QLatin1Char(' ') + LoadStr(Str::TestFailed);
+    const QStringList failedInfo = session->Info();
     Second(361, 175);
-    EXPECT_EQ(session->Info(), QStringList{LoadStr(Str::StartFromBeginning)});
+    Status(Str::WaitingData);
+    EXPECT_EQ(session->Info(), failedInfo);
+    EXPECT_EQ(session->FailureReason(), reason);
+    EXPECT_EQ(session->StatusText(), reason);
+    EXPECT_EQ(view.statuses.back(), reason);
+    Status(Str::ReadingData);
     Second(0, 100);
+    EXPECT_TRUE(session->FailureReason().isEmpty());
+    EXPECT_EQ(view.statuses.back(), LoadStr(Str::ReadingData));
     EXPECT_TRUE(session->Running());
     EXPECT_FALSE(session->Procedure()->Failed());
     EXPECT_EQ(session->Procedure()->EntryCount(), 1);
+}
+
+// A silence mid-test says that the test waits, once, and the recording
+// keeps the span without data as a gap; before a test the bike's silence
+// asks for a start.
+TEST_F(SessionTest, ASilenceMidTestWaitsAndLeavesAGap)
+{
+    Open();
+    EXPECT_EQ(session->Caption(), QStringLiteral("Test Session - Virtanen Aino"));
+    Status(Str::WaitingData);
+    EXPECT_EQ(session->Info(), QStringList{LoadStr(Str::StartInstruction)});
+    Seconds(0, 40, 120);
+    Status(Str::WaitingData);
+    Status(Str::NotConnected);
+    EXPECT_EQ(session->Info(), (QStringList{QStringLiteral("Astrand test started."), DataLost()}));
+    EXPECT_TRUE(session->Running());
+    Seconds(52, 60, 121);
+    EXPECT_EQ(session->Info().back(), QStringLiteral("The ergometer's data came back. The test goes on."));
+    ASSERT_EQ(session->Gaps().size(), 1u);
+    EXPECT_EQ(session->Gaps()[0].fromSeconds, 40);
+    EXPECT_EQ(session->Gaps()[0].toSeconds, 52);
+}
+
+// The band on the chart: 120-170 bpm, the workload's limits once the
+// Astrand workload is chosen, none for a manual test; a heart rate at 95% of
+// the maximum warns once.
+TEST_F(SessionTest, HeartRateLimitsAndTheWarningNearTheMaximum)
+{
+    Open();
+    Seconds(0, 100, 130, 62.5);
+    ASSERT_TRUE(session->HeartRateLimits());
+    EXPECT_EQ(*session->HeartRateLimits(), std::make_pair(120, 170));
+    Seconds(101, 200, 130, 62.5);
+    EXPECT_EQ(*session->HeartRateLimits(), std::make_pair(118, 158)); // a woman at 375 kpm/min
+    const int beeps = ui.Beeps();
+    const int nearMax = session->NearMaxHr();
+    ASSERT_EQ(nearMax, (session->MaxHr() * 95 + 99) / 100);
+    Seconds(201, 203, nearMax - 1, 62.5);
+    EXPECT_EQ(view.lines.filter(QStringLiteral("near the maximum")).size(), 0);
+    Seconds(204, 210, nearMax, 62.5);
+    EXPECT_EQ(view.lines.filter(QStringLiteral("near the maximum")),
+              QStringList{QStringLiteral("Heart rate %1 bpm is near the maximum heart rate of %2 bpm.")
+                              .arg(nearMax)
+                              .arg(session->MaxHr())});
+    EXPECT_EQ(ui.Beeps(), beeps + 1);
+    Second(211, 110, 75, 2);
+    EXPECT_FALSE(session->HeartRateLimits());
 }
 
 TEST_F(SessionTest, ANewStartDuringATestStartsOver)
@@ -315,8 +379,8 @@ TEST_F(SessionTest, AManualTestEndsWhenTheDataStop)
             EXPECT_EQ(t.WorkloadInfo.back(), 75);
             EXPECT_EQ(static_cast<int>(t.Data.size()), c.lastSecond - 1);
         } else {
-            EXPECT_EQ(session->Info(), QStringList{QStringLiteral("Manual test started.")})
-                << "no instruction while a manual test is under way";
+            EXPECT_EQ(session->Info(), (QStringList{QStringLiteral("Manual test started."), DataLost()}))
+                << "no start instruction while a manual test is under way";
         }
         session.reset();
     }

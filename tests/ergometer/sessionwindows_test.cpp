@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -165,6 +166,7 @@ private slots:
         QVERIFY(RunUntilClosed(*form));
 
         QCOMPARE(answerer.supervisor, QStringLiteral("Dr. Window"));
+        QCOMPARE(form->Session().Supervisor(), QStringLiteral("Dr. Window"));
         QVERIFY(answerer.prefilled.startsWith(QStringLiteral("Calories consumed during test: ")));
         QVERIFY(answerer.room.endsWith(QStringLiteral("characters left")));
         QCOMPARE(form->windowTitle(), QStringLiteral("Astrand Protocol - Virtanen Aino"));
@@ -224,6 +226,68 @@ private slots:
         QVERIFY(!QFile::exists(TestJournal::PathFor(RegisterPath())));
     }
 
+    // Before a test starts the window names the person; a failed test's
+    // reason stays in the instructions and the status panel through the
+    // packets after it, until the next test starts.
+    void theTitleNamesThePersonAndAFailureStaysInView()
+    {
+        auto form = QuietWindow();
+        form->show();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Test Session - Virtanen Aino"));
+        QVERIFY(!form->LimitsBand()->visible());
+        Feed(*form, 0, 360, 175);
+        const QString reason = LoadStr(Str::HrTooHigh) + QLatin1Char(' ') + LoadStr(Str::TestFailed);
+        const QString failedText = form->InfoMemo->toPlainText();
+        QVERIFY2(failedText.contains(LoadStr(Str::HrTooHigh)), qPrintable(failedText));
+        Feed(*form, 361, 370, 175);
+        QCOMPARE(form->InfoMemo->toPlainText(), failedText);
+        QCOMPARE(form->StatusPanel->Status(), reason);
+        Feed(*form, 0, 2, 100);
+        QCOMPARE(form->InfoMemo->toPlainText(), QStringLiteral("Astrand test started."));
+        QVERIFY(form->StatusPanel->Status() != reason);
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
+    // The chart shows the band the heart rate is to keep to, and the heart
+    // rate near the maximum is warned of.
+    void theChartShowsTheHeartRateLimits()
+    {
+        auto form = QuietWindow();
+        Feed(*form, 0, 30, 130);
+        QVERIFY(form->LimitsBand()->visible());
+        QCOMPARE(form->LimitsBand()->topLeft->coords().y(), 170.0);
+        QCOMPARE(form->LimitsBand()->bottomRight->coords().y(), 120.0);
+        const int nearMax = form->Session().NearMaxHr();
+        Feed(*form, 31, 33, nearMax);
+        QVERIFY(form->InfoMemo->toPlainText().contains(
+            QStringLiteral("Heart rate %1 bpm is near the maximum heart rate").arg(nearMax)));
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
+    // The bike falls silent mid-test: the window says the connection is lost
+    // and the test waits, then marks the span without data on the chart.
+    void aSilenceMidTestIsSaidAndMarked()
+    {
+        auto form = Window(QStringLiteral("simulated:protocol=astrand,sex=F,age=36,weight=62,vo2max=38,speed=20,"
+                                          "silence=20:40"));
+        const QString lost = QStringLiteral("The connection to the ergometer was lost.");
+        const QString back = QStringLiteral("The ergometer's data came back. The test goes on.");
+        QSignalSpy changed(form->InfoMemo, &QPlainTextEdit::textChanged);
+        form->show();
+        while (!form->InfoMemo->toPlainText().contains(back) && changed.wait(60000)) {
+        }
+        const QString text = form->InfoMemo->toPlainText();
+        QVERIFY2(text.contains(lost) && text.contains(back), qPrintable(text));
+        QVERIFY(!text.contains(LoadStr(Str::StartInstruction)));
+        QCOMPARE(form->GapMarks().size(), 1);
+        QVERIFY(form->Session().Gaps().front().fromSeconds < 21);
+        QVERIFY(form->Session().Gaps().front().toSeconds >= 60);
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
     void aRestartAndAProtocolSwitchClearTheCurves()
     {
         auto form = QuietWindow();
@@ -277,18 +341,28 @@ private slots:
         QCOMPARE(m_manager->Tests<TestKind::Manual>(m_person).back().AdditionalInfo, QStringLiteral("steps"));
     }
 
-    void helpShowsTheErgometerAndCloses()
+    // The help stays open beside the running test and goes with its window.
+    void helpShowsTheErgometerAndClosesWithTheSession()
     {
         auto form = QuietWindow();
-        bool pictured = false;
-        WhenShown<TTestHelpForm>([&pictured](TTestHelpForm *help) {
-            for (QLabel *l : help->findChildren<QLabel *>())
-                pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
-            QCOMPARE(help->windowTitle(), QStringLiteral("Test Help"));
-            help->CloseButton->click();
-        });
+        form->show();
         form->HelpButton->click();
+        const QPointer<QDialog> help = form->HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(!help->isModal());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Test Help"));
+        bool pictured = false;
+        for (QLabel *l : help->findChildren<QLabel *>())
+            pictured = pictured || (!l->pixmap().isNull() && l->pixmap().width() > 100);
         QVERIFY(pictured);
+        // Help again brings the same window forward.
+        form->HelpButton->click();
+        QCOMPARE(form->HelpWindow(), help.data());
+        // The session ends (its test stored) with the help still open.
+        QSignalSpy finished(form.get(), &QDialog::finished);
+        form->CloseRequested();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!help || !help->isVisible());
     }
 
     void theEndOfTestDialogCountsCharacters()

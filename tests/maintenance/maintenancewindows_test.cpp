@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace {
@@ -87,6 +88,32 @@ void WriteOldRegister(const QString &folder, const QStringList &tables = OldRegi
     QVERIFY(old.Write(folder, tables));
 }
 
+// Answers the questions as the recorder does, but only once the check has
+// run: the Cancel question waits for the transfer to be held.
+class AnsweringLater : public UserInterface
+{
+public:
+    using Check = std::function<void()>;
+    AnsweringLater(RecordingUserInterface &inner, Check check) : m_inner(inner), m_check(std::move(check)) {}
+
+    void ShowMessage(const QString &text, Icon icon, const QString &caption) override
+    {
+        m_inner.ShowMessage(text, icon, caption);
+    }
+    bool AskYesNo(const QString &text, bool defaultYes, const QString &caption) override
+    {
+        m_check();
+        return m_inner.AskYesNo(text, defaultYes, caption);
+    }
+    void SetBusy(bool busy) override { m_inner.SetBusy(busy); }
+    void Beep() override { m_inner.Beep(); }
+    void OpenAnalysis(const TestRef &test) override { m_inner.OpenAnalysis(test); }
+
+private:
+    RecordingUserInterface &m_inner;
+    Check m_check;
+};
+
 int Count(const QString &path, const char *table)
 {
     return RawRegister(path).Int(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
@@ -133,6 +160,9 @@ private slots:
         {
             TSyncForm form(RegisterPath(), Settings::Instance());
             QCOMPARE(form.DBComboBox->count(), 0);
+            // No transfer without a target.
+            for (QPushButton *b : {form.SyncButton, form.ExportButton, form.ImportButton})
+                QVERIFY(!b->isEnabled());
             for (const QString &t : targets)
                 form.AddTarget(t);
             // The sixth drops the oldest; the newest is open.
@@ -140,6 +170,8 @@ private slots:
             QCOMPARE(form.DBComboBox->itemText(0), targets[1]);
             QCOMPARE(form.DBComboBox->currentIndex(), 4);
             QCOMPARE(form.DBTreeWidget->topLevelItem(0)->text(0), targets[5]);
+            for (QPushButton *b : {form.SyncButton, form.ExportButton, form.ImportButton})
+                QVERIFY(b->isEnabled());
             form.DBComboBox->setCurrentIndex(2);
         }
         // Read back from the file, as the next run does.
@@ -152,6 +184,37 @@ private slots:
         QCOMPARE(again.DBComboBox->currentIndex(), 2);
         // The selected target is opened at once and its contents shown.
         QCOMPARE(again.DBTreeWidget->topLevelItem(0)->text(0), targets[3]);
+    }
+
+    // Names as the browser orders them (numbers by value, blind to case),
+    // a person's tests by their time.
+    void targetTreeSortsAsTheBrowser()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        const QString target = TempPath(QStringLiteral("team.s3db"));
+        {
+            auto manager = OpenManager(target);
+            for (const char *name : {"Cycling Team 10", "cycling team 29", "Cycling Team 3", "Cycling Team 19"})
+                TestRegister::AddGroup(*manager, QLatin1String(name));
+            CQelGroup &group = manager->Groups().front();
+            CQelPerson &person = TestRegister::AddPerson(*manager, group, QStringLiteral("Berg"));
+            TestRegister::AddPerson(*manager, group, QStringLiteral("anders"));
+            for (double created : {QelDate::Encode(2004, 6, 3), QelDate::Encode(2004, 5, 17)})
+                TestRegister::AddAstrand(*manager, person, [created](CQelAstrand &t) { t.Created = created; });
+        }
+        TSyncForm form(RegisterPath(), Settings::Instance());
+        form.AddTarget(target);
+        const QTreeWidgetItem *root = form.DBTreeWidget->topLevelItem(0);
+        QStringList groups;
+        for (int i = 0; i < root->childCount(); ++i)
+            groups << root->child(i)->text(0);
+        QCOMPARE(groups, (QStringList{"Cycling Team 3", "Cycling Team 10", "Cycling Team 19", "cycling team 29"}));
+        const QTreeWidgetItem *team = root->child(1);
+        QCOMPARE(team->child(0)->text(0).left(6), QStringLiteral("anders"));
+        const QTreeWidgetItem *berg = team->child(1);
+        QCOMPARE(berg->childCount(), 2);
+        QVERIFY(berg->child(0)->text(0).startsWith(QStringLiteral("17.05.2004")));
+        QVERIFY(berg->child(1)->text(0).startsWith(QStringLiteral("03.06.2004")));
     }
 
     void synchronizeShowsProgressAndWhatWasAdded()
@@ -262,6 +325,74 @@ private slots:
         QVERIFY(Bytes(target) == other);
     }
 
+    void cancelHoldsTheTransferUntilAnswered_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes cancels") << true;
+        QTest::newRow("No goes on") << false;
+    }
+
+    // The transfer waits at its next record while the question is open:
+    // nothing is stored before the answer, and the answer decides.
+    void cancelHoldsTheTransferUntilAnswered()
+    {
+        QFETCH(bool, yes);
+        Generate(RegisterPath(), 2, 4, 2, 5);
+        const QString target = TempPath(QStringLiteral("laptop.s3db"));
+        Generate(target, 1, 2, 1, 9);
+        bool heldWhileAsked = false;
+        std::unique_ptr<QSignalSpy> held;
+        QByteArray before;
+        TSyncForm *window = nullptr;
+        AnsweringLater later(m_ui, [&] {
+            if (held->isEmpty())
+                held->wait(60000);
+            heldWhileAsked = !held->isEmpty() && window->Transferring() && Bytes(target) == before;
+        });
+        const ThreadUserInterface seam(later);
+        TSyncForm form(RegisterPath(), Settings::Instance());
+        window = &form;
+        form.AddTarget(target);
+        before = Bytes(target);
+        held = std::make_unique<QSignalSpy>(&form.Worker(), &CMaintenanceWorker::Held);
+        m_ui.Answer(yes);
+        QSignalSpy ended(&form, &TSyncForm::TransferEnded);
+        QVERIFY(form.StartTransfer(TSyncForm::Direction::Export));
+        form.CancelButton->click();
+        QVERIFY(WaitForEnd(ended));
+        QVERIFY(heldWhileAsked);
+        QCOMPARE(ended.first().first().toBool(), !yes);
+        QCOMPARE(Count(target, "Groups"), yes ? 1 : 3);
+        QCOMPARE(form.ResultText(), yes ? QStringLiteral("The transfer was cancelled; nothing of it was stored.")
+                                        : QStringLiteral("Added to the target: 2 groups, 8 persons, 16 tests, 0 tags"));
+    }
+
+    // A transfer past its last record is being stored and cannot be held:
+    // Yes then says plainly that it was stored.
+    void cancelAfterTheLastRecordSaysTheTransferWasStored()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::unique_ptr<QSignalSpy> finished;
+        AnsweringLater later(m_ui, [&] {
+            release.set_value();
+            QVERIFY(finished->wait(60000));
+        });
+        const ThreadUserInterface seam(later);
+        TSyncForm form(RegisterPath(), Settings::Instance());
+        finished = std::make_unique<QSignalSpy>(&form.Worker(), &CMaintenanceWorker::Finished);
+        m_ui.Answer(true);
+        QVERIFY(form.Worker().Start([released] {
+            released.wait();
+            return true;
+        }));
+        form.Worker().AskToCancel(QStringLiteral("Cancel?"));
+        QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral(
+                                          "The transfer had already been stored and could not be cancelled: "
+                                          "what it added is kept.")});
+    }
+
     void convertWindowImportsWithProgressAndABackup()
     {
         Generate(RegisterPath(), 1, 1, 0, 1);
@@ -285,11 +416,37 @@ private slots:
         QCOMPARE(form.ProgressBar->value(), 3);
         QCOMPARE(form.ProgressBar->maximum(), 3);
         QCOMPARE(form.ResultText(), QStringLiteral("Added to this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        // The window stays with its summary until it is closed.
+        QVERIFY(form.ResultLabel->isVisibleTo(&form));
+        QCOMPARE(form.ResultLabel->text(), form.ResultText());
+        QCOMPARE(finished.size(), 0);
+        form.CloseButton->click();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
         QCOMPARE(form.BackupsMade().size(), 1);
         QCOMPARE(Count(form.BackupsMade()[0], "Groups"), 1);
         QCOMPARE(Count(RegisterPath(), "Groups"), 3);
+    }
+
+    // The same old register imported again adds nothing and says what was
+    // there already; a test added to the old register since comes in alone.
+    void convertWindowImportsTheSameOldRegisterOnce()
+    {
+        Generate(RegisterPath(), 1, 1, 0, 1);
+        const QString folder = TempPath(QStringLiteral("old"));
+        WriteOldRegister(folder);
+        const auto convert = [&] {
+            TDBConvertForm form(RegisterPath(), folder);
+            QSignalSpy ended(&form, &TDBConvertForm::ImportEnded);
+            form.ConvertButton->click();
+            return WaitForEnd(ended) && ended.first().first().toBool() ? form.ResultLabel->text() : QString();
+        };
+        QCOMPARE(convert(), QStringLiteral("Added to this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        QCOMPARE(convert(), QStringLiteral("Added to this register: 0 groups, 0 persons, 0 tests, 0 tags\n"
+                                           "Already in this register: 2 groups, 3 persons, 2 tests, 0 tags"));
+        QCOMPARE(Count(RegisterPath(), "Groups"), 3);
+        QCOMPARE(Count(RegisterPath(), "Persons"), 4);
+        QCOMPARE(Count(RegisterPath(), "Veltra653AstrandTests"), 2);
     }
 
     void convertWindowSaysWhatIsMissingAndStaysOpen()
@@ -437,7 +594,10 @@ private slots:
             // Convert is pressed in the window as soon as it is up.
             WhenShown<TDBConvertForm>([&converted](TDBConvertForm *form) {
                 converted = true;
+                QSignalSpy ended(form, &TDBConvertForm::ImportEnded);
                 form->ConvertButton->click();
+                if (WaitForEnd(ended))
+                    form->CloseButton->click();
             });
         }
         const std::unique_ptr<TVeltraMainForm> program = StartProgram();
@@ -450,9 +610,9 @@ private slots:
         QCOMPARE(RegisterBackup::Backups(RegisterPath()).size(), yes ? 1 : 0);
         if (yes)
             QVERIFY(main.statusBar()->currentMessage().contains(RegisterBackup::Backups(RegisterPath()).first()));
-        // Offered once: the next start does not ask again.
+        // Offered once, stored at the answer: the next start does not ask
+        // again, even when this run never saves its settings.
         QVERIFY(main.RefreshTimer()->isActive());
-        Settings::Instance().Save();
         Settings::Open(TempPath(QStringLiteral("settings.ini")));
         QVERIFY(Settings::Instance().ParadoxImported());
     }

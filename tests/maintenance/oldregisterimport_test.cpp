@@ -184,6 +184,7 @@ protected:
         });
         const bool imported = import.ImportOld(folder + QLatin1Char('/'), tests);
         added = import.Added();
+        present = import.AlreadyPresent();
         error = import.Error();
         skipped = import.SkippedTables();
         return imported;
@@ -210,6 +211,7 @@ protected:
     QString registerPath;
     std::unique_ptr<CQelBDataManager> manager;
     COldRegisterImport::Summary added;
+    COldRegisterImport::Summary present;
     QString error;
     QStringList skipped;
     QStringList labels;
@@ -351,22 +353,43 @@ TEST_F(OldRegisterImportTest, ImportsGroupsPersonsTestsAndTags)
               QString::fromUtf8("Veltra653ManualTests|30|Peak\nVeltra653AstrandTests|5|Schwindel ä\nOther|1|x"));
 }
 
-TEST_F(OldRegisterImportTest, ImportingTwiceMatchesGroupsAndPersonsButStoresTestsAgain)
+// Every record is matched by content: the same old register imported again
+// adds nothing and counts it all as present; a test and a tag added to the
+// old register since come in alone.
+TEST_F(OldRegisterImportTest, ImportingTwiceAddsOnlyWhatIsNew)
 {
     FillOldRegister(old);
     ASSERT_TRUE(old.Write(folder));
     ASSERT_TRUE(Import());
     ASSERT_TRUE(Import());
-    EXPECT_EQ(added.groups, 0);
-    EXPECT_EQ(added.persons, 0);
-    EXPECT_EQ(added.tests.Of(TestKind::Astrand), 2);
-    EXPECT_EQ(added.tags, 3);
+    EXPECT_EQ(added.groups + added.persons + added.tests.Total() + added.tags, 0);
+    EXPECT_EQ(present.groups, 2);
+    EXPECT_EQ(present.persons, 3);
+    EXPECT_EQ(present.tests.Of(TestKind::Astrand), 2);
+    EXPECT_EQ(present.tests.Of(TestKind::YMCA), 2);
+    EXPECT_EQ(present.tests.Of(TestKind::Manual), 1);
+    EXPECT_EQ(present.tags, 3);
+
+    old.Add("Astra417", {{"ID", 11.0},
+                         {"Created", Created3},
+                         {"Supervisor", QString::fromUtf8("Dr. Ähnlich")},
+                         {"DataFile", OldRegisterWriter::Samples(Records(5, true))},
+                         {"BorgScale", OldRegisterWriter::Borg(0, {})}});
+    old.Add("Tags417", {{"ID", 4.0}, {"TestCreated", Created3}, {"Table", QString("Astra417")},
+                        {"Seconds", 2.0}, {"Info", QString("new")}});
+    ASSERT_TRUE(old.Write(folder));
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(added.tests.Of(TestKind::Astrand), 1);
+    EXPECT_EQ(added.tests.Total(), 1);
+    EXPECT_EQ(added.tags, 1);
+    EXPECT_EQ(present.tests.Of(TestKind::Astrand), 2);
+    EXPECT_EQ(present.tags, 3);
     EXPECT_EQ(Count("Groups"), "2");
     EXPECT_EQ(Count("Persons"), "3");
-    EXPECT_EQ(Count("Veltra653AstrandTests"), "4");
-    EXPECT_EQ(Count("Veltra653YMCATests"), "4");
-    EXPECT_EQ(Count("Veltra653ManualTests"), "2");
-    EXPECT_EQ(Count("Veltra653TestTags"), "6");
+    EXPECT_EQ(Count("Veltra653AstrandTests"), "3");
+    EXPECT_EQ(Count("Veltra653YMCATests"), "2");
+    EXPECT_EQ(Count("Veltra653ManualTests"), "1");
+    EXPECT_EQ(Count("Veltra653TestTags"), "4");
 }
 
 TEST_F(OldRegisterImportTest, GroupsOnlyLeavesTestsAndTagsOut)

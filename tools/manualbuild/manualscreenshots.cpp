@@ -426,16 +426,13 @@ int main(int argc, char **argv)
         qputenv("VELTRA_ERGOMETER", SimulatedRider(*astrand.person, QStringLiteral("astrand")));
         shots.Script([&] { Command(main, "performTest")->trigger(); },
                      {{QStringLiteral("session"), "QDialog", [](QWidget *w) { return SessionSeconds(w) >= 280; },
-                       [](QWidget *w) {
-                           // Help opens its own dialog; pressed once this step has returned.
+                       [&shots](QWidget *w) {
+                           // Help opens beside the running test.
                            for (QPushButton *button : w->findChildren<QPushButton *>()) {
                                if (QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Help"))
-                                   QTimer::singleShot(0, button, &QPushButton::click);
+                                   shots.Modeless(QStringLiteral("testhelp"), [button] { button->click(); });
                            }
                        }},
-                      {QStringLiteral("testhelp"), "QDialog",
-                       [](QWidget *w) { return w->windowTitle() == QLatin1String("Test Help"); },
-                       [](QWidget *w) { static_cast<QDialog *>(w)->reject(); }},
                       {QStringLiteral("testinfo"), "QDialog", [](QWidget *w) { return SessionSeconds(w) < 0; },
                        [](QWidget *w) { static_cast<QDialog *>(w)->accept(); }}},
                      30000);
