@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 300 --seed 7")).exitCode, 0);
         const QJsonArray persons = Cli(Words("--json persons")).Json().toArray();
         ASSERT_EQ(persons.size(), 1);
-        lastName = persons[0].toObject().value(QStringLiteral("LastName")).toString();
+        lastName = persons[0].toObject().value(QStringLiteral("lastName")).toString();
         ASSERT_FALSE(lastName.isEmpty());
     }
 
