@@ -265,8 +265,9 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(IsLandscape(pdf, 1));
     EXPECT_TRUE(IsLandscape(pdf, 2));
-    // Nothing but the chart: no report text, yet the page is drawn on.
-    EXPECT_TRUE(pages[1].trimmed().isEmpty());
+    // Nothing but the chart, whose labels are text: no report text, yet the page is drawn on.
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Time (min)"))) << pages[1].toStdString();
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Veltra Test Report"))) << pages[1].toStdString();
     EXPECT_GT(Ink(pdf, 2), 0.01);
 }
 
