@@ -266,9 +266,15 @@ void PaintPage(QPainter &painter, QTextDocument &doc, int index, const Page &pag
 
     painter.save();
     painter.translate(page.margin, bodyTop - index * page.body.height());
+    // The layout draws every line that meets the clip. A line moved to the
+    // next page may stand a hair above that page's top edge: the page
+    // before leaves it out, and the page it belongs to draws it whole,
+    // so no line is in the file twice (once hidden by the clip).
+    const qreal slack = MmToPx(1);
+    const qreal pageTop = index * page.body.height();
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, index * page.body.height(), width, page.body.height());
-    painter.setClipRect(context.clip);
+    context.clip = QRectF(0, pageTop, width, page.body.height() - slack);
+    painter.setClipRect(QRectF(0, pageTop - slack, width, page.body.height() + slack));
     doc.documentLayout()->draw(&painter, context);
     painter.restore();
 }
