@@ -1,11 +1,14 @@
 // manual_render: the user manual's Markdown chapters to one A4 PDF with a
-// contents page, a running header and page numbers.
+// contents page whose rows are links, an outline of the chapters and their
+// sections, a running header and page numbers.
 //
 //   manual_render --out FILE.pdf --images DIR --title TEXT CHAPTER.md...
 //
 // Chapters are laid out in the order given, each from a new page. An image
 // is looked up in DIR by its name in the Markdown; a missing image fails the
 // build, so the manual never ships with a hole where a window should be.
+#include "pdfnavigation.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -179,20 +182,42 @@ std::vector<Heading> Headings(const QTextDocument &doc)
     return headings;
 }
 
+// Where the block's first line stands: the layout moves a line that does
+// not fit to the next page, leaving the block's top margin behind.
+qreal TopOf(const QTextBlock &block)
+{
+    const QTextLayout *layout = block.layout();
+    return layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
+}
+
+// A line moved to a new page may land a hair above its top edge.
+int PageOf(const QTextDocument &doc, qreal top)
+{
+    return int(top / doc.pageSize().height() + 0.01);
+}
+
 int PageOf(const QTextDocument &doc, const QTextBlock &block)
 {
-    // Where the block's first line stands: the layout moves a line that
-    // does not fit to the next page, leaving the block's top margin behind,
-    // and a line moved to a new page may land a hair above its top edge.
-    const QTextLayout *layout = block.layout();
-    const qreal top = layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
-    return int(top / doc.pageSize().height() + 0.01);
+    return PageOf(doc, TopOf(block));
+}
+
+qreal PxToPt(qreal px)
+{
+    return px * 72 / Dpi;
+}
+
+// A place in a document's layout as a place on its printed page, in points
+// from the page's top left; firstPage is the page the document begins on.
+PdfNavigation::Target TargetOf(const QTextDocument &doc, const Page &page, int firstPage, qreal top)
+{
+    const int index = PageOf(doc, top);
+    return {firstPage + index, PxToPt(page.margin + page.header + top - index * page.body.height())};
 }
 
 // The contents: the title, then one row per chapter and section with its
 // page number at the right margin.
-void BuildContents(QTextDocument &contents, const QString &title, const std::vector<Heading> &headings,
-                   const std::vector<int> &pages)
+QTextTable *BuildContents(QTextDocument &contents, const QString &title, const std::vector<Heading> &headings,
+                          const std::vector<int> &pages)
 {
     QTextCursor cursor(&contents);
     QTextCharFormat titleFormat;
@@ -233,6 +258,26 @@ void BuildContents(QTextDocument &contents, const QString &title, const std::vec
         QTextCursor number = table->cellAt(int(i), 1).firstCursorPosition();
         number.setBlockFormat(right);
         number.insertText(QString::number(pages[i]), text);
+    }
+    return table;
+}
+
+// Each row of the contents leads to its heading, and the outline lists
+// the chapters with their sections.
+void Navigation(QTextDocument &contents, const QTextTable &table, QTextDocument &doc, const Page &page,
+                const std::vector<Heading> &headings, std::vector<PdfNavigation::OutlineEntry> &outline,
+                std::vector<PdfNavigation::Link> &links)
+{
+    const int docStart = contents.pageCount();
+    for (size_t i = 0; i < headings.size(); ++i) {
+        const PdfNavigation::Target target = TargetOf(doc, page, docStart, TopOf(headings[i].block));
+        outline.push_back({headings[i].level, headings[i].text, target});
+        QRectF row;
+        for (int column = 0; column < table.columns(); ++column)
+            row |= contents.documentLayout()->blockBoundingRect(table.cellAt(int(i), column).firstCursorPosition().block());
+        const PdfNavigation::Target at = TargetOf(contents, page, 0, row.top());
+        const qreal left = PxToPt(page.margin + row.left());
+        links.push_back({at.page, QRectF(left, at.y, PxToPt(page.margin + row.right()) - left, PxToPt(row.height())), target});
     }
 }
 
@@ -336,7 +381,10 @@ int main(int argc, char **argv)
     for (int p : chapterPages)
         printed.push_back(p + contentsPages + 1);
     contents.clear();
-    BuildContents(contents, title, headings, printed);
+    const QTextTable *table = BuildContents(contents, title, headings, printed);
+    std::vector<PdfNavigation::OutlineEntry> outline;
+    std::vector<PdfNavigation::Link> links;
+    Navigation(contents, *table, doc, page, headings, outline, links);
 
     QPainter painter(&writer);
     int number = 0;
@@ -352,6 +400,8 @@ int main(int argc, char **argv)
     }
     if (!painter.end())
         return Fail(QStringLiteral("cannot write %1").arg(out));
+    if (!PdfNavigation::Add(out + QStringLiteral(".part"), outline, links, error))
+        return Fail(QStringLiteral("cannot add the outline and links to %1: %2").arg(out, error));
     QFile::remove(out);
     if (!QFile::rename(out + QStringLiteral(".part"), out))
         return Fail(QStringLiteral("cannot write %1").arg(out));
