@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 QString RunTool(const QString &program, const QStringList &args)
@@ -26,11 +28,11 @@ QString RunTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of every page, as pdftotext lays it out.
-QStringList PdfPages()
+// The text of every page, as pdftotext lays it out, or with -raw in the
+// order it was drawn (a table cell's lines together).
+QStringList PdfPages(const QString &mode = QStringLiteral("-layout"))
 {
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral(VELTRA_MANUAL_PDF),
-                                             QStringLiteral("-")})
+    return RunTool(QStringLiteral("pdftotext"), {mode, QStringLiteral(VELTRA_MANUAL_PDF), QStringLiteral("-")})
         .split(QLatin1Char('\f'));
 }
 
@@ -158,6 +160,29 @@ TEST(Manual, NoLineIsRepeatedAtAPageBreak)
         // The body's last line, above "Page N"; the body's first, below the header.
         EXPECT_NE(before[before.size() - 2], after[1]) << "pages " << i + 1 << " and " << i + 2;
     }
+}
+
+// A table row stands on one page: each cell of the messages table is
+// found whole in the text of a single page.
+TEST(Manual, NoTableRowIsSplitOverTwoPages)
+{
+    QStringList pages;
+    for (const QString &page : PdfPages(QStringLiteral("-raw")))
+        pages << Flat(page);
+    int cells = 0;
+    for (const QString &line : ReadFile(QStringLiteral(VELTRA_MANUAL_SOURCES "/11-messages.md")).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("| ")) || line.startsWith(QLatin1String("| message")))
+            continue;
+        for (QString cell : line.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            cell = Flat(cell.remove(QLatin1Char('`')));
+            if (cell.isEmpty())
+                continue;
+            ++cells;
+            const bool whole = std::any_of(pages.begin(), pages.end(), [&](const QString &page) { return page.contains(cell); });
+            EXPECT_TRUE(whole) << "split or missing: " << qPrintable(cell);
+        }
+    }
+    EXPECT_GT(cells, 100);
 }
 
 TEST(Manual, DocumentsEveryCommandOfTheCommandLineTool)

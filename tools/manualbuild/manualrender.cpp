@@ -26,6 +26,7 @@
 #include <QTextTable>
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -214,6 +215,102 @@ PdfNavigation::Target TargetOf(const QTextDocument &doc, const Page &page, int f
     return {firstPage + index, PxToPt(page.margin + page.header + top - index * page.body.height())};
 }
 
+// The top and bottom of a table row's text, over all its cells.
+std::pair<qreal, qreal> RowExtent(QTextDocument &doc, const QTextTable &table, int row)
+{
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = std::numeric_limits<qreal>::lowest();
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        for (QTextBlock block = cell.firstCursorPosition().block();
+             block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+            const QRectF rect = doc.documentLayout()->blockBoundingRect(block);
+            top = qMin(top, rect.top());
+            bottom = qMax(bottom, rect.bottom());
+        }
+    }
+    return {top, bottom};
+}
+
+// The first row after the header that a page break would cut; -1 when none.
+int CutRow(QTextDocument &doc, const QTextTable &table)
+{
+    const qreal pageHeight = doc.pageSize().height();
+    for (int row = 1; row < table.rows(); ++row) {
+        const auto [top, bottom] = RowExtent(doc, table, row);
+        if (PageOf(doc, top) != int(bottom / pageHeight) && bottom - top < pageHeight)
+            return row;
+    }
+    return -1;
+}
+
+// Splits the table before the row: the rows from it on move to a table of
+// their own that begins a new page under a copy of the header row.
+void SplitBefore(QTextDocument &doc, QTextTable &table, int row)
+{
+    const int rows = table.rows();
+    const int columns = table.columns();
+    QTextCursor select = table.cellAt(row, 0).firstCursorPosition();
+    select.setPosition(table.cellAt(rows - 1, columns - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment moved = select.selection();
+    // The header's cells, and the columns' widths as laid out, so that the
+    // continued table looks like the one it continues.
+    std::vector<QTextDocumentFragment> header;
+    QList<QTextLength> widths;
+    const QRectF frame = doc.documentLayout()->frameBoundingRect(&table);
+    for (int column = 0; column < columns; ++column) {
+        QTextCursor cell = table.cellAt(0, column).firstCursorPosition();
+        cell.setPosition(table.cellAt(0, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        header.push_back(cell.selection());
+        const auto left = [&](int c) {
+            return c < columns ? doc.documentLayout()->blockBoundingRect(table.cellAt(0, c).firstCursorPosition().block()).left()
+                               : frame.right();
+        };
+        widths << QTextLength(QTextLength::PercentageLength, 100 * (left(column + 1) - left(column)) / frame.width());
+    }
+
+    QTextCursor after = table.lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    after.insertBlock();
+    after.movePosition(QTextCursor::PreviousBlock);
+    after.insertFragment(moved);
+    QTextTable *rest = after.currentTable();
+    if (!rest) {
+        after.movePosition(QTextCursor::PreviousCharacter);
+        rest = after.currentTable();
+    }
+    table.removeRows(row, rows - row);
+    if (!rest)
+        return;
+    QTextTableFormat format = rest->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setHeaderRowCount(1);
+    format.setColumnWidthConstraints(widths);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    rest->setFormat(format);
+    rest->insertRows(0, 1);
+    for (int column = 0; column < columns; ++column)
+        rest->cellAt(0, column).firstCursorPosition().insertFragment(header[size_t(column)]);
+}
+
+// No table row is cut by a page break: a row that would be begins the next
+// page, its table continued there under its header.
+void KeepTableRowsWhole(QTextDocument &doc)
+{
+    for (bool split = true; split;) {
+        split = false;
+        for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            const int row = table ? CutRow(doc, *table) : -1;
+            if (row > 0) {
+                SplitBefore(doc, *table, row);
+                split = true;
+                break;
+            }
+        }
+    }
+}
+
 // The contents: the title, then one row per chapter and section with its
 // page number at the right margin.
 QTextTable *BuildContents(QTextDocument &contents, const QString &title, const std::vector<Heading> &headings,
@@ -366,6 +463,7 @@ int main(int argc, char **argv)
         if (!AppendChapter(doc, chapter, imageDir, textWidthCssPx, error))
             return Fail(error);
     }
+    KeepTableRowsWhole(doc);
     const std::vector<Heading> headings = Headings(doc);
     std::vector<int> chapterPages;
     for (const Heading &h : headings)
