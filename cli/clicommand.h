@@ -4,39 +4,39 @@
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
-// The command line of one veltra-cli call after the global options:
-// "--name value" options, "--flag" switches and positional words.
+class QCommandLineParser;
+class QTemporaryDir;
+
+// The options of one veltra-cli call after its command, as the command's
+// parser read them. Every option a command takes is declared with the
+// command, so the parser refuses an unknown option or a stray word before
+// the command runs.
 class CliArgs
 {
 public:
-    CliArgs(const QStringList &words, bool json);
+    CliArgs(const QCommandLineParser &parser, bool json) : m_parser(parser), m_json(json) {}
 
     bool Json() const { return m_json; }
-    // Value of --name; empty when absent. Marks the option as used.
-    QString Value(const QString &name);
-    bool Has(const QString &name);
+    // Value of --name; empty when absent.
+    QString Value(const QString &name) const;
+    bool Has(const QString &name) const;
     // Integer value of --name; false (and a usage error printed) when it is
     // missing or not a number.
-    bool IntValue(const QString &name, int &out, bool required = true);
+    bool IntValue(const QString &name, int &out, bool required = true) const;
     // The same for a register ID, which is 64-bit.
-    bool IntValue(const QString &name, int64_t &out, bool required = true);
-    // The options that no command looked at, for the "unknown option" error.
-    QStringList Unused() const;
-    // Call after reading every option and before acting, so that a command
-    // line with a stray word changes nothing: false (and a usage error
-    // printed) when some word was not used.
-    bool Finish() const;
+    bool IntValue(const QString &name, int64_t &out, bool required = true) const;
 
 private:
-    QStringList m_words;
-    QList<bool> m_used;
+    const QCommandLineParser &m_parser;
     bool m_json;
 };
 
@@ -56,11 +56,40 @@ QString CliText(const QJsonValue &value);
 // Named values in the order they are printed.
 using CliFields = QList<QPair<QString, QJsonValue>>;
 QJsonObject CliObject(const CliFields &fields);
+// A register date (a day count) as ISO 8601 local time, "2023-04-19T16:08:30";
+// empty when the value is no date.
+QString CliIsoDateTime(double value);
+// The calendar day of a register date, "1980-05-01".
+QString CliIsoDate(double value);
 // Prints the fields as one JSON object, or as one "name<TAB>value" line each.
 void CliPrintFields(bool json, const CliFields &fields);
 // Prints records as one JSON array of objects, or as a header line of the
 // keys followed by one tab-separated line per record.
 void CliPrintRecords(bool json, const QStringList &keys, const QList<QJsonObject> &records);
+
+// Where a command writes a file: the path given, or for "-" a file in a
+// temporary folder whose bytes go to standard output once it is written, so
+// that every writer that takes a path can write to a pipe.
+class CliOutput
+{
+public:
+    // fileName: the temporary file's name, whose suffix some writers heed.
+    CliOutput(const QString &path, const QString &fileName);
+    ~CliOutput();
+    CliOutput(const CliOutput &) = delete;
+    CliOutput &operator=(const CliOutput &) = delete;
+
+    bool ToStdout() const { return m_dir != nullptr; }
+    // The file to write.
+    QString Path() const { return m_path; }
+    // Copies a written temporary file to standard output; false after
+    // printing why. Nothing to do for a named file.
+    bool Deliver() const;
+
+private:
+    QString m_path;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 class CQelBDataManager;
 class Settings;
@@ -73,15 +102,26 @@ struct CliContext
     CQelBDataManager &manager;
 };
 
+// One option of a command: a switch when valueName is null. The
+// description is translated when the help is shown.
+struct CliOption
+{
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
+
 struct CliCommand
 {
     QString name;
     QString usage;
     std::function<int(CliArgs &, CliContext &)> run;
+    std::vector<CliOption> options;
 };
 
-// Commands register themselves from their own files:
-//   VELTRA_CLI_COMMAND(info, "info", "show what the register holds", RunInfo)
+// Commands register themselves from their own files, with their options:
+//   VELTRA_CLI_COMMAND(tests, "tests", "tests --person ID   the person's tests", RunTests,
+//                      CliOption{"person", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the person")})
 class CliRegistry
 {
 public:
@@ -89,5 +129,10 @@ public:
     static const std::vector<CliCommand> &All();
 };
 
-#define VELTRA_CLI_COMMAND(id, name, usage, fn) \
-    static const bool veltraCli_##id = CliRegistry::Add({QStringLiteral(name), QStringLiteral(usage), fn})
+#define VELTRA_CLI_COMMAND(id, name, usage, fn, ...) \
+    static const bool veltraCli_##id =                 \
+        CliRegistry::Add({QStringLiteral(name), QStringLiteral(usage), fn, {__VA_ARGS__}})
+
+// The whole call: the global options, the command and its options. Returns
+// the exit code.
+int CliMain(const QStringList &arguments, const std::function<int(const CliCommand &, CliArgs &)> &run);

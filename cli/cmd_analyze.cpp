@@ -159,7 +159,7 @@ int RunAnalyze(CliArgs &args, CliContext &context)
     int64_t id = 0;
     if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind must be astrand, ymca or manual"));
-    if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
+    if (!args.IntValue(QStringLiteral("id"), id))
         return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
@@ -189,4 +189,6 @@ int RunAnalyze(CliArgs &args, CliContext &context)
 
 VELTRA_CLI_COMMAND(analyze, "analyze",
                    "analyze --kind astrand|ymca|manual --id ID   VO2 max, class and the other figures of one test",
-                   RunAnalyze);
+                   RunAnalyze,
+                   CliOption{"kind", "KIND", QT_TRANSLATE_NOOP("veltra-cli", "astrand, ymca or manual")},
+                   CliOption{"id", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the test's ID")});

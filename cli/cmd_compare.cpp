@@ -3,7 +3,6 @@
 #include "cli/cliregister.h"
 
 #include "analysis/classification.h"
-#include "base/qeldate.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "comparison/comparisondata.h"
@@ -13,6 +12,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -20,7 +20,12 @@
 
 namespace {
 
-const QString StatisticsDateFormat = QStringLiteral("d.m.yyyy  h:nn:ss");
+// A report row's date, which the rows keep as the windows show it
+// ("d.m.yyyy  h:nn:ss"), in ISO 8601.
+QString IsoFromReportText(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("d.M.yyyy  H:mm:ss")).toString(Qt::ISODate);
+}
 
 QJsonObject Result(const ReportResult &r)
 {
@@ -31,7 +36,7 @@ QJsonArray Rows(const std::vector<ComparisonData> &rows)
 {
     QJsonArray out;
     for (const ComparisonData &r : rows)
-        out.append(QJsonObject{{QStringLiteral("name"), r.Name}, {QStringLiteral("date"), r.DateText},
+        out.append(QJsonObject{{QStringLiteral("name"), r.Name}, {QStringLiteral("date"), IsoFromReportText(r.DateText)},
                                {QStringLiteral("vo2"), r.VO2}, {QStringLiteral("vo2PerKg"), r.VO2PerKg}});
     return out;
 }
@@ -43,7 +48,8 @@ QList<QJsonObject> Entries(const CComparisonData &data)
         const int cls = data.EntryClass(i);
         entries.append({{QStringLiteral("position"), i + 1},
                         {QStringLiteral("name"), data.Names()[i]},
-                        {QStringLiteral("date"), QelDate::Format(StatisticsDateFormat, data.Dates()[i])},
+                        {QStringLiteral("date"), CliIsoDateTime(data.Dates()[i])},
+                        {QStringLiteral("dateDays"), data.Dates()[i]},
                         {QStringLiteral("age"), data.Ages()[i]},
                         {QStringLiteral("sex"), data.Sexes()[i]},
                         {QStringLiteral("vo2"), data.VO2Values()[i]},
@@ -57,7 +63,7 @@ QList<QJsonObject> Entries(const CComparisonData &data)
 QJsonObject Statistics(const CComparisonData &data)
 {
     const ComparisonStatistics s = data.Statistics();
-    auto date = [](double v) { return QelDate::Format(StatisticsDateFormat, v); };
+    auto date = [](double v) { return CliIsoDateTime(v); };
     return {{QStringLiteral("count"), s.Count},
             {QStringLiteral("best"), s.Best},
             {QStringLiteral("bestPosition"), s.BestPosition},
@@ -112,7 +118,7 @@ void PrintResults(const QString &prefix, const QJsonObject &object)
 }
 
 const QStringList EntryKeys = {QStringLiteral("position"), QStringLiteral("name"), QStringLiteral("date"),
-                               QStringLiteral("age"), QStringLiteral("sex"), QStringLiteral("vo2"),
+                               QStringLiteral("dateDays"), QStringLiteral("age"), QStringLiteral("sex"), QStringLiteral("vo2"),
                                QStringLiteral("vo2PerKg"), QStringLiteral("class"), QStringLiteral("className")};
 
 // The comparison's name for a test kind; manual tests are not compared.
@@ -156,9 +162,7 @@ int RunCompare(CliArgs &args, CliContext &context)
     const bool pdf = args.Has(QStringLiteral("pdf"));
     const QString pdfPath = args.Value(QStringLiteral("pdf"));
     if (pdf && pdfPath.isEmpty())
-        return CliError(CliUsage, QStringLiteral("--pdf needs a file"));
-    if (!args.Finish())
-        return CliUsage;
+        return CliError(CliUsage, QStringLiteral("--pdf needs a file name, or - for standard output"));
 
     CliRegister reg(context);
     if (!reg.Open())
@@ -188,8 +192,12 @@ int RunCompare(CliArgs &args, CliContext &context)
 
     const ReportCompany company{context.settings.UserName(), context.settings.UserPhone()};
     QString reason;
-    if (pdf && !WritePdf(data, byPerson, *kind, pdfPath, company, reason))
+    const CliOutput output(pdfPath, QStringLiteral("comparison.pdf"));
+    if (pdf && !WritePdf(data, byPerson, *kind, output.Path(), company, reason))
         return CliError(CliFailure, QStringLiteral("the report could not be written to %1: %2").arg(pdfPath, reason));
+    // Standard output carries the PDF alone.
+    if (pdf && output.ToStdout())
+        return output.Deliver() ? CliOk : CliFailure;
 
     const QList<QJsonObject> entries = Entries(data);
     const QJsonObject statistics = Statistics(data);
@@ -222,4 +230,10 @@ int RunCompare(CliArgs &args, CliContext &context)
 
 VELTRA_CLI_COMMAND(compare, "compare",
                    "compare --kind astrand|ymca (--person ID | --group ID) [--best|--worst] [--pdf FILE]   entries, statistics, report figures; the printed report",
-                   RunCompare);
+                   RunCompare,
+                   CliOption{"kind", "KIND", QT_TRANSLATE_NOOP("veltra-cli", "astrand or ymca")},
+                   CliOption{"person", "ID", QT_TRANSLATE_NOOP("veltra-cli", "compare the person's tests")},
+                   CliOption{"group", "ID", QT_TRANSLATE_NOOP("veltra-cli", "compare the group's tests")},
+                   CliOption{"best", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "keep each person's best test")},
+                   CliOption{"worst", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "keep each person's worst test")},
+                   CliOption{"pdf", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "write the printed report to FILE (- for standard output)")});

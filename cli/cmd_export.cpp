@@ -20,7 +20,7 @@ std::optional<TestRef> FindTest(CQelBDataManager &manager, TestKind kind, int id
     return std::nullopt;
 }
 
-// "whole" or "FROM:TO" in whole seconds.
+// "whole" or "FROM:TO" in whole seconds, FROM not after TO.
 std::optional<ExportRange> ParseRange(const QString &text)
 {
     if (text.isEmpty() || text == QLatin1String("whole"))
@@ -29,7 +29,7 @@ std::optional<ExportRange> ParseRange(const QString &text)
     bool fromOk = false, toOk = false;
     const int from = ends.size() == 2 ? ends[0].toInt(&fromOk) : 0;
     const int to = ends.size() == 2 ? ends[1].toInt(&toOk) : 0;
-    if (!fromOk || !toOk)
+    if (!fromOk || !toOk || from > to)
         return std::nullopt;
     return ExportRange::Between(from, to);
 }
@@ -44,15 +44,16 @@ int RunExport(CliArgs &args, CliContext &context)
         return CliUsage;
     const std::optional<ExportRange> range = ParseRange(args.Value(QStringLiteral("range")));
     if (!range)
-        return CliError(CliUsage, QStringLiteral("--range must be whole or FROM:TO in seconds"));
+        return CliError(CliUsage, QStringLiteral("--range must be whole or FROM:TO in seconds, FROM not after TO, not '%1'")
+                                      .arg(args.Value(QStringLiteral("range"))));
     const QString format = args.Value(QStringLiteral("format"));
     if (!format.isEmpty() && format != QLatin1String("txt") && format != QLatin1String("xlsx"))
         return CliError(CliUsage, QStringLiteral("--format must be txt or xlsx"));
+    if (!args.Has(QStringLiteral("out")))
+        return CliError(CliUsage, QStringLiteral("--out FILE is required"));
     const QString out = args.Value(QStringLiteral("out"));
     if (out.isEmpty())
-        return CliError(CliUsage, QStringLiteral("--out FILE is required"));
-    if (!args.Finish())
-        return CliUsage;
+        return CliError(CliUsage, QStringLiteral("--out needs a file name, or - for standard output"));
 
     CliRegister reg(context);
     if (!reg.Open())
@@ -62,9 +63,14 @@ int RunExport(CliArgs &args, CliContext &context)
     const std::optional<ExportSheet> sheet = ref ? StoredTestExport(manager, *ref, *range) : std::nullopt;
     if (!sheet)
         return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(TestKinds::CliWord(*kind)).arg(id));
+    const bool xlsx = format == QLatin1String("xlsx");
+    const CliOutput output(out, xlsx ? QStringLiteral("export.xlsx") : QStringLiteral("export.txt"));
     // The core has told why on stderr.
-    if (!WriteExport(*sheet, out, format == QLatin1String("xlsx") ? ExportFormat::Xlsx : ExportFormat::Text))
+    if (!WriteExport(*sheet, output.Path(), xlsx ? ExportFormat::Xlsx : ExportFormat::Text))
         return CliFailure;
+    // Standard output carries the file alone.
+    if (output.ToStdout())
+        return output.Deliver() ? CliOk : CliFailure;
     CliPrintFields(args.Json(), {{QStringLiteral("out"), out}, {QStringLiteral("samples"), sheet->sampleRows}});
     return CliOk;
 }
@@ -74,4 +80,9 @@ int RunExport(CliArgs &args, CliContext &context)
 VELTRA_CLI_COMMAND(exportdata, "export",
                    "export --kind astrand|ymca|manual --id ID [--range whole|FROM:TO] [--format txt|xlsx] --out FILE"
                    "   the test's data export as a text file or a workbook",
-                   RunExport);
+                   RunExport,
+                   CliOption{"kind", "KIND", QT_TRANSLATE_NOOP("veltra-cli", "astrand, ymca or manual")},
+                   CliOption{"id", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the test's ID")},
+                   CliOption{"range", "RANGE", QT_TRANSLATE_NOOP("veltra-cli", "whole (the default) or FROM:TO in seconds")},
+                   CliOption{"format", "FORMAT", QT_TRANSLATE_NOOP("veltra-cli", "txt (the default) or xlsx")},
+                   CliOption{"out", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "the file to write (- for standard output)")});

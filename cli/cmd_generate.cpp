@@ -24,8 +24,6 @@ int RunGenerate(CliArgs &args, CliContext &context)
         if (!ok)
             return CliError(CliUsage, QStringLiteral("--seed takes a number from 0 to 4294967295, not '%1'").arg(text));
     }
-    if (!args.Finish())
-        return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
@@ -50,4 +48,9 @@ VELTRA_CLI_COMMAND(generate, "generate",
                    "generate --groups N --persons M --tests K [--samples S] [--seed X]\n"
                    "                            add N synthetic groups of M persons with K tests each\n"
                    "                            (S samples a test, default 600; seed default 1)",
-                   RunGenerate);
+                   RunGenerate,
+                   CliOption{"groups", "N", QT_TRANSLATE_NOOP("veltra-cli", "the number of groups to add")},
+                   CliOption{"persons", "M", QT_TRANSLATE_NOOP("veltra-cli", "persons in each group")},
+                   CliOption{"tests", "K", QT_TRANSLATE_NOOP("veltra-cli", "tests of each person")},
+                   CliOption{"samples", "S", QT_TRANSLATE_NOOP("veltra-cli", "samples of each test (default 600)")},
+                   CliOption{"seed", "X", QT_TRANSLATE_NOOP("veltra-cli", "the random seed (default 1)")});

@@ -18,8 +18,6 @@ int RunImportParadox(CliArgs &args, CliContext &context)
     const bool noBackup = args.Has(QStringLiteral("no-backup"));
     if (folder.isEmpty())
         return CliError(CliUsage, QStringLiteral("import-paradox needs --folder DIR"));
-    if (!args.Finish())
-        return CliUsage;
     if (!QDir(folder).exists())
         return CliError(CliFailure, QStringLiteral("the folder %1 does not exist").arg(folder));
     CliRegister reg(context);
@@ -53,15 +51,19 @@ int RunImportParadox(CliArgs &args, CliContext &context)
     // What the register held already: a second import of the same folder
     // adds nothing and says so here.
     const COldRegisterImport::Summary &present = import.AlreadyPresent();
-    fields << qMakePair(QStringLiteral("present_groups"), QJsonValue(present.groups))
-           << qMakePair(QStringLiteral("present_persons"), QJsonValue(present.persons));
+    fields << qMakePair(QStringLiteral("presentGroups"), QJsonValue(present.groups))
+           << qMakePair(QStringLiteral("presentPersons"), QJsonValue(present.persons));
     for (TestKind kind : TestKinds::All)
-        fields << qMakePair(QStringLiteral("present_") + TestKinds::CliWord(kind), QJsonValue(present.tests.Of(kind)));
-    fields << qMakePair(QStringLiteral("present_tags"), QJsonValue(present.tags));
+    {
+        QString word = TestKinds::CliWord(kind);
+        word[0] = word[0].toUpper();
+        fields << qMakePair(QStringLiteral("present") + word, QJsonValue(present.tests.Of(kind)));
+    }
+    fields << qMakePair(QStringLiteral("presentTags"), QJsonValue(present.tags));
     // The import was stored, so it exits 0 even when a test or tag table was
     // missing or unreadable: the warning went to stderr, and this field lets
     // a script see what was left out without reading it.
-    fields << qMakePair(QStringLiteral("skipped_tables"), QJsonValue(import.SkippedTables().join(QLatin1Char(','))));
+    fields << qMakePair(QStringLiteral("skippedTables"), QJsonValue(import.SkippedTables().join(QLatin1Char(','))));
     CliPrintFields(args.Json(), fields);
     return CliOk;
 }
@@ -73,4 +75,7 @@ VELTRA_CLI_COMMAND(importparadox, "import-paradox",
                    "                            import the older Paradox register in DIR (groups and\n"
                    "                            persons, and unless --groups-only its tests and tags),\n"
                    "                            after a backup of the register beside it",
-                   RunImportParadox);
+                   RunImportParadox,
+                   CliOption{"folder", "DIR", QT_TRANSLATE_NOOP("veltra-cli", "the older register's folder")},
+                   CliOption{"groups-only", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "import the groups and persons only")},
+                   CliOption{"no-backup", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "go on without a backup of the register")});

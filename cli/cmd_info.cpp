@@ -24,8 +24,6 @@ int CountRows(RegisterConnection *db, const char *table)
 
 int RunInfo(CliArgs &args, CliContext &context)
 {
-    if (!args.Finish())
-        return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;

@@ -2,39 +2,35 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QJsonObject>
 
 namespace {
 
-const QString DateTimeFormat = QStringLiteral("dd.mm.yyyy  hh:nn:ss");
-
 int RunGroups(CliArgs &args, CliContext &context)
 {
-    if (!args.Finish())
-        return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
     QList<QJsonObject> records;
     for (const CQelGroup &g : reg.Manager().Groups()) {
         records << QJsonObject{
-            {QStringLiteral("ID"), qint64(g.ID)},
-            {QStringLiteral("Name"), g.Name},
-            {QStringLiteral("ContactLastName"), g.ContactLastName},
-            {QStringLiteral("ContactFirstName"), g.ContactFirstName},
-            {QStringLiteral("ContactPhone"), g.ContactPhone},
-            {QStringLiteral("ContactEmail"), g.ContactEmail},
-            {QStringLiteral("Created"), QelDate::Format(DateTimeFormat, g.Created)},
-            {QStringLiteral("Persons"), int(g.PersonList.size())},
+            {QStringLiteral("id"), qint64(g.ID)},
+            {QStringLiteral("name"), g.Name},
+            {QStringLiteral("contactLastName"), g.ContactLastName},
+            {QStringLiteral("contactFirstName"), g.ContactFirstName},
+            {QStringLiteral("contactPhone"), g.ContactPhone},
+            {QStringLiteral("contactEmail"), g.ContactEmail},
+            {QStringLiteral("created"), CliIsoDateTime(g.Created)},
+            {QStringLiteral("createdDays"), g.Created},
+            {QStringLiteral("persons"), int(g.PersonList.size())},
         };
     }
     CliPrintRecords(args.Json(),
-                    {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("ContactLastName"),
-                     QStringLiteral("ContactFirstName"), QStringLiteral("ContactPhone"),
-                     QStringLiteral("ContactEmail"), QStringLiteral("Created"), QStringLiteral("Persons")},
+                    {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("contactLastName"),
+                     QStringLiteral("contactFirstName"), QStringLiteral("contactPhone"), QStringLiteral("contactEmail"),
+                     QStringLiteral("created"), QStringLiteral("createdDays"), QStringLiteral("persons")},
                     records);
     return CliOk;
 }
@@ -43,7 +39,7 @@ int RunPersons(CliArgs &args, CliContext &context)
 {
     const bool oneGroup = args.Has(QStringLiteral("group"));
     int64_t groupId = 0;
-    if ((oneGroup && !args.IntValue(QStringLiteral("group"), groupId)) || !args.Finish())
+    if (oneGroup && !args.IntValue(QStringLiteral("group"), groupId))
         return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
@@ -56,24 +52,26 @@ int RunPersons(CliArgs &args, CliContext &context)
         groupFound = true;
         for (const CQelPerson &p : g.PersonList) {
             records << QJsonObject{
-                {QStringLiteral("ID"), qint64(p.ID)},
-                {QStringLiteral("GroupID"), qint64(g.ID)},
-                {QStringLiteral("LastName"), p.LastName},
-                {QStringLiteral("FirstName"), p.FirstName},
-                {QStringLiteral("Sex"), p.Sex},
-                {QStringLiteral("DateOfBirth"), QelDate::Format(QStringLiteral("dd.mm.yyyy"), p.DateOfBirth)},
-                {QStringLiteral("Height"), p.Height},
-                {QStringLiteral("Weight"), p.Weight},
-                {QStringLiteral("Country"), p.Country},
+                {QStringLiteral("id"), qint64(p.ID)},
+                {QStringLiteral("groupId"), qint64(g.ID)},
+                {QStringLiteral("lastName"), p.LastName},
+                {QStringLiteral("firstName"), p.FirstName},
+                {QStringLiteral("sex"), p.Sex},
+                {QStringLiteral("dateOfBirth"), CliIsoDate(p.DateOfBirth)},
+                {QStringLiteral("dateOfBirthDays"), p.DateOfBirth},
+                {QStringLiteral("heightCm"), p.Height},
+                {QStringLiteral("weightGrams"), p.Weight},
+                {QStringLiteral("country"), p.Country},
             };
         }
     }
     if (oneGroup && !groupFound)
         return CliError(CliFailure, QStringLiteral("no group with ID %1").arg(groupId));
     CliPrintRecords(args.Json(),
-                    {QStringLiteral("ID"), QStringLiteral("GroupID"), QStringLiteral("LastName"),
-                     QStringLiteral("FirstName"), QStringLiteral("Sex"), QStringLiteral("DateOfBirth"),
-                     QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("Country")},
+                    {QStringLiteral("id"), QStringLiteral("groupId"), QStringLiteral("lastName"),
+                     QStringLiteral("firstName"), QStringLiteral("sex"), QStringLiteral("dateOfBirth"),
+                     QStringLiteral("dateOfBirthDays"), QStringLiteral("heightCm"), QStringLiteral("weightGrams"),
+                     QStringLiteral("country")},
                     records);
     return CliOk;
 }
@@ -81,22 +79,22 @@ int RunPersons(CliArgs &args, CliContext &context)
 QJsonObject TestRecord(TestKind kind, const CQelBaseTest &t)
 {
     return QJsonObject{
-        {QStringLiteral("Kind"), TestKinds::CliWord(kind)},
-        {QStringLiteral("ID"), qint64(t.ID)},
-        {QStringLiteral("Created"), QelDate::Format(DateTimeFormat, t.Created)},
-        {QStringLiteral("CreatedValue"), t.Created},
-        {QStringLiteral("Name"), t.Name},
-        {QStringLiteral("Supervisor"), t.Supervisor},
-        {QStringLiteral("Samples"), int(t.Data.size())},
-        {QStringLiteral("WorkloadInfo"), int(t.WorkloadInfo.size())},
-        {QStringLiteral("Borg"), int(t.BorgScale.size())},
+        {QStringLiteral("kind"), TestKinds::CliWord(kind)},
+        {QStringLiteral("id"), qint64(t.ID)},
+        {QStringLiteral("created"), CliIsoDateTime(t.Created)},
+        {QStringLiteral("createdDays"), t.Created},
+        {QStringLiteral("name"), t.Name},
+        {QStringLiteral("supervisor"), t.Supervisor},
+        {QStringLiteral("samples"), int(t.Data.size())},
+        {QStringLiteral("workloadInfoCount"), int(t.WorkloadInfo.size())},
+        {QStringLiteral("borgCount"), int(t.BorgScale.size())},
     };
 }
 
 int RunTests(CliArgs &args, CliContext &context)
 {
     int64_t personId = 0;
-    if (!args.IntValue(QStringLiteral("person"), personId) || !args.Finish())
+    if (!args.IntValue(QStringLiteral("person"), personId))
         return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
@@ -110,9 +108,9 @@ int RunTests(CliArgs &args, CliContext &context)
         for (const CQelBaseTest *t : m.TestsOf(kind, person))
             records << TestRecord(kind, *t);
     CliPrintRecords(args.Json(),
-                    {QStringLiteral("Kind"), QStringLiteral("ID"), QStringLiteral("Created"),
-                     QStringLiteral("CreatedValue"), QStringLiteral("Name"), QStringLiteral("Supervisor"),
-                     QStringLiteral("Samples"), QStringLiteral("WorkloadInfo"), QStringLiteral("Borg")},
+                    {QStringLiteral("kind"), QStringLiteral("id"), QStringLiteral("created"),
+                     QStringLiteral("createdDays"), QStringLiteral("name"), QStringLiteral("supervisor"),
+                     QStringLiteral("samples"), QStringLiteral("workloadInfoCount"), QStringLiteral("borgCount")},
                     records);
     return CliOk;
 }
@@ -120,5 +118,7 @@ int RunTests(CliArgs &args, CliContext &context)
 } // namespace
 
 VELTRA_CLI_COMMAND(groups, "groups", "groups                    the groups", RunGroups);
-VELTRA_CLI_COMMAND(persons, "persons", "persons [--group ID]      the persons, of one group or all", RunPersons);
-VELTRA_CLI_COMMAND(tests, "tests", "tests --person ID         the person's tests of every kind", RunTests);
+VELTRA_CLI_COMMAND(persons, "persons", "persons [--group ID]      the persons, of one group or all", RunPersons,
+                   CliOption{"group", "ID", QT_TRANSLATE_NOOP("veltra-cli", "only the group's persons")});
+VELTRA_CLI_COMMAND(tests, "tests", "tests --person ID         the person's tests of every kind", RunTests,
+                   CliOption{"person", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the person")});

@@ -16,12 +16,12 @@ int RunReport(CliArgs &args, CliContext &context)
     int id = 0;
     if (!args.IntValue(QStringLiteral("id"), id))
         return CliUsage;
+    if (!args.Has(QStringLiteral("pdf")))
+        return CliError(CliUsage, QStringLiteral("--pdf FILE is required"));
     const QString pdf = args.Value(QStringLiteral("pdf"));
     if (pdf.isEmpty())
-        return CliError(CliUsage, QStringLiteral("--pdf FILE is required"));
+        return CliError(CliUsage, QStringLiteral("--pdf needs a file name, or - for standard output"));
     const bool graph = args.Has(QStringLiteral("graph"));
-    if (!args.Finish())
-        return CliUsage;
 
     CliRegister reg(context);
     if (!reg.Open())
@@ -34,8 +34,12 @@ int RunReport(CliArgs &args, CliContext &context)
     if (!reports)
         return CliError(CliFailure, QStringLiteral("no %1 test with ID %2").arg(TestKinds::CliWord(*kind)).arg(id));
     QString reason;
-    if (!TBandReport::SaveToPdf(pdf, reports->All(), &reason))
+    const CliOutput output(pdf, QStringLiteral("report.pdf"));
+    if (!TBandReport::SaveToPdf(output.Path(), reports->All(), &reason))
         return CliError(CliFailure, QStringLiteral("cannot write %1: %2").arg(pdf, reason));
+    // Standard output carries the PDF alone.
+    if (output.ToStdout())
+        return output.Deliver() ? CliOk : CliFailure;
     CliPrintFields(args.Json(), {{QStringLiteral("pdf"), pdf}, {QStringLiteral("graph"), reports->Graph != nullptr}});
     return CliOk;
 }
@@ -45,4 +49,8 @@ int RunReport(CliArgs &args, CliContext &context)
 VELTRA_CLI_COMMAND(report, "report",
                    "report --kind astrand|ymca|manual --id ID --pdf FILE [--graph]"
                    "   the test's printed report as a PDF; --graph adds the test graph of a recorded test",
-                   RunReport);
+                   RunReport,
+                   CliOption{"kind", "KIND", QT_TRANSLATE_NOOP("veltra-cli", "astrand, ymca or manual")},
+                   CliOption{"id", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the test's ID")},
+                   CliOption{"pdf", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "the PDF file to write (- for standard output)")},
+                   CliOption{"graph", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "add the test graph of a recorded test")});

@@ -3,7 +3,6 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "base/qeldate.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
 #include "ergometer/ergometerdevice.h"
@@ -123,14 +122,15 @@ private:
 CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
 {
     return {
-        {QStringLiteral("Kind"), kind},
-        {QStringLiteral("ID"), qint64(t.ID)},
-        {QStringLiteral("Created"), QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), t.Created)},
-        {QStringLiteral("Supervisor"), t.Supervisor},
-        {QStringLiteral("AdditionalInfo"), t.AdditionalInfo},
-        {QStringLiteral("MaxHeartRate"), t.MaxHeartRate},
-        {QStringLiteral("PersonWeight"), t.PersonWeight},
-        {QStringLiteral("Samples"), static_cast<int>(t.Data.size())},
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("id"), qint64(t.ID)},
+        {QStringLiteral("created"), CliIsoDateTime(t.Created)},
+        {QStringLiteral("createdDays"), t.Created},
+        {QStringLiteral("supervisor"), t.Supervisor},
+        {QStringLiteral("additionalInfo"), t.AdditionalInfo},
+        {QStringLiteral("maxHeartRate"), t.MaxHeartRate},
+        {QStringLiteral("personWeightKg"), t.PersonWeight},
+        {QStringLiteral("samples"), static_cast<int>(t.Data.size())},
     };
 }
 
@@ -140,21 +140,21 @@ CliFields StoredFields(TestKind kind, const CQelBaseTest &stored)
     switch (kind) {
     case TestKind::Astrand: {
         const auto &t = static_cast<const CQelAstrand &>(stored);
-        return fields << qMakePair(QStringLiteral("Workload"), QJsonValue(t.Workload))
-                      << qMakePair(QStringLiteral("AcceptedHr"), QJsonValue(t.AcceptedHr));
+        return fields << qMakePair(QStringLiteral("workload"), QJsonValue(t.Workload))
+                      << qMakePair(QStringLiteral("acceptedHr"), QJsonValue(t.AcceptedHr));
     }
     case TestKind::YMCA: {
         const auto &t = static_cast<const CQelYMCA &>(stored);
-        return fields << qMakePair(QStringLiteral("Workload2"), QJsonValue(double(t.Workload2)))
-                      << qMakePair(QStringLiteral("Workload3"), QJsonValue(double(t.Workload3)))
-                      << qMakePair(QStringLiteral("Rate1"), QJsonValue(t.Rate1))
-                      << qMakePair(QStringLiteral("Rate2"), QJsonValue(t.Rate2))
-                      << qMakePair(QStringLiteral("Rate3"), QJsonValue(t.Rate3))
-                      << qMakePair(QStringLiteral("Passed3"), QJsonValue(t.Passed3));
+        return fields << qMakePair(QStringLiteral("workload2"), QJsonValue(double(t.Workload2)))
+                      << qMakePair(QStringLiteral("workload3"), QJsonValue(double(t.Workload3)))
+                      << qMakePair(QStringLiteral("rate1"), QJsonValue(t.Rate1))
+                      << qMakePair(QStringLiteral("rate2"), QJsonValue(t.Rate2))
+                      << qMakePair(QStringLiteral("rate3"), QJsonValue(t.Rate3))
+                      << qMakePair(QStringLiteral("passed3"), QJsonValue(t.Passed3));
     }
     case TestKind::Manual: {
         const auto &t = static_cast<const CQelManual &>(stored);
-        return fields << qMakePair(QStringLiteral("KCal"), QJsonValue(t.KCal));
+        return fields << qMakePair(QStringLiteral("kcal"), QJsonValue(t.KCal));
     }
     }
     return fields;
@@ -173,8 +173,6 @@ int RunSession(CliArgs &args, CliContext &context)
     const QString notes = args.Value(QStringLiteral("notes"));
     const QString trace = args.Value(QStringLiteral("trace"));
     const QString choice = args.Has(QStringLiteral("ergometer")) ? args.Value(QStringLiteral("ergometer")) : ErgometerChoice();
-    if (!args.Finish())
-        return CliUsage;
     if (supervisor.size() > SupervisorLength)
         return CliError(CliUsage, QStringLiteral("--supervisor takes at most %1 characters").arg(SupervisorLength));
     if (notes.size() > AdditionalInfoLength)
@@ -265,4 +263,10 @@ VELTRA_CLI_COMMAND(session, "session",
                    "                            runs a test session headless and stores the test; DEVICE is usb,\n"
                    "                            simulated:protocol=astrand,sex=F,age=35,weight=62,vo2max=38,speed=20\n"
                    "                            or replay:file=TRACE,speed=N",
-                   RunSession);
+                   RunSession,
+                   CliOption{"person", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the person tested")},
+                   CliOption{"ergometer", "DEVICE", QT_TRANSLATE_NOOP("veltra-cli", "usb, simulated:... or replay:... (default $VELTRA_ERGOMETER, else usb)")},
+                   CliOption{"supervisor", "S", QT_TRANSLATE_NOOP("veltra-cli", "the test's supervisor")},
+                   CliOption{"notes", "N", QT_TRANSLATE_NOOP("veltra-cli", "added to the test's additional information")},
+                   CliOption{"trace", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "keep the ergometer's packets in FILE")},
+                   CliOption{"timeout", "SECONDS", QT_TRANSLATE_NOOP("veltra-cli", "give up after SECONDS")});

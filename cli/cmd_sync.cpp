@@ -13,11 +13,13 @@ namespace {
 
 void AddSummary(CliFields &fields, const QString &side, const CRegisterSync::Summary &added)
 {
-    fields << qMakePair(side + QStringLiteral("_groups"), QJsonValue(added.groups))
-           << qMakePair(side + QStringLiteral("_persons"), QJsonValue(added.persons));
+    // "currentGroups", "targetAstrand", ...
+    const auto key = [&side](const QString &what) { return side + what.left(1).toUpper() + what.mid(1); };
+    fields << qMakePair(key(QStringLiteral("groups")), QJsonValue(added.groups))
+           << qMakePair(key(QStringLiteral("persons")), QJsonValue(added.persons));
     for (TestKind kind : TestKinds::All)
-        fields << qMakePair(side + QLatin1Char('_') + TestKinds::CliWord(kind), QJsonValue(added.tests.Of(kind)));
-    fields << qMakePair(side + QStringLiteral("_tags"), QJsonValue(added.tags));
+        fields << qMakePair(key(TestKinds::CliWord(kind)), QJsonValue(added.tests.Of(kind)));
+    fields << qMakePair(key(QStringLiteral("tags")), QJsonValue(added.tags));
 }
 
 int RunSync(CliArgs &args, CliContext &context)
@@ -31,8 +33,6 @@ int RunSync(CliArgs &args, CliContext &context)
         return CliError(CliUsage, QStringLiteral("sync needs --target FILE"));
     if (int(toCurrent) + int(toTarget) + int(both) != 1)
         return CliError(CliUsage, QStringLiteral("sync needs one of --import, --export and --both"));
-    if (!args.Finish())
-        return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
         return CliFailure;
@@ -46,8 +46,8 @@ int RunSync(CliArgs &args, CliContext &context)
         return CliError(CliFailure, sync.Target()->Database()->LastError());
     // Each file the transfer writes into is copied first.
     CliFields backups;
-    const std::pair<const char *, RegisterConnection *> written[] = {{"current_backup", toTarget ? nullptr : reg.Manager().Database()},
-                                                                {"target_backup", toCurrent ? nullptr : sync.Target()->Database()}};
+    const std::pair<const char *, RegisterConnection *> written[] = {{"currentBackup", toTarget ? nullptr : reg.Manager().Database()},
+                                                                {"targetBackup", toCurrent ? nullptr : sync.Target()->Database()}};
     for (const auto &[field, db] : written) {
         RegisterBackup::Result backup;
         if (!db || noBackup)
@@ -92,4 +92,9 @@ VELTRA_CLI_COMMAND(sync, "sync",
                    "                            merge the register with FILE (a new file becomes an\n"
                    "                            empty register); print what was added to each side.\n"
                    "                            Each file written into is backed up beside it first",
-                   RunSync);
+                   RunSync,
+                   CliOption{"target", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "the other register")},
+                   CliOption{"import", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "add what FILE holds to the register")},
+                   CliOption{"export", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "add what the register holds to FILE")},
+                   CliOption{"both", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "add each side's to the other")},
+                   CliOption{"no-backup", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "go on without backups")});

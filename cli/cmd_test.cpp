@@ -2,7 +2,6 @@
 #include "cli/clicommand.h"
 #include "cli/cliregister.h"
 
-#include "base/qeldate.h"
 #include "register/cqelbdatamanager.h"
 
 #include <QJsonArray>
@@ -24,52 +23,52 @@ QJsonArray Numbers(const std::vector<int32_t> &values)
 CliFields BaseFields(const QString &kind, const CQelBaseTest &t)
 {
     return {
-        {QStringLiteral("Kind"), kind},
-        {QStringLiteral("ID"), qint64(t.ID)},
-        {QStringLiteral("PersonID"), qint64(t.Person ? t.Person->ID : 0)},
-        {QStringLiteral("Created"), QelDate::Format(QStringLiteral("dd.mm.yyyy  hh:nn:ss"), t.Created)},
-        {QStringLiteral("CreatedValue"), t.Created},
-        {QStringLiteral("Name"), t.Name},
-        {QStringLiteral("Supervisor"), t.Supervisor},
-        {QStringLiteral("AdditionalInfo"), t.AdditionalInfo},
-        {QStringLiteral("PersonWeight"), t.PersonWeight},
-        {QStringLiteral("MaxHeartRate"), t.MaxHeartRate},
-        {QStringLiteral("BorgOn"), t.BorgOn},
-        {QStringLiteral("BorgScale"), Numbers(t.BorgScale)},
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("id"), qint64(t.ID)},
+        {QStringLiteral("personId"), qint64(t.Person ? t.Person->ID : 0)},
+        {QStringLiteral("created"), CliIsoDateTime(t.Created)},
+        {QStringLiteral("createdDays"), t.Created},
+        {QStringLiteral("name"), t.Name},
+        {QStringLiteral("supervisor"), t.Supervisor},
+        {QStringLiteral("additionalInfo"), t.AdditionalInfo},
+        {QStringLiteral("personWeightKg"), t.PersonWeight},
+        {QStringLiteral("maxHeartRate"), t.MaxHeartRate},
+        {QStringLiteral("borgOn"), t.BorgOn},
+        {QStringLiteral("borgScale"), Numbers(t.BorgScale)},
     };
 }
 
 CliFields Fields(const CQelAstrand &t)
 {
     auto f = BaseFields(TestKinds::CliWord(TestKind::Astrand), t);
-    f << qMakePair(QStringLiteral("Workload"), QJsonValue(t.Workload))
-      << qMakePair(QStringLiteral("AcceptedHr"), QJsonValue(t.AcceptedHr))
-      << qMakePair(QStringLiteral("Misc"), QJsonValue(t.Misc))
-      << qMakePair(QStringLiteral("WorkloadInfo"), QJsonValue(Numbers(t.WorkloadInfo)));
+    f << qMakePair(QStringLiteral("workload"), QJsonValue(t.Workload))
+      << qMakePair(QStringLiteral("acceptedHr"), QJsonValue(t.AcceptedHr))
+      << qMakePair(QStringLiteral("misc"), QJsonValue(t.Misc))
+      << qMakePair(QStringLiteral("workloadInfo"), QJsonValue(Numbers(t.WorkloadInfo)));
     return f;
 }
 
 CliFields Fields(const CQelYMCA &t)
 {
     auto f = BaseFields(TestKinds::CliWord(TestKind::YMCA), t);
-    f << qMakePair(QStringLiteral("Passed3"), QJsonValue(t.Passed3))
-      << qMakePair(QStringLiteral("Workload2"), QJsonValue(double(t.Workload2)))
-      << qMakePair(QStringLiteral("Workload3"), QJsonValue(double(t.Workload3)))
-      << qMakePair(QStringLiteral("Rate1"), QJsonValue(t.Rate1))
-      << qMakePair(QStringLiteral("Rate2"), QJsonValue(t.Rate2))
-      << qMakePair(QStringLiteral("Rate3"), QJsonValue(t.Rate3))
-      << qMakePair(QStringLiteral("Misc"), QJsonValue(t.Misc));
+    f << qMakePair(QStringLiteral("passed3"), QJsonValue(t.Passed3))
+      << qMakePair(QStringLiteral("workload2"), QJsonValue(double(t.Workload2)))
+      << qMakePair(QStringLiteral("workload3"), QJsonValue(double(t.Workload3)))
+      << qMakePair(QStringLiteral("rate1"), QJsonValue(t.Rate1))
+      << qMakePair(QStringLiteral("rate2"), QJsonValue(t.Rate2))
+      << qMakePair(QStringLiteral("rate3"), QJsonValue(t.Rate3))
+      << qMakePair(QStringLiteral("misc"), QJsonValue(t.Misc));
     return f;
 }
 
 CliFields Fields(const CQelManual &t)
 {
     auto f = BaseFields(TestKinds::CliWord(TestKind::Manual), t);
-    f << qMakePair(QStringLiteral("Distance"), QJsonValue(t.Distance))
-      << qMakePair(QStringLiteral("KCal"), QJsonValue(t.KCal))
-      << qMakePair(QStringLiteral("Mode"), QJsonValue(int(t.Mode)))
-      << qMakePair(QStringLiteral("Misc"), QJsonValue(t.Misc2))
-      << qMakePair(QStringLiteral("WorkloadInfo"), QJsonValue(Numbers(t.WorkloadInfo)));
+    f << qMakePair(QStringLiteral("distance"), QJsonValue(t.Distance))
+      << qMakePair(QStringLiteral("kcal"), QJsonValue(t.KCal))
+      << qMakePair(QStringLiteral("mode"), QJsonValue(int(t.Mode)))
+      << qMakePair(QStringLiteral("misc"), QJsonValue(t.Misc2))
+      << qMakePair(QStringLiteral("workloadInfo"), QJsonValue(Numbers(t.WorkloadInfo)));
     return f;
 }
 
@@ -85,8 +84,8 @@ CliFields Fields(TestKind kind, const CQelBaseTest &t)
 
 void PrintTest(const CliFields &fields, const CQelBaseTest &t, bool json)
 {
-    const QStringList sampleKeys = {QStringLiteral("Time"), QStringLiteral("HeartRate"), QStringLiteral("Power"),
-                                    QStringLiteral("Aux"), QStringLiteral("Rpm")};
+    const QStringList sampleKeys = {QStringLiteral("timeSeconds"), QStringLiteral("heartRateBpm"),
+                                    QStringLiteral("powerWatts"), QStringLiteral("aux"), QStringLiteral("rpm")};
     // Stored newest first.
     QList<QJsonObject> samples;
     for (auto s = t.Data.rbegin(); s != t.Data.rend(); ++s)
@@ -100,7 +99,7 @@ void PrintTest(const CliFields &fields, const CQelBaseTest &t, bool json)
         QJsonArray array;
         for (const QJsonObject &s : samples)
             array.append(s);
-        doc.insert(QStringLiteral("Samples"), array);
+        doc.insert(QStringLiteral("samples"), array);
         CliPrintJson(doc);
     } else {
         CliPrintFields(false, fields);
@@ -115,7 +114,7 @@ int RunTest(CliArgs &args, CliContext &context)
     if (!kind)
         return CliError(CliUsage, QStringLiteral("--kind takes astrand, ymca or manual"));
     int64_t id = 0;
-    if (!args.IntValue(QStringLiteral("id"), id) || !args.Finish())
+    if (!args.IntValue(QStringLiteral("id"), id))
         return CliUsage;
     CliRegister reg(context);
     if (!reg.Open())
@@ -139,4 +138,6 @@ int RunTest(CliArgs &args, CliContext &context)
 VELTRA_CLI_COMMAND(test, "test",
                    "test --kind astrand|ymca|manual --id ID\n"
                    "                            one test: every stored field and its samples in time order",
-                   RunTest);
+                   RunTest,
+                   CliOption{"kind", "KIND", QT_TRANSLATE_NOOP("veltra-cli", "astrand, ymca or manual")},
+                   CliOption{"id", "ID", QT_TRANSLATE_NOOP("veltra-cli", "the test's ID")});

@@ -1,11 +1,10 @@
 #include "report/reportitems.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSvgGenerator>
+#include <QPicture>
 #include <QSvgRenderer>
 #include <QTextLayout>
 
@@ -233,57 +232,32 @@ void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &piec
     pieces.push_back({Rect(), [this](QPainter &painter, const QRectF &r) {
                           // Drawn straight onto a printer, the plot's point-sized
                           // fonts would be sized for the printer's resolution and then
-                          // scaled again with the rest of the plot. Recorded as SVG at
-                          // the plot's own resolution, every part keeps its
-                          // proportions, and the drawing stays vector.
+                          // scaled again with the rest of the plot. Recorded as a
+                          // picture at the plot's own resolution, every part keeps its
+                          // proportions and its clipping, the drawing stays vector and
+                          // the texts stay texts in the PDF's embedded fonts.
                           const double dpi = m_plot->logicalDpiX();
                           const QSize size(qRound(Rect().width() / MmPerInch * dpi),
                                            qRound(Rect().height() / MmPerInch * dpi));
-                          // An SVG keeps no clipping, so the series and items, which the
-                          // plot clips to its axis rectangles, are left out of the whole
-                          // drawing and come with a second one cut there by the printer's
-                          // painter; items the plot leaves unclipped come with the first.
-                          const QByteArray frame = Record(size, false);
-                          const QByteArray whole = Record(size, true);
-                          QSvgRenderer(frame).render(&painter, r);
-                          const double scale = r.width() / size.width();
-                          QRegion inside;
-                          for (const QCPAxisRect *axisRect : m_plot->axisRects()) {
-                              const QRectF rect(axisRect->rect());
-                              inside += QRectF(r.topLeft() + rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+                          // The plot clips each part to the rows above its last one, where
+                          // a legend's frame ends: the layout leaves those rows free.
+                          QCPLayoutGrid *layout = m_plot->plotLayout();
+                          const QMargins margins = layout->margins();
+                          layout->setMargins(margins + QMargins(0, 0, 0, 2));
+                          QPicture picture;
+                          {
+                              QCPPainter plotPainter(&picture);
+                              plotPainter.setMode(QCPPainter::pmVectorized);
+                              plotPainter.setMode(QCPPainter::pmNonCosmetic);
+                              m_plot->toPainter(&plotPainter, size.width(), size.height());
                           }
-                          painter.setClipRegion(inside);
-                          QSvgRenderer(whole).render(&painter, r);
+                          layout->setMargins(margins);
+                          painter.save();
+                          painter.translate(r.topLeft());
+                          // The picture scales itself from its resolution to the device's.
+                          const double toDevice = painter.device()->logicalDpiX() / double(picture.logicalDpiX());
+                          painter.scale(r.width() / size.width() / toDevice, r.height() / size.height() / toDevice);
+                          painter.drawPicture(0, 0, picture);
+                          painter.restore();
                       }});
-}
-
-QByteArray TReportChart::Record(const QSize &size, bool withData) const
-{
-    std::vector<std::pair<QCPLayerable *, bool>> hidden;
-    if (!withData) {
-        for (int i = 0; i < m_plot->plottableCount(); ++i)
-            hidden.emplace_back(m_plot->plottable(i), m_plot->plottable(i)->visible());
-        // An item the plot does not clip (a value in the margin) belongs to the frame.
-        for (int i = 0; i < m_plot->itemCount(); ++i)
-            if (m_plot->item(i)->clipToAxisRect())
-                hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
-        for (const auto &[layerable, visible] : hidden)
-            layerable->setVisible(false);
-    }
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setResolution(m_plot->logicalDpiX());
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    {
-        QCPPainter plotPainter(&generator);
-        plotPainter.setMode(QCPPainter::pmVectorized);
-        plotPainter.setMode(QCPPainter::pmNonCosmetic);
-        m_plot->toPainter(&plotPainter, size.width(), size.height());
-    }
-    for (const auto &[layerable, visible] : hidden)
-        layerable->setVisible(visible);
-    return svg.data();
 }

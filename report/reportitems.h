@@ -208,8 +208,5 @@ public:
     void Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const override;
 
 private:
-    // The plot drawn at the size as SVG, with or without its series and items.
-    QByteArray Record(const QSize &size, bool withData) const;
-
     std::unique_ptr<QCustomPlot> m_plot;
 };

@@ -288,8 +288,11 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(IsLandscape(pdf, 1));
     EXPECT_TRUE(IsLandscape(pdf, 2));
-    // The chart under a line that names the person, the test and its date.
-    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("Erik Berg – Åstrand test, 5.3.2024 9:07:02"));
+    // The chart, whose labels are text, under a line that names the person, the test and its date.
+    EXPECT_TRUE(pages[1].trimmed().startsWith(QStringLiteral("Erik Berg – Åstrand test, 5.3.2024 9:07:02\n")))
+        << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Time (min)"))) << pages[1].toStdString();
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Veltra Test Report"))) << pages[1].toStdString();
     EXPECT_GT(Ink(pdf, 2), 0.01);
 }
 

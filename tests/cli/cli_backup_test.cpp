@@ -76,9 +76,9 @@ TEST_F(CliBackup, EachFileASyncWritesIntoIsBackedUpFirst)
         const QJsonObject out = r.Json().toObject();
         const bool intoCurrent = QLatin1String(c.direction) != QLatin1String("--export");
         const bool intoTarget = QLatin1String(c.direction) != QLatin1String("--import");
-        EXPECT_EQ(out.contains(QStringLiteral("current_backup")), intoCurrent) << c.direction;
-        EXPECT_EQ(out.contains(QStringLiteral("target_backup")), intoTarget) << c.direction;
-        for (const QString &field : {QStringLiteral("current_backup"), QStringLiteral("target_backup")}) {
+        EXPECT_EQ(out.contains(QStringLiteral("currentBackup")), intoCurrent) << c.direction;
+        EXPECT_EQ(out.contains(QStringLiteral("targetBackup")), intoTarget) << c.direction;
+        for (const QString &field : {QStringLiteral("currentBackup"), QStringLiteral("targetBackup")}) {
             if (out.contains(field)) {
                 EXPECT_TRUE(QFileInfo::exists(out[field].toString())) << field.toStdString();
             }
@@ -147,7 +147,7 @@ TEST_F(CliBackup, ABackupKilledHalfWayLeavesNoBackup)
 
     const Run r = Cli(sync);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QString backup = r.Json()[QStringLiteral("current_backup")].toString();
+    const QString backup = r.Json()[QStringLiteral("currentBackup")].toString();
     EXPECT_EQ(RegisterBackup::Backups(current), QStringList{backup});
     EXPECT_EQ(BackupsOf(current), QStringList{QFileInfo(backup).fileName()});
     EXPECT_TRUE(PartialsOf(current).isEmpty());

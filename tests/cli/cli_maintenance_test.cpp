@@ -28,7 +28,7 @@ protected:
     int Added(const QJsonObject &summary, const QString &side)
     {
         int total = 0;
-        for (const char *what : {"_groups", "_persons", "_astrand", "_ymca", "_manual", "_tags"})
+        for (const char *what : {"Groups", "Persons", "Astrand", "Ymca", "Manual", "Tags"})
             total += summary[side + QLatin1String(what)].toInt();
         return total;
     }
@@ -46,12 +46,12 @@ TEST_F(CliMaintenance, SyncCopiesWhatIsMissingAndNothingTwice)
 
     // A new target file becomes a register holding a copy of everything.
     const QJsonObject exported = Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--export")});
-    EXPECT_EQ(exported[QStringLiteral("target_groups")].toInt(), 2);
-    EXPECT_EQ(exported[QStringLiteral("target_persons")].toInt(), 4);
-    EXPECT_EQ(exported[QStringLiteral("target_astrand")].toInt() + exported[QStringLiteral("target_ymca")].toInt() +
-                  exported[QStringLiteral("target_manual")].toInt(),
+    EXPECT_EQ(exported[QStringLiteral("targetGroups")].toInt(), 2);
+    EXPECT_EQ(exported[QStringLiteral("targetPersons")].toInt(), 4);
+    EXPECT_EQ(exported[QStringLiteral("targetAstrand")].toInt() + exported[QStringLiteral("targetYmca")].toInt() +
+                  exported[QStringLiteral("targetManual")].toInt(),
               12);
-    EXPECT_FALSE(exported.contains(QStringLiteral("current_groups")));
+    EXPECT_FALSE(exported.contains(QStringLiteral("currentGroups")));
     QJsonObject current = Json(Words("info"));
     QJsonObject copy = Json(Words("info"), target);
     for (const char *count : {"groups", "persons", "astrand", "ymca", "manual", "tags", "hrFactorRows"})
@@ -65,9 +65,9 @@ TEST_F(CliMaintenance, SyncCopiesWhatIsMissingAndNothingTwice)
     // What only the target has comes in; the second import finds it there.
     ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 2 --samples 20 --seed 9"), target).exitCode, 0);
     const QJsonObject imported = Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--import")});
-    EXPECT_EQ(imported[QStringLiteral("current_groups")].toInt(), 1);
-    EXPECT_EQ(imported[QStringLiteral("current_persons")].toInt(), 1);
-    EXPECT_FALSE(imported.contains(QStringLiteral("target_groups")));
+    EXPECT_EQ(imported[QStringLiteral("currentGroups")].toInt(), 1);
+    EXPECT_EQ(imported[QStringLiteral("currentPersons")].toInt(), 1);
+    EXPECT_FALSE(imported.contains(QStringLiteral("targetGroups")));
     EXPECT_EQ(Json(Words("info"))[QStringLiteral("persons")].toInt(), 5);
     EXPECT_EQ(Added(Json({QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--both")}),
                     QStringLiteral("current")),
@@ -128,14 +128,14 @@ TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
 
     const QJsonObject first = Json(import);
     const QJsonObject expected{{"groups", 1}, {"persons", 1}, {"astrand", 1}, {"ymca", 1}, {"manual", 1}, {"tags", 1},
-                               {"skipped_tables", ""}};
+                               {"skippedTables", ""}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(first[it.key()], *it) << it.key().toStdString();
 
     const QJsonArray persons = Cli(Words("persons --json")).Json().toArray();
     ASSERT_EQ(persons.size(), 1);
-    EXPECT_EQ(persons[0][QStringLiteral("LastName")].toString(), QString::fromUtf8("Müller"));
-    const QString person = QString::number(persons[0][QStringLiteral("ID")].toInt());
+    EXPECT_EQ(persons[0][QStringLiteral("lastName")].toString(), QString::fromUtf8("Müller"));
+    const QString person = QString::number(persons[0][QStringLiteral("id")].toInt());
 
     // The imported tests as the analysis sees them: four samples of six old
     // records, the old figures, the tag on the manual test.
@@ -143,10 +143,10 @@ TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
                                  .Json().toArray();
     ASSERT_EQ(tests.size(), 3);
     for (const QJsonValue &t : tests) {
-        const QString kind = t[QStringLiteral("Kind")].toString();
-        EXPECT_EQ(t[QStringLiteral("Samples")].toInt(), kind == QLatin1String("ymca") ? 0 : 4) << kind.toStdString();
+        const QString kind = t[QStringLiteral("kind")].toString();
+        EXPECT_EQ(t[QStringLiteral("samples")].toInt(), kind == QLatin1String("ymca") ? 0 : 4) << kind.toStdString();
         const QJsonObject a = Json({QStringLiteral("analyze"), QStringLiteral("--kind"), kind, QStringLiteral("--id"),
-                                    QString::number(t[QStringLiteral("ID")].toInt())});
+                                    QString::number(t[QStringLiteral("id")].toInt())});
         if (kind == QLatin1String("astrand")) {
             EXPECT_NEAR(a[QStringLiteral("vo2")].toDouble(), 4.3, 1e-5);
             EXPECT_EQ(a[QStringLiteral("age")].toInt(), 34);
@@ -163,9 +163,12 @@ TEST_F(CliMaintenance, ImportParadoxBringsTheOldRegisterIn)
     // A second import adds nothing and counts every record as present,
     // the code-page texts of the group and the person included.
     const QJsonObject second = Json(import);
-    for (const char *kind : {"groups", "persons", "astrand", "ymca", "manual", "tags"}) {
-        EXPECT_EQ(second[QLatin1String(kind)].toInt(), 0) << kind;
-        EXPECT_EQ(second[QStringLiteral("present_") + QLatin1String(kind)].toInt(), 1) << kind;
+    const std::pair<const char *, const char *> counts[] = {{"groups", "presentGroups"}, {"persons", "presentPersons"},
+                                                             {"astrand", "presentAstrand"}, {"ymca", "presentYmca"},
+                                                             {"manual", "presentManual"}, {"tags", "presentTags"}};
+    for (const auto &[added, present] : counts) {
+        EXPECT_EQ(second[QLatin1String(added)].toInt(), 0) << added;
+        EXPECT_EQ(second[QLatin1String(present)].toInt(), 1) << present;
     }
     EXPECT_EQ(Json(Words("info"))[QStringLiteral("astrand")].toInt(), 1);
 
@@ -208,7 +211,7 @@ TEST_F(CliMaintenance, ImportParadoxRefusesMissingOrDamagedTables)
         EXPECT_TRUE(r.err.contains(QLatin1String(c.reason))) << c.table << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("'%1'").arg(QLatin1String(c.table)))) << r.err.toStdString();
         const QJsonObject summary = r.Json().toObject();
-        EXPECT_EQ(summary[QStringLiteral("skipped_tables")].toString(), QLatin1String(c.table));
+        EXPECT_EQ(summary[QStringLiteral("skippedTables")].toString(), QLatin1String(c.table));
         EXPECT_EQ(summary[QStringLiteral("persons")].toInt(), 1) << c.table;
         EXPECT_EQ(summary[QStringLiteral("astrand")].toInt(), c.astrand) << c.table;
         EXPECT_EQ(summary[QStringLiteral("ymca")].toInt(), 1) << c.table;
@@ -288,7 +291,7 @@ TEST_F(CliMaintenance, TransfersAcrossReadOnlyFilesAndFolders)
                                       QStringLiteral("--import"), QStringLiteral("--no-backup")},
                                      current);
     ASSERT_EQ(from.exitCode, 0) << from.err.toStdString();
-    EXPECT_EQ(from.Json()[QStringLiteral("current_persons")].toInt(), 4);
+    EXPECT_EQ(from.Json()[QStringLiteral("currentPersons")].toInt(), 4);
     EXPECT_EQ(Contents(readOnly), readOnlyBefore);
 
     // Into the read-only file, either way that writes it.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1 --samples 300 --seed 7")).exitCode, 0);
         const QJsonArray persons = Cli(Words("--json persons")).Json().toArray();
         ASSERT_EQ(persons.size(), 1);
-        lastName = persons[0].toObject().value(QStringLiteral("LastName")).toString();
+        lastName = persons[0].toObject().value(QStringLiteral("lastName")).toString();
         ASSERT_FALSE(lastName.isEmpty());
     }
 
@@ -70,6 +71,33 @@ TEST_F(CliReport, RefusesBadArgumentsAndReportsAMissingTestOrAnUnwritableFile)
     const Run run = Cli(Words("report --kind astrand --id 1 --pdf") << Path(QStringLiteral("no folder/a.pdf")));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write"))) << run.err.toStdString();
+}
+
+// The chart's labels are text in the report's fonts, each font embedded as
+// TrueType (Qt embeds only the glyphs used), so a one-page report with its
+// chart stays small; a label drawn as outlines weighs some hundred kilobytes.
+TEST_F(CliReport, TheReportKeepsItsTextAsTextInEmbeddedFontsAndStaysSmall)
+{
+    const QString pdf = Path(QStringLiteral("small.pdf"));
+    const Run run = Cli(Words("report --kind astrand --id 1 --pdf") << pdf);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(PdfProbe::Pages(pdf).size(), 1);
+    EXPECT_TRUE(PdfProbe::Pages(pdf)[0].contains(QStringLiteral("Time (min)")));
+    EXPECT_LT(QFileInfo(pdf).size(), 150 * 1024);
+
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(60000));
+    // Two heading lines, then "name type encoding emb sub uni object ID".
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_GE(lines.size(), 2);
+    for (const QString &line : lines) {
+        EXPECT_TRUE(line.contains(QStringLiteral("TrueType"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("Type 3"))) << line.toStdString();
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        ASSERT_GE(fields.size(), 6);
+        EXPECT_EQ(fields[fields.size() - 5], QStringLiteral("yes")) << "not embedded: " << line.toStdString();
+    }
 }
 
 // Every file the command line writes: on a full disk (/dev/full) and past a

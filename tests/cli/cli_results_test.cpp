@@ -73,8 +73,8 @@ protected:
     {
         for (const QJsonValue &t : Cli({QStringLiteral("--json"), QStringLiteral("tests"), QStringLiteral("--person"), person})
                                        .Json().toArray())
-            if (t[QStringLiteral("Kind")].toString() == kind && t[QStringLiteral("Name")].toString() == name)
-                return QString::number(t[QStringLiteral("ID")].toInt());
+            if (t[QStringLiteral("kind")].toString() == kind && t[QStringLiteral("name")].toString() == name)
+                return QString::number(t[QStringLiteral("id")].toInt());
         ADD_FAILURE() << "no test " << name.toStdString();
         return QString();
     }
@@ -231,15 +231,15 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
     for (const QJsonValue &e : entries)
         EXPECT_EQ(e[QStringLiteral("age")].toInt(), 40);
     // In the order the tests were done.
-    EXPECT_EQ(entries[0][QStringLiteral("date")].toString(), QStringLiteral("15.6.2010  10:00:00"));
-    EXPECT_EQ(entries[1][QStringLiteral("date")].toString(), QStringLiteral("16.6.2010  10:00:00"));
+    EXPECT_EQ(entries[0][QStringLiteral("date")].toString(), QStringLiteral("2010-06-15T10:00:00"));
+    EXPECT_EQ(entries[1][QStringLiteral("date")].toString(), QStringLiteral("2010-06-16T10:00:00"));
     const QJsonObject stats = person[QStringLiteral("statistics")].toObject();
     EXPECT_EQ(stats[QStringLiteral("count")].toInt(), 2);
     EXPECT_EQ(stats[QStringLiteral("bestPosition")].toInt(), 2);
     EXPECT_EQ(stats[QStringLiteral("worstPosition")].toInt(), 1);
     EXPECT_NEAR(stats[QStringLiteral("average")].toDouble(), (53.75 + 1.13 * 2.3 * 1000 / 80) / 2, 1e-4);
-    EXPECT_EQ(stats[QStringLiteral("firstDate")].toString(), QStringLiteral("15.6.2010  10:00:00"));
-    EXPECT_EQ(stats[QStringLiteral("lastDate")].toString(), QStringLiteral("16.6.2010  10:00:00"));
+    EXPECT_EQ(stats[QStringLiteral("firstDate")].toString(), QStringLiteral("2010-06-15T10:00:00"));
+    EXPECT_EQ(stats[QStringLiteral("lastDate")].toString(), QStringLiteral("2010-06-16T10:00:00"));
     EXPECT_EQ(stats[QStringLiteral("leftOut")].toInt(), 1);
     EXPECT_EQ(stats[QStringLiteral("leftOutNote")].toString(),
               QStringLiteral("1 test without an estimate is left out (heart rate outside the table)"));
@@ -270,7 +270,7 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
         }
     }
     const QJsonObject best = Compare({QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--group"), groupId, QStringLiteral("--best")});
-    EXPECT_EQ(best[QStringLiteral("entries")][1][QStringLiteral("date")].toString(), QStringLiteral("2.1.2012  10:00:00"));
+    EXPECT_EQ(best[QStringLiteral("entries")][1][QStringLiteral("date")].toString(), QStringLiteral("2012-01-02T10:00:00"));
 
     // The group part of the report: each person's best by ml/kg/min, averaged.
     const QJsonObject report = Compare({QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--group"), groupId})
@@ -282,7 +282,7 @@ TEST_F(CliResults, CompareGivesEntriesStatisticsAndReportFigures)
     const QJsonArray ranking = report[QStringLiteral("ranking")].toArray();
     ASSERT_EQ(ranking.size(), 2);
     EXPECT_EQ(ranking[0][QStringLiteral("name")].toString(), QStringLiteral("Lo Ek"));
-    EXPECT_EQ(ranking[0][QStringLiteral("date")].toString(), QStringLiteral("02.01.2012  10:00:00"));
+    EXPECT_EQ(ranking[0][QStringLiteral("date")].toString(), QStringLiteral("2012-01-02T10:00:00"));
 
     // Nothing of that kind to compare.
     const Run none = Cli({QStringLiteral("compare"), QStringLiteral("--kind"), QStringLiteral("ymca"), QStringLiteral("--person"), loId});

@@ -32,45 +32,45 @@ TEST_F(CliTest, GeneratedRegisterIsReportedAndListed)
     // A group's persons, a person's tests, one test with its samples.
     const QJsonArray groups = Cli(Words("groups --json")).Json().toArray();
     ASSERT_EQ(groups.size(), 2);
-    const QString groupId = QString::number(groups[1].toObject().value(QStringLiteral("ID")).toInt());
+    const QString groupId = QString::number(groups[1].toObject().value(QStringLiteral("id")).toInt());
     const QJsonArray persons = Cli({QStringLiteral("persons"), QStringLiteral("--group"), groupId, QStringLiteral("--json")})
                                    .Json().toArray();
     ASSERT_EQ(persons.size(), 3);
     for (const QJsonValue &p : persons)
-        EXPECT_EQ(QString::number(p.toObject().value(QStringLiteral("GroupID")).toInt()), groupId);
+        EXPECT_EQ(QString::number(p.toObject().value(QStringLiteral("groupId")).toInt()), groupId);
 
-    const QString personId = QString::number(persons[0].toObject().value(QStringLiteral("ID")).toInt());
+    const QString personId = QString::number(persons[0].toObject().value(QStringLiteral("id")).toInt());
     const QJsonArray tests = Cli({QStringLiteral("tests"), QStringLiteral("--person"), personId, QStringLiteral("--json")})
                                  .Json().toArray();
     ASSERT_EQ(tests.size(), 4);
     const QJsonObject first = tests[0].toObject();
-    const int sampleCount = first.value(QStringLiteral("Samples")).toInt();
+    const int sampleCount = first.value(QStringLiteral("samples")).toInt();
     EXPECT_GT(sampleCount, 1);
-    const QString created = first.value(QStringLiteral("Created")).toString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}  \\d\\d:\\d\\d:\\d\\d$")).match(created).hasMatch())
+    const QString created = first.value(QStringLiteral("created")).toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$")).match(created).hasMatch())
         << created.toStdString();
-    EXPECT_GT(first.value(QStringLiteral("CreatedValue")).toDouble(), 40000.0);
+    EXPECT_GT(first.value(QStringLiteral("createdDays")).toDouble(), 40000.0);
 
-    const QString kind = first.value(QStringLiteral("Kind")).toString();
-    const QString testId = QString::number(first.value(QStringLiteral("ID")).toInt());
+    const QString kind = first.value(QStringLiteral("kind")).toString();
+    const QString testId = QString::number(first.value(QStringLiteral("id")).toInt());
     Run one = Cli({QStringLiteral("test"), QStringLiteral("--kind"), kind, QStringLiteral("--id"), testId,
                    QStringLiteral("--json")});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
     const QJsonObject test = one.Json().toObject();
-    EXPECT_EQ(test.value(QStringLiteral("PersonID")).toInt(), personId.toInt());
-    EXPECT_EQ(test.value(QStringLiteral("CreatedValue")).toDouble(), first.value(QStringLiteral("CreatedValue")).toDouble());
-    const QJsonArray samples = test.value(QStringLiteral("Samples")).toArray();
+    EXPECT_EQ(test.value(QStringLiteral("personId")).toInt(), personId.toInt());
+    EXPECT_EQ(test.value(QStringLiteral("createdDays")).toDouble(), first.value(QStringLiteral("createdDays")).toDouble());
+    const QJsonArray samples = test.value(QStringLiteral("samples")).toArray();
     ASSERT_EQ(samples.size(), sampleCount);
     for (qsizetype i = 1; i < samples.size(); ++i)
-        EXPECT_LT(samples[i - 1].toObject().value(QStringLiteral("Time")).toInt(),
-                  samples[i].toObject().value(QStringLiteral("Time")).toInt());
+        EXPECT_LT(samples[i - 1].toObject().value(QStringLiteral("timeSeconds")).toInt(),
+                  samples[i].toObject().value(QStringLiteral("timeSeconds")).toInt());
 
     // Without --json: a header line, then one tab-separated line per record.
     Run text = Cli(Words("groups"));
     ASSERT_EQ(text.exitCode, 0);
     const QList<QByteArray> lines = text.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith("ID\tName\t"));
+    EXPECT_TRUE(lines[0].startsWith("id\tname\t"));
     EXPECT_EQ(lines[1].count('\t'), lines[0].count('\t'));
 }
 
@@ -245,7 +245,7 @@ TEST_F(CliTest, IdsBeyondThirtyTwoBits)
         ASSERT_EQ(persons.exitCode, 0) << persons.err.toStdString();
         const QJsonArray listed = persons.Json().toArray();
         ASSERT_EQ(listed.size(), 1);
-        EXPECT_EQ(listed[0][QStringLiteral("ID")].toInteger(), id + 1);
+        EXPECT_EQ(listed[0][QStringLiteral("id")].toInteger(), id + 1);
         EXPECT_EQ(Cli(Words("--json info")).Json()[QStringLiteral("persons")].toInt(), 2);
         ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1")).exitCode, 0);
         EXPECT_EQ(RawInt(path, "SELECT MAX(ID) FROM Groups"), id + 1);

@@ -14,17 +14,17 @@ sim="sex=F,age=35,weight=62,vo2max=38,speed=100"
 out=$(run session --person "$person" --ergometer "simulated:protocol=astrand,$sim" --supervisor "Dr. A" --notes "n1")
 grep -qx $'status\tReading data' <<< "$out"
 grep -q $'^row\t06:00\t' <<< "$out"
-grep -qx $'Kind\tastrand' <<< "$out"
-grep -qx $'Supervisor\tDr. A' <<< "$out"
-grep -q $'^AdditionalInfo\tCalories consumed during test: .* KCal\\\\nn1$' <<< "$out"
+grep -qx $'kind\tastrand' <<< "$out"
+grep -qx $'supervisor\tDr. A' <<< "$out"
+grep -q $'^additionalInfo\tCalories consumed during test: .* KCal\\\\nn1$' <<< "$out"
 
 json=$(run --json session --person "$person" --ergometer "simulated:protocol=ymca,$sim")
-grep -q '"Kind": "ymca"' <<< "$json"
-grep -q '"Passed3": true' <<< "$json"
+grep -q '"kind": "ymca"' <<< "$json"
+grep -q '"passed3": true' <<< "$json"
 
 out=$(run session --person "$person" --ergometer "simulated:protocol=manual,$sim,duration=90")
 grep -qx $'status\tWaiting data' <<< "$out"
-grep -qx $'Kind\tmanual' <<< "$out"
+grep -qx $'kind\tmanual' <<< "$out"
 
 [ "$(run tests --person "$person" | tail -n +2 | wc -l)" -eq 3 ]
 # Each stored test took its journal with it.

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,11 +28,11 @@ QString RunTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of every page, as pdftotext lays it out.
-QStringList PdfPages()
+// The text of every page, as pdftotext lays it out, or with -raw in the
+// order it was drawn (a table cell's lines together).
+QStringList PdfPages(const QString &mode = QStringLiteral("-layout"))
 {
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral(VELTRA_MANUAL_PDF),
-                                             QStringLiteral("-")})
+    return RunTool(QStringLiteral("pdftotext"), {mode, QStringLiteral(VELTRA_MANUAL_PDF), QStringLiteral("-")})
         .split(QLatin1Char('\f'));
 }
 
@@ -94,6 +97,92 @@ TEST(Manual, ContentsPageLeadsToEveryHeading)
             found = found || line.trimmed() == heading;
         EXPECT_TRUE(found) << qPrintable(heading) << " is not on page " << page;
     }
+}
+
+// The outline and the links as poppler reads them back: pdftohtml's XML
+// lists the outline's entries with their pages and each link's target page.
+TEST(Manual, OutlineAndContentsLinksLeadToEveryHeading)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RunTool(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-q"),
+                                          QStringLiteral(VELTRA_MANUAL_PDF), dir.filePath(QStringLiteral("manual"))});
+    const QString xml = ReadFile(dir.filePath(QStringLiteral("manual.xml")));
+    // The contents give each heading's page.
+    QMap<QString, int> pageOf;
+    static const QRegularExpression link(QStringLiteral("<a href=\"[^\"]*#(\\d+)\">(?:<b>)?([^<]+)(?:</b>)?</a>"));
+    QMap<QString, int> linkedTo;
+    for (auto it = link.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        linkedTo.insert(m.captured(2).trimmed(), m.captured(1).toInt());
+    }
+    static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\">([^<]+)</item>"));
+    QStringList listed;
+    QMap<QString, int> bookmarked;
+    for (auto it = item.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        listed << m.captured(2);
+        bookmarked.insert(m.captured(2), m.captured(1).toInt());
+    }
+    const QStringList headings = Headings();
+    // Every chapter and section, in order; the contents' page number leads
+    // where its title does.
+    EXPECT_EQ(listed, headings);
+    const QStringList pages = PdfPages();
+    for (const QString &heading : headings) {
+        ASSERT_TRUE(linkedTo.contains(heading)) << "no link for " << qPrintable(heading);
+        EXPECT_EQ(bookmarked.value(heading), linkedTo.value(heading)) << qPrintable(heading);
+        const int page = linkedTo.value(heading);
+        ASSERT_TRUE(page >= 1 && page <= pages.size()) << qPrintable(heading);
+        EXPECT_TRUE(pages[page - 1].contains(heading)) << qPrintable(heading) << " is not on page " << page;
+    }
+    // Sections stand below their chapter: the outline nests.
+    EXPECT_GT(xml.count(QStringLiteral("<outline>")), 5);
+}
+
+// A line is on one page only: the last line of a page's text is not the
+// first line of the next one (each page opens with the running header).
+TEST(Manual, NoLineIsRepeatedAtAPageBreak)
+{
+    const QStringList pages = PdfPages();
+    ASSERT_GT(pages.size(), 3);
+    const auto lines = [](const QString &page) {
+        QStringList found;
+        for (const QString &line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                found << line.simplified();
+        return found;
+    };
+    for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
+        const QStringList before = lines(pages[i]), after = lines(pages[i + 1]);
+        if (before.size() < 3 || after.size() < 3)
+            continue;
+        // The body's last line, above "Page N"; the body's first, below the header.
+        EXPECT_NE(before[before.size() - 2], after[1]) << "pages " << i + 1 << " and " << i + 2;
+    }
+}
+
+// A table row stands on one page: each cell of the messages table is
+// found whole in the text of a single page.
+TEST(Manual, NoTableRowIsSplitOverTwoPages)
+{
+    QStringList pages;
+    for (const QString &page : PdfPages(QStringLiteral("-raw")))
+        pages << Flat(page);
+    int cells = 0;
+    for (const QString &line : ReadFile(QStringLiteral(VELTRA_MANUAL_SOURCES "/11-messages.md")).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("| ")) || line.startsWith(QLatin1String("| message")))
+            continue;
+        for (QString cell : line.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            cell = Flat(cell.remove(QLatin1Char('`')));
+            if (cell.isEmpty())
+                continue;
+            ++cells;
+            const bool whole = std::any_of(pages.begin(), pages.end(), [&](const QString &page) { return page.contains(cell); });
+            EXPECT_TRUE(whole) << "split or missing: " << qPrintable(cell);
+        }
+    }
+    EXPECT_GT(cells, 100);
 }
 
 TEST(Manual, DocumentsEveryCommandOfTheCommandLineTool)

@@ -1,11 +1,14 @@
 // manual_render: the user manual's Markdown chapters to one A4 PDF with a
-// contents page, a running header and page numbers.
+// contents page whose rows are links, an outline of the chapters and their
+// sections, a running header and page numbers.
 //
 //   manual_render --out FILE.pdf --images DIR --title TEXT CHAPTER.md...
 //
 // Chapters are laid out in the order given, each from a new page. An image
 // is looked up in DIR by its name in the Markdown; a missing image fails the
 // build, so the manual never ships with a hole where a window should be.
+#include "pdfnavigation.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +26,7 @@
 #include <QTextTable>
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -179,20 +183,138 @@ std::vector<Heading> Headings(const QTextDocument &doc)
     return headings;
 }
 
+// Where the block's first line stands: the layout moves a line that does
+// not fit to the next page, leaving the block's top margin behind.
+qreal TopOf(const QTextBlock &block)
+{
+    const QTextLayout *layout = block.layout();
+    return layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
+}
+
+// A line moved to a new page may land a hair above its top edge.
+int PageOf(const QTextDocument &doc, qreal top)
+{
+    return int(top / doc.pageSize().height() + 0.01);
+}
+
 int PageOf(const QTextDocument &doc, const QTextBlock &block)
 {
-    // Where the block's first line stands: the layout moves a line that
-    // does not fit to the next page, leaving the block's top margin behind,
-    // and a line moved to a new page may land a hair above its top edge.
-    const QTextLayout *layout = block.layout();
-    const qreal top = layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
-    return int(top / doc.pageSize().height() + 0.01);
+    return PageOf(doc, TopOf(block));
+}
+
+qreal PxToPt(qreal px)
+{
+    return px * 72 / Dpi;
+}
+
+// A place in a document's layout as a place on its printed page, in points
+// from the page's top left; firstPage is the page the document begins on.
+PdfNavigation::Target TargetOf(const QTextDocument &doc, const Page &page, int firstPage, qreal top)
+{
+    const int index = PageOf(doc, top);
+    return {firstPage + index, PxToPt(page.margin + page.header + top - index * page.body.height())};
+}
+
+// The top and bottom of a table row's text, over all its cells.
+std::pair<qreal, qreal> RowExtent(QTextDocument &doc, const QTextTable &table, int row)
+{
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = std::numeric_limits<qreal>::lowest();
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        for (QTextBlock block = cell.firstCursorPosition().block();
+             block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+            const QRectF rect = doc.documentLayout()->blockBoundingRect(block);
+            top = qMin(top, rect.top());
+            bottom = qMax(bottom, rect.bottom());
+        }
+    }
+    return {top, bottom};
+}
+
+// The first row after the header that a page break would cut; -1 when none.
+int CutRow(QTextDocument &doc, const QTextTable &table)
+{
+    const qreal pageHeight = doc.pageSize().height();
+    for (int row = 1; row < table.rows(); ++row) {
+        const auto [top, bottom] = RowExtent(doc, table, row);
+        if (PageOf(doc, top) != int(bottom / pageHeight) && bottom - top < pageHeight)
+            return row;
+    }
+    return -1;
+}
+
+// Splits the table before the row: the rows from it on move to a table of
+// their own that begins a new page under a copy of the header row.
+void SplitBefore(QTextDocument &doc, QTextTable &table, int row)
+{
+    const int rows = table.rows();
+    const int columns = table.columns();
+    QTextCursor select = table.cellAt(row, 0).firstCursorPosition();
+    select.setPosition(table.cellAt(rows - 1, columns - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment moved = select.selection();
+    // The header's cells, and the columns' widths as laid out, so that the
+    // continued table looks like the one it continues.
+    std::vector<QTextDocumentFragment> header;
+    QList<QTextLength> widths;
+    const QRectF frame = doc.documentLayout()->frameBoundingRect(&table);
+    for (int column = 0; column < columns; ++column) {
+        QTextCursor cell = table.cellAt(0, column).firstCursorPosition();
+        cell.setPosition(table.cellAt(0, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        header.push_back(cell.selection());
+        const auto left = [&](int c) {
+            return c < columns ? doc.documentLayout()->blockBoundingRect(table.cellAt(0, c).firstCursorPosition().block()).left()
+                               : frame.right();
+        };
+        widths << QTextLength(QTextLength::PercentageLength, 100 * (left(column + 1) - left(column)) / frame.width());
+    }
+
+    QTextCursor after = table.lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    after.insertBlock();
+    after.movePosition(QTextCursor::PreviousBlock);
+    after.insertFragment(moved);
+    QTextTable *rest = after.currentTable();
+    if (!rest) {
+        after.movePosition(QTextCursor::PreviousCharacter);
+        rest = after.currentTable();
+    }
+    table.removeRows(row, rows - row);
+    if (!rest)
+        return;
+    QTextTableFormat format = rest->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setHeaderRowCount(1);
+    format.setColumnWidthConstraints(widths);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    rest->setFormat(format);
+    rest->insertRows(0, 1);
+    for (int column = 0; column < columns; ++column)
+        rest->cellAt(0, column).firstCursorPosition().insertFragment(header[size_t(column)]);
+}
+
+// No table row is cut by a page break: a row that would be begins the next
+// page, its table continued there under its header.
+void KeepTableRowsWhole(QTextDocument &doc)
+{
+    for (bool split = true; split;) {
+        split = false;
+        for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            const int row = table ? CutRow(doc, *table) : -1;
+            if (row > 0) {
+                SplitBefore(doc, *table, row);
+                split = true;
+                break;
+            }
+        }
+    }
 }
 
 // The contents: the title, then one row per chapter and section with its
 // page number at the right margin.
-void BuildContents(QTextDocument &contents, const QString &title, const std::vector<Heading> &headings,
-                   const std::vector<int> &pages)
+QTextTable *BuildContents(QTextDocument &contents, const QString &title, const std::vector<Heading> &headings,
+                          const std::vector<int> &pages)
 {
     QTextCursor cursor(&contents);
     QTextCharFormat titleFormat;
@@ -234,6 +356,26 @@ void BuildContents(QTextDocument &contents, const QString &title, const std::vec
         number.setBlockFormat(right);
         number.insertText(QString::number(pages[i]), text);
     }
+    return table;
+}
+
+// Each row of the contents leads to its heading, and the outline lists
+// the chapters with their sections.
+void Navigation(QTextDocument &contents, const QTextTable &table, QTextDocument &doc, const Page &page,
+                const std::vector<Heading> &headings, std::vector<PdfNavigation::OutlineEntry> &outline,
+                std::vector<PdfNavigation::Link> &links)
+{
+    const int docStart = contents.pageCount();
+    for (size_t i = 0; i < headings.size(); ++i) {
+        const PdfNavigation::Target target = TargetOf(doc, page, docStart, TopOf(headings[i].block));
+        outline.push_back({headings[i].level, headings[i].text, target});
+        QRectF row;
+        for (int column = 0; column < table.columns(); ++column)
+            row |= contents.documentLayout()->blockBoundingRect(table.cellAt(int(i), column).firstCursorPosition().block());
+        const PdfNavigation::Target at = TargetOf(contents, page, 0, row.top());
+        const qreal left = PxToPt(page.margin + row.left());
+        links.push_back({at.page, QRectF(left, at.y, PxToPt(page.margin + row.right()) - left, PxToPt(row.height())), target});
+    }
 }
 
 // The chapter a page belongs to: the last one that starts on it or before.
@@ -266,9 +408,15 @@ void PaintPage(QPainter &painter, QTextDocument &doc, int index, const Page &pag
 
     painter.save();
     painter.translate(page.margin, bodyTop - index * page.body.height());
+    // The layout draws every line that meets the clip. A line moved to the
+    // next page may stand a hair above that page's top edge: the page
+    // before leaves it out, and the page it belongs to draws it whole,
+    // so no line is in the file twice (once hidden by the clip).
+    const qreal slack = MmToPx(1);
+    const qreal pageTop = index * page.body.height();
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, index * page.body.height(), width, page.body.height());
-    painter.setClipRect(context.clip);
+    context.clip = QRectF(0, pageTop, width, page.body.height() - slack);
+    painter.setClipRect(QRectF(0, pageTop - slack, width, page.body.height() + slack));
     doc.documentLayout()->draw(&painter, context);
     painter.restore();
 }
@@ -315,6 +463,7 @@ int main(int argc, char **argv)
         if (!AppendChapter(doc, chapter, imageDir, textWidthCssPx, error))
             return Fail(error);
     }
+    KeepTableRowsWhole(doc);
     const std::vector<Heading> headings = Headings(doc);
     std::vector<int> chapterPages;
     for (const Heading &h : headings)
@@ -330,7 +479,10 @@ int main(int argc, char **argv)
     for (int p : chapterPages)
         printed.push_back(p + contentsPages + 1);
     contents.clear();
-    BuildContents(contents, title, headings, printed);
+    const QTextTable *table = BuildContents(contents, title, headings, printed);
+    std::vector<PdfNavigation::OutlineEntry> outline;
+    std::vector<PdfNavigation::Link> links;
+    Navigation(contents, *table, doc, page, headings, outline, links);
 
     QPainter painter(&writer);
     int number = 0;
@@ -346,6 +498,8 @@ int main(int argc, char **argv)
     }
     if (!painter.end())
         return Fail(QStringLiteral("cannot write %1").arg(out));
+    if (!PdfNavigation::Add(out + QStringLiteral(".part"), outline, links, error))
+        return Fail(QStringLiteral("cannot add the outline and links to %1: %2").arg(out, error));
     QFile::remove(out);
     if (!QFile::rename(out + QStringLiteral(".part"), out))
         return Fail(QStringLiteral("cannot write %1").arg(out));

@@ -55,7 +55,7 @@ protected:
     {
         Run r = Cli({QStringLiteral("test"), QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--id"), id});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        const QRegularExpression identity(QStringLiteral("^(ID|Created|CreatedValue)\\t"));
+        const QRegularExpression identity(QStringLiteral("^(id|created|createdDays)\\t"));
         r.lines.removeIf([&](const QString &line) { return identity.match(line).hasMatch(); });
         return r.lines;
     }
@@ -100,7 +100,7 @@ TEST_F(UsbSessionTest, AWholeAstrandTestFromTheChipIsStoredAsTheSimulatedOne)
     EXPECT_TRUE(usb.lines.contains(QStringLiteral("status\tReading data")));
     EXPECT_EQ(Events(usb, QStringLiteral("row")), Events(simulated, QStringLiteral("row")));
     EXPECT_EQ(Events(usb, QStringLiteral("message")), Events(simulated, QStringLiteral("message")));
-    EXPECT_GT(Field(usb, QStringLiteral("Samples")).toInt(), 300);
-    EXPECT_NE(Field(usb, QStringLiteral("ID")), Field(simulated, QStringLiteral("ID")));
-    EXPECT_EQ(Stored(Field(usb, QStringLiteral("ID"))), Stored(Field(simulated, QStringLiteral("ID"))));
+    EXPECT_GT(Field(usb, QStringLiteral("samples")).toInt(), 300);
+    EXPECT_NE(Field(usb, QStringLiteral("id")), Field(simulated, QStringLiteral("id")));
+    EXPECT_EQ(Stored(Field(usb, QStringLiteral("id"))), Stored(Field(simulated, QStringLiteral("id"))));
 }

@@ -1,0 +1,187 @@
+// veltra-cli's command line as a script meets it: the answers to wrong or
+// incomplete arguments, help and version, - for standard output, and one key
+// and date style in every command's JSON.
+#include "clitest.h"
+
+#include "base/qeldate.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+class CliOptions : public CliTest
+{
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        const Run gen = Cli(Words("generate --groups 2 --persons 2 --tests 3 --samples 200 --seed 5"));
+        ASSERT_EQ(gen.exitCode, 0) << gen.err.toStdString();
+    }
+
+    // The ID of the first stored test of the kind.
+    QString FirstTest(const QString &kind)
+    {
+        for (const QJsonValue &p : Cli(Words("--json persons")).Json().toArray()) {
+            const QString person = QString::number(p[QStringLiteral("id")].toInteger());
+            for (const QJsonValue &t : Cli({QStringLiteral("--json"), QStringLiteral("tests"), QStringLiteral("--person"), person})
+                                           .Json().toArray())
+                if (t[QStringLiteral("kind")].toString() == kind)
+                    return QString::number(t[QStringLiteral("id")].toInteger());
+        }
+        ADD_FAILURE() << "no " << kind.toStdString() << " test";
+        return QString();
+    }
+};
+
+TEST_F(CliOptions, AnswersEachCommandLineWithItsExitCodeAndMessage)
+{
+    const struct
+    {
+        const char *args;
+        int exitCode;
+        bool onStdout; // where the text is expected
+        const char *text;
+    } cases[] = {
+        {"", 2, false, "usage: veltra-cli"},
+        {"--help", 0, true, "VELTRA_ERGOMETER"},
+        {"--help", 0, true, "2  the command line is wrong"},
+        {"--help", 0, true, "\"Optional Path\" setting"},
+        {"help", 0, true, "commands:"},
+        {"--version", 0, true, "veltra-cli 1.0.6.1"},
+        {"help export", 0, true, "--range <RANGE>"},
+        {"export --help", 0, true, "--out <FILE>"},
+        {"help nonsense", 2, false, "unknown command 'nonsense'"},
+        {"nonsense", 2, false, "unknown command 'nonsense'"},
+        {"--bogus info", 2, false, "unknown option --bogus"},
+        {"info --bogus", 2, false, "unknown option --bogus"},
+        {"info stray", 2, false, "unexpected arguments: stray"},
+        {"--register", 2, false, "--register needs a value"},
+        {"tests --person", 2, false, "--person needs a value"},
+        {"analyze --kind ymca --id --json", 2, false, "--id needs a value"},
+        {"analyze --kind ymca", 2, false, "--id is required"},
+        {"analyze --kind ymca --id x1", 2, false, "--id takes a number, not 'x1'"},
+        {"export --kind astrand --id 1 --range 300:60 --out x.txt", 2, false, "--range must be whole or FROM:TO"},
+        {"export --kind astrand --id 1 --range 10:", 2, false, "--range must be whole or FROM:TO"},
+        {"report --kind astrand --id 1 --pdf", 2, false, "--pdf needs a value"},
+        // --name=value as well as --name value; --json after the command.
+        {"tests --person=999", 1, false, "no person with ID 999"},
+        {"tests --person=1 --json", 0, true, "\"kind\": "},
+        {"--json=1 info", 2, false, "--json"},
+    };
+    for (const auto &c : cases) {
+        const QString line = QString::fromLatin1(c.args);
+        const Run r = Cli(line.isEmpty() ? QStringList() : line.split(QLatin1Char(' ')));
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.err.toStdString();
+        const QString shown = c.onStdout ? QString::fromUtf8(r.out) : r.err;
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(c.text))) << c.args << " shows:\n" << shown.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(r.out.isEmpty()) << c.args;
+        }
+    }
+}
+
+TEST_F(CliOptions, ADashWritesTheFileToStandardOutputAlone)
+{
+    const QString id = FirstTest(QStringLiteral("astrand"));
+    const QString file = Path(QStringLiteral("export.txt"));
+    ASSERT_EQ(Cli({QStringLiteral("export"), QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--id"), id,
+                   QStringLiteral("--out"), file})
+                  .exitCode,
+              0);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const Run piped = Cli({QStringLiteral("export"), QStringLiteral("--kind"), QStringLiteral("astrand"),
+                           QStringLiteral("--id"), id, QStringLiteral("--out=-"), QStringLiteral("--json")});
+    ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, written.readAll());
+
+    const Run pdf = Cli({QStringLiteral("report"), QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--id"),
+                         id, QStringLiteral("--pdf"), QStringLiteral("-")});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+    EXPECT_TRUE(pdf.out.startsWith("%PDF-")) << pdf.out.left(40).constData();
+    EXPECT_TRUE(pdf.out.trimmed().endsWith("%%EOF"));
+
+    const Run compared = Cli(Words("compare --kind astrand --group 1 --pdf -"));
+    ASSERT_EQ(compared.exitCode, 0) << compared.err.toStdString();
+    EXPECT_TRUE(compared.out.startsWith("%PDF-"));
+    EXPECT_TRUE(compared.out.trimmed().endsWith("%%EOF"));
+    // No file named "-" anywhere the program could have put one.
+    EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("-"))));
+}
+
+// Walks a JSON value: every key camelCase, every date ISO 8601 and, where
+// the day count stands beside it, the same moment.
+void CheckKeysAndDates(const QJsonValue &value, const QString &where, int &dates)
+{
+    static const QRegularExpression camel(QStringLiteral("^[a-z][a-zA-Z0-9]*$"));
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d(T\\d\\d:\\d\\d:\\d\\d)?$"));
+    if (value.isArray()) {
+        for (const QJsonValue &v : value.toArray())
+            CheckKeysAndDates(v, where, dates);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        EXPECT_TRUE(camel.match(key).hasMatch()) << where.toStdString() << ": key " << key.toStdString();
+        const bool isDate = key == QLatin1String("created") || key == QLatin1String("date") || key == QLatin1String("dateOfBirth")
+                            || key.endsWith(QLatin1String("Date"));
+        if (isDate) {
+            ++dates;
+            EXPECT_TRUE(iso.match(it->toString()).hasMatch()) << where.toStdString() << ": " << key.toStdString() << " = "
+                                                              << it->toString().toStdString();
+            const QJsonValue days = object.value(key + QStringLiteral("Days"));
+            if (days.isDouble()) {
+                const QString expected = QelDate::Format(it->toString().contains(QLatin1Char('T'))
+                                                             ? QStringLiteral("yyyy-mm-dd'T'hh:nn:ss")
+                                                             : QStringLiteral("yyyy-mm-dd"),
+                                                         days.toDouble());
+                EXPECT_EQ(it->toString(), expected) << where.toStdString() << ": " << key.toStdString();
+            }
+        }
+        CheckKeysAndDates(*it, where + QLatin1Char('.') + key, dates);
+    }
+}
+
+TEST_F(CliOptions, EveryCommandsJsonHasCamelCaseKeysAndIsoDates)
+{
+    const QString astrand = FirstTest(QStringLiteral("astrand"));
+    const QString ymca = FirstTest(QStringLiteral("ymca"));
+    const QString manual = FirstTest(QStringLiteral("manual"));
+    const QString target = Path(QStringLiteral("other.s3db"));
+    const QList<QStringList> commands = {
+        Words("info"),
+        Words("groups"),
+        Words("persons"),
+        Words("tests --person 1"),
+        {QStringLiteral("test"), QStringLiteral("--kind"), QStringLiteral("ymca"), QStringLiteral("--id"), ymca},
+        {QStringLiteral("test"), QStringLiteral("--kind"), QStringLiteral("manual"), QStringLiteral("--id"), manual},
+        {QStringLiteral("analyze"), QStringLiteral("--kind"), QStringLiteral("astrand"), QStringLiteral("--id"), astrand},
+        {QStringLiteral("analyze"), QStringLiteral("--kind"), QStringLiteral("ymca"), QStringLiteral("--id"), ymca},
+        {QStringLiteral("analyze"), QStringLiteral("--kind"), QStringLiteral("manual"), QStringLiteral("--id"), manual},
+        {QStringLiteral("export"), QStringLiteral("--kind"), QStringLiteral("manual"), QStringLiteral("--id"), manual,
+         QStringLiteral("--out"), Path(QStringLiteral("m.txt"))},
+        {QStringLiteral("report"), QStringLiteral("--kind"), QStringLiteral("ymca"), QStringLiteral("--id"), ymca,
+         QStringLiteral("--pdf"), Path(QStringLiteral("y.pdf"))},
+        Words("compare --kind astrand --group 1"),
+        Words("compare --kind astrand --person 1 --best"),
+        {QStringLiteral("sync"), QStringLiteral("--target"), target, QStringLiteral("--both")},
+        Words("generate --groups 1 --persons 1 --tests 0"),
+        Words("session --person 1 --ergometer simulated:protocol=manual,sex=F,age=35,weight=62,vo2max=38,speed=100,duration=30"),
+    };
+    int dates = 0;
+    for (const QStringList &args : commands) {
+        const Run r = Cli(QStringList{QStringLiteral("--json")} + args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
+        CheckKeysAndDates(r.Json(), args.first(), dates);
+    }
+    // groups, persons, tests, test, compare and session each carry some.
+    EXPECT_GE(dates, 20);
+}
+
+} // namespace
