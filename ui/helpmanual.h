@@ -8,5 +8,9 @@
 // share folder; empty when neither holds it.
 QString ManualPath(const QString &programDir = Paths::ProgramDir());
 // Opens the manual with the desktop's viewer; shows "526EManual.pdf not
-// found!" when there is none.
+// found!" when there is no manual, and OfferManualFile when no viewer
+// takes it.
 void OpenManual(const QString &programDir = Paths::ProgramDir());
+// Says that no PDF viewer is there and names the manual's file, with
+// buttons that copy its path or open its folder.
+void OfferManualFile(const QString &path);

@@ -358,7 +358,7 @@ void TVeltraMainForm::PrintActive()
 void TVeltraMainForm::ExportActive()
 {
     if (m_export && m_export())
-        UI().ShowMessage(LoadStr(Str::DataExportCompleted), UserInterface::Icon::Warning);
+        UI().ShowMessage(LoadStr(Str::DataExportCompleted), UserInterface::Icon::Information);
 }
 
 void TVeltraMainForm::ShowAbout()
@@ -428,7 +428,7 @@ void TVeltraMainForm::PerformTest()
             return;
         }
         TBaseTestForm form(m_manager, *person, std::make_unique<ErgometerLink>(std::move(device)),
-                           TestSettings::From(m_settings));
+                           TestSettings::From(m_settings), this);
         form.exec();
     });
     m_browser->ShowPerson(person);

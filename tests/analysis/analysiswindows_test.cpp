@@ -164,7 +164,7 @@ void AnalysisWindowsTest::astrandWindowShowsTheAnalysis()
     QCOMPARE(w->PageControl->count(), 2);
     QCOMPARE(w->PageControl->tabText(0), QStringLiteral("General Information"));
     QCOMPARE(w->PageControl->currentWidget(), w->AnalyzeTabSheet);
-    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(w->VO2Edit->text(), QString::number(expected.VO2, 'f', 2));
     QCOMPARE(w->VO2PerKgEdit->text(), QString::number(expected.VO2PerKg, 'f', 2));
     QVERIFY(expected.VO2 > 0);
