@@ -397,11 +397,15 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
 
 void TVeltraMainForm::ShowBackupsMade(const QStringList &paths)
 {
-    QStringList texts;
+    if (paths.isEmpty())
+        return;
+    const QString openRegister = m_manager.Database() ? m_manager.Database()->FileName() : QString();
     for (const QString &path : paths)
-        texts << RegisterBackup::MadeText(path);
-    if (!texts.isEmpty())
-        statusBar()->showMessage(texts.join(QStringLiteral("; ")));
+        m_backupNotes << RegisterBackup::MadeText(path, openRegister);
+    // The latest in the bar, the earlier ones of this session in its tooltip:
+    // a row of them would run off the screen.
+    statusBar()->showMessage(m_backupNotes.last());
+    statusBar()->setToolTip(m_backupNotes.join(QLatin1Char('\n')));
 }
 
 CQelPerson *TVeltraMainForm::TestPerson()

@@ -140,6 +140,7 @@ private:
     bool m_welcomeShown = false;
     QString m_groupText;
     QString m_personText;
+    QStringList m_backupNotes; // the backups named so far, oldest first
     std::function<void(QObject *)> m_print;
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;
