@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,17 @@ QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &ro
 }
 
 } // namespace
+
+QString TMainBrowserForm::LevelIconPath(TBrowserLevel level)
+{
+    switch (level) {
+    case blGroup: return QStringLiteral(":/icons/group.svg");
+    case blPerson: return QStringLiteral(":/icons/person.svg");
+    case blContainer: return QStringLiteral(":/icons/container.svg");
+    case blDatabase: break;
+    }
+    return QStringLiteral(":/icons/database.svg");
+}
 
 TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings, TBrowserCommands &commands,
                                    CRefreshPause &refreshPause, QWidget *parent)
@@ -177,11 +190,10 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     box->setObjectName(QStringLiteral("InfoPanel"));
     auto *column = new QVBoxLayout(box);
 
-    auto *image = new QLabel(box);
-    image->setObjectName(QStringLiteral("DatabaseImage"));
-    image->setPixmap(QIcon(QStringLiteral(":/icons/database.svg")).pixmap(48, 48));
-    image->setAlignment(Qt::AlignCenter);
-    column->addWidget(image);
+    m_levelImage = new QLabel(box);
+    m_levelImage->setObjectName(QStringLiteral("DatabaseImage"));
+    m_levelImage->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_levelImage);
 
     m_typeLabel = new QLabel(box);
     m_typeLabel->setObjectName(QStringLiteral("TypeLabel"));
@@ -402,6 +414,7 @@ void TMainBrowserForm::ShowLevel()
             m_testButtons->button(i)->setText(items.at(i));
     }
 
+    m_levelImage->setPixmap(QIcon(LevelIconPath(level)).pixmap(48, 48));
     const QString title = m_contentsData->Title();
     if (level != blContainer) {
         QFont font = m_typeLabel->font();
@@ -780,7 +793,14 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
                                                          : m_settings.OptionalPath();
     m_databaseEdit->setText(path);
 
+    // The new tree opens the groups asked for (those open before a reload),
+    // and takes over the keyboard where the old one had it; elsewhere the
+    // focus stays put (hiding the old tree would hand it to the next control).
+    const QList<int64_t> expanded = std::exchange(m_pendingExpanded, {});
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    bool treeHadFocus = false;
     if (m_tree) {
+        treeHadFocus = focused && (focused == m_tree || m_tree->isAncestorOf(focused));
         // The old tree may be the one whose event is being handled.
         m_tree->blockSignals(true);
         m_tree->hide();
@@ -808,6 +828,14 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
     // The new tree shows what the find field asks for from its first load.
     m_tree->ApplyFilter(m_findEdit->text());
     m_tree->LoadTree(groupId, personId);
+    m_tree->ExpandGroups(expanded);
+    // Shown now (the layout would show it only later) so that it can take the focus.
+    if (isVisible())
+        m_tree->show();
+    if (treeHadFocus)
+        m_tree->setFocus();
+    else if (focused && focused->isVisible())
+        focused->setFocus();
 }
 
 std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
@@ -896,6 +924,8 @@ void TMainBrowserForm::ReselectionIds(int64_t &groupId, int64_t &personId) const
 void TMainBrowserForm::ReloadRegister(int64_t groupId, int64_t personId)
 {
     const BusyCursor busy;
+    // Read before the reload frees the records the nodes point to.
+    m_pendingExpanded += m_tree->ExpandedGroupIds();
     ClearContents();
     emit SelectionChanged(nullptr, nullptr);
     m_manager.Reload();

@@ -128,6 +128,11 @@ public:
 
     TBrowserCommands &Commands() const { return m_commands; }
 
+    // The icon the information panel shows above its title for a level.
+    static QString LevelIconPath(TBrowserLevel level);
+    // The image above the information panel's title.
+    QLabel *LevelImage() const { return m_levelImage; }
+
     QMenu *DBOptionsPopupMenu() const { return m_dbOptionsPopupMenu; }
     // The popup menu for a row of the contents list (none for no row).
     QMenu *PopupMenuFor(const TBrowserNodeData *row) const;
@@ -216,6 +221,9 @@ private:
     QLineEdit *m_findEdit = nullptr;
     RegisterTreeWidget *m_tree = nullptr;
     QLabel *m_typeLabel = nullptr;
+    QLabel *m_levelImage = nullptr;
+    // Groups to open at the next tree reset (those open before a reload).
+    QList<int64_t> m_pendingExpanded;
     QWidget *m_databasePanel = nullptr;
     QWidget *m_groupPanel = nullptr;
     QWidget *m_personPanel = nullptr;

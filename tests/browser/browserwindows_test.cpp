@@ -159,6 +159,8 @@ private slots:
     void keysWorkOnTheTreeAndTheList();
     void treeHasTheListsCommands();
     void personDialogSexAndCountry();
+    void reloadKeepsTheFocusAndTheOpenGroups();
+    void panelTitleShowsTheLevelsIcon();
 };
 
 void BrowserWindowsTest::init()
@@ -1347,3 +1349,56 @@ int main(int argc, char **argv)
 }
 
 #include "browserwindows_test.moc"
+
+// F5 builds a new tree: the keyboard stays where it was, and every group
+// that was open is open again.
+void BrowserWindowsTest::reloadKeepsTheFocusAndTheOpenGroups()
+{
+    FillRegister();
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    const auto group = [this](const char *name) {
+        QTreeWidgetItem *root = Tree()->DatabaseNode();
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->text(0) == QLatin1String(name))
+                return root->child(i);
+        }
+        return static_cast<QTreeWidgetItem *>(nullptr);
+    };
+    group("Rowers")->setExpanded(true);
+    Select(group("Runners")->child(0));
+    group("Runners")->setExpanded(true);
+    Tree()->setFocus();
+    const RegisterTreeWidget *before = Tree();
+    QTest::keyClick(Tree(), Qt::Key_F5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Tree() != before);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Tree()));
+    QVERIFY(group("Rowers")->isExpanded());
+    QVERIFY(group("Runners")->isExpanded());
+    QCOMPARE(Tree()->currentItem(), group("Runners")->child(0));
+
+    // From the contents list too; a closed group stays closed.
+    group("Rowers")->setExpanded(false);
+    QTreeView *list = Browser()->ContentsDrawTree();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F5);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QVERIFY(!group("Rowers")->isExpanded());
+    QVERIFY(group("Runners")->isExpanded());
+}
+
+// The image above the panel's title is the icon of what the tree has
+// selected.
+void BrowserWindowsTest::panelTitleShowsTheLevelsIcon()
+{
+    FillRegister();
+    StartMainWindow();
+    QTreeWidgetItem *group = Tree()->DatabaseNode()->child(0);
+    for (QTreeWidgetItem *node : {Tree()->DatabaseNode(), group, group->child(0), Tree()->ContainerNode()}) {
+        Select(node);
+        QCOMPARE(Browser()->LevelImage()->pixmap().toImage(), node->icon(0).pixmap(48, 48).toImage());
+    }
+    QVERIFY(Browser()->LevelImage()->pixmap().toImage() != group->icon(0).pixmap(48, 48).toImage());
+}
