@@ -295,7 +295,13 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
 {
     TBaseAnalyzeForm *form =
-        OpenAnalysisWindow(m_manager, test, ReportOptions::FromSettings(m_settings), this, &TExportForm::Choose);
+        OpenAnalysisWindow(m_manager, test, ReportOptions::FromSettings(m_settings), this,
+                           [this](QWidget *owner, const QString &suggestedName) {
+                               QString folder = m_settings.ExportFolder();
+                               std::optional<ExportChoice> choice = TExportForm::Choose(owner, suggestedName, folder);
+                               m_settings.SetExportFolder(folder);
+                               return choice;
+                           });
     if (!form)
         return;
     const QPointer<TBaseAnalyzeForm> window(form);
