@@ -344,6 +344,15 @@ void CBrowserContents::HeaderClick(int column)
     Sort();
 }
 
+void CBrowserContents::SortBy(int column, bool descending)
+{
+    if (column < 0 || column >= ColumnCount())
+        return;
+    m_sortColumn = column;
+    m_sortDescending = descending;
+    Sort();
+}
+
 // The register's own order is the byte order of whoever wrote it; a level
 // of names opens in the order of names.
 void CBrowserContents::SortByName()

@@ -108,6 +108,9 @@ public:
     // turns the direction; another column sorts ascending, except at person
     // and container level, where the direction is kept.
     void HeaderClick(int column);
+    // Sorts by that column in that direction (a sorting kept from an earlier
+    // run); a column the level does not have is ignored.
+    void SortBy(int column, bool descending);
     // < 0, 0 or > 0 for row a against row b by the given column.
     int CompareRows(const TBrowserNodeData &a, const TBrowserNodeData &b, int column) const;
 

@@ -78,8 +78,29 @@ TVeltraMainForm::TVeltraMainForm(CQelBDataManager &manager, Settings &settings, 
     connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     connect(m_browser, &TMainBrowserForm::BackupsMade, this, &TVeltraMainForm::ShowBackupsMade);
     setCentralWidget(m_browser);
+    const Settings::WindowState &kept = m_settings.State();
+    if (!kept.geometry.isEmpty())
+        restoreGeometry(QByteArray::fromBase64(kept.geometry.toLatin1()));
+    m_browser->RestoreState(kept);
     ShowBackupsMade(startupBackups); // those of the start-up's conversion or import
     m_refreshTimer->start();
+}
+
+void TVeltraMainForm::ShowAsLeft()
+{
+    if (m_settings.State().geometry.isEmpty())
+        showMaximized();
+    else
+        show();
+}
+
+void TVeltraMainForm::KeepState()
+{
+    Settings::WindowState state = m_settings.State();
+    state.geometry = QString::fromLatin1(saveGeometry().toBase64());
+    m_browser->StoreState(state);
+    m_settings.SetState(state);
+    m_settings.Save();
 }
 
 TVeltraMainForm::~TVeltraMainForm()
@@ -490,5 +511,7 @@ void TVeltraMainForm::closeEvent(QCloseEvent *event)
     // The welcome window has no owner; it must not keep the program running.
     if (m_welcome)
         m_welcome->close();
+    // The day's state, the test container's entries among it, comes back at the next start.
+    KeepState();
     QMainWindow::closeEvent(event);
 }

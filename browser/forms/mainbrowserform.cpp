@@ -97,7 +97,7 @@ TMainBrowserForm::~TMainBrowserForm()
 
 void TMainBrowserForm::CreateControls()
 {
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -423,9 +423,7 @@ void TMainBrowserForm::ShowLevel()
     }
     m_typeLabel->setText(title);
 
-    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
-                                                                             ? Qt::DescendingOrder
-                                                                             : Qt::AscendingOrder);
+    ShowSortIndicator();
     m_contents->expandAll();
     // The first column is 190 pixels wide, or more where the dates with
     // the indent of test rows need it. Names keep that width (a long
@@ -447,6 +445,13 @@ void TMainBrowserForm::ShowLevel()
         m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
 }
 
+void TMainBrowserForm::ShowSortIndicator()
+{
+    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
+                                                                             ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder);
+}
+
 int TMainBrowserForm::GroupCount() const
 {
     return int(m_manager.Groups().size());
@@ -462,9 +467,7 @@ void TMainBrowserForm::HeaderClick(int column)
     m_model->BeginChange();
     m_contentsData->HeaderClick(column);
     m_model->EndChange();
-    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
-                                                                             ? Qt::DescendingOrder
-                                                                             : Qt::AscendingOrder);
+    ShowSortIndicator();
     m_contents->expandAll();
 }
 
@@ -943,6 +946,101 @@ void TMainBrowserForm::Refresh()
     if (containerShown)
         m_tree->setCurrentItem(m_tree->ContainerNode());
     m_contents->RestoreSelection(selection);
+    if (dropped > 0)
+        emit StatusMessage(tr("%1 test(s) no longer in the register left the container").arg(dropped));
+}
+
+namespace {
+
+QString JoinIds(const QList<int64_t> &ids)
+{
+    QStringList texts;
+    for (const int64_t id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+QList<int64_t> SplitIds(const QString &text)
+{
+    QList<int64_t> ids;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int64_t id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+// "kind:personId:testId" by the kind's stored number.
+QString ContainerText(const QList<TestRef> &entries)
+{
+    QStringList texts;
+    for (const TestRef &t : entries)
+        texts << QStringLiteral("%1:%2:%3").arg(int(t.Kind)).arg(t.PersonId).arg(t.TestId);
+    return texts.join(QLatin1Char(';'));
+}
+
+QList<TestRef> ContainerEntries(const QString &text)
+{
+    QList<TestRef> entries;
+    for (const QString &entry : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() != 3)
+            continue;
+        bool kindOk = false, personOk = false, testOk = false;
+        const int kind = parts[0].toInt(&kindOk);
+        const int64_t person = parts[1].toLongLong(&personOk);
+        const int64_t test = parts[2].toLongLong(&testOk);
+        if (!kindOk || !personOk || !testOk || !std::count(TestKinds::All.begin(), TestKinds::All.end(), TestKind(kind)))
+            continue;
+        entries << TestRef{TestKind(kind), person, test};
+    }
+    return entries;
+}
+
+} // namespace
+
+void TMainBrowserForm::StoreState(Settings::WindowState &state) const
+{
+    state.splitter = QString::fromLatin1(m_splitter->saveState().toBase64());
+    QStringList widths;
+    for (int column = 0; column < m_contentsData->ColumnCount(); ++column)
+        widths << QString::number(m_contents->columnWidth(column));
+    state.columns = widths.join(QLatin1Char(','));
+    state.sortColumn = m_contentsData->SortColumn();
+    state.sortDescending = m_contentsData->SortDescending();
+    state.expandedGroups = JoinIds(m_tree->ExpandedGroupIds());
+    int64_t groupId, personId;
+    ReselectionIds(groupId, personId);
+    state.selectedGroup = groupId;
+    state.selectedPerson = personId;
+    state.container = ContainerText(m_container.Entries());
+}
+
+void TMainBrowserForm::RestoreState(const Settings::WindowState &state)
+{
+    if (!state.splitter.isEmpty())
+        m_splitter->restoreState(QByteArray::fromBase64(state.splitter.toLatin1()));
+    for (const TestRef &entry : ContainerEntries(state.container))
+        m_container.Append(entry);
+    const qsizetype dropped = m_container.DropGone(m_manager);
+    m_pendingExpanded = SplitIds(state.expandedGroups);
+    ResetTree(state.selectedGroup, state.selectedPerson);
+
+    m_model->BeginChange();
+    m_contentsData->SortBy(state.sortColumn, state.sortDescending);
+    m_model->EndChange();
+    ShowSortIndicator();
+    m_contents->expandAll();
+    const QStringList widths = state.columns.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (widths.size() == m_contentsData->ColumnCount()) {
+        for (int column = 0; column < widths.size(); ++column) {
+            const int width = widths[column].toInt();
+            if (width > 0)
+                m_contents->setColumnWidth(column, width);
+        }
+    }
     if (dropped > 0)
         emit StatusMessage(tr("%1 test(s) no longer in the register left the container").arg(dropped));
 }

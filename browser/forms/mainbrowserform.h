@@ -25,6 +25,7 @@
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
 #include "browser/comparemenu.h"
+#include "base/settings.h"
 
 #include <QWidget>
 
@@ -38,6 +39,7 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QSplitter;
 class QToolButton;
 class CQelBDataManager;
 class Settings;
@@ -128,6 +130,14 @@ public:
 
     TBrowserCommands &Commands() const { return m_commands; }
 
+    // What the browser keeps between runs: the splitter, the list's column
+    // widths and sorting, the open groups, the selected group or person
+    // and the container's entries.
+    void StoreState(Settings::WindowState &state) const;
+    // Puts back what StoreState kept over the register now open; entries of
+    // tests that are gone are dropped, and the status bar says how many.
+    void RestoreState(const Settings::WindowState &state);
+
     // The icon the information panel shows above its title for a level.
     static QString LevelIconPath(TBrowserLevel level);
     // The image above the information panel's title.
@@ -176,6 +186,7 @@ private:
     // Runs a popup menu whose commands act on the target.
     void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
+    void ShowSortIndicator();
     void SetEnabledCommands(const CBrowserContents::EnabledCommands &buttons);
     int GroupCount() const;
     void ResetTree(int64_t groupId, int64_t personId);
@@ -216,6 +227,7 @@ private:
     std::unique_ptr<CBrowserContents> m_contentsData;
     CTestContainer m_container;
 
+    QSplitter *m_splitter = nullptr;
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreButton = nullptr;
     QLineEdit *m_findEdit = nullptr;
