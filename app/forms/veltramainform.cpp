@@ -57,9 +57,6 @@ TVeltraMainForm::TVeltraMainForm(CQelBDataManager &manager, Settings &settings, 
     setWindowTitle(ApplicationTitle());
     setWindowIcon(VeltraIcons::Icon(QStringLiteral("veltra")));
     setMinimumSize(680, 660);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(5000);

@@ -2,10 +2,12 @@
 
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
+#include "ui/palettecolours.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMimeData>
@@ -151,7 +153,7 @@ QVariant TBrowserContentsModel::data(const QModelIndex &index, int role) const
         break;
     case Qt::BackgroundRole:
         if (header)
-            return QBrush(QColor(210, 233, 255));
+            return QBrush(PaletteColours::KindHeaderBackground(QGuiApplication::palette()));
         break;
     default:
         break;

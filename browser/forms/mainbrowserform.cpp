@@ -11,6 +11,7 @@
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
+#include "ui/palettecolours.h"
 #include "ui/registerfiledialog.h"
 
 #include <QAction>
@@ -117,7 +118,10 @@ void TMainBrowserForm::CreateControls()
     moreButton->setToolTip(tr("Click here for database options"));
     moreButton->setAutoRaise(true);
     moreButton->setCursor(Qt::PointingHandCursor);
-    moreButton->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline; }"));
+    QFont underlined = moreButton->font();
+    underlined.setUnderline(true);
+    moreButton->setFont(underlined);
+    PaletteColours::UseLinkColour(*moreButton);
     auto *dbRow = new QHBoxLayout(dbPanel);
     dbRow->setContentsMargins(2, 0, 2, 0);
     dbRow->addWidget(moreButton);
@@ -154,9 +158,9 @@ void TMainBrowserForm::CreateControls()
     scrollBox->setFocusPolicy(Qt::NoFocus);
     scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBox->setWidgetResizable(true);
-    QPalette white = scrollBox->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    scrollBox->setPalette(white);
+    // The panel reads as part of the lists beside it: their base colour in
+    // every theme.
+    scrollBox->viewport()->setBackgroundRole(QPalette::Base);
     scrollBox->setWidget(CreateInfoPanel());
     right->addWidget(scrollBox);
 
