@@ -57,6 +57,10 @@ public:
     static EnabledCommands LevelCommands(TBrowserLevel level, int groupCount);
     // With a row of the level selected (none: the level's own).
     static EnabledCommands SelectionCommands(TBrowserLevel level, const TBrowserNodeData *row, int groupCount);
+    // With several rows selected: what acts on all of them at once (remove,
+    // move or add to the container when every row is a person or every row
+    // a test); what acts on one record only (edit, analyse) is off.
+    static EnabledCommands SelectionCommands(TBrowserLevel level, const QList<TBrowserNodeData> &rows, int groupCount);
     // Whether Remove is offered for a selected row of the level: for a
     // record row, except at the container level, where it removes nothing.
     static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);

@@ -195,7 +195,8 @@ TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *paren
 {
     setObjectName(QStringLiteral("ContentsDrawTree"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl select several rows for the commands that act on all.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);

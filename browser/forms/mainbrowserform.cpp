@@ -7,6 +7,7 @@
 #include "browser/browsercontents.h"
 #include "browser/forms/browsercommands.h"
 #include "browser/forms/contentsdrawtree.h"
+#include "browser/forms/movepersonform.h"
 #include "browser/forms/registertreewidget.h"
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
@@ -528,7 +529,72 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
 
 void TMainBrowserForm::ContentsSelectionChanged()
 {
-    SetEnabledCommands(CBrowserContents::SelectionCommands(Level(), FirstSelectedRow(), GroupCount()));
+    SetEnabledCommands(CBrowserContents::SelectionCommands(Level(), SelectedRows(), GroupCount()));
+}
+
+QList<TBrowserNodeData> TMainBrowserForm::SeveralTargetRows() const
+{
+    if (CommandTarget() != Target::List)
+        return {};
+    const QList<TBrowserNodeData> rows = SelectedRows();
+    return rows.size() > 1 ? rows : QList<TBrowserNodeData>{};
+}
+
+bool TMainBrowserForm::RemoveSeveral()
+{
+    const QList<TBrowserNodeData> rows = SeveralTargetRows();
+    if (rows.isEmpty())
+        return false;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    CBrowserActions actions(m_manager, m_container);
+    if (Level() == blGroup) {
+        std::vector<CQelPerson *> persons;
+        for (const TBrowserNodeData &row : rows) {
+            if (row.Kind == nkPerson && row.Person)
+                persons.push_back(row.Person);
+        }
+        int64_t groupId, personId;
+        ReselectionIds(groupId, personId);
+        if (actions.RemovePersons(persons) != CBrowserActions::Removal::Declined)
+            ReloadRegister(groupId, -1);
+    } else if (Level() == blPerson) {
+        if (actions.RemoveTests(rows, [this] { ClearContents(); }) != CBrowserActions::Removal::Declined)
+            ShowPerson(m_tree->SelectedPerson());
+    }
+    return true;
+}
+
+bool TMainBrowserForm::MoveSeveral()
+{
+    const QList<TBrowserNodeData> rows = SeveralTargetRows();
+    if (rows.isEmpty() || Level() != blGroup)
+        return false;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    const CQelGroup *from = m_tree->SelectedGroup();
+    std::vector<const CQelPerson *> persons;
+    for (const TBrowserNodeData &row : rows) {
+        if (row.Kind == nkPerson && row.Person)
+            persons.push_back(row.Person);
+    }
+    std::vector<CQelGroup *> targets;
+    QStringList names;
+    for (CQelGroup &group : m_manager.Groups()) {
+        if (&group != from) {
+            targets.push_back(&group);
+            names << group.Name;
+        }
+    }
+    if (persons.empty() || targets.empty())
+        return true;
+    const std::optional<int> chosen =
+        TMovePersonForm::Choose(CBrowserActions::PersonsText(int(persons.size())), names, window());
+    if (!chosen)
+        return true;
+    CQelGroup &target = *targets.at(size_t(*chosen));
+    const int64_t targetId = target.ID;
+    if (CBrowserActions(m_manager, m_container).MovePersons(persons, target))
+        ReloadRegister(targetId, -1);
+    return true;
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
@@ -596,6 +662,8 @@ void TMainBrowserForm::RemoveGroup()
 
 void TMainBrowserForm::RemovePerson()
 {
+    if (RemoveSeveral())
+        return;
     if (const TBrowserNodeData *row = TargetRow())
         PreselectRowInTree(*row);
     if (m_tree->SelectedPerson())
@@ -605,6 +673,8 @@ void TMainBrowserForm::RemovePerson()
 // A person row's person is selected in the tree first, as for removing.
 void TMainBrowserForm::MovePerson()
 {
+    if (MoveSeveral())
+        return;
     if (const TBrowserNodeData *row = TargetRow())
         PreselectRowInTree(*row);
     m_tree->MovePersonNode();
@@ -623,6 +693,8 @@ void TMainBrowserForm::RemoveTarget()
 
 void TMainBrowserForm::RemoveTest()
 {
+    if (RemoveSeveral())
+        return;
     const TBrowserNodeData *selected = FirstSelectedRow();
     if (!selected)
         return;
@@ -640,6 +712,8 @@ void TMainBrowserForm::RemoveTest()
 
 void TMainBrowserForm::RemoveSelected()
 {
+    if (RemoveSeveral())
+        return;
     switch (Level()) {
     case blDatabase: RemoveGroup(); break;
     case blGroup: RemovePerson(); break;
@@ -742,9 +816,10 @@ void TMainBrowserForm::ClearContainer()
 
 void TMainBrowserForm::AddTestToContainer()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (row && IsTestKind(row->Kind))
-        m_container.Append(RowTestRef(*row));
+    for (const TBrowserNodeData &row : SelectedRows()) {
+        if (IsTestKind(row.Kind) && row.Test)
+            m_container.Append(RowTestRef(row));
+    }
 }
 
 void TMainBrowserForm::AddGroupTestsToContainer()
@@ -773,9 +848,10 @@ void TMainBrowserForm::AddAllTestsToContainer()
 
 void TMainBrowserForm::RemoveTestFromContainer()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (row && IsTestKind(row->Kind))
-        m_container.Remove(RowTestRef(*row));
+    for (const TBrowserNodeData &row : SelectedRows()) {
+        if (IsTestKind(row.Kind) && row.Test)
+            m_container.Remove(RowTestRef(row));
+    }
     ShowContainer();
 }
 

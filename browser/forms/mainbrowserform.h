@@ -196,6 +196,12 @@ private:
     void ContentsContextMenu(const QPoint &pos);
     void TestRadioGroupClick();
     const TBrowserNodeData *FirstSelectedRow() const;
+    // The list's rows when a command acts on several of them, else none.
+    QList<TBrowserNodeData> SeveralTargetRows() const;
+    // Remove and Move on several selected persons or tests at once, with
+    // one question; false when fewer than two rows are the target.
+    bool RemoveSeveral();
+    bool MoveSeveral();
 
     void RemoveGroup();
     void RemovePerson();
