@@ -1106,7 +1106,9 @@ void TMainBrowserForm::RestoreState(const Settings::WindowState &state)
         m_container.Append(entry);
     const qsizetype dropped = m_container.DropGone(m_manager);
     m_pendingExpanded = SplitIds(state.expandedGroups);
-    ResetTree(state.selectedGroup, state.selectedPerson);
+    // The tree built at construction serves when nothing was kept.
+    if (state.selectedGroup >= 0 || state.selectedPerson >= 0 || !m_pendingExpanded.isEmpty())
+        ResetTree(state.selectedGroup, state.selectedPerson);
 
     m_model->BeginChange();
     m_contentsData->SortBy(state.sortColumn, state.sortDescending);
