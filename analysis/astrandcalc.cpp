@@ -30,7 +30,7 @@ bool AstrandCalc::LoadTable(const QString &dataDir, const QString &name, Table &
     QFile file(QDir(dataDir).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
         UI().ShowMessage(QCoreApplication::translate("AstrandCalc",
-                                                     "'%1'-file doesn't exists!\nCannot calculate VO2 values!")
+                                                     "'%1'-file doesn't exist!\nCannot calculate VO2 values!")
                              .arg(name));
         return false;
     }

@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         if (!mainForm)
             return 0;
         ui.SetMainForm(mainForm.get());
-        mainForm->showMaximized();
+        mainForm->ShowAsLeft();
         return app.exec();
     } catch (const std::exception &e) {
         ui.ShowMessage(QString::fromLocal8Bit(e.what()), UserInterface::Icon::Error);

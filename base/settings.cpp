@@ -22,6 +22,7 @@ const QString ReportSection = QStringLiteral("Report");
 const QString AstrandSection = QStringLiteral("Astrand Test");
 const QString GeneralTestSection = QStringLiteral("General Test");
 const QString SyncSection = QStringLiteral("Sync");
+const QString StateSection = QStringLiteral("Window State");
 
 QString SyncKey(int index)
 {
@@ -84,6 +85,7 @@ void Settings::SetDefaults()
     m_automaticAstrandLevel = 1;
     m_syncDb.fill(QString());
     m_syncSelection = -1;
+    m_state = WindowState{};
 }
 
 bool Settings::Load()
@@ -133,6 +135,23 @@ bool Settings::Load()
     for (int i = 0; i < int(m_syncDb.size()); ++i)
         m_syncDb[size_t(i)] = ini.ReadString(SyncSection, SyncKey(i), m_syncDb[size_t(i)]);
     m_syncSelection = ini.ReadInteger(SyncSection, QStringLiteral("Sync Selection"), m_syncSelection);
+
+    const auto readId = [&ini](const QString &key, qint64 def) {
+        bool ok = false;
+        const qint64 id = ini.ReadString(StateSection, key, QString()).toLongLong(&ok);
+        return ok ? id : def;
+    };
+    WindowState &st = m_state;
+    st.geometry = ini.ReadString(StateSection, QStringLiteral("Geometry"), st.geometry);
+    st.splitter = ini.ReadString(StateSection, QStringLiteral("Splitter"), st.splitter);
+    st.columns = ini.ReadString(StateSection, QStringLiteral("Columns"), st.columns);
+    st.sortColumn = ini.ReadInteger(StateSection, QStringLiteral("Sort Column"), st.sortColumn);
+    st.sortDescending = ini.ReadBool(StateSection, QStringLiteral("Sort Descending"), st.sortDescending);
+    st.expandedGroups = ini.ReadString(StateSection, QStringLiteral("Expanded Groups"), st.expandedGroups);
+    st.selectedGroup = readId(QStringLiteral("Selected Group"), st.selectedGroup);
+    st.selectedPerson = readId(QStringLiteral("Selected Person"), st.selectedPerson);
+    st.container = ini.ReadString(StateSection, QStringLiteral("Container"), st.container);
+    st.exportFolder = ini.ReadString(StateSection, QStringLiteral("Export Folder"), st.exportFolder);
     return true;
 }
 
@@ -181,6 +200,22 @@ bool Settings::Save()
         for (int i = 0; i < int(m_syncDb.size()); ++i)
             ini.WriteString(SyncSection, SyncKey(i), m_syncDb[size_t(i)]);
         ini.WriteInteger(SyncSection, QStringLiteral("Sync Selection"), m_syncSelection);
+
+        // Written once there is something to keep, then always, so that a
+        // state put back to nothing is saved too.
+        const WindowState &st = m_state;
+        if (st != WindowState{} || ini.HasValue(StateSection, QStringLiteral("Geometry"))) {
+            ini.WriteString(StateSection, QStringLiteral("Geometry"), st.geometry);
+            ini.WriteString(StateSection, QStringLiteral("Splitter"), st.splitter);
+            ini.WriteString(StateSection, QStringLiteral("Columns"), st.columns);
+            ini.WriteInteger(StateSection, QStringLiteral("Sort Column"), st.sortColumn);
+            ini.WriteBool(StateSection, QStringLiteral("Sort Descending"), st.sortDescending);
+            ini.WriteString(StateSection, QStringLiteral("Expanded Groups"), st.expandedGroups);
+            ini.WriteString(StateSection, QStringLiteral("Selected Group"), QString::number(st.selectedGroup));
+            ini.WriteString(StateSection, QStringLiteral("Selected Person"), QString::number(st.selectedPerson));
+            ini.WriteString(StateSection, QStringLiteral("Container"), st.container);
+            ini.WriteString(StateSection, QStringLiteral("Export Folder"), st.exportFolder);
+        }
         ok = ini.Save(&reason);
     }
     if (!ok && !reason.isEmpty())

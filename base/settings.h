@@ -25,6 +25,25 @@ public:
         bool Valid() const;
     };
 
+    // [Window State] How the user left the main window, restored at the next
+    // start: the layouts as Qt saves them (base64), the ids of the open
+    // groups and of the selection, the test container's entries and the
+    // folder of the last export. Empty or -1 where nothing is kept.
+    struct WindowState
+    {
+        QString geometry;       // the main window's size and position
+        QString splitter;       // the browser's splitter
+        QString columns;        // the contents list's column widths, by level: "level:w,w,...;..."
+        int sortColumn = -1;    // the contents list's sorting
+        bool sortDescending = false;
+        QString expandedGroups; // group ids, comma separated
+        qint64 selectedGroup = -1;
+        qint64 selectedPerson = -1;
+        QString container;      // the container's tests, "kind:personId:testId" separated by ';'
+        QString exportFolder;
+        bool operator==(const WindowState &) const = default;
+    };
+
     static Settings &Instance();
     // Replaces the instance by one over the given file (start-up with
     // --settings, tests). The new instance reads the file at once.
@@ -98,6 +117,12 @@ public:
     int AutomaticAstrandLevel() const { return m_automaticAstrandLevel; }
     void SetAutomaticAstrandLevel(int v) { m_automaticAstrandLevel = v; }
 
+    const WindowState &State() const { return m_state; }
+    void SetState(const WindowState &state) { m_state = state; }
+    // The folder the last export went to (part of the window state).
+    QString ExportFolder() const { return m_state.exportFolder; }
+    void SetExportFolder(const QString &folder) { m_state.exportFolder = folder; }
+
     // [Sync] DB1..DB5 (index 0..4) and the last selection.
     QString SyncDB(int index) const { return m_syncDb.at(index); }
     void SetSyncDB(int index, const QString &v) { m_syncDb.at(index) = v; }
@@ -130,4 +155,5 @@ private:
     int m_automaticAstrandLevel;
     std::array<QString, 5> m_syncDb;
     int m_syncSelection;
+    WindowState m_state;
 };

@@ -141,6 +141,83 @@ bool CBrowserActions::MovePerson(const CQelPerson &person, CQelGroup &target)
     return m_manager.UpdatePerson(moved);
 }
 
+CBrowserActions::Removal CBrowserActions::RemovePersons(const std::vector<CQelPerson *> &persons)
+{
+    if (persons.empty())
+        return Removal::Declined;
+    int tests = 0;
+    for (CQelPerson *person : persons)
+        tests += TestCount(m_manager, *person);
+    const QString question = QCoreApplication::translate("CBrowserActions", "Remove %1 and their %2?")
+                                 .arg(Persons(int(persons.size())), Tests(tests));
+    if (!UI().AskYesNo(question, false))
+        return Removal::Declined;
+    bool all = true;
+    for (CQelPerson *person : persons)
+        all = m_manager.RemovePerson(*person) && all;
+    m_container.DropGone(m_manager);
+    return all ? Removal::Removed : Removal::Kept;
+}
+
+CBrowserActions::Removal CBrowserActions::RemoveTests(const QList<TBrowserNodeData> &rows,
+                                                      const std::function<void()> &releaseRecords)
+{
+    QList<TestRef> tests;
+    for (const TBrowserNodeData &row : rows) {
+        if (IsTestKind(row.Kind) && row.Test)
+            tests << RowTestRef(row);
+    }
+    if (tests.isEmpty())
+        return Removal::Declined;
+    const QString question =
+        QCoreApplication::translate("CBrowserActions", "Remove %1 from the register?").arg(Tests(int(tests.size())));
+    if (!UI().AskYesNo(question, false))
+        return Removal::Declined;
+    releaseRecords();
+    // Each test is found again by its reference: removing one moves the
+    // records of the others.
+    bool all = true;
+    for (const TestRef &test : tests) {
+        CQelBaseTest *record = m_manager.Resolve(test);
+        bool removed = false;
+        if (record) {
+            switch (test.Kind) {
+            case TestKind::Astrand: removed = m_manager.RemoveTest(static_cast<CQelAstrand &>(*record)); break;
+            case TestKind::YMCA: removed = m_manager.RemoveTest(static_cast<CQelYMCA &>(*record)); break;
+            case TestKind::Manual: removed = m_manager.RemoveTest(static_cast<CQelManual &>(*record)); break;
+            }
+        }
+        if (removed)
+            m_container.Remove(test);
+        all = all && removed;
+    }
+    return all ? Removal::Removed : Removal::Kept;
+}
+
+bool CBrowserActions::MovePersons(const std::vector<const CQelPerson *> &persons, CQelGroup &target)
+{
+    if (persons.empty())
+        return false;
+    const QString question = QCoreApplication::translate("CBrowserActions", "Move %1 to the group %2?")
+                                 .arg(Persons(int(persons.size())), target.Name);
+    if (!UI().AskYesNo(question, false))
+        return false;
+    // Copied first: storing one person may move the records of the others.
+    std::vector<CQelPerson> moved;
+    for (const CQelPerson *person : persons)
+        moved.push_back(*person);
+    for (CQelPerson &person : moved) {
+        person.Group = &target;
+        m_manager.UpdatePerson(person);
+    }
+    return true;
+}
+
+QString CBrowserActions::PersonsText(int count)
+{
+    return Persons(count);
+}
+
 CQelGroup *CBrowserActions::AddGroup(const GroupEdit &edit)
 {
     CQelGroup group;

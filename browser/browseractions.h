@@ -2,7 +2,10 @@
 
 #include "browser/browsernode.h"
 
+#include <QList>
+
 #include <functional>
+#include <vector>
 
 class CQelBDataManager;
 class CTestContainer;
@@ -48,6 +51,19 @@ public:
     // stored. The register must then be reloaded: the data manager keeps a
     // person's tests by the person's record.
     bool MovePerson(const CQelPerson &person, CQelGroup &target);
+
+    // Several at once, after one question that counts what goes ("Remove
+    // 3 persons and their 7 tests?"). Kept: the register refused some of
+    // them; the others are gone.
+    Removal RemovePersons(const std::vector<CQelPerson *> &persons);
+    // The tests of the test rows; releaseRecords runs just before.
+    Removal RemoveTests(const QList<TBrowserNodeData> &rows, const std::function<void()> &releaseRecords);
+    // The persons to the target group; false when the question was answered
+    // No. Otherwise the register must be reloaded (a person the register
+    // refused stays in its group).
+    bool MovePersons(const std::vector<const CQelPerson *> &persons, CQelGroup &target);
+    // "1 person", "3 persons".
+    static QString PersonsText(int count);
 
     // The stored new group or person, or none when the dialog was cancelled
     // or storing failed. A person with the name and birth date of one in

@@ -99,6 +99,29 @@ CBrowserContents::EnabledCommands CBrowserContents::SelectionCommands(TBrowserLe
     return on;
 }
 
+CBrowserContents::EnabledCommands CBrowserContents::SelectionCommands(TBrowserLevel level,
+                                                                     const QList<TBrowserNodeData> &rows,
+                                                                     int groupCount)
+{
+    if (rows.size() <= 1)
+        return SelectionCommands(level, rows.isEmpty() ? nullptr : &rows.first(), groupCount);
+    const auto all = [&rows](auto &&test) { return std::all_of(rows.begin(), rows.end(), test); };
+    const bool persons = all([](const TBrowserNodeData &r) { return r.Kind == nkPerson && r.Person; });
+    const bool tests = all([](const TBrowserNodeData &r) { return IsTestKind(r.Kind) && r.Test; });
+
+    EnabledCommands on = LevelCommands(level, groupCount);
+    on.EditGroup = on.EditPerson = on.Edit = on.Analyze = false;
+    on.RemoveGroup = false;
+    on.RemovePerson = level == blGroup && persons;
+    on.MovePerson = on.RemovePerson && groupCount > 1;
+    on.RemoveTest = level == blPerson && tests;
+    on.Remove = on.RemovePerson || on.RemoveTest;
+    on.AddTestToContainer = level == blPerson && tests;
+    on.AddPersonTests = level == blGroup && persons;
+    on.RemoveFromContainer = level == blContainer && tests;
+    return on;
+}
+
 bool CBrowserContents::CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level)
 {
     return !IsHeaderKind(row.Kind) && level != blContainer;
@@ -341,6 +364,15 @@ void CBrowserContents::HeaderClick(int column)
         if (!IsTestLevel())
             m_sortDescending = false;
     }
+    Sort();
+}
+
+void CBrowserContents::SortBy(int column, bool descending)
+{
+    if (column < 0 || column >= ColumnCount())
+        return;
+    m_sortColumn = column;
+    m_sortDescending = descending;
     Sort();
 }
 

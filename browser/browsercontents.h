@@ -57,6 +57,10 @@ public:
     static EnabledCommands LevelCommands(TBrowserLevel level, int groupCount);
     // With a row of the level selected (none: the level's own).
     static EnabledCommands SelectionCommands(TBrowserLevel level, const TBrowserNodeData *row, int groupCount);
+    // With several rows selected: what acts on all of them at once (remove,
+    // move or add to the container when every row is a person or every row
+    // a test); what acts on one record only (edit, analyse) is off.
+    static EnabledCommands SelectionCommands(TBrowserLevel level, const QList<TBrowserNodeData> &rows, int groupCount);
     // Whether Remove is offered for a selected row of the level: for a
     // record row, except at the container level, where it removes nothing.
     static bool CanRemoveRow(const TBrowserNodeData &row, TBrowserLevel level);
@@ -108,6 +112,9 @@ public:
     // turns the direction; another column sorts ascending, except at person
     // and container level, where the direction is kept.
     void HeaderClick(int column);
+    // Sorts by that column in that direction (a sorting kept from an earlier
+    // run); a column the level does not have is ignored.
+    void SortBy(int column, bool descending);
     // < 0, 0 or > 0 for row a against row b by the given column.
     int CompareRows(const TBrowserNodeData &a, const TBrowserNodeData &b, int column) const;
 

@@ -462,4 +462,21 @@ QString MadeText(const QString &backupPath)
     return LoadStr(Str::BackupMade).arg(QDir::toNativeSeparators(backupPath));
 }
 
+QString RegisterOf(const QString &backupPath)
+{
+    const QFileInfo info(backupPath);
+    const qsizetype at = info.fileName().lastIndexOf(QStringLiteral("-backup-"));
+    if (at <= 0)
+        return QString();
+    return QDir::cleanPath(info.absoluteDir().filePath(info.fileName().left(at)));
+}
+
+QString MadeText(const QString &backupPath, const QString &openRegisterPath)
+{
+    const QString backedUp = RegisterOf(backupPath);
+    if (backedUp.isEmpty() || backedUp == QDir::cleanPath(QFileInfo(openRegisterPath).absoluteFilePath()))
+        return MadeText(backupPath);
+    return LoadStr(Str::BackupOfMade).arg(QFileInfo(backedUp).fileName(), QDir::toNativeSeparators(backupPath));
+}
+
 } // namespace RegisterBackup

@@ -50,5 +50,12 @@ bool BeforeBulkChange(RegisterConnection *db, WithoutCopy without, Result &resul
 
 // "Backup of the register: <path>", for the status bar and the CLI.
 QString MadeText(const QString &backupPath);
+// As MadeText where the backup is of the register at openRegisterPath;
+// a backup of another register (a synchronisation's target) is called by
+// that register's file name: "Backup of <name>: <path>".
+QString MadeText(const QString &backupPath, const QString &openRegisterPath);
+// The register a backup is of, by the backup's name; empty for a name that
+// is not a backup's.
+QString RegisterOf(const QString &backupPath);
 
 } // namespace RegisterBackup

@@ -6,6 +6,7 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
+#include "ui/windowplacement.h"
 
 TBaseAnalyzeForm *OpenAnalysisWindow(CQelBDataManager &manager, const TestRef &ref, const ReportOptions &options,
                                      QWidget *parent, const ExportChooser &chooseExport)
@@ -27,6 +28,8 @@ TBaseAnalyzeForm *OpenAnalysisWindow(CQelBDataManager &manager, const TestRef &r
         window = new TManualAnalyzeForm(manager, static_cast<CQelManual &>(*test), options, parent);
         break;
     }
+    if (parent)
+        WindowPlacement::Place(*window, *parent);
     window->show();
     window->activateWindow();
     return window;

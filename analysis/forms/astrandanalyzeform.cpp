@@ -1,6 +1,7 @@
 #include "analysis/forms/astrandanalyzeform.h"
 
 #include "analysis/forms/analysischarts.h"
+#include "base/qeldate.h"
 #include "ui/cursors.h"
 
 #include <QFormLayout>
@@ -60,12 +61,17 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     ShowMaxHrLines(copy.MaxHeartRate);
     AnalysisCharts::BuildAstrandChart(AnalyzeChart, copy);
     SetCaption(tr("Astrand"), info);
+    m_exportName = QStringLiteral("%1 %2 - %3 - %4")
+                       .arg(info.LastName, info.FirstName, tr("Astrand"),
+                            QelDate::ToDate(copy.Created).toString(Qt::ISODate))
+                       .simplified()
+                       .replace(QLatin1Char('/'), QLatin1Char('-'));
     ShowAnalyzePage();
 }
 
 bool TAstrandAnalyzeForm::Export()
 {
-    const std::optional<ExportChoice> choice = m_chooseExport ? m_chooseExport(this) : std::nullopt;
+    const std::optional<ExportChoice> choice = m_chooseExport ? m_chooseExport(this, m_exportName) : std::nullopt;
     if (!choice || !choice->Wanted())
         return false;
     const QCPRange shown = AnalyzeChart->xAxis->range();

@@ -37,4 +37,5 @@ private:
     OwnedTest<CQelAstrand> m_test;
     std::unique_ptr<AstrandAnalyze> m_analysis;
     ExportChooser m_chooseExport;
+    QString m_exportName; // "<last> <first> - <kind> - <yyyy-mm-dd>"
 };

@@ -35,7 +35,10 @@ QLineEdit *ReadOnlyEdit(QWidget *parent)
 
 TBaseAnalyzeForm::TBaseAnalyzeForm(CQelBDataManager &manager, const TestRef &ref, const ReportOptions &options,
                                    QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    // A window of its owner's: it stays above the main window (the window
+    // manager keeps it over its parent) but not above other programs or a
+    // test session opened later.
+    : QWidget(parent, Qt::Window)
     , m_manager(manager)
     , m_ref(ref)
     , m_options(options)

@@ -25,8 +25,9 @@ class QVBoxLayout;
 class TReportOutput;
 struct TestReports;
 
-// Asks the user where an export goes; nothing when the user cancelled.
-using ExportChooser = std::function<std::optional<ExportChoice>(QWidget *owner)>;
+// Asks the user where an export goes, offering suggestedName (no folder, no
+// extension) for a file; nothing when the user cancelled.
+using ExportChooser = std::function<std::optional<ExportChoice>(QWidget *owner, const QString &suggestedName)>;
 
 // The frame of the three analysis windows: the person and test information,
 // the results box, the recorded-data chart and the hook-up to the main

@@ -61,7 +61,7 @@ void TSelectionPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     m_panelRect = rect();
     painter.fillRect(m_panelRect, palette().button());
-    painter.setPen(Qt::black);
+    painter.setPen(palette().color(QPalette::ButtonText));
     const SelectionPanelLayout layout =
         LayoutSelectionPanel(m_panelRect, fontMetrics(), m_groupText, m_personText);
     const QSize iconSize(SelectionIconSize, SelectionIconSize);

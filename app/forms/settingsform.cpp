@@ -89,6 +89,9 @@ TSettingsForm::TSettingsForm(Settings &settings, QWidget *parent)
     FillCountries();
     (m_settings.MetricUnits() ? MetricRadioButton : USRadioButton)->setChecked(true);
     FormShow();
+    // The keyboard starts in the first field, not on the tab bar.
+    PageControl->setCurrentIndex(0);
+    UserEdit->setFocus();
 }
 
 QWidget *TSettingsForm::CreateUserPage()

@@ -57,9 +57,6 @@ TVeltraMainForm::TVeltraMainForm(CQelBDataManager &manager, Settings &settings, 
     setWindowTitle(ApplicationTitle());
     setWindowIcon(VeltraIcons::Icon(QStringLiteral("veltra")));
     setMinimumSize(680, 660);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(5000);
@@ -78,8 +75,29 @@ TVeltraMainForm::TVeltraMainForm(CQelBDataManager &manager, Settings &settings, 
     connect(m_browser, &TMainBrowserForm::CompareRequested, this, &TVeltraMainForm::OpenComparison);
     connect(m_browser, &TMainBrowserForm::BackupsMade, this, &TVeltraMainForm::ShowBackupsMade);
     setCentralWidget(m_browser);
+    const Settings::WindowState &kept = m_settings.State();
+    if (!kept.geometry.isEmpty())
+        restoreGeometry(QByteArray::fromBase64(kept.geometry.toLatin1()));
+    m_browser->RestoreState(kept);
     ShowBackupsMade(startupBackups); // those of the start-up's conversion or import
     m_refreshTimer->start();
+}
+
+void TVeltraMainForm::ShowAsLeft()
+{
+    if (m_settings.State().geometry.isEmpty())
+        showMaximized();
+    else
+        show();
+}
+
+void TVeltraMainForm::KeepState()
+{
+    Settings::WindowState state = m_settings.State();
+    state.geometry = QString::fromLatin1(saveGeometry().toBase64());
+    m_browser->StoreState(state);
+    m_settings.SetState(state);
+    m_settings.Save();
 }
 
 TVeltraMainForm::~TVeltraMainForm()
@@ -295,7 +313,13 @@ void TVeltraMainForm::SetPrintExportHandlers(std::function<void(QObject *)> prin
 void TVeltraMainForm::OpenAnalysis(const TestRef &test)
 {
     TBaseAnalyzeForm *form =
-        OpenAnalysisWindow(m_manager, test, ReportOptions::FromSettings(m_settings), this, &TExportForm::Choose);
+        OpenAnalysisWindow(m_manager, test, ReportOptions::FromSettings(m_settings), this,
+                           [this](QWidget *owner, const QString &suggestedName) {
+                               QString folder = m_settings.ExportFolder();
+                               std::optional<ExportChoice> choice = TExportForm::Choose(owner, suggestedName, folder);
+                               m_settings.SetExportFolder(folder);
+                               return choice;
+                           });
     if (!form)
         return;
     const QPointer<TBaseAnalyzeForm> window(form);
@@ -358,7 +382,7 @@ void TVeltraMainForm::PrintActive()
 void TVeltraMainForm::ExportActive()
 {
     if (m_export && m_export())
-        UI().ShowMessage(LoadStr(Str::DataExportCompleted), UserInterface::Icon::Warning);
+        UI().ShowMessage(LoadStr(Str::DataExportCompleted), UserInterface::Icon::Information);
 }
 
 void TVeltraMainForm::ShowAbout()
@@ -397,11 +421,15 @@ void TVeltraMainForm::RunMaintenanceWindow(QDialog &form)
 
 void TVeltraMainForm::ShowBackupsMade(const QStringList &paths)
 {
-    QStringList texts;
+    if (paths.isEmpty())
+        return;
+    const QString openRegister = m_manager.Database() ? m_manager.Database()->FileName() : QString();
     for (const QString &path : paths)
-        texts << RegisterBackup::MadeText(path);
-    if (!texts.isEmpty())
-        statusBar()->showMessage(texts.join(QStringLiteral("; ")));
+        m_backupNotes << RegisterBackup::MadeText(path, openRegister);
+    // The latest in the bar, the earlier ones of this session in its tooltip:
+    // a row of them would run off the screen.
+    statusBar()->showMessage(m_backupNotes.last());
+    statusBar()->setToolTip(m_backupNotes.join(QLatin1Char('\n')));
 }
 
 CQelPerson *TVeltraMainForm::TestPerson()
@@ -428,7 +456,7 @@ void TVeltraMainForm::PerformTest()
             return;
         }
         TBaseTestForm form(m_manager, *person, std::make_unique<ErgometerLink>(std::move(device)),
-                           TestSettings::From(m_settings));
+                           TestSettings::From(m_settings), this);
         form.exec();
         // The next end-of-test dialog starts with the supervisor entered last.
         if (form.Session().StoredTest() && form.Session().Supervisor() != m_settings.SupervisorName()) {
@@ -485,5 +513,7 @@ void TVeltraMainForm::closeEvent(QCloseEvent *event)
     // The welcome window has no owner; it must not keep the program running.
     if (m_welcome)
         m_welcome->close();
+    // The day's state, the test container's entries among it, comes back at the next start.
+    KeepState();
     QMainWindow::closeEvent(event);
 }

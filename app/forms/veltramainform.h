@@ -46,6 +46,13 @@ public:
 
     TBrowserCommands &commands() const { return *m_commands; }
 
+    // Shows the window where and as large as the user left it, maximised
+    // the first time.
+    void ShowAsLeft();
+    // Keeps the window's and the browser's state in the settings and saves
+    // them (the window does so when it closes).
+    void KeepState();
+
     // The browser tree's selection as the browser reports it; records of the
     // data manager, not owned, dropped on every reload.
     CQelPerson *CurrentPerson() const { return m_currentPerson; }
@@ -140,6 +147,7 @@ private:
     bool m_welcomeShown = false;
     QString m_groupText;
     QString m_personText;
+    QStringList m_backupNotes; // the backups named so far, oldest first
     std::function<void(QObject *)> m_print;
     std::function<bool()> m_export;
     TMainBrowserForm *m_browser = nullptr;

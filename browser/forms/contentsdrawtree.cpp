@@ -2,10 +2,12 @@
 
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
+#include "ui/palettecolours.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMimeData>
@@ -151,7 +153,7 @@ QVariant TBrowserContentsModel::data(const QModelIndex &index, int role) const
         break;
     case Qt::BackgroundRole:
         if (header)
-            return QBrush(QColor(210, 233, 255));
+            return QBrush(PaletteColours::KindHeaderBackground(QGuiApplication::palette()));
         break;
     default:
         break;
@@ -193,7 +195,8 @@ TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *paren
 {
     setObjectName(QStringLiteral("ContentsDrawTree"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl select several rows for the commands that act on all.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);

@@ -3,6 +3,8 @@
 #include "base/stringtable.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,8 +43,10 @@ QSpinBox *Seconds(int start, QWidget *parent)
 
 } // namespace
 
-TExportForm::TExportForm(QWidget *parent)
+TExportForm::TExportForm(QWidget *parent, const QString &suggestedName, const QString &folder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_suggestedName(suggestedName)
+    , m_folder(folder)
 {
     setWindowTitle(tr("Select Destination"));
     auto *layout = new QVBoxLayout(this);
@@ -83,15 +87,22 @@ void TExportForm::OKButtonClick()
     const int destination = exportButtons->checkedId();
     if (destination != 0) {
         const bool text = destination == 1;
+        const QString suffix = text ? QStringLiteral("txt") : QStringLiteral("xlsx");
+        // The desktop's own file dialog where it has one.
         QFileDialog save(this);
         save.setAcceptMode(QFileDialog::AcceptSave);
-        save.setOption(QFileDialog::DontUseNativeDialog);
         save.setNameFilter(text ? LoadStr(Str::TextFilesFilter) : LoadStr(Str::ExcelFilesFilter));
-        save.setDefaultSuffix(text ? QStringLiteral("txt") : QStringLiteral("xlsx"));
-        m_fileName = save.exec() == QDialog::Accepted && !save.selectedFiles().isEmpty() ? save.selectedFiles().first()
-                                                                                         : QString();
+        save.setDefaultSuffix(suffix);
+        const QDir start(!m_folder.isEmpty() && QDir(m_folder).exists() ? m_folder : save.directory().absolutePath());
+        save.setDirectory(start);
+        if (!m_suggestedName.isEmpty())
+            save.selectFile(start.filePath(m_suggestedName + QLatin1Char('.') + suffix));
+        // Cancelled, the file dialog leaves the user here to choose again.
+        if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+            return;
+        m_fileName = save.selectedFiles().first();
+        m_folder = QFileInfo(m_fileName).absolutePath();
     }
-    // A cancelled file dialog still closes with OK; the export then does nothing.
     accept();
 }
 
@@ -106,10 +117,11 @@ ExportChoice TExportForm::Choice() const
     return choice;
 }
 
-std::optional<ExportChoice> TExportForm::Choose(QWidget *owner)
+std::optional<ExportChoice> TExportForm::Choose(QWidget *owner, const QString &suggestedName, QString &folder)
 {
-    TExportForm form(owner);
+    TExportForm form(owner, suggestedName, folder);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
+    folder = form.Folder();
     return form.Choice();
 }

@@ -18,14 +18,19 @@ class TExportForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit TExportForm(QWidget *parent = nullptr);
+    // A file destination's dialog offers suggestedName in folder (empty:
+    // the desktop's default folder).
+    explicit TExportForm(QWidget *parent = nullptr, const QString &suggestedName = QString(),
+                         const QString &folder = QString());
 
-    // The choices after OK. A file destination whose file dialog was
-    // cancelled has an empty file name, and the caller exports nothing.
+    // The choices after OK.
     ExportChoice Choice() const;
+    // The folder of the file chosen, else the folder it was given.
+    QString Folder() const { return m_folder; }
 
-    // Runs the dialog modally; nothing when it was cancelled.
-    static std::optional<ExportChoice> Choose(QWidget *owner);
+    // Runs the dialog modally; nothing when it was cancelled. folder is the
+    // one to start the file dialog in and becomes the one a file was chosen in.
+    static std::optional<ExportChoice> Choose(QWidget *owner, const QString &suggestedName, QString &folder);
 
     QGroupBox *exportRadioGroup = nullptr;
     QButtonGroup *exportButtons = nullptr; // 0 Clipboard, 1 Text File, 2 Excel File
@@ -40,4 +45,6 @@ private:
     void OKButtonClick();
 
     QString m_fileName;
+    QString m_suggestedName;
+    QString m_folder;
 };

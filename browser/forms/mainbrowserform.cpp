@@ -7,11 +7,13 @@
 #include "browser/browsercontents.h"
 #include "browser/forms/browsercommands.h"
 #include "browser/forms/contentsdrawtree.h"
+#include "browser/forms/movepersonform.h"
 #include "browser/forms/registertreewidget.h"
 #include "browser/refreshpause.h"
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
 #include "ui/elidedfield.h"
+#include "ui/palettecolours.h"
 #include "ui/registerfiledialog.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -61,6 +65,17 @@ QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &ro
 
 } // namespace
 
+QString TMainBrowserForm::LevelIconPath(TBrowserLevel level)
+{
+    switch (level) {
+    case blGroup: return QStringLiteral(":/icons/group.svg");
+    case blPerson: return QStringLiteral(":/icons/person.svg");
+    case blContainer: return QStringLiteral(":/icons/container.svg");
+    case blDatabase: break;
+    }
+    return QStringLiteral(":/icons/database.svg");
+}
+
 TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings, TBrowserCommands &commands,
                                    CRefreshPause &refreshPause, QWidget *parent)
     : QWidget(parent)
@@ -85,7 +100,7 @@ TMainBrowserForm::~TMainBrowserForm()
 
 void TMainBrowserForm::CreateControls()
 {
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -105,7 +120,10 @@ void TMainBrowserForm::CreateControls()
     moreButton->setToolTip(tr("Click here for database options"));
     moreButton->setAutoRaise(true);
     moreButton->setCursor(Qt::PointingHandCursor);
-    moreButton->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline; }"));
+    QFont underlined = moreButton->font();
+    underlined.setUnderline(true);
+    moreButton->setFont(underlined);
+    PaletteColours::UseLinkColour(*moreButton);
     auto *dbRow = new QHBoxLayout(dbPanel);
     dbRow->setContentsMargins(2, 0, 2, 0);
     dbRow->addWidget(moreButton);
@@ -143,9 +161,9 @@ void TMainBrowserForm::CreateControls()
     scrollBox->setFocusPolicy(Qt::NoFocus);
     scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBox->setWidgetResizable(true);
-    QPalette white = scrollBox->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    scrollBox->setPalette(white);
+    // The panel reads as part of the lists beside it: their base colour in
+    // every theme.
+    scrollBox->viewport()->setBackgroundRole(QPalette::Base);
     scrollBox->setWidget(CreateInfoPanel());
     right->addWidget(scrollBox);
 
@@ -180,11 +198,10 @@ QWidget *TMainBrowserForm::CreateInfoPanel()
     box->setObjectName(QStringLiteral("InfoPanel"));
     auto *column = new QVBoxLayout(box);
 
-    auto *image = new QLabel(box);
-    image->setObjectName(QStringLiteral("DatabaseImage"));
-    image->setPixmap(QIcon(QStringLiteral(":/icons/database.svg")).pixmap(48, 48));
-    image->setAlignment(Qt::AlignCenter);
-    column->addWidget(image);
+    m_levelImage = new QLabel(box);
+    m_levelImage->setObjectName(QStringLiteral("DatabaseImage"));
+    m_levelImage->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_levelImage);
 
     m_typeLabel = new QLabel(box);
     m_typeLabel->setObjectName(QStringLiteral("TypeLabel"));
@@ -406,6 +423,7 @@ void TMainBrowserForm::ShowLevel()
             m_testButtons->button(i)->setText(items.at(i));
     }
 
+    m_levelImage->setPixmap(QIcon(LevelIconPath(level)).pixmap(48, 48));
     const QString title = m_contentsData->Title();
     if (level != blContainer) {
         QFont font = m_typeLabel->font();
@@ -414,9 +432,7 @@ void TMainBrowserForm::ShowLevel()
     }
     m_typeLabel->setText(title);
 
-    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
-                                                                             ? Qt::DescendingOrder
-                                                                             : Qt::AscendingOrder);
+    ShowSortIndicator();
     m_contents->expandAll();
     // The first column is 190 pixels wide, or more where the dates with
     // the indent of test rows need it. Names keep that width (a long
@@ -438,6 +454,13 @@ void TMainBrowserForm::ShowLevel()
         m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
 }
 
+void TMainBrowserForm::ShowSortIndicator()
+{
+    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
+                                                                             ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder);
+}
+
 int TMainBrowserForm::GroupCount() const
 {
     return int(m_manager.Groups().size());
@@ -453,9 +476,7 @@ void TMainBrowserForm::HeaderClick(int column)
     m_model->BeginChange();
     m_contentsData->HeaderClick(column);
     m_model->EndChange();
-    m_contents->header()->setSortIndicator(m_contentsData->SortColumn(), m_contentsData->SortDescending()
-                                                                             ? Qt::DescendingOrder
-                                                                             : Qt::AscendingOrder);
+    ShowSortIndicator();
     m_contents->expandAll();
 }
 
@@ -512,7 +533,72 @@ const TBrowserNodeData *TMainBrowserForm::FirstSelectedRow() const
 
 void TMainBrowserForm::ContentsSelectionChanged()
 {
-    SetEnabledCommands(CBrowserContents::SelectionCommands(Level(), FirstSelectedRow(), GroupCount()));
+    SetEnabledCommands(CBrowserContents::SelectionCommands(Level(), SelectedRows(), GroupCount()));
+}
+
+QList<TBrowserNodeData> TMainBrowserForm::SeveralTargetRows() const
+{
+    if (CommandTarget() != Target::List)
+        return {};
+    const QList<TBrowserNodeData> rows = SelectedRows();
+    return rows.size() > 1 ? rows : QList<TBrowserNodeData>{};
+}
+
+bool TMainBrowserForm::RemoveSeveral()
+{
+    const QList<TBrowserNodeData> rows = SeveralTargetRows();
+    if (rows.isEmpty())
+        return false;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    CBrowserActions actions(m_manager, m_container);
+    if (Level() == blGroup) {
+        std::vector<CQelPerson *> persons;
+        for (const TBrowserNodeData &row : rows) {
+            if (row.Kind == nkPerson && row.Person)
+                persons.push_back(row.Person);
+        }
+        int64_t groupId, personId;
+        ReselectionIds(groupId, personId);
+        if (actions.RemovePersons(persons) != CBrowserActions::Removal::Declined)
+            ReloadRegister(groupId, -1);
+    } else if (Level() == blPerson) {
+        if (actions.RemoveTests(rows, [this] { ClearContents(); }) != CBrowserActions::Removal::Declined)
+            ShowPerson(m_tree->SelectedPerson());
+    }
+    return true;
+}
+
+bool TMainBrowserForm::MoveSeveral()
+{
+    const QList<TBrowserNodeData> rows = SeveralTargetRows();
+    if (rows.isEmpty() || Level() != blGroup)
+        return false;
+    const CRefreshPause::Hold pause(m_refreshPause);
+    const CQelGroup *from = m_tree->SelectedGroup();
+    std::vector<const CQelPerson *> persons;
+    for (const TBrowserNodeData &row : rows) {
+        if (row.Kind == nkPerson && row.Person)
+            persons.push_back(row.Person);
+    }
+    std::vector<CQelGroup *> targets;
+    QStringList names;
+    for (CQelGroup &group : m_manager.Groups()) {
+        if (&group != from) {
+            targets.push_back(&group);
+            names << group.Name;
+        }
+    }
+    if (persons.empty() || targets.empty())
+        return true;
+    const std::optional<int> chosen =
+        TMovePersonForm::Choose(CBrowserActions::PersonsText(int(persons.size())), names, window());
+    if (!chosen)
+        return true;
+    CQelGroup &target = *targets.at(size_t(*chosen));
+    const int64_t targetId = target.ID;
+    if (CBrowserActions(m_manager, m_container).MovePersons(persons, target))
+        ReloadRegister(targetId, -1);
+    return true;
 }
 
 void TMainBrowserForm::ContentsDblClick(const QModelIndex &index)
@@ -580,6 +666,8 @@ void TMainBrowserForm::RemoveGroup()
 
 void TMainBrowserForm::RemovePerson()
 {
+    if (RemoveSeveral())
+        return;
     if (const TBrowserNodeData *row = TargetRow())
         PreselectRowInTree(*row);
     if (m_tree->SelectedPerson())
@@ -589,6 +677,8 @@ void TMainBrowserForm::RemovePerson()
 // A person row's person is selected in the tree first, as for removing.
 void TMainBrowserForm::MovePerson()
 {
+    if (MoveSeveral())
+        return;
     if (const TBrowserNodeData *row = TargetRow())
         PreselectRowInTree(*row);
     m_tree->MovePersonNode();
@@ -607,6 +697,8 @@ void TMainBrowserForm::RemoveTarget()
 
 void TMainBrowserForm::RemoveTest()
 {
+    if (RemoveSeveral())
+        return;
     const TBrowserNodeData *selected = FirstSelectedRow();
     if (!selected)
         return;
@@ -624,6 +716,8 @@ void TMainBrowserForm::RemoveTest()
 
 void TMainBrowserForm::RemoveSelected()
 {
+    if (RemoveSeveral())
+        return;
     switch (Level()) {
     case blDatabase: RemoveGroup(); break;
     case blGroup: RemovePerson(); break;
@@ -726,9 +820,10 @@ void TMainBrowserForm::ClearContainer()
 
 void TMainBrowserForm::AddTestToContainer()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (row && IsTestKind(row->Kind))
-        m_container.Append(RowTestRef(*row));
+    for (const TBrowserNodeData &row : SelectedRows()) {
+        if (IsTestKind(row.Kind) && row.Test)
+            m_container.Append(RowTestRef(row));
+    }
 }
 
 void TMainBrowserForm::AddGroupTestsToContainer()
@@ -757,9 +852,10 @@ void TMainBrowserForm::AddAllTestsToContainer()
 
 void TMainBrowserForm::RemoveTestFromContainer()
 {
-    const TBrowserNodeData *row = FirstSelectedRow();
-    if (row && IsTestKind(row->Kind))
-        m_container.Remove(RowTestRef(*row));
+    for (const TBrowserNodeData &row : SelectedRows()) {
+        if (IsTestKind(row.Kind) && row.Test)
+            m_container.Remove(RowTestRef(row));
+    }
     ShowContainer();
 }
 
@@ -784,7 +880,14 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
                                                          : m_settings.OptionalPath();
     m_databaseEdit->SetFullText(path);
 
+    // The new tree opens the groups asked for (those open before a reload),
+    // and takes over the keyboard where the old one had it; elsewhere the
+    // focus stays put (hiding the old tree would hand it to the next control).
+    const QList<int64_t> expanded = std::exchange(m_pendingExpanded, {});
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    bool treeHadFocus = false;
     if (m_tree) {
+        treeHadFocus = focused && (focused == m_tree || m_tree->isAncestorOf(focused));
         // The old tree may be the one whose event is being handled.
         m_tree->blockSignals(true);
         m_tree->hide();
@@ -813,6 +916,14 @@ void TMainBrowserForm::ResetTree(int64_t groupId, int64_t personId)
     // The new tree shows what the find field asks for from its first load.
     m_tree->ApplyFilter(m_findEdit->text());
     m_tree->LoadTree(groupId, personId);
+    m_tree->ExpandGroups(expanded);
+    // Shown now (the layout would show it only later) so that it can take the focus.
+    if (isVisible())
+        m_tree->show();
+    if (treeHadFocus)
+        m_tree->setFocus();
+    else if (focused && focused->isVisible())
+        focused->setFocus();
 }
 
 std::unique_ptr<QMenu> TMainBrowserForm::TreePopupMenu(QTreeWidgetItem *node)
@@ -901,6 +1012,8 @@ void TMainBrowserForm::ReselectionIds(int64_t &groupId, int64_t &personId) const
 void TMainBrowserForm::ReloadRegister(int64_t groupId, int64_t personId)
 {
     const BusyCursor busy;
+    // Read before the reload frees the records the nodes point to.
+    m_pendingExpanded += m_tree->ExpandedGroupIds();
     ClearContents();
     emit SelectionChanged(nullptr, nullptr);
     m_manager.Reload();
@@ -920,6 +1033,103 @@ void TMainBrowserForm::Refresh()
     m_contents->RestoreSelection(selection);
     if (dropped > 0)
         emit StatusMessage(tr("%n test(s) no longer in the register left the container", nullptr, dropped));
+}
+
+namespace {
+
+QString JoinIds(const QList<int64_t> &ids)
+{
+    QStringList texts;
+    for (const int64_t id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+QList<int64_t> SplitIds(const QString &text)
+{
+    QList<int64_t> ids;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int64_t id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+// "kind:personId:testId" by the kind's stored number.
+QString ContainerText(const QList<TestRef> &entries)
+{
+    QStringList texts;
+    for (const TestRef &t : entries)
+        texts << QStringLiteral("%1:%2:%3").arg(int(t.Kind)).arg(t.PersonId).arg(t.TestId);
+    return texts.join(QLatin1Char(';'));
+}
+
+QList<TestRef> ContainerEntries(const QString &text)
+{
+    QList<TestRef> entries;
+    for (const QString &entry : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() != 3)
+            continue;
+        bool kindOk = false, personOk = false, testOk = false;
+        const int kind = parts[0].toInt(&kindOk);
+        const int64_t person = parts[1].toLongLong(&personOk);
+        const int64_t test = parts[2].toLongLong(&testOk);
+        if (!kindOk || !personOk || !testOk || !std::count(TestKinds::All.begin(), TestKinds::All.end(), TestKind(kind)))
+            continue;
+        entries << TestRef{TestKind(kind), person, test};
+    }
+    return entries;
+}
+
+} // namespace
+
+void TMainBrowserForm::StoreState(Settings::WindowState &state) const
+{
+    state.splitter = QString::fromLatin1(m_splitter->saveState().toBase64());
+    QStringList widths;
+    for (int column = 0; column < m_contentsData->ColumnCount(); ++column)
+        widths << QString::number(m_contents->columnWidth(column));
+    state.columns = widths.join(QLatin1Char(','));
+    state.sortColumn = m_contentsData->SortColumn();
+    state.sortDescending = m_contentsData->SortDescending();
+    state.expandedGroups = JoinIds(m_tree->ExpandedGroupIds());
+    int64_t groupId, personId;
+    ReselectionIds(groupId, personId);
+    state.selectedGroup = groupId;
+    state.selectedPerson = personId;
+    state.container = ContainerText(m_container.Entries());
+}
+
+void TMainBrowserForm::RestoreState(const Settings::WindowState &state)
+{
+    if (!state.splitter.isEmpty())
+        m_splitter->restoreState(QByteArray::fromBase64(state.splitter.toLatin1()));
+    for (const TestRef &entry : ContainerEntries(state.container))
+        m_container.Append(entry);
+    const qsizetype dropped = m_container.DropGone(m_manager);
+    m_pendingExpanded = SplitIds(state.expandedGroups);
+    // The tree built at construction serves when nothing was kept.
+    if (state.selectedGroup >= 0 || state.selectedPerson >= 0 || !m_pendingExpanded.isEmpty())
+        ResetTree(state.selectedGroup, state.selectedPerson);
+
+    m_model->BeginChange();
+    m_contentsData->SortBy(state.sortColumn, state.sortDescending);
+    m_model->EndChange();
+    ShowSortIndicator();
+    m_contents->expandAll();
+    const QStringList widths = state.columns.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (widths.size() == m_contentsData->ColumnCount()) {
+        for (int column = 0; column < widths.size(); ++column) {
+            const int width = widths[column].toInt();
+            if (width > 0)
+                m_contents->setColumnWidth(column, width);
+        }
+    }
+    if (dropped > 0)
+        emit StatusMessage(tr("%1 test(s) no longer in the register left the container").arg(dropped));
 }
 
 void TMainBrowserForm::ChangeDatabase()

@@ -25,6 +25,7 @@
 #include "browser/browsernode.h"
 #include "browser/testcontainer.h"
 #include "browser/comparemenu.h"
+#include "base/settings.h"
 
 #include <QWidget>
 
@@ -38,6 +39,7 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QSplitter;
 class QToolButton;
 class CQelBDataManager;
 class Settings;
@@ -129,6 +131,19 @@ public:
 
     TBrowserCommands &Commands() const { return m_commands; }
 
+    // What the browser keeps between runs: the splitter, the list's column
+    // widths and sorting, the open groups, the selected group or person
+    // and the container's entries.
+    void StoreState(Settings::WindowState &state) const;
+    // Puts back what StoreState kept over the register now open; entries of
+    // tests that are gone are dropped, and the status bar says how many.
+    void RestoreState(const Settings::WindowState &state);
+
+    // The icon the information panel shows above its title for a level.
+    static QString LevelIconPath(TBrowserLevel level);
+    // The image above the information panel's title.
+    QLabel *LevelImage() const { return m_levelImage; }
+
     QMenu *DBOptionsPopupMenu() const { return m_dbOptionsPopupMenu; }
     // The popup menu for a row of the contents list (none for no row).
     QMenu *PopupMenuFor(const TBrowserNodeData *row) const;
@@ -172,6 +187,7 @@ private:
     // Runs a popup menu whose commands act on the target.
     void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
+    void ShowSortIndicator();
     void SetEnabledCommands(const CBrowserContents::EnabledCommands &buttons);
     int GroupCount() const;
     void ResetTree(int64_t groupId, int64_t personId);
@@ -181,6 +197,12 @@ private:
     void ContentsContextMenu(const QPoint &pos);
     void TestRadioGroupClick();
     const TBrowserNodeData *FirstSelectedRow() const;
+    // The list's rows when a command acts on several of them, else none.
+    QList<TBrowserNodeData> SeveralTargetRows() const;
+    // Remove and Move on several selected persons or tests at once, with
+    // one question; false when fewer than two rows are the target.
+    bool RemoveSeveral();
+    bool MoveSeveral();
 
     void RemoveGroup();
     void RemovePerson();
@@ -212,11 +234,15 @@ private:
     std::unique_ptr<CBrowserContents> m_contentsData;
     CTestContainer m_container;
 
+    QSplitter *m_splitter = nullptr;
     QWidget *m_leftPanel = nullptr;
     QToolButton *m_moreButton = nullptr;
     QLineEdit *m_findEdit = nullptr;
     RegisterTreeWidget *m_tree = nullptr;
     QLabel *m_typeLabel = nullptr;
+    QLabel *m_levelImage = nullptr;
+    // Groups to open at the next tree reset (those open before a reload).
+    QList<int64_t> m_pendingExpanded;
     QWidget *m_databasePanel = nullptr;
     QWidget *m_groupPanel = nullptr;
     QWidget *m_personPanel = nullptr;

@@ -207,6 +207,26 @@ void RegisterTreeWidget::LoadTree(int64_t groupId, int64_t personId)
     root->setExpanded(true);
 }
 
+QList<int64_t> RegisterTreeWidget::ExpandedGroupIds() const
+{
+    QList<int64_t> ids;
+    const QTreeWidgetItem *root = DatabaseNode();
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->isExpanded())
+            if (const CQelGroup *group = NodeGroup(root->child(i)))
+                ids << group->ID;
+    }
+    return ids;
+}
+
+void RegisterTreeWidget::ExpandGroups(const QList<int64_t> &groupIds)
+{
+    for (const int64_t id : groupIds) {
+        if (QTreeWidgetItem *node = GroupNode(id))
+            node->setExpanded(true);
+    }
+}
+
 // Every change of the nodes comes here: the filter folds the names again
 // and hides what does not match.
 void RegisterTreeWidget::SortAndRepaint()

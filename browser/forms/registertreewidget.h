@@ -36,6 +36,11 @@ public:
     // person with that id (-1: none).
     void LoadTree(int64_t groupId, int64_t personId);
 
+    // The ids of the group nodes that are expanded, and expanding those of
+    // them that the tree still has (a reload keeps what the user opened).
+    QList<int64_t> ExpandedGroupIds() const;
+    void ExpandGroups(const QList<int64_t> &groupIds);
+
     // The person of the selected node, or none.
     CQelPerson *SelectedPerson() const;
     // The selected group, or the group of the selected person, or none.

@@ -1,6 +1,7 @@
 #include "browser/forms/welcomescreenform.h"
 
 #include "ui/helpmanual.h"
+#include "ui/palettecolours.h"
 #include "ui/veltraicons.h"
 #include "base/settings.h"
 
@@ -37,9 +38,7 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
 {
     setWindowTitle(tr("Welcome Screen"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFB, 0xFB, 0xFB));
-    setPalette(pal);
+    setBackgroundRole(QPalette::Base);
 
     HeadingLabel = new QLabel(tr("Veltra 526E Analysis Software"), this);
     QFont heading(QStringLiteral("Arial"));
@@ -52,7 +51,7 @@ TWelcomeScreenForm::TWelcomeScreenForm(Settings &settings, QWidget *parent)
     link.setUnderline(true);
     ManualLabel->setFont(link);
     ManualLabel->setCursor(Qt::PointingHandCursor);
-    ManualLabel->setStyleSheet(QStringLiteral("color: #1d3f66"));
+    PaletteColours::UseLinkColour(*ManualLabel);
     ManualLabel->installEventFilter(this);
     auto *how = new QHBoxLayout;
     how->setSpacing(0);

@@ -119,7 +119,7 @@ void TCompareForm::CreateControls()
     StatisticsTabSheet = CreateStatisticsTab();
     ComparisonTabSheet = CreateComparisonTab();
     MainPageControl->addTab(StatisticsTabSheet, tr("Statistics"));
-    MainPageControl->addTab(ComparisonTabSheet, tr("Comparision"));
+    MainPageControl->addTab(ComparisonTabSheet, tr("Comparison"));
     MainPageControl->setCurrentWidget(ComparisonTabSheet);
     layout->addWidget(MainPageControl);
 

@@ -3,6 +3,7 @@
 #include "comparison/forms/onepersoncompareform.h"
 #include "comparison/forms/withincontainercompareform.h"
 #include "comparison/forms/withingroupcompareform.h"
+#include "ui/windowplacement.h"
 
 TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareRequest &request,
                                    const ReportCompany &company, QWidget *parent)
@@ -19,9 +20,8 @@ TCompareForm *OpenComparisonWindow(CQelBDataManager &manager, const CompareReque
         delete form;
         return nullptr;
     }
-    // Below the previous one rather than on top of it.
     if (parent)
-        form->move(parent->window()->geometry().topLeft() + QPoint(40, 72));
+        WindowPlacement::Place(*form, *parent);
     form->show();
     return form;
 }

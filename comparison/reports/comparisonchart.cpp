@@ -88,7 +88,7 @@ void SetUp(QCustomPlot &plot)
     plot.axisRect()->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
     plot.axisRect()->setMargins(QMargins(0, 0, 44, 0));
     plot.xAxis->setLabel(QCoreApplication::translate("ComparisonChart", "Number of the test"));
-    plot.yAxis->setLabel(QCoreApplication::translate("ComparisonChart", "Oxygene uptake [ml/kg/min]"));
+    plot.yAxis->setLabel(QCoreApplication::translate("ComparisonChart", "Oxygen uptake [ml/kg/min]"));
     // Whole numbers on both axes ("#,##0"); tests are counted one by one.
     auto tests = QSharedPointer<QCPAxisTickerFixed>::create();
     tests->setTickStep(1);

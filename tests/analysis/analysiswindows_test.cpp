@@ -174,7 +174,7 @@ void AnalysisWindowsTest::astrandWindowShowsTheAnalysis()
     QCOMPARE(w->PageControl->count(), 2);
     QCOMPARE(w->PageControl->tabText(0), QStringLiteral("General Information"));
     QCOMPARE(w->PageControl->currentWidget(), w->AnalyzeTabSheet);
-    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(w->VO2Edit->text(), QString::number(expected.VO2, 'f', 2));
     QCOMPARE(w->VO2PerKgEdit->text(), QString::number(expected.VO2PerKg, 'f', 2));
     QVERIFY(expected.VO2 > 0);
@@ -248,7 +248,11 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
 {
     const CQelAstrand &test = AddAstrand(Recording(700), std::vector<int32_t>(650, 450));
     ExportChoice choice;
-    auto *w = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand, [&choice](QWidget *) { return choice; });
+    QString suggested;
+    auto *w = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand, [&](QWidget *, const QString &name) {
+        suggested = name;
+        return choice;
+    });
     QVERIFY(w);
     const QString units = QStringLiteral("[s]\t[bpm]\t[kpm/min]");
 
@@ -257,6 +261,8 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
     choice.last = 120;
     QVERIFY(w->Export());
     QCOMPARE(SampleLines(QApplication::clipboard()->text(), units), 61);
+    // A file is offered under the person's name, the test kind and its date.
+    QCOMPARE(suggested, QStringLiteral("Berg Erik - Astrand - 2024-03-05"));
 
     // Chart's Limits follow a zoom.
     w->AnalyzeChart->xAxis->setRange(100, 199.5);
@@ -285,7 +291,8 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
     // A file destination without a name and a cancelled dialog export nothing, silently.
     choice.fileName.clear();
     QVERIFY(!w->Export());
-    auto *cancelled = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand, [](QWidget *) { return std::nullopt; });
+    auto *cancelled = Open<TAstrandAnalyzeForm>(test, TestKind::Astrand,
+                                                [](QWidget *, const QString &) { return std::nullopt; });
     QVERIFY(!cancelled->Export());
     delete cancelled;
     QVERIFY(m_ui.Messages().isEmpty());
@@ -293,8 +300,12 @@ void AnalysisWindowsTest::astrandExportsTheChosenRange()
 
 void AnalysisWindowsTest::exportDialogRunsTheFileDialog()
 {
+    const QString folder = m_env.TempPath(QStringLiteral("exports"));
+    QVERIFY(QDir().mkpath(folder));
     const QString path = m_env.TempPath(QStringLiteral("chosen"));
     QString seenFilter;
+    QString seenFolder;
+    QString seenName;
     // The dialog: "Excel File" and a custom period; then the file dialog.
     WhenShown<TExportForm>([&](TExportForm *form) {
         QCOMPARE(form->windowTitle(), QStringLiteral("Select Destination"));
@@ -305,34 +316,50 @@ void AnalysisWindowsTest::exportDialogRunsTheFileDialog()
         QVERIFY(form->MinUpDown->findChild<QLineEdit *>()->isReadOnly());
         WhenShown<QFileDialog>([&](QFileDialog *save) {
             seenFilter = save->nameFilters().join(QLatin1Char(';'));
+            seenFolder = save->directory().absolutePath();
             auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            seenName = name->text();
             QVERIFY(name);
             name->setText(path);
             QTest::keyClick(name, Qt::Key_Return);
         });
         form->OKButton->click();
     });
-    const std::optional<ExportChoice> choice = TExportForm::Choose(nullptr);
+    QString lastFolder = folder;
+    const std::optional<ExportChoice> choice = TExportForm::Choose(nullptr, QStringLiteral("Berg Erik - Astrand - 2024-03-05"), lastFolder);
     QVERIFY(choice);
     QCOMPARE(seenFilter, QStringLiteral("Excel files (*.xlsx)"));
+    QCOMPARE(seenFolder, QDir(folder).absolutePath());
+    QCOMPARE(seenName, QStringLiteral("Berg Erik - Astrand - 2024-03-05.xlsx"));
+    // The next export starts where this one went.
+    QCOMPARE(lastFolder, QFileInfo(path).absolutePath());
     QCOMPARE(choice->destination, ExportDestination::ExcelFile);
     QCOMPARE(choice->fileName, path + QStringLiteral(".xlsx"));
     QCOMPARE(choice->period, ExportChoice::CustomPeriod);
     QCOMPARE(choice->first, 1);
     QCOMPARE(choice->last, 360);
 
-    // A cancelled file dialog still closes the dialog with OK, without a file name.
-    WhenShown<TExportForm>([](TExportForm *form) {
+    // A cancelled file dialog returns to the dialog, which stays open to
+    // choose again (here the clipboard); the folder stays as it was.
+    bool stillOpen = false;
+    WhenShown<TExportForm>([&stillOpen](TExportForm *form) {
         form->exportButtons->button(1)->click();
         WhenShown<QFileDialog>([](QFileDialog *save) { save->reject(); });
         form->OKButton->click();
+        stillOpen = form->isVisible() && form->result() != QDialog::Accepted;
+        form->exportButtons->button(0)->click();
+        form->OKButton->click();
     });
-    const std::optional<ExportChoice> cancelled = TExportForm::Choose(nullptr);
-    QVERIFY(cancelled);
-    QVERIFY(!cancelled->Wanted());
+    QString unchanged = folder;
+    const std::optional<ExportChoice> again = TExportForm::Choose(nullptr, QString(), unchanged);
+    QVERIFY(stillOpen);
+    QVERIFY(again);
+    QCOMPARE(again->destination, ExportDestination::Clipboard);
+    QCOMPARE(unchanged, folder);
 
     WhenShown<TExportForm>([](TExportForm *form) { form->CancelButton->click(); });
-    QVERIFY(!TExportForm::Choose(nullptr));
+    QVERIFY(!TExportForm::Choose(nullptr, QString(), unchanged));
 }
 
 void AnalysisWindowsTest::ymcaWindowWithAndWithoutThirdStage()

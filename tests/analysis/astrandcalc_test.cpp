@@ -113,7 +113,7 @@ TEST_F(AstrandCalcTest, MissingTableFileIsNamedAndStopsEveryEstimate)
     EXPECT_EQ(Estimate("F", 195, 600, 150, dir), 0);
     EXPECT_EQ(tableValue, 0);
     EXPECT_EQ(ui.MessageTexts(),
-              QStringList{QStringLiteral("'menAstrand.bin'-file doesn't exists!\nCannot calculate VO2 values!")});
+              QStringList{QStringLiteral("'menAstrand.bin'-file doesn't exist!\nCannot calculate VO2 values!")});
 
     // Once per file and calculator: two calculations, both files missing.
     ui.TakeMessages();

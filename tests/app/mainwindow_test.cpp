@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(printedFor, static_cast<QObject *>(Command(form, "print")));
         Command(form, "export")->trigger();
         QCOMPARE(m_ui.MessageTexts(), QStringList{QStringLiteral("Data export completed.")});
-        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Warning);
+        QCOMPARE(m_ui.Messages()[0].icon, UserInterface::Icon::Information);
         exportResult = false;
         Command(form, "export")->trigger();
         QCOMPARE(exports, 2);

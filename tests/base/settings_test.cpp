@@ -193,6 +193,34 @@ TEST_F(SettingsTest, SaveKeepsWhatAnotherInstanceWroteMeanwhile)
     EXPECT_TRUE(file.endsWith("[Extra]\nFrom=other\n"));
 }
 
+// The window state reads back whole, ids past 32 bits too; once kept, a
+// state put back to nothing is written as such.
+TEST_F(SettingsTest, WindowStateReadsBackAndClears)
+{
+    Settings::WindowState state;
+    state.geometry = QStringLiteral("AdnQywADAAAAAAAA");
+    state.splitter = QStringLiteral("AAAA/wAAAAEAAAAC");
+    state.columns = QStringLiteral("2:190,130;1:200,90");
+    state.sortColumn = 2;
+    state.sortDescending = true;
+    state.expandedGroups = QStringLiteral("3,7");
+    state.selectedGroup = 7;
+    state.selectedPerson = 5000000000;
+    state.container = QStringLiteral("0:12:40;1:12:41");
+    state.exportFolder = QStringLiteral("/home/anna/exports");
+    {
+        Settings mine(SettingsPath());
+        mine.SetState(state);
+        ASSERT_TRUE(mine.Save());
+    }
+    EXPECT_TRUE(ReadFile().contains("[Window State]\n"));
+    Settings again(SettingsPath());
+    EXPECT_EQ(again.State(), state);
+    again.SetState({});
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(Settings(SettingsPath()).State(), Settings::WindowState{});
+}
+
 TEST_F(SettingsTest, OpenReplacesTheInstance)
 {
     Settings::Instance().SetCountry(QStringLiteral("Chad"));

@@ -159,6 +159,10 @@ private slots:
     void keysWorkOnTheTreeAndTheList();
     void treeHasTheListsCommands();
     void personDialogSexAndCountry();
+    void reloadKeepsTheFocusAndTheOpenGroups();
+    void panelTitleShowsTheLevelsIcon();
+    void severalPersonsAtOnce();
+    void severalTestsAtOnce();
 };
 
 void BrowserWindowsTest::init()
@@ -1347,3 +1351,151 @@ int main(int argc, char **argv)
 }
 
 #include "browserwindows_test.moc"
+
+// F5 builds a new tree: the keyboard stays where it was, and every group
+// that was open is open again.
+void BrowserWindowsTest::reloadKeepsTheFocusAndTheOpenGroups()
+{
+    FillRegister();
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    const auto group = [this](const char *name) {
+        QTreeWidgetItem *root = Tree()->DatabaseNode();
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (root->child(i)->text(0) == QLatin1String(name))
+                return root->child(i);
+        }
+        return static_cast<QTreeWidgetItem *>(nullptr);
+    };
+    group("Rowers")->setExpanded(true);
+    Select(group("Runners")->child(0));
+    group("Runners")->setExpanded(true);
+    Tree()->setFocus();
+    const RegisterTreeWidget *before = Tree();
+    QTest::keyClick(Tree(), Qt::Key_F5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Tree() != before);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Tree()));
+    QVERIFY(group("Rowers")->isExpanded());
+    QVERIFY(group("Runners")->isExpanded());
+    QCOMPARE(Tree()->currentItem(), group("Runners")->child(0));
+
+    // From the contents list too; a closed group stays closed.
+    group("Rowers")->setExpanded(false);
+    QTreeView *list = Browser()->ContentsDrawTree();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F5);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QVERIFY(!group("Rowers")->isExpanded());
+    QVERIFY(group("Runners")->isExpanded());
+}
+
+// The image above the panel's title is the icon of what the tree has
+// selected.
+void BrowserWindowsTest::panelTitleShowsTheLevelsIcon()
+{
+    FillRegister();
+    StartMainWindow();
+    QTreeWidgetItem *group = Tree()->DatabaseNode()->child(0);
+    for (QTreeWidgetItem *node : {Tree()->DatabaseNode(), group, group->child(0), Tree()->ContainerNode()}) {
+        Select(node);
+        QCOMPARE(Browser()->LevelImage()->pixmap().toImage(), node->icon(0).pixmap(48, 48).toImage());
+    }
+    QVERIFY(Browser()->LevelImage()->pixmap().toImage() != group->icon(0).pixmap(48, 48).toImage());
+}
+
+namespace {
+
+// Adds rows to the list's selection as Ctrl+click does.
+void AlsoSelect(TMainBrowserForm &browser, int row, int parentRow = -1)
+{
+    TBrowserContentsModel *model = browser.ContentsModel();
+    const QModelIndex parent = parentRow < 0 ? QModelIndex() : model->index(parentRow, 0);
+    browser.ContentsDrawTree()->selectionModel()->select(model->index(row, 0, parent),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+// Both persons of a group selected: one question that counts them and their
+// tests, for moving and for removing.
+void BrowserWindowsTest::severalPersonsAtOnce()
+{
+    FillRegister();
+    StartMainWindow();
+    QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(1);
+    QCOMPARE(runners->text(0), QStringLiteral("Runners"));
+    Select(runners);
+    SelectRow(0);
+    AlsoSelect(*Browser(), 1);
+    QCOMPARE(Browser()->SelectedRows().size(), 2);
+    QVERIFY(!Command(*m_main, "edit")->isEnabled());
+    QVERIFY(Command(*m_main, "movePerson")->isEnabled());
+    QVERIFY(Command(*m_main, "remove")->isEnabled());
+
+    // To Rowers: answered No nothing moves, answered Yes both do.
+    QString label;
+    const auto chooseRowers = [&label](TMovePersonForm *form) {
+        label = form->findChild<QLabel *>()->text();
+        form->GroupList->setCurrentRow(0);
+        ClickOk(form->OKButton);
+    };
+    const QString rowersNames = QStringLiteral(
+        "SELECT p.LastName FROM Persons p JOIN Groups g ON g.ID = p.GroupID WHERE g.Name = 'Rowers' ORDER BY 1");
+    WhenShown<TMovePersonForm>(chooseRowers);
+    m_ui.Answer(false);
+    Command(*m_main, "movePerson")->trigger();
+    QCOMPARE(label, QStringLiteral("Move 2 persons to the &group:"));
+    QCOMPARE(m_ui.TakeQuestions(), QStringList{QStringLiteral("Move 2 persons to the group Rowers?")});
+    QCOMPARE(StoredNames(rowersNames), QStringList{QStringLiteral("Lind")});
+    WhenShown<TMovePersonForm>(chooseRowers);
+    m_ui.Answer(true);
+    Command(*m_main, "movePerson")->trigger();
+    QCOMPARE(m_ui.TakeQuestions().size(), 1);
+    QCOMPARE(StoredNames(rowersNames),
+             (QStringList{QStringLiteral("Aho"), QStringLiteral("Berg"), QStringLiteral("Lind")}));
+    // The tree shows them in their new group.
+    QCOMPARE(Tree()->SelectedGroup()->Name, QStringLiteral("Rowers"));
+    QCOMPARE(ChildTexts(Tree()->GroupNode(Tree()->SelectedGroup()->ID)).size(), 3);
+
+    // Removing Aho and Berg: No keeps them, Yes removes both with Anna's three tests.
+    SelectRow(0);
+    AlsoSelect(*Browser(), 1);
+    m_ui.Answer({false, true});
+    Command(*m_main, "remove")->trigger();
+    QCOMPARE(StoredNames(QStringLiteral("SELECT COUNT(*) FROM Persons")), QStringList{QStringLiteral("3")});
+    Command(*m_main, "remove")->trigger();
+    QCOMPARE(m_ui.TakeQuestions(), (QStringList{QStringLiteral("Remove 2 persons and their 3 tests?"),
+                                                QStringLiteral("Remove 2 persons and their 3 tests?")}));
+    QCOMPARE(StoredNames(QStringLiteral("SELECT LastName FROM Persons")), QStringList{QStringLiteral("Lind")});
+    QCOMPARE(ChildTexts(Tree()->GroupNode(Tree()->SelectedGroup()->ID)), QStringList{QStringLiteral("Lind Eva")});
+}
+
+// Anna's tests selected together: into the container in one step, and
+// removed from the register with one question.
+void BrowserWindowsTest::severalTestsAtOnce()
+{
+    FillRegister();
+    StartMainWindow();
+    Select(Tree()->PersonNode(1));
+    QCOMPARE(Browser()->Level(), blPerson);
+    // Row 0 is the Astrand header with two tests, row 1 the YMCA header with one.
+    SelectRow(0, 0);
+    AlsoSelect(*Browser(), 1, 0);
+    AlsoSelect(*Browser(), 0, 1);
+    QCOMPARE(Browser()->SelectedRows().size(), 3);
+    QVERIFY(!Command(*m_main, "analyze")->isEnabled());
+    QVERIFY(!Command(*m_main, "edit")->isEnabled());
+    QVERIFY(Command(*m_main, "addToContainer")->isEnabled());
+    QVERIFY(Command(*m_main, "removeTest")->isEnabled());
+    Command(*m_main, "addToContainer")->trigger();
+    QCOMPARE(Browser()->Container().Count(), 3);
+
+    m_ui.Answer(true);
+    Command(*m_main, "removeTest")->trigger();
+    QCOMPARE(m_ui.TakeQuestions(), QStringList{QStringLiteral("Remove 3 tests from the register?")});
+    QCOMPARE(Browser()->Contents().LevelCounts().Tests.Total(), 0);
+    QVERIFY(Browser()->Container().IsEmpty());
+    QCOMPARE(CQelBDataManager::Instance().CountByKind().Total(), 0);
+}

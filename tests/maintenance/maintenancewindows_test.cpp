@@ -575,6 +575,38 @@ private slots:
         QCOMPARE(program->statusBar()->currentMessage(), QStringLiteral("Backup of the register: ") + backups.first());
     }
 
+    // Each sync backs up both registers: the bar names the latest, called by
+    // its register's name, and its tooltip keeps every one of the session.
+    void syncBackupsShowTheLatestAndNameTheTarget()
+    {
+        Generate(RegisterPath(), 1, 1, 1, 5);
+        const QString target = TempPath(QStringLiteral("laptop.s3db"));
+        Generate(target, 1, 1, 1, 9);
+        const std::unique_ptr<TVeltraMainForm> program = StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &main = *program;
+        for (int run = 0; run < 2; ++run) {
+            WhenShown<TSyncForm>([&](TSyncForm *form) {
+                form->AddTarget(target);
+                QSignalSpy ended(form, &TSyncForm::TransferEnded);
+                form->SyncButton->click();
+                if (WaitForEnd(ended))
+                    form->CloseButton->click();
+            });
+            Command(main, "synchronize")->trigger();
+        }
+        const QStringList own = RegisterBackup::Backups(RegisterPath());
+        const QStringList targets = RegisterBackup::Backups(target);
+        QCOMPARE(own.size(), 2);
+        QCOMPARE(targets.size(), 2);
+        QCOMPARE(main.statusBar()->currentMessage(),
+                 QStringLiteral("Backup of laptop.s3db: ") + QDir::toNativeSeparators(targets.last()));
+        const QStringList notes = main.statusBar()->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(notes.size(), 4);
+        QCOMPARE(notes.filter(QStringLiteral("Backup of the register: ")).size(), 2);
+        QVERIFY(notes.contains(QStringLiteral("Backup of the register: ") + QDir::toNativeSeparators(own.last())));
+    }
+
     void startupOfferToImport_data()
     {
         QTest::addColumn<bool>("yes");

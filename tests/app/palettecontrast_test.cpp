@@ -1,0 +1,242 @@
+// Window tests: the main window and an analysis window under a light and a
+// dark palette. Every text they show keeps a contrast of at least 4.5:1
+// (WCAG relative luminance) against the colour behind it.
+#include "analysis/forms/baseanalyzeform.h"
+#include "app/forms/selectionpanel.h"
+#include "app/forms/veltraapplication.h"
+#include "app/forms/veltramainform.h"
+#include "base/qeldate.h"
+#include "base/settings.h"
+#include "browser/forms/contentsdrawtree.h"
+#include "browser/forms/mainbrowserform.h"
+#include "browser/forms/registertreewidget.h"
+#include "register/testref.h"
+#include "support/mainwindowtest.h"
+#include "support/testregister.h"
+#include "support/windowtest.h"
+#include "ui/palettecolours.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette p;
+    const QColor window(0x31, 0x36, 0x3b), base(0x23, 0x26, 0x29), text(0xef, 0xf0, 0xf1);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::Link, QColor(0x29, 0x80, 0xb9));
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    return p;
+}
+
+// The colour behind a widget: that of the nearest widget, itself included,
+// that paints its background (a scroll area's viewport does; a window does).
+QColor Behind(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            area && area->viewport() == p && p->backgroundRole() != QPalette::NoRole)
+            return p->palette().color(p->backgroundRole());
+    }
+    return QColor(Qt::white);
+}
+
+struct Text
+{
+    QString what;
+    QColor fg, bg;
+};
+
+// The texts of a window: labels and buttons over what is behind them, edit
+// fields over their base, the menu bar, toolbar and status bar. Disabled
+// controls are left out, as contrast rules leave them out.
+QList<Text> TextsOf(const QWidget &window)
+{
+    QList<Text> texts;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || !w->isEnabled())
+            continue;
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty())
+            texts << Text{name + QLatin1Char(' ') + label->text(), w->palette().color(w->foregroundRole()), Behind(w)};
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w); button && !button->text().isEmpty())
+            texts << Text{name + QLatin1Char(' ') + button->text(), w->palette().color(QPalette::ButtonText),
+                          w->palette().color(QPalette::Button)};
+        else if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+            texts << Text{name, w->palette().color(QPalette::Text), w->palette().color(QPalette::Base)};
+        else if (qobject_cast<const QMenuBar *>(w) || qobject_cast<const QStatusBar *>(w)
+                 || qobject_cast<const QToolBar *>(w))
+            texts << Text{name, w->palette().color(QPalette::WindowText), Behind(w)};
+        else if (qobject_cast<const TSelectionPanel *>(w))
+            texts << Text{name, w->palette().color(QPalette::ButtonText), w->palette().color(QPalette::Button)};
+    }
+    return texts;
+}
+
+} // namespace
+
+class PaletteContrastTest : public QObject
+{
+    Q_OBJECT
+
+    WindowTestEnvironment m_env;
+    RecordingUserInterface &m_ui = m_env.ui;
+    QPalette m_original;
+
+    static void Check(const QList<Text> &texts)
+    {
+        QVERIFY(!texts.isEmpty());
+        QStringList poor;
+        for (const Text &t : texts) {
+            const double ratio = PaletteColours::ContrastRatio(t.fg, t.bg);
+            if (ratio < PaletteColours::MinimumTextContrast)
+                poor << QStringLiteral("%1: %2 on %3 (%4)").arg(t.what, t.fg.name(), t.bg.name()).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Fusion takes every colour from the palette, as desktop styles do.
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        m_original = QApplication::palette();
+    }
+    void init() { QVERIFY(m_env.Start()); }
+    void cleanup()
+    {
+        QApplication::setPalette(m_original);
+        const QStringList unheeded = m_env.Finish();
+        QVERIFY2(unheeded.isEmpty(), qPrintable(unheeded.join(QLatin1Char('\n'))));
+    }
+
+    void contrastTable_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("alike") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 1.0;
+        QTest::newRow("grey on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    }
+
+    void contrastTable()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY(qAbs(PaletteColours::ContrastRatio(a, b) - ratio) < 0.01);
+        QVERIFY(qAbs(PaletteColours::ContrastRatio(b, a) - ratio) < 0.01);
+    }
+
+    // A colour too close to its background is moved only as far as needed.
+    void readableKeepsWhatReads()
+    {
+        const QColor dark(0x23, 0x26, 0x29);
+        const QColor link(0x29, 0x50, 0x89);
+        QVERIFY(PaletteColours::ContrastRatio(link, dark) < PaletteColours::MinimumTextContrast);
+        const QColor fixed = PaletteColours::Readable(link, dark);
+        QVERIFY(PaletteColours::ContrastRatio(fixed, dark) >= PaletteColours::MinimumTextContrast);
+        QVERIFY(fixed.lightness() > link.lightness());
+        QCOMPARE(PaletteColours::Readable(QColor(Qt::black), QColor(Qt::white)), QColor(Qt::black));
+    }
+
+    void windowsReadInEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << DarkPalette();
+    }
+
+    void windowsReadInEveryPalette()
+    {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        TestRef ref;
+        int64_t personId = -1;
+        {
+            auto m = TestRegister::Create(m_env.RegisterPath());
+            CQelGroup &group = TestRegister::AddGroup(*m, QStringLiteral("Runners"));
+            CQelPerson &person = TestRegister::AddPerson(*m, group, QStringLiteral("Berg"), QStringLiteral("Anna"),
+                                                         [](CQelPerson &p) {
+                                                             p.Sex = QStringLiteral("F");
+                                                             p.DateOfBirth = QelDate::Encode(1980, 5, 1);
+                                                         });
+            personId = person.ID;
+            ref = TestRef::Of(TestKind::Astrand,
+                              TestRegister::AddAstrand(*m, person,
+                                                       {.created = QelDate::Encode(2024, 1, 10), .weight = 62,
+                                                        .maxHr = 180, .workload = 600, .acceptedHr = 140}));
+        }
+        Settings::Instance().SetWelcomingScreen(false);
+        QVERIFY(Settings::Instance().Save());
+        const std::unique_ptr<TVeltraMainForm> program = MainWindowTest::StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
+        form.resize(1000, 760);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The person level: the test kind's header row and a test row.
+        form.Browser()->Tree()->setCurrentItem(form.Browser()->Tree()->PersonNode(personId));
+        form.statusBar()->showMessage(QStringLiteral("Backup of the register: x"));
+        Check(TextsOf(form));
+
+        TContentsDrawTree *list = form.Browser()->ContentsDrawTree();
+        TBrowserContentsModel *model = form.Browser()->ContentsModel();
+        QList<Text> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex header = model->index(r, 0);
+            for (const QModelIndex &index : {header, model->index(0, 0, header)}) {
+                if (!index.isValid())
+                    continue;
+                const QVariant brush = index.data(Qt::BackgroundRole);
+                const QColor bg = brush.isValid() ? brush.value<QBrush>().color() : list->palette().color(QPalette::Base);
+                rows << Text{index.data().toString(), list->palette().color(QPalette::Text), bg};
+            }
+        }
+        QVERIFY(rows.size() >= 2);
+        Check(rows);
+        // The header rows stand apart from the others.
+        QVERIFY(model->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color() != list->palette().color(QPalette::Base));
+
+        form.OpenAnalysis(ref);
+        TBaseAnalyzeForm *analysis = form.findChild<TBaseAnalyzeForm *>();
+        QVERIFY(analysis);
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        Check(TextsOf(*analysis));
+        delete analysis;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TVeltraApplication app(argc, argv);
+    PaletteContrastTest tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "palettecontrast_test.moc"
