@@ -187,7 +187,7 @@ void AnalysisWindowsTest::astrandWindowShowsTheAnalysis()
     QCOMPARE(w->GroupNameEdit->text(), QStringLiteral("Runners"));
     QCOMPARE(w->DayEdit->text(), QStringLiteral("15"));
     QCOMPARE(w->MonthEdit->text(), QStringLiteral("06"));
-    QVERIFY(w->MaleRadioButton->isChecked());
+    QCOMPARE(w->SexEdit->text(), QStringLiteral("Male"));
     QCOMPARE(w->MaxHrEdit->text(), QStringLiteral("185"));
     QCOMPARE(w->TestWeightEdit->text(), QStringLiteral("80"));
     // 425 samples: the heart rate 5 samples before the newest minus the newest one's.
