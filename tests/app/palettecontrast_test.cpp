@@ -15,6 +15,7 @@
 #include "support/testregister.h"
 #include "support/windowtest.h"
 #include "ui/palettecolours.h"
+#include "ui/readonlyfield.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -95,6 +97,29 @@ QList<Text> TextsOf(const QWidget &window)
             texts << Text{name, w->palette().color(QPalette::ButtonText), w->palette().color(QPalette::Button)};
     }
     return texts;
+}
+
+// The controls of a window that show a figure but are disabled, so grey
+// and passed over by Tab and a screen reader; a figure is read-only
+// instead. Also the read-only figures that have lost the window colour
+// behind their text, which sets them apart from the fields a user types in.
+QStringList PoorFigures(const QWidget &window)
+{
+    QStringList poor;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        const auto *button = qobject_cast<const QAbstractButton *>(w);
+        const bool figure = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+                            || (button && button->isCheckable());
+        if (figure && !w->isEnabled())
+            poor << name + QStringLiteral(": disabled");
+        if (qobject_cast<const TReadOnlyField *>(w)
+            && w->palette().color(QPalette::Base) != w->palette().color(QPalette::Window))
+            poor << name + QStringLiteral(": not on the window colour");
+    }
+    return poor;
 }
 
 } // namespace
@@ -176,7 +201,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
-        TestRef ref;
+        QList<TestRef> refs;
         int64_t personId = -1;
         {
             auto m = TestRegister::Create(m_env.RegisterPath());
@@ -187,10 +212,16 @@ private slots:
                                                              p.DateOfBirth = QelDate::Encode(1980, 5, 1);
                                                          });
             personId = person.ID;
-            ref = TestRef::Of(TestKind::Astrand,
-                              TestRegister::AddAstrand(*m, person,
-                                                       {.created = QelDate::Encode(2024, 1, 10), .weight = 62,
-                                                        .maxHr = 180, .workload = 600, .acceptedHr = 140}));
+            refs << TestRef::Of(TestKind::Astrand,
+                                TestRegister::AddAstrand(*m, person,
+                                                         {.created = QelDate::Encode(2024, 1, 10), .weight = 62,
+                                                          .maxHr = 180, .workload = 600, .acceptedHr = 140}))
+                 << TestRef::Of(TestKind::YMCA,
+                                TestRegister::AddYMCA(*m, person,
+                                                      {.created = QelDate::Encode(2024, 1, 11), .weight = 62,
+                                                       .maxHr = 180, .passed3 = true, .workload2 = 600,
+                                                       .workload3 = 750, .rate1 = 95, .rate2 = 120, .rate3 = 140}))
+                 << TestRef::Of(TestKind::Manual, TestRegister::AddManual(*m, person));
         }
         Settings::Instance().SetWelcomingScreen(false);
         QVERIFY(Settings::Instance().Save());
@@ -223,12 +254,23 @@ private slots:
         // The header rows stand apart from the others.
         QVERIFY(model->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color() != list->palette().color(QPalette::Base));
 
-        form.OpenAnalysis(ref);
-        TBaseAnalyzeForm *analysis = form.findChild<TBaseAnalyzeForm *>();
-        QVERIFY(analysis);
-        QVERIFY(QTest::qWaitForWindowExposed(analysis));
-        Check(TextsOf(*analysis));
-        delete analysis;
+        // Each analysis window, page by page: the figures are read as
+        // text, never shown disabled and so left out of the check above.
+        for (const TestRef &ref : refs) {
+            form.OpenAnalysis(ref);
+            TBaseAnalyzeForm *analysis = form.findChild<TBaseAnalyzeForm *>();
+            QVERIFY(analysis);
+            QVERIFY(QTest::qWaitForWindowExposed(analysis));
+            for (int page = 0; page < analysis->PageControl->count(); ++page) {
+                analysis->PageControl->setCurrentIndex(page);
+                const QString where = analysis->windowTitle() + QStringLiteral(", ")
+                                      + analysis->PageControl->tabText(page);
+                const QStringList poor = PoorFigures(*analysis);
+                QVERIFY2(poor.isEmpty(), qPrintable(where + QLatin1Char('\n') + poor.join(QLatin1Char('\n'))));
+                Check(TextsOf(*analysis));
+            }
+            delete analysis;
+        }
     }
 };
 
