@@ -2,6 +2,7 @@
 
 #include "analysis/forms/analysischarts.h"
 
+#include "ui/chartcolours.h"
 #include "ui/chartkeys.h"
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,6 +56,7 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
         HeartRate3Edit->setText(QString::number(copy.Rate3));
     }
     AnalysisCharts::BuildYmcaChart(AnalyzeChart, copy, *m_analysis);
+    ChartColours::FollowPalette(AnalyzeChart);
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);
     SetCaption(tr("YMCA"), info);

@@ -14,6 +14,7 @@
 #include "support/mainwindowtest.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
+#include "ui/chartcolours.h"
 #include "ui/palettecolours.h"
 #include "ui/readonlyfield.h"
 
@@ -26,6 +27,8 @@
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QDir>
+#include <qcustomplot.h>
 #include <QTest>
 #include <QToolBar>
 
@@ -122,6 +125,45 @@ QStringList PoorFigures(const QWidget &window)
     return poor;
 }
 
+// What a chart's texts stand on: its background as drawn, taken from its
+// top-left corner, outside the plot.
+QColor ChartBackground(QCustomPlot &chart)
+{
+    return chart.grab().toImage().pixelColor(QPoint(2, 2) * chart.devicePixelRatio());
+}
+
+// The texts of the window's charts over the background drawn behind them,
+// and the charts whose background is not the palette's base colour.
+QList<Text> ChartTextsOf(const QWidget &window, QStringList &offPalette)
+{
+    QList<Text> texts;
+    for (QCustomPlot *chart : window.findChildren<QCustomPlot *>()) {
+        if (!chart->isVisibleTo(&window))
+            continue;
+        const QColor background = ChartBackground(*chart);
+        if (background != chart->palette().color(QPalette::Base))
+            offPalette << chart->objectName() + QStringLiteral(": ") + background.name();
+        for (QCPAxis *axis : chart->axisRect()->axes()) {
+            if (!axis->visible())
+                continue;
+            texts << Text{QStringLiteral("axis ") + axis->label(), axis->labelColor(), background}
+                  << Text{QStringLiteral("ticks of ") + axis->label(), axis->tickLabelColor(), background};
+        }
+        if (chart->legend->visible())
+            for (int i = 0; i < chart->legend->itemCount(); ++i)
+                texts << Text{QStringLiteral("legend"), chart->legend->item(i)->textColor(),
+                              chart->legend->brush().color()};
+    }
+    return texts;
+}
+
+void KeepPicture(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELTRA_WINDOW_PICTURES");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 } // namespace
 
 class PaletteContrastTest : public QObject
@@ -188,6 +230,24 @@ private slots:
         QVERIFY(PaletteColours::ContrastRatio(fixed, dark) >= PaletteColours::MinimumTextContrast);
         QVERIFY(fixed.lightness() > link.lightness());
         QCOMPARE(PaletteColours::Readable(QColor(Qt::black), QColor(Qt::white)), QColor(Qt::black));
+    }
+
+    // A chart redraws itself in a palette that changes while it is shown.
+    void chartFollowsThePalette()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QCustomPlot chart;
+        chart.resize(300, 200);
+        chart.addGraph()->setName(QStringLiteral("Heart Rate"));
+        chart.legend->setVisible(true);
+        ChartColours::FollowPalette(&chart);
+        QCOMPARE(ChartBackground(chart), chart.palette().color(QPalette::Base));
+        const QPalette dark = DarkPalette();
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        QCOMPARE(ChartBackground(chart), dark.color(QPalette::Base));
+        QCOMPARE(chart.xAxis->tickLabelColor(), dark.color(QPalette::Text));
+        QCOMPARE(chart.legend->item(0)->textColor(), dark.color(QPalette::Text));
     }
 
     void windowsReadInEveryPalette_data()
@@ -265,9 +325,14 @@ private slots:
                 analysis->PageControl->setCurrentIndex(page);
                 const QString where = analysis->windowTitle() + QStringLiteral(", ")
                                       + analysis->PageControl->tabText(page);
-                const QStringList poor = PoorFigures(*analysis);
+                QStringList poor = PoorFigures(*analysis);
+                const QList<Text> chartTexts = ChartTextsOf(*analysis, poor);
                 QVERIFY2(poor.isEmpty(), qPrintable(where + QLatin1Char('\n') + poor.join(QLatin1Char('\n'))));
-                Check(TextsOf(*analysis));
+                Check(TextsOf(*analysis) + chartTexts);
+                KeepPicture(*analysis, QStringLiteral("%1-%2-%3")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                           .arg(int(refs.indexOf(ref)))
+                                           .arg(page));
             }
             delete analysis;
         }
