@@ -110,6 +110,10 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     AddInfoMemo = new QPlainTextEdit(TestGroupBox);
     AddInfoMemo->setReadOnly(true);
     AddInfoMemo->setTabChangesFocus(true);
+    // The style's frame line falls under the text area at a fractional
+    // scale factor and the box looks cut off; a border of its own, drawn
+    // as a filled edge, stays whole at every scale.
+    AddInfoMemo->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(mid); }"));
     test->addRow(tr("Test Type:"), TestTypeEdit);
     test->addRow(tr("Test Date and Time: "), TestDateEdit);
     test->addRow(tr("Supervisor:"), SupervisorEdit);
