@@ -1,6 +1,7 @@
 #include "ui/windowplacement.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
@@ -73,6 +74,24 @@ void Place(QWidget &window, const QWidget &owner)
     const QScreen *screen = top.screen() ? top.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : WorkingArea(owner);
     window.move(Position(WorkingArea(owner), FrameSize(window), open, avoid, available));
+}
+
+void Place(QWidget &window)
+{
+    if (const QWidget *owner = window.parentWidget()) {
+        Place(window, *owner);
+        return;
+    }
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize size = FrameSize(window);
+    const QPoint centred = available.topLeft()
+                           + QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+    window.move(Clamped(centred, size, available));
 }
 
 } // namespace WindowPlacement

@@ -24,4 +24,9 @@ QPoint Position(const QRect &area, QSize size, int n, const QRect &avoid, const 
 // place over owner.
 void Place(QWidget &window, const QWidget &owner);
 
+// Moves window (not yet shown) to its place: over its parent as above, or,
+// when it has none (before the main window exists), centred on the screen
+// that holds the mouse pointer, else on the primary screen.
+void Place(QWidget &window);
+
 } // namespace WindowPlacement

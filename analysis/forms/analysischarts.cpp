@@ -57,6 +57,13 @@ QCPGraph *AddGraph(QCustomPlot *chart, const char *name, const QPen &pen, QCPAxi
     return graph;
 }
 
+// Widens the axis downwards to show lowest, and by a margin below that.
+void RoomBelow(QCPAxis *axis, double lowest)
+{
+    const QCPRange range(std::min(axis->range().lower, lowest), axis->range().upper);
+    axis->setRange(range.lower - range.size() * 0.04, range.upper);
+}
+
 void ShowRightAxis(QCustomPlot *chart, const QString &title, double min, double max)
 {
     chart->yAxis2->setVisible(true);
@@ -287,6 +294,9 @@ void BuildYmcaChart(QCustomPlot *chart, const CQelYMCA &test, const YmcaAnalyze 
         rates << test.Rate3;
     }
     points->setData(workloads, rates);
+    // Room below and left of the lowest stage, whose point would sit on the axes.
+    RoomBelow(chart->xAxis, *std::min_element(workloads.cbegin(), workloads.cend()));
+    RoomBelow(chart->yAxis, *std::min_element(rates.cbegin(), rates.cend()));
     if (const auto hrLine = AnalysisView::YmcaHeartRateLine(test, analysis)) {
         line->setData({hrLine->X1, hrLine->X2}, {hrLine->Y1, hrLine->Y2});
         // Two points at one workload: kept in order rather than sorted.

@@ -2,6 +2,7 @@
 
 #include "analysis/forms/analysischarts.h"
 #include "base/qeldate.h"
+#include "ui/chartcolours.h"
 #include "ui/cursors.h"
 
 #include <QFormLayout>
@@ -60,6 +61,7 @@ TAstrandAnalyzeForm::TAstrandAnalyzeForm(CQelBDataManager &manager, const CQelAs
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);
     AnalysisCharts::BuildAstrandChart(AnalyzeChart, copy);
+    ChartColours::FollowPalette(AnalyzeChart);
     SetCaption(tr("Astrand"), info);
     m_exportName = QStringLiteral("%1 %2 - %3 - %4")
                        .arg(info.LastName, info.FirstName, tr("Astrand"),

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -77,15 +76,11 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     person->addRow(tr("First Name:"), FirstNameEdit);
     person->addRow(tr("Last Name:"), LastNameEdit);
     person->addRow(tr("Group Name:"), GroupNameEdit);
-    SexRadioGroup = new QGroupBox(tr("Sex"), PersonGroupBox);
-    auto *sex = new QHBoxLayout(SexRadioGroup);
-    MaleRadioButton = new QRadioButton(tr("Male"), SexRadioGroup);
-    FemaleRadioButton = new QRadioButton(tr("Female"), SexRadioGroup);
-    sex->addWidget(MaleRadioButton);
-    sex->addWidget(FemaleRadioButton);
-    // The sex is shown, not chosen, here.
-    SexRadioGroup->setEnabled(false);
-    person->addRow(SexRadioGroup);
+    // The sex is a figure read here like the others, not a choice.
+    SexEdit = ReadOnlyEdit(PersonGroupBox);
+    auto *sexLabel = new QLabel(tr("Sex:"), PersonGroupBox);
+    sexLabel->setBuddy(SexEdit);
+    person->addRow(sexLabel, SexEdit);
     auto *birth = new QGroupBox(tr("Date of Birth"), PersonGroupBox);
     auto *birthLayout = new QHBoxLayout(birth);
     DayEdit = ReadOnlyEdit(birth);
@@ -115,6 +110,10 @@ void TBaseAnalyzeForm::BuildGeneralPage()
     AddInfoMemo = new QPlainTextEdit(TestGroupBox);
     AddInfoMemo->setReadOnly(true);
     AddInfoMemo->setTabChangesFocus(true);
+    // The style's frame line falls under the text area at a fractional
+    // scale factor and the box looks cut off; a border of its own, drawn
+    // as a filled edge, stays whole at every scale.
+    AddInfoMemo->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(mid); }"));
     test->addRow(tr("Test Type:"), TestTypeEdit);
     test->addRow(tr("Test Date and Time: "), TestDateEdit);
     test->addRow(tr("Supervisor:"), SupervisorEdit);
@@ -198,7 +197,7 @@ void TBaseAnalyzeForm::ShowGeneral(const AnalysisView::GeneralInformation &info)
     HeightEdit->setText(info.Height);
     WeightEdit->setText(info.Weight);
     TestWeightEdit->setText(info.TestWeight);
-    (info.Male ? MaleRadioButton : FemaleRadioButton)->setChecked(true);
+    SexEdit->setText(info.Male ? tr("Male") : tr("Female"));
     DayEdit->setText(info.Day);
     MonthEdit->setText(info.Month);
     YearEdit->setText(info.Year);

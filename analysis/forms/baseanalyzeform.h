@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 class TReportOutput;
@@ -48,9 +47,7 @@ public:
     QLineEdit *FirstNameEdit = nullptr;
     QLineEdit *LastNameEdit = nullptr;
     QLineEdit *GroupNameEdit = nullptr;
-    QGroupBox *SexRadioGroup = nullptr;
-    QRadioButton *MaleRadioButton = nullptr;
-    QRadioButton *FemaleRadioButton = nullptr;
+    QLineEdit *SexEdit = nullptr;
     QLineEdit *DayEdit = nullptr;
     QLineEdit *MonthEdit = nullptr;
     QLineEdit *YearEdit = nullptr;

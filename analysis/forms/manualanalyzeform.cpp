@@ -3,6 +3,7 @@
 #include "analysis/forms/analysischarts.h"
 #include "base/stringtable.h"
 
+#include "ui/chartcolours.h"
 #include "ui/chartkeys.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     ShowGeneral(info);
     AnalysisCharts::FillTestChart(TestChart, copy.Data);
     AnalysisCharts::BuildManualChart(AnalyzeChart, copy, TestChart);
+    ChartColours::FollowPalette(AnalyzeChart);
     TestLengthEdit->setText(AnalysisView::Figure(m_analysis->TestLength));
     FinalHeartRateEdit->setText(AnalysisView::ManualFinalHeartRate(*m_analysis));
     KcalEdit->setText(QString::number(copy.KCal));

@@ -2,6 +2,7 @@
 
 #include "analysis/forms/analysischarts.h"
 
+#include "ui/chartcolours.h"
 #include "ui/chartkeys.h"
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,12 +31,6 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
         params->addWidget(*workloads[row], row + 1, 1);
         params->addWidget(*rates[row], row + 1, 2);
     }
-    // The third row stands empty on the menu colour until a third stage fills it.
-    for (QLineEdit *edit : {Workload3Edit, HeartRate3Edit}) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        edit->setPalette(palette);
-    }
     AnalyzeChart = new QCustomPlot(AnalyzeTabSheet);
     auto *row = new QHBoxLayout;
     // The table keeps its captions whole; the chart takes the rest.
@@ -57,12 +52,11 @@ TYmcaAnalyzeForm::TYmcaAnalyzeForm(CQelBDataManager &manager, const CQelYMCA &te
     HeartRate1Edit->setText(QString::number(copy.Rate1));
     HeartRate2Edit->setText(QString::number(copy.Rate2));
     if (copy.Passed3) {
-        for (QLineEdit *edit : {Workload3Edit, HeartRate3Edit})
-            edit->setPalette(QPalette());
         Workload3Edit->setText(AnalysisView::YmcaWorkload(copy.Workload3));
         HeartRate3Edit->setText(QString::number(copy.Rate3));
     }
     AnalysisCharts::BuildYmcaChart(AnalyzeChart, copy, *m_analysis);
+    ChartColours::FollowPalette(AnalyzeChart);
     ShowCoolDownDrop(AnalysisView::CoolDownDrop(copy));
     ShowMaxHrLines(copy.MaxHeartRate);
     SetCaption(tr("YMCA"), info);

@@ -341,11 +341,6 @@ TYmcaAnalyzeReport::TYmcaAnalyzeReport(const CQelYMCA &test, const YmcaAnalyze &
     }
     QCustomPlot &plot = AddPlot(stages, QRectF(0, FirstRowY + 3 * RowMm + 3, BodyWidthMm(), 58));
     AnalysisCharts::BuildYmcaChart(&plot, test, analysis);
-    // Room below and left of the lowest stage, whose point would sit on the axes.
-    for (QCPAxis *axis : {plot.xAxis, plot.yAxis}) {
-        const QCPRange range = axis->range();
-        axis->setRange(range.lower - range.size() * 0.04, range.upper);
-    }
     UseReportFonts(plot);
     AddFootnotes(DerivedFootnotes(basis));
 }

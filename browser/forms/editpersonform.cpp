@@ -169,6 +169,9 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
     sexRow->addWidget(FemaleRadioButton);
     sexRow->addStretch();
     auto *physical = new QFormLayout(PhysicalAttributesGroupBox);
+    // The dialog's own texts, with mnemonics; the reports keep the string table's.
+    HeightLabel->setBuddy(HeightUpDown);
+    WeightLabel->setBuddy(WeightUpDown);
     physical->addRow(HeightLabel, heightRow);
     physical->addRow(WeightLabel, weightRow);
     physical->addRow(tr("Sex:"), sexRow);
@@ -212,16 +215,16 @@ TEditPersonForm::TEditPersonForm(const QStringList &countryNames, bool metric, Q
 void TEditPersonForm::ShowMetricUnits()
 {
     m_metric = true;
-    HeightLabel->setText(LoadStr(Str::HeightCm));
-    WeightLabel->setText(LoadStr(Str::WeightKg));
+    HeightLabel->setText(tr("Hei&ght [cm]"));
+    WeightLabel->setText(tr("&Weight [kg]"));
     InchUpDown->hide();
 }
 
 void TEditPersonForm::ShowImperialUnits()
 {
     m_metric = false;
-    HeightLabel->setText(LoadStr(Str::HeightFtIn));
-    WeightLabel->setText(LoadStr(Str::WeightLb));
+    HeightLabel->setText(tr("Hei&ght [ft, in]"));
+    WeightLabel->setText(tr("&Weight [lb]"));
     InchUpDown->show();
 }
 

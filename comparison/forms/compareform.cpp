@@ -5,6 +5,7 @@
 #include "report/bandreport.h"
 #include "report/reportoutput.h"
 #include "ui/cursors.h"
+#include "ui/chartcolours.h"
 #include "ui/chartkeys.h"
 #include "ui/readonlyfield.h"
 
@@ -247,6 +248,7 @@ QWidget *TCompareForm::CreateComparisonTab()
     AllTestsChart = new QCustomPlot(tab);
     AllTestsChart->setObjectName(QStringLiteral("AllTestsChart"));
     ComparisonChart::SetUp(*AllTestsChart);
+    ChartColours::FollowPalette(AllTestsChart);
     // A long comparison is dragged or zoomed along the tests; the values keep their scale.
     AllTestsChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     AllTestsChart->axisRect()->setRangeDrag(Qt::Horizontal);

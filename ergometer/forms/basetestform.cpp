@@ -7,6 +7,7 @@
 #include "register/registerconnection.h"
 #include "ui/veltraicons.h"
 
+#include "ui/chartcolours.h"
 #include "ui/chartkeys.h"
 #include <qcustomplot.h>
 
@@ -202,6 +203,7 @@ QWidget *TBaseTestForm::CreateChart()
     m_limitsText->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
     m_limitsText->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
     m_limitsText->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    ChartColours::FollowPalette(TestDataChart);
     HeartRateLimitsChanged(0, 0);
     SetTimeRange(720);
     return group;

@@ -5,6 +5,7 @@
 #include "register/registerconnection.h"
 #include "register/registerbackup.h"
 #include "register/registernames.h"
+#include "ui/windowplacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -117,6 +118,9 @@ TDBConvertForm::TDBConvertForm(const QString &registerPath, const QString &folde
     m_import.SetLabelCallback([this](const QString &text) { m_worker.ReportLabel(text); });
     m_import.SetBarCallback([this](int position, int maximum) { m_worker.ReportBar(position, maximum); });
     m_import.SetCancelCheck([this] { return m_worker.CancelRequested(); });
+    adjustSize();
+    // Opened at start-up before the main window exists, or from its menu.
+    WindowPlacement::Place(*this);
 }
 
 void TDBConvertForm::showEvent(QShowEvent *event)

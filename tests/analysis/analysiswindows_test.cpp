@@ -187,7 +187,7 @@ void AnalysisWindowsTest::astrandWindowShowsTheAnalysis()
     QCOMPARE(w->GroupNameEdit->text(), QStringLiteral("Runners"));
     QCOMPARE(w->DayEdit->text(), QStringLiteral("15"));
     QCOMPARE(w->MonthEdit->text(), QStringLiteral("06"));
-    QVERIFY(w->MaleRadioButton->isChecked());
+    QCOMPARE(w->SexEdit->text(), QStringLiteral("Male"));
     QCOMPARE(w->MaxHrEdit->text(), QStringLiteral("185"));
     QCOMPARE(w->TestWeightEdit->text(), QStringLiteral("80"));
     // 425 samples: the heart rate 5 samples before the newest minus the newest one's.
@@ -381,6 +381,12 @@ void AnalysisWindowsTest::ymcaWindowWithAndWithoutThirdStage()
         QCOMPARE(w->DayEdit->text(), QStringLiteral("15"));
         QCOMPARE(w->MonthEdit->text(), QStringLiteral("6"));
         QCOMPARE(GraphPoints(w->AnalyzeChart, QStringLiteral("Measurement Points")), passed3 ? 3 : 2);
+        // Every stage stands clear of the axes, the first one too.
+        const QCPRange workloadAxis = w->AnalyzeChart->xAxis->range(), rateAxis = w->AnalyzeChart->yAxis->range();
+        for (const QCPGraphData &point : *AnalysisCharts::FindGraph(w->AnalyzeChart, QStringLiteral("Measurement Points"))->data()) {
+            QVERIFY2(point.key > workloadAxis.lower + workloadAxis.size() * 0.02, qPrintable(QString::number(point.key)));
+            QVERIFY2(point.value > rateAxis.lower + rateAxis.size() * 0.02, qPrintable(QString::number(point.value)));
+        }
         const bool line = expected.MaxWorkload >= 301 && expected.MaxWorkload <= 2099;
         QCOMPARE(GraphPoints(w->AnalyzeChart, QStringLiteral("Heart Rate Line")), line ? 2 : 0);
         QCOMPARE(GraphPoints(w->AnalyzeChart, QStringLiteral("Vertical Line")), line ? 2 : 0);

@@ -14,7 +14,9 @@
 #include "support/mainwindowtest.h"
 #include "support/testregister.h"
 #include "support/windowtest.h"
+#include "ui/chartcolours.h"
 #include "ui/palettecolours.h"
+#include "ui/readonlyfield.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -24,6 +26,9 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTabWidget>
+#include <QDir>
+#include <qcustomplot.h>
 #include <QTest>
 #include <QToolBar>
 
@@ -97,6 +102,68 @@ QList<Text> TextsOf(const QWidget &window)
     return texts;
 }
 
+// The controls of a window that show a figure but are disabled, so grey
+// and passed over by Tab and a screen reader; a figure is read-only
+// instead. Also the read-only figures that have lost the window colour
+// behind their text, which sets them apart from the fields a user types in.
+QStringList PoorFigures(const QWidget &window)
+{
+    QStringList poor;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        const auto *button = qobject_cast<const QAbstractButton *>(w);
+        const bool figure = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+                            || (button && button->isCheckable());
+        if (figure && !w->isEnabled())
+            poor << name + QStringLiteral(": disabled");
+        if (qobject_cast<const TReadOnlyField *>(w)
+            && w->palette().color(QPalette::Base) != w->palette().color(QPalette::Window))
+            poor << name + QStringLiteral(": not on the window colour");
+    }
+    return poor;
+}
+
+// What a chart's texts stand on: its background as drawn, taken from its
+// top-left corner, outside the plot.
+QColor ChartBackground(QCustomPlot &chart)
+{
+    return chart.grab().toImage().pixelColor(QPoint(2, 2) * chart.devicePixelRatio());
+}
+
+// The texts of the window's charts over the background drawn behind them,
+// and the charts whose background is not the palette's base colour.
+QList<Text> ChartTextsOf(const QWidget &window, QStringList &offPalette)
+{
+    QList<Text> texts;
+    for (QCustomPlot *chart : window.findChildren<QCustomPlot *>()) {
+        if (!chart->isVisibleTo(&window))
+            continue;
+        const QColor background = ChartBackground(*chart);
+        if (background != chart->palette().color(QPalette::Base))
+            offPalette << chart->objectName() + QStringLiteral(": ") + background.name();
+        for (QCPAxis *axis : chart->axisRect()->axes()) {
+            if (!axis->visible())
+                continue;
+            texts << Text{QStringLiteral("axis ") + axis->label(), axis->labelColor(), background}
+                  << Text{QStringLiteral("ticks of ") + axis->label(), axis->tickLabelColor(), background};
+        }
+        if (chart->legend->visible())
+            for (int i = 0; i < chart->legend->itemCount(); ++i)
+                texts << Text{QStringLiteral("legend"), chart->legend->item(i)->textColor(),
+                              chart->legend->brush().color()};
+    }
+    return texts;
+}
+
+void KeepPicture(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELTRA_WINDOW_PICTURES");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 } // namespace
 
 class PaletteContrastTest : public QObject
@@ -165,6 +232,24 @@ private slots:
         QCOMPARE(PaletteColours::Readable(QColor(Qt::black), QColor(Qt::white)), QColor(Qt::black));
     }
 
+    // A chart redraws itself in a palette that changes while it is shown.
+    void chartFollowsThePalette()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QCustomPlot chart;
+        chart.resize(300, 200);
+        chart.addGraph()->setName(QStringLiteral("Heart Rate"));
+        chart.legend->setVisible(true);
+        ChartColours::FollowPalette(&chart);
+        QCOMPARE(ChartBackground(chart), chart.palette().color(QPalette::Base));
+        const QPalette dark = DarkPalette();
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        QCOMPARE(ChartBackground(chart), dark.color(QPalette::Base));
+        QCOMPARE(chart.xAxis->tickLabelColor(), dark.color(QPalette::Text));
+        QCOMPARE(chart.legend->item(0)->textColor(), dark.color(QPalette::Text));
+    }
+
     void windowsReadInEveryPalette_data()
     {
         QTest::addColumn<QPalette>("palette");
@@ -176,7 +261,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
-        TestRef ref;
+        QList<TestRef> refs;
         int64_t personId = -1;
         {
             auto m = TestRegister::Create(m_env.RegisterPath());
@@ -187,10 +272,16 @@ private slots:
                                                              p.DateOfBirth = QelDate::Encode(1980, 5, 1);
                                                          });
             personId = person.ID;
-            ref = TestRef::Of(TestKind::Astrand,
-                              TestRegister::AddAstrand(*m, person,
-                                                       {.created = QelDate::Encode(2024, 1, 10), .weight = 62,
-                                                        .maxHr = 180, .workload = 600, .acceptedHr = 140}));
+            refs << TestRef::Of(TestKind::Astrand,
+                                TestRegister::AddAstrand(*m, person,
+                                                         {.created = QelDate::Encode(2024, 1, 10), .weight = 62,
+                                                          .maxHr = 180, .workload = 600, .acceptedHr = 140}))
+                 << TestRef::Of(TestKind::YMCA,
+                                TestRegister::AddYMCA(*m, person,
+                                                      {.created = QelDate::Encode(2024, 1, 11), .weight = 62,
+                                                       .maxHr = 180, .passed3 = true, .workload2 = 600,
+                                                       .workload3 = 750, .rate1 = 95, .rate2 = 120, .rate3 = 140}))
+                 << TestRef::Of(TestKind::Manual, TestRegister::AddManual(*m, person));
         }
         Settings::Instance().SetWelcomingScreen(false);
         QVERIFY(Settings::Instance().Save());
@@ -223,12 +314,28 @@ private slots:
         // The header rows stand apart from the others.
         QVERIFY(model->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color() != list->palette().color(QPalette::Base));
 
-        form.OpenAnalysis(ref);
-        TBaseAnalyzeForm *analysis = form.findChild<TBaseAnalyzeForm *>();
-        QVERIFY(analysis);
-        QVERIFY(QTest::qWaitForWindowExposed(analysis));
-        Check(TextsOf(*analysis));
-        delete analysis;
+        // Each analysis window, page by page: the figures are read as
+        // text, never shown disabled and so left out of the check above.
+        for (const TestRef &ref : refs) {
+            form.OpenAnalysis(ref);
+            TBaseAnalyzeForm *analysis = form.findChild<TBaseAnalyzeForm *>();
+            QVERIFY(analysis);
+            QVERIFY(QTest::qWaitForWindowExposed(analysis));
+            for (int page = 0; page < analysis->PageControl->count(); ++page) {
+                analysis->PageControl->setCurrentIndex(page);
+                const QString where = analysis->windowTitle() + QStringLiteral(", ")
+                                      + analysis->PageControl->tabText(page);
+                QStringList poor = PoorFigures(*analysis);
+                const QList<Text> chartTexts = ChartTextsOf(*analysis, poor);
+                QVERIFY2(poor.isEmpty(), qPrintable(where + QLatin1Char('\n') + poor.join(QLatin1Char('\n'))));
+                Check(TextsOf(*analysis) + chartTexts);
+                KeepPicture(*analysis, QStringLiteral("%1-%2-%3")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                           .arg(int(refs.indexOf(ref)))
+                                           .arg(page));
+            }
+            delete analysis;
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "app/forms/veltramainform.h"
 #include "base/qeldate.h"
 #include "base/settings.h"
+#include "maintenance/forms/dbconvertform.h"
 #include "register/cqelbdatamanager.h"
 #include "register/testref.h"
 #include "support/mainwindowtest.h"
@@ -139,6 +140,44 @@ private slots:
             QVERIFY(form.frameGeometry().contains(w->frameGeometry().topLeft()));
         }
         QVERIFY(windows[0]->pos() != windows[1]->pos());
+    }
+
+    // The old register's conversion window opens where an analysis window
+    // does over the main window, or, at start-up before there is a main
+    // window, in the middle of the screen.
+    void conversionWindowOpensInItsPlace()
+    {
+        CreateRegister();
+        const QString folder = m_env.TempPath(QStringLiteral("old"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            TDBConvertForm alone(m_env.RegisterPath(), folder, nullptr);
+            alone.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&alone));
+            const QRect frame = alone.frameGeometry();
+            QVERIFY(screen.contains(frame));
+            const QPoint off = frame.center() - screen.center();
+            QVERIFY2(qAbs(off.x()) <= 16 && qAbs(off.y()) <= 16,
+                     qPrintable(QStringLiteral("%1,%2 off the middle").arg(off.x()).arg(off.y())));
+        }
+        const std::unique_ptr<TVeltraMainForm> program = MainWindowTest::StartProgram();
+        QVERIFY(program);
+        TVeltraMainForm &form = *program;
+        form.setGeometry(40, 40, 1100, 900);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.OpenAnalysis(m_tests[0]);
+        QCOMPARE(AnalysisWindows().size(), 1);
+        const QPoint analysisAt = AnalysisWindows().front()->pos();
+        delete AnalysisWindows().front();
+
+        TDBConvertForm owned(m_env.RegisterPath(), folder, &form);
+        owned.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        QCOMPARE(owned.windowHandle()->transientParent(), form.windowHandle());
+        QCOMPARE(owned.pos(), analysisAt);
+        const int toolbarBottom = form.MainToolBar()->mapToGlobal(QPoint(0, form.MainToolBar()->height())).y();
+        QVERIFY(owned.frameGeometry().top() >= toolbarBottom);
     }
 
     // A test the program stores before the main window is there (a

@@ -1059,7 +1059,7 @@ void BrowserWindowsTest::personDialogUnits()
         QCOMPARE(seen, shown);
     else
         QCOMPARE(seen.mid(0, 1) + seen.mid(2), shown.mid(0, 1) + shown.mid(2));
-    QCOMPARE(heightLabel, si == 1 ? QStringLiteral("Height [cm]") : QStringLiteral("Height [ft, in]"));
+    QCOMPARE(heightLabel, si == 1 ? QStringLiteral("Hei&ght [cm]") : QStringLiteral("Hei&ght [ft, in]"));
     QCOMPARE(person.Height, storedHeight);
     QCOMPARE(person.Weight, storedWeight);
     // The birth date was not touched: its stored value stays to the last bit.

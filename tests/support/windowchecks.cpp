@@ -164,6 +164,26 @@ QWidget *FieldOf(QWidget *w)
     return w && IsField(w) ? w : nullptr;
 }
 
+// A caption that ends in a colon names what follows it.
+bool NamesAField(const QLabel *label)
+{
+    return WithoutMnemonic(label->text()).trimmed().endsWith(QLatin1Char(':'));
+}
+
+// A label in a form's label column names its row's field, colon or not.
+bool InLabelColumn(QLabel *label)
+{
+    auto *form = label->parentWidget()
+                     ? qobject_cast<QFormLayout *>(HoldingLayout(label->parentWidget()->layout(), label))
+                     : nullptr;
+    if (!form)
+        return false;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(label, &row, &role);
+    return role == QFormLayout::LabelRole;
+}
+
 bool TakesTab(const QWidget *w)
 {
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
@@ -386,7 +406,7 @@ QStringList LabelsWithoutBuddy(QWidget *window)
 {
     QStringList found;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!Shown(label, window) || !WithoutMnemonic(label->text()).trimmed().endsWith(QLatin1Char(':')))
+        if (!Shown(label, window) || !(NamesAField(label) || InLabelColumn(label)))
             continue;
         QWidget *field = FieldOf(Neighbour(label));
         if (!field || !field->isVisible())

@@ -19,8 +19,9 @@ QStringList ForEachPage(QWidget *window, const std::function<QStringList(QWidget
 
 // A control the keyboard reaches whose accessible name is empty.
 QStringList UnnamedControls(QWidget *window);
-// A label that names a field (it ends in ':' and the field stands beside
-// or below it in the layout) and is not that field's buddy.
+// A label that names a field (it ends in ':' or stands in a form's label
+// column, and the field stands beside or below it in the layout) and is
+// not that field's buddy.
 QStringList LabelsWithoutBuddy(QWidget *window);
 // Pressing Tab from the window's first control round to it again: an
 // enabled, visible field it never reaches, or a control that keeps Tab.
