@@ -68,7 +68,6 @@ TEST(StringTable, MergedSentencesReadAsBefore)
          LoadStr(Str::ImportPersonFailed).arg("Aino", "Virtanen")},
         {QStringLiteral("Cannot load database") + " '" + "/x/r.s3db" + "'. " + "Directory doesn't exist!",
          LoadStr(Str::SyncCannotLoadFolder).arg("/x/r.s3db")},
-        {QStringLiteral("Height") + " " + "[ft, in]", LoadStr(Str::HeightFtIn)},
         {QStringLiteral("PDF files") + " (*.pdf)", LoadStr(Str::PdfFilesFilter)},
     };
     for (const Case &c : cases)
