@@ -58,7 +58,12 @@ void AppendedCurves::PaintFrom(QPainter &painter, Curve &curve, int from) const
         return QPointF(keyAxis->coordToPixel(point.key), valueAxis->coordToPixel(point.value)) - origin;
     };
     const auto drawn = [](const QCPGraphData &point) { return qIsFinite(point.key) && qIsFinite(point.value); };
-    painter.setPen(curve.graph->pen());
+    // Round ends and joins: a curve added to piece by piece then looks as
+    // one drawn in a single stroke.
+    QPen pen = curve.graph->pen();
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
     auto it = data->constBegin() + std::max(0, from - 1);
     QPolygonF line;
     const auto flush = [&] {
