@@ -1,6 +1,8 @@
 // The session window under a 1-hour manual test (3,600 packets): each
 // packet's update with the chart redrawn, offscreen, per packet (mean and
-// worst), and the journal's share of it: the same packets appended to a
+// worst; the mean of the first 100 and of the last 100 packets, and
+// "growth", their ratio, asked to stay flat at 1), and the journal's share
+// of it: the same packets appended to a
 // journal, against the window's own time in the same run.
 #include "base/paths.h"
 #include "base/qeldate.h"
@@ -31,6 +33,9 @@
 namespace {
 
 constexpr int Packets = 3600;
+// The packets averaged at the start (about 100 points drawn) and at the end
+// (about 3,600).
+constexpr int Window = 100;
 
 // The window's link, with the status a reading link has; no loop runs.
 class BenchLink : public ErgometerLink
@@ -109,7 +114,7 @@ void BM_SessionWindowHourOfPackets(benchmark::State &state)
 {
     Fixture fixture;
     const Recording &hour = HourOfPackets();
-    double windowMs = 0, journalMs = 0, worstMs = 0;
+    double windowMs = 0, journalMs = 0, worstMs = 0, earlyMs = 0, lateMs = 0, lateReplotMs = 0;
     for (auto _ : state) {
         auto owned = fixture.Link();
         BenchLink &link = *owned;
@@ -122,10 +127,17 @@ void BM_SessionWindowHourOfPackets(benchmark::State &state)
             link.Reading();
             form.Session().OnPacket(hour.raw[i], hour.packets[i]);
             form.Session().TestTimerTimer();
+            const qint64 beforeReplot = clock.nsecsElapsed();
             form.TestDataChart->replot(QCustomPlot::rpImmediateRefresh);
+            if (i >= Packets - Window)
+                lateReplotMs += static_cast<double>(clock.nsecsElapsed() - beforeReplot) / 1e6;
             const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             windowMs += ms;
             worstMs = std::max(worstMs, ms);
+            if (i < Window)
+                earlyMs += ms;
+            else if (i >= Packets - Window)
+                lateMs += ms;
         }
         // The journal the window writes for the same packets, timed alone.
         TestJournal journal;
@@ -142,6 +154,11 @@ void BM_SessionWindowHourOfPackets(benchmark::State &state)
     const double runs = static_cast<double>(state.iterations());
     state.counters["ms_per_packet"] = windowMs / runs / Packets;
     state.counters["worst_ms"] = worstMs;
+    state.counters["first_100_ms"] = earlyMs / runs / Window;
+    state.counters["last_100_ms"] = lateMs / runs / Window;
+    state.counters["last_100_replot_ms"] = lateReplotMs / runs / Window;
+    // Flat when the last packets cost what the first did.
+    state.counters["growth"] = lateMs / earlyMs;
     state.counters["journal_share_pct"] = 100.0 * journalMs / windowMs;
 }
 BENCHMARK(BM_SessionWindowHourOfPackets)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,27 +1,34 @@
-// Synchronisation speed: an Export of a register of 10,000 tests into a new
-// register, against a plain INSERT ... SELECT copy of the same rows through
-// ATTACH measured in the same run. Reported as the counter "ratio". The
-// argument is the number of samples a test (300 s and 600 s recordings).
+// Synchronisation, measured from outside the program: `veltra-cli sync
+// --export` of a generated register (10,000 and 100,000 tests of 300
+// samples) into a new register, run as a child process, against a plain
+// INSERT ... SELECT copy of the same rows through ATTACH measured in the
+// same run. Counters: "ratio" (the export's wall-clock time over the copy's,
+// asked at most 1.5) and "peak_mib" (the child's peak resident memory, asked
+// below 150 MiB at any size). The argument is the number of tests.
 #include "benchsupport.h"
-#include "maintenance/registersync.h"
-#include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <memory>
-
 namespace {
 
 using BenchSupport::FreshRegister;
-using BenchSupport::GeneratedRegister;
-using BenchSupport::OpenManager;
+
+constexpr int Samples = 300;
+constexpr int TestsPerPerson = 10;
+
+// Made before the first benchmark, while no thread exists (they fork).
+QString SourceOf(int tests)
+{
+    static const QString small = BenchSupport::RegisterMadeApart("sync-10k.s3db", 20, 50, TestsPerPerson, Samples);
+    static const QString large = BenchSupport::RegisterMadeApart("sync-100k.s3db", 50, 200, TestsPerPerson, Samples);
+    return tests <= 10000 ? small : large;
+}
 
 double AttachCopySeconds(const QString &source)
 {
@@ -40,40 +47,36 @@ double AttachCopySeconds(const QString &source)
     sqlite3_exec(db, copy.constData(), nullptr, nullptr, nullptr);
     const double seconds = timer.nsecsElapsed() / 1e9;
     sqlite3_close(db);
+    QFile::remove(destination);
     return seconds;
 }
 
-void BM_ExportAgainstAttachCopy(benchmark::State &state)
+void BM_CliExportAgainstAttachCopy(benchmark::State &state)
 {
-    const QString source = GeneratedRegister(static_cast<int>(state.range(0)));
-    double syncTotal = 0, baselineTotal = 0;
-    int tests = 0;
+    const QString source = SourceOf(static_cast<int>(state.range(0)));
+    double syncTotal = 0, baselineTotal = 0, peak = 0;
     for (auto _ : state) {
         baselineTotal += AttachCopySeconds(source);
-
-        const QString destination = FreshRegister("target.s3db");
-        auto current = OpenManager(source);
-        CRegisterSync sync(*current);
-        sync.OpenTarget(destination);
-        QElapsedTimer timer;
-        timer.start();
-        const bool stored = sync.Export();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        if (!stored)
+        const QString destination = BenchSupport::Folder().filePath(QStringLiteral("target.s3db"));
+        QFile::remove(destination);
+        const BenchSupport::ChildRun run = BenchSupport::RunCli(
+            {QStringLiteral("--register"), source, QStringLiteral("sync"), QStringLiteral("--target"), destination,
+             QStringLiteral("--export"), QStringLiteral("--no-backup")});
+        if (run.exitCode != 0)
             state.SkipWithError("the export was not stored");
-        const CRegisterSync::Summary &added = sync.AddedToTarget();
-        tests = added.tests.Total();
-        syncTotal += seconds;
-        state.SetIterationTime(seconds);
+        QFile::remove(destination);
+        syncTotal += run.seconds;
+        peak = std::max(peak, run.peakMiB);
+        state.SetIterationTime(run.seconds);
     }
-    state.counters["tests"] = tests;
     state.counters["attach_copy_ms"] = baselineTotal * 1000 / state.iterations();
     state.counters["ratio"] = syncTotal / baselineTotal;
+    state.counters["peak_mib"] = peak;
 }
 
-BENCHMARK(BM_ExportAgainstAttachCopy)
-    ->Arg(300)
-    ->Arg(600)
+BENCHMARK(BM_CliExportAgainstAttachCopy)
+    ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
@@ -83,6 +86,7 @@ BENCHMARK(BM_ExportAgainstAttachCopy)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    SourceOf(0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,12 +6,16 @@
 #include "register/registernames.h"
 #include "register/syntheticregister.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 
 namespace BenchSupport {
@@ -55,6 +59,36 @@ QString RegisterMadeApart(const char *name, int groups, int personsPerGroup, int
                  groups, personsPerGroup, testsPerPerson, samples, (long long)timer.elapsed(),
                  (long long)(QFile(path).size() >> 20));
     return path;
+}
+
+ChildRun RunCli(const QStringList &arguments)
+{
+    const QByteArray program = (QCoreApplication::applicationDirPath() + QStringLiteral("/veltra-cli")).toLocal8Bit();
+    std::vector<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv{const_cast<char *>(program.constData())};
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execv(program.constData(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    ChildRun run;
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.peakMiB = usage.ru_maxrss / 1024.0; // kilobytes on Linux
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 QString FreshRegister(const char *name)

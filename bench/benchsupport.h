@@ -4,6 +4,7 @@
 #include "register/testref.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,6 +26,18 @@ QString GeneratedRegister(int samples);
 // process so that the memory the generation used does not count in the
 // peaks the benchmarks report. It forks: call it before any thread exists.
 QString RegisterMadeApart(const char *name, int groups, int personsPerGroup, int testsPerPerson, int samples);
+// A finished child process: its wall-clock time, peak resident memory and
+// exit status.
+struct ChildRun
+{
+    double seconds = 0;
+    double peakMiB = 0;
+    int exitCode = -1;
+};
+// Runs veltra-cli (beside the benchmark) with the arguments, its output
+// discarded; the peak is the child's own, read from its resource usage.
+ChildRun RunCli(const QStringList &arguments);
+
 // A new, empty register with every table.
 QString FreshRegister(const char *name);
 

@@ -131,7 +131,9 @@ bool CIndexedTests::Build(const QString &registerPath)
         if (!built)
             break;
     }
-    if (!built) {
+    // One read transaction for the whole transfer: the file is then locked
+    // and checked once, not again for each person's three look-ups.
+    if (!built || !m_db->Execute("BEGIN; SELECT 1 FROM source.sqlite_master LIMIT 1")) {
         m_db.reset();
         return false;
     }

@@ -533,21 +533,21 @@ bool COldRegisterImport::BuildTest(const ParadoxTable::Record &record, T &test, 
 
 bool COldRegisterImport::Store(CQelAstrand &test)
 {
-    const bool stored = m_manager.AddTest(test, SampleOrder::Recorded);
+    const bool stored = m_manager.StoreTest(test, SampleOrder::Recorded);
     m_added.tests.Of(TestKind::Astrand) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelYMCA &test)
 {
-    const bool stored = m_manager.AddTest(test, SampleOrder::Recorded);
+    const bool stored = m_manager.StoreTest(test, SampleOrder::Recorded);
     m_added.tests.Of(TestKind::YMCA) += stored;
     return stored;
 }
 
 bool COldRegisterImport::Store(CQelManual &test)
 {
-    const bool stored = m_manager.AddTest(test, SampleOrder::Recorded);
+    const bool stored = m_manager.StoreTest(test, SampleOrder::Recorded);
     m_added.tests.Of(TestKind::Manual) += stored;
     return stored;
 }

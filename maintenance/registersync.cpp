@@ -202,7 +202,7 @@ private:
             if (Lost())
                 return;
             test.Person = person; // the copy is looked up and stored for the destination's person
-            if (!m_known.Holds(test) && Stored(m_destination.AddTest(test, SampleOrder::Stored)))
+            if (!m_known.Holds(test) && Stored(m_destination.StoreTest(test, SampleOrder::Stored)))
                 ++added;
         }
     }

@@ -49,6 +49,11 @@ public:
     // stores them (a test copied from a register).
     template <KindRecord T>
     bool AddTest(T &test, SampleOrder order);
+    // Stores the test as AddTest does but keeps no copy: a bulk copy of
+    // many tests into the register must not hold them all in memory. The
+    // person's cached tests of that kind are read again on next demand.
+    template <KindRecord T>
+    bool StoreTest(T &test, SampleOrder order);
 
     // The test must be the element held in the cache; its tags go with it.
     template <KindRecord T>

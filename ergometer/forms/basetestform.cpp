@@ -1,5 +1,7 @@
 #include "ergometer/forms/basetestform.h"
 
+#include "ergometer/forms/appendedcurves.h"
+
 #include "ergometer/forms/newtestinfoform.h"
 #include "ergometer/forms/testhelpform.h"
 #include "ergometer/ergometerlink.h"
@@ -55,7 +57,15 @@ namespace {
 class MinuteTicker : public QCPAxisTickerFixed
 {
 public:
-    MinuteTicker() { setTickStep(60); }
+    // A label a minute up to 12 minutes, then every few minutes: a label a
+    // minute across an hour would overlap, and laying out that many labels
+    // on every replot grows a packet's cost with the test's length.
+    MinuteTicker()
+    {
+        setTickStep(60);
+        setScaleStrategy(ssMultiples);
+        setTickCount(12);
+    }
 
 protected:
     QString getTickLabel(double tick, const QLocale &, QChar, int) override
@@ -173,6 +183,9 @@ QWidget *TBaseTestForm::CreateChart()
     };
     HeartRateSeries = graph(TestDataChart->yAxis, QPen(Qt::red, 2));
     WorkloadSeries = graph(TestDataChart->yAxis2, QPen(QColor(0, 0, 128), 2));
+    // The two live curves grow by a point a packet: drawn from a kept image,
+    // a packet's replot does not redraw the whole hour.
+    new AppendedCurves(TestDataChart, {HeartRateSeries, WorkloadSeries});
     MaxHRSeries = graph(TestDataChart->yAxis, QPen(Qt::red, 1));
     QPen dashDot(Qt::red, 1);
     dashDot.setStyle(Qt::DashDotLine);

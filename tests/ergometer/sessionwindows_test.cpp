@@ -307,6 +307,61 @@ private slots:
         form->CloseButton->click();
     }
 
+    // The curves are drawn packet by packet onto a kept image; what shows must
+    // be what one drawing of all the points gives, also after a restart
+    // cleared them and after a break in the data.
+    void theLiveCurvesDrawnPacketByPacketShowAllTheirPoints()
+    {
+        auto form = QuietWindow();
+        form->resize(633, 542);
+        form->show();
+        QCustomPlot *chart = form->TestDataChart;
+        const auto replotted = [&](int from, int to, int hr) {
+            for (int s = from; s <= to; ++s) {
+                Feed(*form, s, s, hr + (s * 7) % 23);
+                chart->replot(QCustomPlot::rpImmediateRefresh);
+            }
+        };
+        // Drawn afresh: a range change repaints the kept image in full.
+        const auto drawnAfresh = [&] {
+            chart->yAxis->setRange(40, 221);
+            chart->replot(QCustomPlot::rpImmediateRefresh);
+            chart->yAxis->setRange(40, 220);
+            chart->replot(QCustomPlot::rpImmediateRefresh);
+            return chart->toPixmap().toImage();
+        };
+        const auto differing = [](const QImage &a, const QImage &b) {
+            int count = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                    count += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green())
+                                 + std::abs(p.blue() - q.blue()) > 300; // not the edges the pieces share
+                }
+            return count;
+        };
+        const auto reddish = [](const QImage &image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                }
+            return count;
+        };
+        replotted(0, 120, 110);
+        const QImage byPacket = chart->toPixmap().toImage();
+        const QImage whole = drawnAfresh();
+        QVERIFY(reddish(whole) > 200);
+        QVERIFY2(differing(byPacket, whole) < 40, qPrintable(QString::number(differing(byPacket, whole))));
+
+        replotted(1, 60, 150); // a restart: the first curve goes
+        const QImage restarted = chart->toPixmap().toImage();
+        QVERIFY2(differing(restarted, drawnAfresh()) < 40, qPrintable(QString::number(differing(restarted, drawnAfresh()))));
+        m_env.ui.Answer(true);
+        form->CloseButton->click();
+    }
+
     void closingDuringATestAsksFirst()
     {
         auto form = QuietWindow();
