@@ -2652,11 +2652,11 @@ Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>Ma&amp;ximal O2 Uptake [l/min]:</source>
-        <translation>M&amp;aksimaalinen hapenottokyky [l/min]:</translation>
+        <translation>M&amp;aks. hapenottokyky [l/min]:</translation>
     </message>
     <message>
         <source>Maximal &amp;O2 Uptake [ml/kg/min]:</source>
-        <translation>Maksimaalinen hapen&amp;ottokyky [ml/kg/min]:</translation>
+        <translation>Maks. hapen&amp;ottokyky [ml/kg/min]:</translation>
     </message>
 </context>
 <context>
@@ -3309,7 +3309,7 @@ Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>Average of all tests [ml/kg/min]:</source>
-        <translation>Kaikkien testien keskiarvo [ml/kg/min]:</translation>
+        <translation>Testien keskiarvo [ml/kg/min]:</translation>
     </message>
     <message>
         <source>The best result  [ml/kg/min]:</source>
