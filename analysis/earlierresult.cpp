@@ -6,6 +6,7 @@
 #include "register/cqelbdatamanager.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ QString ChangeSinceEarlier::Text() const
 {
     // One decimal, with its sign, also for no change (never "-0.0").
     const double rounded = std::round(Difference * 10) / 10 + 0.0;
-    const QString difference = (rounded >= 0 ? QStringLiteral("+") : QString()) + QString::number(rounded, 'f', 1);
+    const QString difference = (rounded >= 0 ? QStringLiteral("+") : QString()) + QLocale().toString(rounded, 'f', 1);
     return QCoreApplication::translate("ChangeSinceEarlier", "%1 ml/kg/min since %2")
         .arg(difference, QelDate::Format(QStringLiteral("d.m.yyyy"), EarlierCreated));
 }

@@ -7,6 +7,7 @@
 #include "ui/printingapplication.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     });
     const std::unique_ptr<QCoreApplication> app =
         paints ? MakePrintingApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    // Scripts read the figures it prints and paints: "." decimals whatever the system's language.
+    QLocale::setDefault(QLocale::c());
     return CliMain(app->arguments(), [](const CliCommand &command, CliArgs &args) {
         // The settings are read once the options have named their file.
         CliContext context{Settings::Instance(), CQelBDataManager::Instance()};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QLocale>
+
 namespace {
 
 template <typename Row>
@@ -45,7 +47,7 @@ void Rank(std::vector<ComparisonData> rows, ReportResult &best, std::vector<Comp
 
 QString ReportResult::Text() const
 {
-    return LoadStr(Str::ComparisonVO2Values).arg(VO2, 0, 'f', 2).arg(VO2PerKg, 0, 'f', 2);
+    return LoadStr(Str::ComparisonVO2Values).arg(QLocale().toString(VO2, 'f', 2), QLocale().toString(VO2PerKg, 'f', 2));
 }
 
 PersonReportSummary SummarizePersonReport(const std::vector<PersonComparisonData> &rows)

@@ -8,6 +8,8 @@
 #include "register/cqelperson.h"
 #include "register/cqelymca.h"
 
+#include <QLocale>
+
 namespace {
 
 constexpr int GramsPerPound = 454;
@@ -64,8 +66,8 @@ AddTestEntry::Estimate AddTestEntry::Calculate(const Values &values) const
         figures = YmcaAnalyze::Figures(test);
     }
     Estimate e;
-    e.vo2 = QString::number(figures.VO2, 'f', 2);
-    e.vo2PerKg = QString::number(figures.VO2PerKg, 'f', 2);
+    e.vo2 = QLocale().toString(figures.VO2, 'f', 2);
+    e.vo2PerKg = QLocale().toString(figures.VO2PerKg, 'f', 2);
     e.fitnessClass = figures.FitnessClass;
     e.classText = figures.ClassText;
     e.colour = figures.ClassColour;

@@ -11,6 +11,7 @@
 #include "register/cqelperson.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <cmath>
@@ -214,8 +215,8 @@ void TestSession::OnPacket(const QString &rawText, const dataPacket &packet)
     m_lastPacket = packet;
     m_heartRateLabel = QString::number(packet.heartRate);
     const bool tenths = static_cast<int>(packet.workload * 10) % 10 != 0;
-    m_workloadLabel = QString::number(packet.workload, 'f', tenths ? 1 : 0);
-    m_caloriesLabel = QString::number(packet.calories, 'f', 1);
+    m_workloadLabel = QLocale().toString(packet.workload, 'f', tenths ? 1 : 0);
+    m_caloriesLabel = QLocale().toString(packet.calories, 'f', 1);
     m_elapsedSeconds = seconds;
     m_timeLabel = QelDate::Format(QStringLiteral("nn:ss"), packet.elapsedTime);
     m_view.ValuesChanged();

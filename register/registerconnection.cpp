@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <chrono>
@@ -135,7 +136,7 @@ QString SqliteConnection::LockedReason(qint64 waitedMs)
 {
     return QCoreApplication::translate("CQelDatabase",
                                        "the register is locked by another program (waited %1 s)")
-        .arg(waitedMs / 1000.0, 0, 'f', 1);
+        .arg(QLocale().toString(waitedMs / 1000.0, 'f', 1));
 }
 
 bool SqliteConnection::OpenForReading(const QString &path)

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -55,7 +56,7 @@ TManualAnalyzeForm::TManualAnalyzeForm(CQelBDataManager &manager, const CQelManu
     TestLengthEdit->setText(AnalysisView::Figure(m_analysis->TestLength));
     FinalHeartRateEdit->setText(AnalysisView::ManualFinalHeartRate(*m_analysis));
     KcalEdit->setText(QString::number(copy.KCal));
-    DistanceEdit->setText(QString::number((copy.Distance / 10) * 0.01));
+    DistanceEdit->setText(QLocale().toString((copy.Distance / 10) * 0.01));
     ShowMaxHrLines(copy.MaxHeartRate);
     SetCaption(LoadStr(Str::ManualKind), info);
     ShowAnalyzePage();

@@ -1129,7 +1129,7 @@ void TMainBrowserForm::RestoreState(const Settings::WindowState &state)
         }
     }
     if (dropped > 0)
-        emit StatusMessage(tr("%1 test(s) no longer in the register left the container").arg(dropped));
+        emit StatusMessage(tr("%n test(s) no longer in the register left the container", nullptr, int(dropped)));
 }
 
 void TMainBrowserForm::ChangeDatabase()

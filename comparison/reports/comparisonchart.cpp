@@ -4,6 +4,7 @@
 #include "base/qeldate.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <qcustomplot.h>
 
@@ -17,7 +18,7 @@ constexpr int ClassCount = 8;
 // "##0.##": up to two decimals, no trailing zeros.
 QString MarkText(double value)
 {
-    return QString::number(std::round(value * 100) / 100, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return QLocale().toString(std::round(value * 100) / 100, 'f', QLocale::FloatingPointShortest);
 }
 
 QCPGraph *PointGraph(QCustomPlot &plot, const QColor &colour, double size)

@@ -257,6 +257,7 @@ QWidget *TBaseTestForm::CreateBottom()
 
     auto *buttons = new QVBoxLayout;
     HelpButton = new QPushButton(tr("&Help"), panel);
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
     CloseButton = new QPushButton(tr("&Close"), panel);
     HelpButton->setAutoDefault(false);
     CloseButton->setAutoDefault(false);

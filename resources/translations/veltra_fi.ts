@@ -110,7 +110,7 @@
 <context>
     <name>AstrandCalc</name>
     <message>
-        <source>&apos;%1&apos;-file doesn&apos;t exists!
+        <source>&apos;%1&apos;-file doesn&apos;t exist!
 Cannot calculate VO2 values!</source>
         <translation>Tiedostoa &apos;%1&apos; ei ole!
 VO2-arvoja ei voi laskea!</translation>
@@ -163,6 +163,18 @@ VO2-arvoja ei voi laskea!</translation>
     <message>
         <source>The group &apos;%1&apos; already has a person %2, born %3. Add another person with the same name and birth date?</source>
         <translation>Ryhmässä &apos;%1&apos; on jo henkilö %2, syntynyt %3. Lisätäänkö toinen henkilö samalla nimellä ja syntymäajalla?</translation>
+    </message>
+    <message>
+        <source>Remove %1 and their %2?</source>
+        <translation>Poistetaanko %1 testeineen (%2)?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the register?</source>
+        <translation>Poistetaanko %1 rekisteristä?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the group %2?</source>
+        <translation>Siirretäänkö %1 ryhmään %2?</translation>
     </message>
 </context>
 <context>
@@ -314,6 +326,28 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     </message>
 </context>
 <context>
+    <name>ChangeSinceEarlier</name>
+    <message>
+        <source>%1 ml/kg/min since %2</source>
+        <translation>%1 ml/kg/min %2 lähtien</translation>
+    </message>
+</context>
+<context>
+    <name>ChartKeys</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Lähennä</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Loitonna</translation>
+    </message>
+    <message>
+        <source>Whole Chart</source>
+        <translation>Koko kuvaaja</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonChart</name>
     <message>
         <source>Number and date of the test</source>
@@ -324,7 +358,7 @@ Poista testit ensin toisesta ohjelmasta.</translation>
         <translation>Testin numero</translation>
     </message>
     <message>
-        <source>Oxygene uptake [ml/kg/min]</source>
+        <source>Oxygen uptake [ml/kg/min]</source>
         <translation>Hapenottokyky [ml/kg/min]</translation>
     </message>
 </context>
@@ -405,6 +439,10 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     <message>
         <source>Pos.</source>
         <translation>Sija</translation>
+    </message>
+    <message>
+        <source>Tests %1 to %2 of %3</source>
+        <translation>Testit %1–%2 (yhteensä %3)</translation>
     </message>
 </context>
 <context>
@@ -522,12 +560,12 @@ Poista testit ensin toisesta ohjelmasta.</translation>
         <translation>Testilokia %1 ei voi käyttää: %2. Se säilytettiin nimellä %3.</translation>
     </message>
     <message>
-        <source>The test was incomplete and cannot be stored. Keep it as a trace file?</source>
-        <translation>Testi jäi kesken, eikä sitä voi tallentaa. Säilytetäänkö se raakadatatiedostona?</translation>
-    </message>
-    <message>
         <source>The test was kept as the trace file %1.</source>
         <translation>Testi säilytettiin raakadatatiedostona %1.</translation>
+    </message>
+    <message>
+        <source>The test is incomplete and cannot be stored: keep it as a trace file, or discard it?</source>
+        <translation>Testi on keskeneräinen eikä sitä voi tallentaa: säilytetäänkö se raakadatatiedostona vai hylätäänkö se?</translation>
     </message>
 </context>
 <context>
@@ -535,6 +573,24 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     <message>
         <source>The manual is in English for now.</source>
         <translation>Käyttöohje on toistaiseksi englanninkielinen.</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found. The manual is the file
+%1</source>
+        <translation>PDF-tiedostojen näyttämiseen ei löytynyt ohjelmaa. Käyttöohje on tiedosto
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>&amp;Kopioi polku</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>
@@ -653,11 +709,14 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     </message>
 </context>
 <context>
-    <name>ProgramOptions</name>
+    <name>Paths</name>
     <message>
-        <source>usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]</source>
-        <translation>käyttö: Veltra417En [--register TIEDOSTO] [--settings TIEDOSTO] [--ergometer LAITE]</translation>
+        <source>Cannot copy the settings %1 to %2.</source>
+        <translation>Asetuksia %1 ei voi kopioida kohteeseen %2.</translation>
     </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>tuntematon valitsin &apos;%1&apos;</translation>
@@ -669,6 +728,10 @@ Poista testit ensin toisesta ohjelmasta.</translation>
     <message>
         <source>--ergometer: %1</source>
         <translation>--ergometer: %1</translation>
+    </message>
+    <message>
+        <source>usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE] [--portable] [--paths]</source>
+        <translation>käyttö: Veltra417En [--register TIEDOSTO] [--settings TIEDOSTO] [--ergometer LAITE] [--portable] [--paths]</translation>
     </message>
 </context>
 <context>
@@ -827,6 +890,17 @@ ei ole! Luodaanko kansio?</translation>
     </message>
 </context>
 <context>
+    <name>SteadyState</name>
+    <message>
+        <source>Heart rate rose %1 bpm between the fifth and sixth minute (more than %2): the test should have been prolonged.</source>
+        <translation>Syke nousi %1 lyöntiä/min viidennen ja kuudennen minuutin välillä (yli %2): testiä olisi pitänyt jatkaa.</translation>
+    </message>
+    <message>
+        <source>Heart rate fell %1 bpm between the fifth and sixth minute (more than %2): the test should have been prolonged.</source>
+        <translation>Syke laski %1 lyöntiä/min viidennen ja kuudennen minuutin välillä (yli %2): testiä olisi pitänyt jatkaa.</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>can&apos;t classify</source>
@@ -871,10 +945,6 @@ ei ole! Luodaanko kansio?</translation>
     <message>
         <source>You  can&apos;t remove all tests from the list.</source>
         <translation>Kaikkia testejä ei voi poistaa luettelosta.</translation>
-    </message>
-    <message>
-        <source>Comparision Info</source>
-        <translation>Vertailun tiedot</translation>
     </message>
     <message>
         <source>Unexpected error. Report generation failed.</source>
@@ -2406,6 +2476,22 @@ Raportin tulostus keskeytettiin.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Comparison Info</source>
+        <translation>Vertailun tiedot</translation>
+    </message>
+    <message>
+        <source>Backup of %1: %2</source>
+        <translation>Varmuuskopio kohteesta %1: %2</translation>
+    </message>
+    <message>
+        <source>The transfer had already been stored and could not be cancelled: what it added is kept.</source>
+        <translation>Siirto oli jo tallennettu eikä sitä voinut perua: sen lisäykset säilyvät.</translation>
+    </message>
+    <message>
+        <source>Already in this register: %1 groups, %2 persons, %3 tests, %4 tags</source>
+        <translation>Jo tässä rekisterissä: %1 ryhmää, %2 henkilöä, %3 testiä, %4 merkintää</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBoxForm</name>
@@ -2430,12 +2516,12 @@ All rights reserved.</source>
 Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versio %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2453,56 +2539,12 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>YMCA</translation>
     </message>
     <message>
-        <source>Add Test</source>
-        <translation>Lisää testi</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
         <source>Add Manually Test for %1 %2</source>
         <translation>Lisää testi käsin henkilölle %1 %2</translation>
     </message>
     <message>
-        <source>Weight [lbs]</source>
-        <translation>Paino [lbs]</translation>
-    </message>
-    <message>
         <source>Test Parameters</source>
         <translation>Testin parametrit</translation>
-    </message>
-    <message>
-        <source>Max Heart Rate [bpm]</source>
-        <translation>Maksimisyke [lyöntiä/min]</translation>
-    </message>
-    <message>
-        <source> Weight in Test [kg]</source>
-        <translation> Paino testissä [kg]</translation>
-    </message>
-    <message>
-        <source>Test&apos;s Date</source>
-        <translation>Testipäivä</translation>
-    </message>
-    <message>
-        <source>Supervisor</source>
-        <translation>Testaaja</translation>
-    </message>
-    <message>
-        <source>Additional Info</source>
-        <translation>Lisätietoja</translation>
-    </message>
-    <message>
-        <source>Test Workload [kpm/min]</source>
-        <translation>Testikuorma [kpm/min]</translation>
-    </message>
-    <message>
-        <source>Accepted Heart Rate [bpm]</source>
-        <translation>Hyväksytty syke [lyöntiä/min]</translation>
-    </message>
-    <message>
-        <source>Test Time [min]</source>
-        <translation>Testin kesto [min]</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2529,20 +2571,8 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>3.  [6–9 min]</translation>
     </message>
     <message>
-        <source>Passed all three levels</source>
-        <translation>Kaikki kolme vaihetta läpäisty</translation>
-    </message>
-    <message>
         <source>Test Results</source>
         <translation>Testin tulokset</translation>
-    </message>
-    <message>
-        <source>Maximal O2 Uptake [l/min]:</source>
-        <translation>Maksimaalinen hapenottokyky [l/min]:</translation>
-    </message>
-    <message>
-        <source>Maximal O2 Uptake [ml/kg/min]:</source>
-        <translation>Maksimaalinen hapenottokyky [ml/kg/min]:</translation>
     </message>
     <message>
         <source>Test Classification</source>
@@ -2551,6 +2581,82 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>Unable to update database.</source>
         <translation>Tietokantaa ei voitu päivittää.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Test</source>
+        <translation>&amp;Lisää testi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>&amp;Weight [lbs]</source>
+        <translation>Pai&amp;no [lbs]</translation>
+    </message>
+    <message>
+        <source>&amp;Max Heart Rate [bpm]</source>
+        <translation>&amp;Maksimisyke [lyöntiä/min]</translation>
+    </message>
+    <message>
+        <source> &amp;Weight in Test [kg]</source>
+        <translation> Pai&amp;no testissä [kg]</translation>
+    </message>
+    <message>
+        <source>Test&apos;s &amp;Date</source>
+        <translation>&amp;Testipäivä</translation>
+    </message>
+    <message>
+        <source>&amp;Supervisor</source>
+        <translation>Te&amp;staaja</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info</source>
+        <translation>Lisät&amp;ietoja</translation>
+    </message>
+    <message>
+        <source>Test Wor&amp;kload [kpm/min]</source>
+        <translation>Testi&amp;kuorma [kpm/min]</translation>
+    </message>
+    <message>
+        <source>Accepted &amp;Heart Rate [bpm]</source>
+        <translation>&amp;Hyväksytty syke [lyöntiä/min]</translation>
+    </message>
+    <message>
+        <source>Test &amp;Time [min]</source>
+        <translation>Testin k&amp;esto [min]</translation>
+    </message>
+    <message>
+        <source>Heart rate at the 1st level [bpm]</source>
+        <translation>Syke 1. vaiheessa [lyöntiä/min]</translation>
+    </message>
+    <message>
+        <source>Workload at the 2nd level</source>
+        <translation>Kuorma 2. vaiheessa</translation>
+    </message>
+    <message>
+        <source>Heart rate at the 2nd level [bpm]</source>
+        <translation>Syke 2. vaiheessa [lyöntiä/min]</translation>
+    </message>
+    <message>
+        <source>Workload at the 3rd level</source>
+        <translation>Kuorma 3. vaiheessa</translation>
+    </message>
+    <message>
+        <source>Heart rate at the 3rd level [bpm]</source>
+        <translation>Syke 3. vaiheessa [lyöntiä/min]</translation>
+    </message>
+    <message>
+        <source>&amp;Passed all three levels</source>
+        <translation>Kaikki kolme &amp;vaihetta läpäisty</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximal O2 Uptake [l/min]:</source>
+        <translation>M&amp;aks. hapenottokyky [l/min]:</translation>
+    </message>
+    <message>
+        <source>Maximal &amp;O2 Uptake [ml/kg/min]:</source>
+        <translation>Maks. hapen&amp;ottokyky [ml/kg/min]:</translation>
     </message>
 </context>
 <context>
@@ -2600,10 +2706,6 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Sukupuoli:</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Pituus:</translation>
-    </message>
-    <message>
         <source>Weight [kg]:</source>
         <translation>Paino [kg]:</translation>
     </message>
@@ -2630,6 +2732,42 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>Additional Info:</source>
         <translation>Lisätietoja:</translation>
+    </message>
+    <message>
+        <source>Change since the earlier test      =</source>
+        <translation>Muutos edellisestä testistä        =</translation>
+    </message>
+    <message>
+        <source>Fitness classes for men aged %1–%2 [ml/kg/min]</source>
+        <translation>Kuntoluokat, miehet %1–%2 v [ml/kg/min]</translation>
+    </message>
+    <message>
+        <source>Fitness classes for women aged %1–%2 [ml/kg/min]</source>
+        <translation>Kuntoluokat, naiset %1–%2 v [ml/kg/min]</translation>
+    </message>
+    <message>
+        <source>Height [cm]:</source>
+        <translation>Pituus [cm]:</translation>
+    </message>
+    <message>
+        <source>Height [ft/in]:</source>
+        <translation>Pituus [ft/in]:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mies</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Nainen</translation>
+    </message>
+    <message>
+        <source>Åstrand</source>
+        <translation>Åstrand</translation>
+    </message>
+    <message>
+        <source>YMCA</source>
+        <translation>YMCA</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +2954,18 @@ Kaikki oikeudet pidätetään.</translation>
         <source>Test Classification:</source>
         <translation>Kuntoluokka:</translation>
     </message>
+    <message>
+        <source>The heart rate, pedalling rate and power recorded during the test.</source>
+        <translation>Testin aikana tallennetut syke, poljinnopeus ja teho.</translation>
+    </message>
+    <message>
+        <source>No estimate could be made from this test.</source>
+        <translation>Tästä testistä ei voitu tehdä arviota.</translation>
+    </message>
+    <message>
+        <source>Estimated maximal VO2 uptake %1 l/min, %2 ml/min/kg; class %3.</source>
+        <translation>Arvioitu maksimaalinen hapenottokyky %1 l/min, %2 ml/kg/min; kuntoluokka %3.</translation>
+    </message>
 </context>
 <context>
     <name>TBaseTestForm</name>
@@ -2856,20 +3006,40 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>75 % maksimisykkeestä</translation>
     </message>
     <message>
-        <source>Instructions:</source>
-        <translation>Ohjeet:</translation>
+        <source>No heart rate or workload yet.</source>
+        <translation>Ei vielä sykettä eikä kuormaa.</translation>
     </message>
     <message>
-        <source>Heart Rate Progression:</source>
-        <translation>Sykkeen kehitys:</translation>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Ohjeet:</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ohje</translation>
+        <source>Heart Rate &amp;Progression:</source>
+        <translation>Sykkeen &amp;kehitys:</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sulje</translation>
+        <source>Heart Rate Progression</source>
+        <translation>Sykkeen kehitys</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>O&amp;hje</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sul&amp;je</translation>
+    </message>
+    <message>
+        <source>Heart rate %1 bpm and workload %2 watt at %3:%4.</source>
+        <translation>Syke %1 lyöntiä/min ja kuorma %2 W hetkellä %3:%4.</translation>
+    </message>
+    <message>
+        <source>HR limits %1 - %2</source>
+        <translation>Sykerajat %1–%2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Ei tietoja</translation>
     </message>
 </context>
 <context>
@@ -3098,10 +3268,6 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Tilastot</translation>
     </message>
     <message>
-        <source>Comparision</source>
-        <translation>Vertailu</translation>
-    </message>
-    <message>
         <source>Remove selected test from list</source>
         <translation>Poista valittu testi luettelosta</translation>
     </message>
@@ -3143,7 +3309,7 @@ Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>Average of all tests [ml/kg/min]:</source>
-        <translation>Kaikkien testien keskiarvo [ml/kg/min]:</translation>
+        <translation>Testien keskiarvo [ml/kg/min]:</translation>
     </message>
     <message>
         <source>The best result  [ml/kg/min]:</source>
@@ -3173,6 +3339,22 @@ Kaikki oikeudet pidätetään.</translation>
         <source>YMCA</source>
         <translation>YMCA</translation>
     </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vertailu</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Testit</translation>
+    </message>
+    <message>
+        <source>All Tests</source>
+        <translation>Kaikki testit</translation>
+    </message>
+    <message>
+        <source>The result of each compared test, in the order of the table.</source>
+        <translation>Kunkin vertaillun testin tulos taulukon järjestyksessä.</translation>
+    </message>
 </context>
 <context>
     <name>TCompareReportPrintOptionsForm</name>
@@ -3185,20 +3367,20 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Henkilöiden nimet</translation>
     </message>
     <message>
-        <source>Show All Names</source>
-        <translation>Näytä kaikki nimet</translation>
-    </message>
-    <message>
-        <source>Hide Names</source>
-        <translation>Piilota nimet</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Tulosta</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Names</source>
+        <translation>Näytä &amp;kaikki nimet</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Names</source>
+        <translation>P&amp;iilota nimet</translation>
     </message>
 </context>
 <context>
@@ -3216,28 +3398,8 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Muunnos voi kestää useita minuutteja tietokannan koosta riippuen.</translation>
     </message>
     <message>
-        <source>Location:</source>
-        <translation>Sijainti:</translation>
-    </message>
-    <message>
         <source>Select the components you wish to import from the old database</source>
         <translation>Valitse vanhasta tietokannasta tuotavat osat</translation>
-    </message>
-    <message>
-        <source>Groups and Persons</source>
-        <translation>Ryhmät ja henkilöt</translation>
-    </message>
-    <message>
-        <source>Tests, Test Settings and Custom Protocols</source>
-        <translation>Testit, testiasetukset ja omat protokollat</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Muunna</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Select old database</source>
@@ -3246,6 +3408,34 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>Database files (*.db)</source>
         <translation>Tietokantatiedostot (*.db)</translation>
+    </message>
+    <message>
+        <source>&amp;Location:</source>
+        <translation>&amp;Sijainti:</translation>
+    </message>
+    <message>
+        <source>&amp;Groups and Persons</source>
+        <translation>&amp;Ryhmät ja henkilöt</translation>
+    </message>
+    <message>
+        <source>&amp;Tests, Test Settings and Custom Protocols</source>
+        <translation>&amp;Testit, testiasetukset ja omat protokollat</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>&amp;Muunna</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Sul&amp;je</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
     </message>
 </context>
 <context>
@@ -3266,14 +3456,6 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Yleistä:</translation>
     </message>
     <message>
-        <source>Group Name:</source>
-        <translation>Ryhmän nimi:</translation>
-    </message>
-    <message>
-        <source>Additional Info:</source>
-        <translation>Lisätietoja:</translation>
-    </message>
-    <message>
         <source>Contact Person:</source>
         <translation>Yhteyshenkilö:</translation>
     </message>
@@ -3282,32 +3464,40 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Lähetä sähköpostia tälle henkilölle</translation>
     </message>
     <message>
-        <source>First Name:</source>
-        <translation>Etunimi:</translation>
-    </message>
-    <message>
-        <source>Last Name:</source>
-        <translation>Sukunimi:</translation>
-    </message>
-    <message>
-        <source>Phone:</source>
-        <translation>Puhelin:</translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation>Sähköposti:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
         <source>Please enter a name for the group.</source>
         <translation>Anna ryhmälle nimi.</translation>
+    </message>
+    <message>
+        <source>Group &amp;Name:</source>
+        <translation>Ryhmän &amp;nimi:</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info:</source>
+        <translation>&amp;Lisätietoja:</translation>
+    </message>
+    <message>
+        <source>&amp;First Name:</source>
+        <translation>&amp;Etunimi:</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name:</source>
+        <translation>&amp;Sukunimi:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>P&amp;uhelin:</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail:</source>
+        <translation>Sä&amp;hköposti:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -3325,68 +3515,68 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Lähetä sähköpostia tälle henkilölle</translation>
     </message>
     <message>
-        <source>First Name:</source>
-        <translation>Etunimi:</translation>
-    </message>
-    <message>
-        <source>Last Name:</source>
-        <translation>Sukunimi:</translation>
-    </message>
-    <message>
-        <source>Street Address:</source>
-        <translation>Katuosoite:</translation>
-    </message>
-    <message>
-        <source>Town:</source>
-        <translation>Postitoimipaikka:</translation>
-    </message>
-    <message>
-        <source>PostCode (zip):</source>
-        <translation>Postinumero:</translation>
-    </message>
-    <message>
-        <source>Country:</source>
-        <translation>Maa:</translation>
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation>Puhelinnumero:</translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation>Sähköposti:</translation>
-    </message>
-    <message>
         <source>Physical Attributes:</source>
         <translation>Fyysiset ominaisuudet:</translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation>Mies</translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation>Nainen</translation>
     </message>
     <message>
         <source>Sex:</source>
         <translation>Sukupuoli:</translation>
     </message>
     <message>
-        <source>Birth Date:</source>
-        <translation>Syntymäaika:</translation>
+        <source>&amp;First Name:</source>
+        <translation>&amp;Etunimi:</translation>
     </message>
     <message>
-        <source>Additional Info:</source>
-        <translation>Lisätietoja:</translation>
+        <source>&amp;Last Name:</source>
+        <translation>&amp;Sukunimi:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Street Address:</source>
+        <translation>&amp;Katuosoite:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
+        <source>&amp;Town:</source>
+        <translation>Pos&amp;titoimipaikka:</translation>
+    </message>
+    <message>
+        <source>&amp;PostCode (zip):</source>
+        <translation>Postin&amp;umero:</translation>
+    </message>
+    <message>
+        <source>Co&amp;untry:</source>
+        <translation>M&amp;aa:</translation>
+    </message>
+    <message>
+        <source>P&amp;hone Number:</source>
+        <translation>Puhelin&amp;numero:</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail:</source>
+        <translation>Sä&amp;hköposti:</translation>
+    </message>
+    <message>
+        <source>&amp;Male</source>
+        <translation>&amp;Mies</translation>
+    </message>
+    <message>
+        <source>Fem&amp;ale</source>
+        <translation>Na&amp;inen</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date:</source>
+        <translation>S&amp;yntymäaika:</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info:</source>
+        <translation>&amp;Lisätietoja:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -3400,44 +3590,44 @@ Kaikki oikeudet pidätetään.</translation>
         <translation> Vie tiedot kohteeseen </translation>
     </message>
     <message>
-        <source>Clipboard</source>
-        <translation>Leikepöytä</translation>
-    </message>
-    <message>
-        <source>Text File</source>
-        <translation>Tekstitiedosto</translation>
-    </message>
-    <message>
-        <source>Excel File</source>
-        <translation>Excel-tiedosto</translation>
-    </message>
-    <message>
         <source> Test Data from </source>
         <translation> Testin tiedot jaksolta </translation>
-    </message>
-    <message>
-        <source>Whole Test</source>
-        <translation>Koko testi</translation>
-    </message>
-    <message>
-        <source>Chart&apos;s Limits</source>
-        <translation>Kuvaajan rajat</translation>
-    </message>
-    <message>
-        <source>Custom Period:</source>
-        <translation>Oma jakso:</translation>
     </message>
     <message>
         <source>[s]</source>
         <translation>[s]</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Clip&amp;board</source>
+        <translation>&amp;Leikepöytä</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
+        <source>&amp;Text File</source>
+        <translation>&amp;Tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel File</source>
+        <translation>E&amp;xcel-tiedosto</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Test</source>
+        <translation>&amp;Koko testi</translation>
+    </message>
+    <message>
+        <source>Chart&apos;s &amp;Limits</source>
+        <translation>Kuvaajan &amp;rajat</translation>
+    </message>
+    <message>
+        <source>Custom &amp;Period:</source>
+        <translation>Oma &amp;jakso:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -3505,6 +3695,18 @@ Kaikki oikeudet pidätetään.</translation>
             <numerusform>%n testiä, joita ei enää ole rekisterissä, poistui testikorista</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find group or person</source>
+        <translation>Etsi ryhmä tai henkilö</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sisältö</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Rekisteri</translation>
+    </message>
 </context>
 <context>
     <name>TManualAnalyzeForm</name>
@@ -3527,6 +3729,10 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>Protocol Progression</source>
         <translation>Protokollan eteneminen</translation>
+    </message>
+    <message>
+        <source>The protocol&apos;s workload and the heart rate during the test.</source>
+        <translation>Protokollan kuorma ja syke testin aikana.</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3757,12 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Siirrä ryhmään</translation>
     </message>
     <message>
-        <source>Move %1 to the group:</source>
-        <translation>Siirrä %1 ryhmään:</translation>
+        <source>Move %1 to the &amp;group:</source>
+        <translation>Siirrä %1 &amp;ryhmään:</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Ryhmä</translation>
     </message>
 </context>
 <context>
@@ -3566,20 +3776,20 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Täytä tämän testin tiedot alla oleviin kenttiin.</translation>
     </message>
     <message>
-        <source>Supervisor:</source>
-        <translation>Testaaja:</translation>
-    </message>
-    <message>
-        <source>Additional Info:</source>
-        <translation>Lisätietoja:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>%1 characters left</source>
         <translation>%1 merkkiä jäljellä</translation>
+    </message>
+    <message>
+        <source>&amp;Supervisor:</source>
+        <translation>&amp;Testaaja:</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info:</source>
+        <translation>&amp;Lisätietoja:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -3623,36 +3833,8 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Henkilö</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
         <source>User Information</source>
         <translation>Käyttäjän tiedot</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>Käyttäjän nimi:</translation>
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation>Puhelinnumero:</translation>
-    </message>
-    <message>
-        <source>220 - age</source>
-        <translation>220 – ikä</translation>
-    </message>
-    <message>
-        <source>210 - age * 0.65</source>
-        <translation>210 – ikä * 0,65</translation>
-    </message>
-    <message>
-        <source>205 - age * 0.50</source>
-        <translation>205 – ikä * 0,50</translation>
     </message>
     <message>
         <source>Maximum Heart Rate Calculation Formula</source>
@@ -3661,12 +3843,6 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>Formula</source>
         <translation>Kaava</translation>
-    </message>
-    <message>
-        <source>Apply to
-People of Age:</source>
-        <translation>Käytetään
-ikäryhmälle:</translation>
     </message>
     <message>
         <source>Note! Given values must cover all ages from
@@ -3685,14 +3861,6 @@ Esimerkki:
         <translation>Mittayksiköt</translation>
     </message>
     <message>
-        <source>Metric (meters, kilograms)</source>
-        <translation>Metrinen (metrit, kilogrammat)</translation>
-    </message>
-    <message>
-        <source>U.S.   (feet, lbs)</source>
-        <translation>Amerikkalainen (jalat, paunat)</translation>
-    </message>
-    <message>
         <source>Report Options</source>
         <translation>Raportin asetukset</translation>
     </message>
@@ -3703,18 +3871,6 @@ Esimerkki:
     <message>
         <source>Standard + Graph</source>
         <translation>Perusraportti + kuvaaja</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Tyyppi:</translation>
-    </message>
-    <message>
-        <source>Default Country in Edit Person Window</source>
-        <translation>Oletusmaa henkilön muokkausikkunassa</translation>
-    </message>
-    <message>
-        <source>Default Supervisor Name</source>
-        <translation>Testaajan oletusnimi</translation>
     </message>
     <message>
         <source>Use &apos;H&apos; to indicate the highest age possible</source>
@@ -3744,6 +3900,68 @@ Esimerkki:
         <source>A new language is taken into use at the next start of the program.</source>
         <translation>Uusi kieli otetaan käyttöön, kun ohjelma käynnistetään seuraavan kerran.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>User &amp;Name:</source>
+        <translation>Käyttäjän &amp;nimi:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number:</source>
+        <translation>P&amp;uhelinnumero:</translation>
+    </message>
+    <message>
+        <source>&amp;220 - age</source>
+        <translation>&amp;220 – ikä</translation>
+    </message>
+    <message>
+        <source>2&amp;10 - age * 0.65</source>
+        <translation>2&amp;10 – ikä * 0,65</translation>
+    </message>
+    <message>
+        <source>20&amp;5 - age * 0.50</source>
+        <translation>20&amp;5 – ikä * 0,50</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to
+People of Age:</source>
+        <translation>Käytetään
+&amp;ikäryhmälle:</translation>
+    </message>
+    <message>
+        <source>Lowest age for %1</source>
+        <translation>Alin ikä kaavalle %1</translation>
+    </message>
+    <message>
+        <source>Highest age for %1</source>
+        <translation>Ylin ikä kaavalle %1</translation>
+    </message>
+    <message>
+        <source>&amp;Metric (meters, kilograms)</source>
+        <translation>&amp;Metrinen (metrit, kilogrammat)</translation>
+    </message>
+    <message>
+        <source>&amp;U.S.   (feet, lbs)</source>
+        <translation>&amp;Amerikkalainen (jalat, paunat)</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Tyyppi:</translation>
+    </message>
+    <message>
+        <source>&amp;Default Country in Edit Person Window</source>
+        <translation>O&amp;letusmaa henkilön muokkausikkunassa</translation>
+    </message>
+    <message>
+        <source>Default &amp;Supervisor Name</source>
+        <translation>Te&amp;staajan oletusnimi</translation>
+    </message>
 </context>
 <context>
     <name>TSyncForm</name>
@@ -3756,24 +3974,12 @@ Esimerkki:
         <translation>Kohdetietokanta</translation>
     </message>
     <message>
-        <source>Location:</source>
-        <translation>Sijainti:</translation>
-    </message>
-    <message>
-        <source>Contents:</source>
-        <translation>Sisältö:</translation>
-    </message>
-    <message>
         <source>Synchronizing...</source>
         <translation>Synkronoidaan...</translation>
     </message>
     <message>
         <source>Starting</source>
         <translation>Aloitetaan</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -3792,28 +3998,55 @@ Esimerkki:
         <translation>Tuo – kohdetietokannan tiedot tuodaan nykyiseen tietokantaan.</translation>
     </message>
     <message>
-        <source>Synchronize</source>
-        <translation>Synkronoi</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Vie</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Tuo</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sulje</translation>
-    </message>
-    <message>
         <source>Load database</source>
         <translation>Avaa tietokanta</translation>
     </message>
     <message>
         <source>SQLite-database files (*.s3db)</source>
         <translation>SQLite-tietokantatiedostot (*.s3db)</translation>
+    </message>
+    <message>
+        <source>&amp;Location:</source>
+        <translation>&amp;Sijainti:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntents:</source>
+        <translation>S&amp;isältö:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sisältö</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>S&amp;ynkronoi</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Vie</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Tuo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sul&amp;je</translation>
+    </message>
+</context>
+<context>
+    <name>TTestGraphReport</name>
+    <message>
+        <source>%1 – %2 test, %3</source>
+        <translation>%1 – %2-testi, %3</translation>
     </message>
 </context>
 <context>
@@ -3867,8 +4100,8 @@ Esimerkki:
         <translation>– Ergometriä ei voi ohjata ohjelmasta.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sulje</translation>
+        <source>&amp;Close</source>
+        <translation>Sul&amp;je</translation>
     </message>
 </context>
 <context>
@@ -3996,12 +4229,12 @@ Esimerkki:
         <translation>– USB-tiedonsiirtoajurit on asennettu oikein</translation>
     </message>
     <message>
-        <source>Don&apos;t show welcome screen again</source>
-        <translation>Älä näytä tervetulonäkymää uudelleen</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show welcome screen again</source>
+        <translation>Älä &amp;näytä tervetulonäkymää uudelleen</translation>
     </message>
 </context>
 <context>
@@ -4105,6 +4338,21 @@ Esimerkki:
     </message>
 </context>
 <context>
+    <name>TableProvenance</name>
+    <message>
+        <source>The Åstrand table has no published value for this heart rate and workload: the value used is derived from a curve fitted to the published values.</source>
+        <translation>Åstrand-taulukossa ei ole julkaistua arvoa tälle sykkeelle ja kuormalle: käytetty arvo on johdettu julkaistuihin arvoihin sovitetusta käyrästä.</translation>
+    </message>
+    <message>
+        <source>The fitness class limits for this age are derived from the published age-group means, not published as such.</source>
+        <translation>Tämän iän kuntoluokkien rajat on johdettu julkaistuista ikäryhmien keskiarvoista; niitä ei ole julkaistu sellaisinaan.</translation>
+    </message>
+    <message>
+        <source>typical error of the method ±%1 %</source>
+        <translation>menetelmän tyypillinen virhe ±%1 %</translation>
+    </message>
+</context>
+<context>
     <name>TestKinds</name>
     <message>
         <source>Astrand</source>
@@ -4135,6 +4383,22 @@ Esimerkki:
     <message>
         <source>A test is running. Close and discard it?</source>
         <translation>Testi on käynnissä. Suljetaanko se ja hylätäänkö testi?</translation>
+    </message>
+    <message>
+        <source>Test Session - %1 %2</source>
+        <translation>Testi – %1 %2</translation>
+    </message>
+    <message>
+        <source>The connection to the ergometer was lost. The test waits for its data to come back.</source>
+        <translation>Yhteys ergometriin katkesi. Testi odottaa, että tiedot palaavat.</translation>
+    </message>
+    <message>
+        <source>The ergometer&apos;s data came back. The test goes on.</source>
+        <translation>Ergometrin tiedot palasivat. Testi jatkuu.</translation>
+    </message>
+    <message>
+        <source>Heart rate %1 bpm is near the maximum heart rate of %2 bpm.</source>
+        <translation>Syke %1 lyöntiä/min on lähellä maksimisykettä %2 lyöntiä/min.</translation>
     </message>
 </context>
 <context>

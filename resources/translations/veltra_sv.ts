@@ -110,7 +110,7 @@
 <context>
     <name>AstrandCalc</name>
     <message>
-        <source>&apos;%1&apos;-file doesn&apos;t exists!
+        <source>&apos;%1&apos;-file doesn&apos;t exist!
 Cannot calculate VO2 values!</source>
         <translation>Filen &apos;%1&apos; finns inte!
 VO2-värdena kan inte beräknas!</translation>
@@ -163,6 +163,18 @@ VO2-värdena kan inte beräknas!</translation>
     <message>
         <source>The group &apos;%1&apos; already has a person %2, born %3. Add another person with the same name and birth date?</source>
         <translation>Gruppen &apos;%1&apos; har redan en person %2, född %3. Lägga till en person till med samma namn och födelsedatum?</translation>
+    </message>
+    <message>
+        <source>Remove %1 and their %2?</source>
+        <translation>Ta bort %1 och deras %2?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the register?</source>
+        <translation>Ta bort %1 ur registret?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the group %2?</source>
+        <translation>Flytta %1 till gruppen %2?</translation>
     </message>
 </context>
 <context>
@@ -314,6 +326,28 @@ Ta först bort testen från det andra programmet.</translation>
     </message>
 </context>
 <context>
+    <name>ChangeSinceEarlier</name>
+    <message>
+        <source>%1 ml/kg/min since %2</source>
+        <translation>%1 ml/kg/min sedan %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartKeys</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Whole Chart</source>
+        <translation>Hela diagrammet</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonChart</name>
     <message>
         <source>Number and date of the test</source>
@@ -324,7 +358,7 @@ Ta först bort testen från det andra programmet.</translation>
         <translation>Testets nummer</translation>
     </message>
     <message>
-        <source>Oxygene uptake [ml/kg/min]</source>
+        <source>Oxygen uptake [ml/kg/min]</source>
         <translation>Syreupptagning [ml/kg/min]</translation>
     </message>
 </context>
@@ -405,6 +439,10 @@ Ta först bort testen från det andra programmet.</translation>
     <message>
         <source>Pos.</source>
         <translation>Plac.</translation>
+    </message>
+    <message>
+        <source>Tests %1 to %2 of %3</source>
+        <translation>Test %1–%2 av %3</translation>
     </message>
 </context>
 <context>
@@ -522,12 +560,12 @@ Ta först bort testen från det andra programmet.</translation>
         <translation>Testloggen %1 kan inte användas: %2. Den behölls som %3.</translation>
     </message>
     <message>
-        <source>The test was incomplete and cannot be stored. Keep it as a trace file?</source>
-        <translation>Testet blev ofullständigt och kan inte sparas. Behålla det som spårfil?</translation>
-    </message>
-    <message>
         <source>The test was kept as the trace file %1.</source>
         <translation>Testet behölls som spårfilen %1.</translation>
+    </message>
+    <message>
+        <source>The test is incomplete and cannot be stored: keep it as a trace file, or discard it?</source>
+        <translation>Testet är ofullständigt och kan inte sparas: behålla det som spårfil eller kasta det?</translation>
     </message>
 </context>
 <context>
@@ -535,6 +573,24 @@ Ta först bort testen från det andra programmet.</translation>
     <message>
         <source>The manual is in English for now.</source>
         <translation>Handboken finns än så länge bara på engelska.</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found. The manual is the file
+%1</source>
+        <translation>Inget program som visar PDF-filer hittades. Handboken är filen
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>&amp;Kopiera sökväg</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -653,11 +709,14 @@ Ta först bort testen från det andra programmet.</translation>
     </message>
 </context>
 <context>
-    <name>ProgramOptions</name>
+    <name>Paths</name>
     <message>
-        <source>usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE]</source>
-        <translation>användning: Veltra417En [--register FIL] [--settings FIL] [--ergometer ENHET]</translation>
+        <source>Cannot copy the settings %1 to %2.</source>
+        <translation>Inställningarna %1 kan inte kopieras till %2.</translation>
     </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>okänt alternativ &apos;%1&apos;</translation>
@@ -669,6 +728,10 @@ Ta först bort testen från det andra programmet.</translation>
     <message>
         <source>--ergometer: %1</source>
         <translation>--ergometer: %1</translation>
+    </message>
+    <message>
+        <source>usage: Veltra417En [--register FILE] [--settings FILE] [--ergometer DEVICE] [--portable] [--paths]</source>
+        <translation>användning: Veltra417En [--register FIL] [--settings FIL] [--ergometer ENHET] [--portable] [--paths]</translation>
     </message>
 </context>
 <context>
@@ -827,6 +890,17 @@ finns inte! Vill du skapa mappen?</translation>
     </message>
 </context>
 <context>
+    <name>SteadyState</name>
+    <message>
+        <source>Heart rate rose %1 bpm between the fifth and sixth minute (more than %2): the test should have been prolonged.</source>
+        <translation>Pulsen steg %1 slag/min mellan femte och sjätte minuten (mer än %2): testet borde ha förlängts.</translation>
+    </message>
+    <message>
+        <source>Heart rate fell %1 bpm between the fifth and sixth minute (more than %2): the test should have been prolonged.</source>
+        <translation>Pulsen sjönk %1 slag/min mellan femte och sjätte minuten (mer än %2): testet borde ha förlängts.</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>can&apos;t classify</source>
@@ -871,10 +945,6 @@ finns inte! Vill du skapa mappen?</translation>
     <message>
         <source>You  can&apos;t remove all tests from the list.</source>
         <translation>Du kan inte ta bort alla test från listan.</translation>
-    </message>
-    <message>
-        <source>Comparision Info</source>
-        <translation>Jämförelseinformation</translation>
     </message>
     <message>
         <source>Unexpected error. Report generation failed.</source>
@@ -2406,6 +2476,22 @@ Utskriften av rapporten avbröts.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Comparison Info</source>
+        <translation>Jämförelseinformation</translation>
+    </message>
+    <message>
+        <source>Backup of %1: %2</source>
+        <translation>Säkerhetskopia av %1: %2</translation>
+    </message>
+    <message>
+        <source>The transfer had already been stored and could not be cancelled: what it added is kept.</source>
+        <translation>Överföringen var redan sparad och kunde inte avbrytas: det som den lade till behålls.</translation>
+    </message>
+    <message>
+        <source>Already in this register: %1 groups, %2 persons, %3 tests, %4 tags</source>
+        <translation>Redan i det här registret: %1 grupper, %2 personer, %3 test, %4 markeringar</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBoxForm</name>
@@ -2430,12 +2516,12 @@ All rights reserved.</source>
 Med ensamrätt.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2453,56 +2539,12 @@ Med ensamrätt.</translation>
         <translation>YMCA</translation>
     </message>
     <message>
-        <source>Add Test</source>
-        <translation>Lägg till test</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>Add Manually Test for %1 %2</source>
         <translation>Lägg till test manuellt för %1 %2</translation>
     </message>
     <message>
-        <source>Weight [lbs]</source>
-        <translation>Vikt [lbs]</translation>
-    </message>
-    <message>
         <source>Test Parameters</source>
         <translation>Testparametrar</translation>
-    </message>
-    <message>
-        <source>Max Heart Rate [bpm]</source>
-        <translation>Maxpuls [slag/min]</translation>
-    </message>
-    <message>
-        <source> Weight in Test [kg]</source>
-        <translation> Vikt vid testet [kg]</translation>
-    </message>
-    <message>
-        <source>Test&apos;s Date</source>
-        <translation>Testdatum</translation>
-    </message>
-    <message>
-        <source>Supervisor</source>
-        <translation>Testledare</translation>
-    </message>
-    <message>
-        <source>Additional Info</source>
-        <translation>Ytterligare information</translation>
-    </message>
-    <message>
-        <source>Test Workload [kpm/min]</source>
-        <translation>Testbelastning [kpm/min]</translation>
-    </message>
-    <message>
-        <source>Accepted Heart Rate [bpm]</source>
-        <translation>Godkänd puls [slag/min]</translation>
-    </message>
-    <message>
-        <source>Test Time [min]</source>
-        <translation>Testtid [min]</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2529,20 +2571,8 @@ Med ensamrätt.</translation>
         <translation>3:e  [6–9 min]</translation>
     </message>
     <message>
-        <source>Passed all three levels</source>
-        <translation>Klarade alla tre stegen</translation>
-    </message>
-    <message>
         <source>Test Results</source>
         <translation>Testresultat</translation>
-    </message>
-    <message>
-        <source>Maximal O2 Uptake [l/min]:</source>
-        <translation>Maximal syreupptagning [l/min]:</translation>
-    </message>
-    <message>
-        <source>Maximal O2 Uptake [ml/kg/min]:</source>
-        <translation>Maximal syreupptagning [ml/kg/min]:</translation>
     </message>
     <message>
         <source>Test Classification</source>
@@ -2551,6 +2581,82 @@ Med ensamrätt.</translation>
     <message>
         <source>Unable to update database.</source>
         <translation>Databasen kunde inte uppdateras.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Test</source>
+        <translation>&amp;Lägg till test</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Weight [lbs]</source>
+        <translation>&amp;Vikt [lbs]</translation>
+    </message>
+    <message>
+        <source>&amp;Max Heart Rate [bpm]</source>
+        <translation>&amp;Maxpuls [slag/min]</translation>
+    </message>
+    <message>
+        <source> &amp;Weight in Test [kg]</source>
+        <translation> &amp;Vikt vid testet [kg]</translation>
+    </message>
+    <message>
+        <source>Test&apos;s &amp;Date</source>
+        <translation>Test&amp;datum</translation>
+    </message>
+    <message>
+        <source>&amp;Supervisor</source>
+        <translation>Testl&amp;edare</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info</source>
+        <translation>Ytterligare &amp;information</translation>
+    </message>
+    <message>
+        <source>Test Wor&amp;kload [kpm/min]</source>
+        <translation>Test&amp;belastning [kpm/min]</translation>
+    </message>
+    <message>
+        <source>Accepted &amp;Heart Rate [bpm]</source>
+        <translation>&amp;Godkänd puls [slag/min]</translation>
+    </message>
+    <message>
+        <source>Test &amp;Time [min]</source>
+        <translation>Test&amp;tid [min]</translation>
+    </message>
+    <message>
+        <source>Heart rate at the 1st level [bpm]</source>
+        <translation>Puls på steg 1 [slag/min]</translation>
+    </message>
+    <message>
+        <source>Workload at the 2nd level</source>
+        <translation>Belastning på steg 2</translation>
+    </message>
+    <message>
+        <source>Heart rate at the 2nd level [bpm]</source>
+        <translation>Puls på steg 2 [slag/min]</translation>
+    </message>
+    <message>
+        <source>Workload at the 3rd level</source>
+        <translation>Belastning på steg 3</translation>
+    </message>
+    <message>
+        <source>Heart rate at the 3rd level [bpm]</source>
+        <translation>Puls på steg 3 [slag/min]</translation>
+    </message>
+    <message>
+        <source>&amp;Passed all three levels</source>
+        <translation>&amp;Klarade alla tre stegen</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximal O2 Uptake [l/min]:</source>
+        <translation>Ma&amp;ximal syreupptagning [l/min]:</translation>
+    </message>
+    <message>
+        <source>Maximal &amp;O2 Uptake [ml/kg/min]:</source>
+        <translation>Maximal &amp;syreupptagning [ml/kg/min]:</translation>
     </message>
 </context>
 <context>
@@ -2600,10 +2706,6 @@ Med ensamrätt.</translation>
         <translation>Kön:</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Längd:</translation>
-    </message>
-    <message>
         <source>Weight [kg]:</source>
         <translation>Vikt [kg]:</translation>
     </message>
@@ -2630,6 +2732,42 @@ Med ensamrätt.</translation>
     <message>
         <source>Additional Info:</source>
         <translation>Övrigt:</translation>
+    </message>
+    <message>
+        <source>Change since the earlier test      =</source>
+        <translation>Förändring sedan förra testet      =</translation>
+    </message>
+    <message>
+        <source>Fitness classes for men aged %1–%2 [ml/kg/min]</source>
+        <translation>Konditionsklasser för män %1–%2 år [ml/kg/min]</translation>
+    </message>
+    <message>
+        <source>Fitness classes for women aged %1–%2 [ml/kg/min]</source>
+        <translation>Konditionsklasser för kvinnor %1–%2 år [ml/kg/min]</translation>
+    </message>
+    <message>
+        <source>Height [cm]:</source>
+        <translation>Längd [cm]:</translation>
+    </message>
+    <message>
+        <source>Height [ft/in]:</source>
+        <translation>Längd [ft/in]:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kvinna</translation>
+    </message>
+    <message>
+        <source>Åstrand</source>
+        <translation>Åstrand</translation>
+    </message>
+    <message>
+        <source>YMCA</source>
+        <translation>YMCA</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +2954,18 @@ Med ensamrätt.</translation>
         <source>Test Classification:</source>
         <translation>Konditionsklass:</translation>
     </message>
+    <message>
+        <source>The heart rate, pedalling rate and power recorded during the test.</source>
+        <translation>Puls, trampfrekvens och effekt som registrerades under testet.</translation>
+    </message>
+    <message>
+        <source>No estimate could be made from this test.</source>
+        <translation>Ingen uppskattning kunde göras från det här testet.</translation>
+    </message>
+    <message>
+        <source>Estimated maximal VO2 uptake %1 l/min, %2 ml/min/kg; class %3.</source>
+        <translation>Uppskattad maximal syreupptagning %1 l/min, %2 ml/kg/min; konditionsklass %3.</translation>
+    </message>
 </context>
 <context>
     <name>TBaseTestForm</name>
@@ -2856,20 +3006,40 @@ Med ensamrätt.</translation>
         <translation>75 % av maxpuls</translation>
     </message>
     <message>
-        <source>Instructions:</source>
-        <translation>Instruktioner:</translation>
+        <source>No heart rate or workload yet.</source>
+        <translation>Ingen puls eller belastning ännu.</translation>
     </message>
     <message>
-        <source>Heart Rate Progression:</source>
-        <translation>Pulsförlopp:</translation>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Instruktioner:</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
+        <source>Heart Rate &amp;Progression:</source>
+        <translation>&amp;Pulsförlopp:</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
+        <source>Heart Rate Progression</source>
+        <translation>Pulsförlopp</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Heart rate %1 bpm and workload %2 watt at %3:%4.</source>
+        <translation>Puls %1 slag/min och belastning %2 W vid %3:%4.</translation>
+    </message>
+    <message>
+        <source>HR limits %1 - %2</source>
+        <translation>Pulsgränser %1–%2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Inga data</translation>
     </message>
 </context>
 <context>
@@ -3098,10 +3268,6 @@ Med ensamrätt.</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>Comparision</source>
-        <translation>Jämförelse</translation>
-    </message>
-    <message>
         <source>Remove selected test from list</source>
         <translation>Ta bort det valda testet ur listan</translation>
     </message>
@@ -3173,6 +3339,22 @@ Med ensamrätt.</translation>
         <source>YMCA</source>
         <translation>YMCA</translation>
     </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>All Tests</source>
+        <translation>Alla test</translation>
+    </message>
+    <message>
+        <source>The result of each compared test, in the order of the table.</source>
+        <translation>Resultatet av varje jämfört test, i tabellens ordning.</translation>
+    </message>
 </context>
 <context>
     <name>TCompareReportPrintOptionsForm</name>
@@ -3185,20 +3367,20 @@ Med ensamrätt.</translation>
         <translation>Personnamn</translation>
     </message>
     <message>
-        <source>Show All Names</source>
-        <translation>Visa alla namn</translation>
-    </message>
-    <message>
-        <source>Hide Names</source>
-        <translation>Dölj namn</translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation>&amp;Skriv ut</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Names</source>
+        <translation>Visa a&amp;lla namn</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Names</source>
+        <translation>&amp;Dölj namn</translation>
     </message>
 </context>
 <context>
@@ -3216,28 +3398,8 @@ Med ensamrätt.</translation>
         <translation>Konverteringen kan ta flera minuter beroende på databasens storlek.</translation>
     </message>
     <message>
-        <source>Location:</source>
-        <translation>Plats:</translation>
-    </message>
-    <message>
         <source>Select the components you wish to import from the old database</source>
         <translation>Välj de delar du vill importera från den gamla databasen</translation>
-    </message>
-    <message>
-        <source>Groups and Persons</source>
-        <translation>Grupper och personer</translation>
-    </message>
-    <message>
-        <source>Tests, Test Settings and Custom Protocols</source>
-        <translation>Test, testinställningar och egna protokoll</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Konvertera</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Select old database</source>
@@ -3246,6 +3408,34 @@ Med ensamrätt.</translation>
     <message>
         <source>Database files (*.db)</source>
         <translation>Databasfiler (*.db)</translation>
+    </message>
+    <message>
+        <source>&amp;Location:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source>&amp;Groups and Persons</source>
+        <translation>&amp;Grupper och personer</translation>
+    </message>
+    <message>
+        <source>&amp;Tests, Test Settings and Custom Protocols</source>
+        <translation>&amp;Test, testinställningar och egna protokoll</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>&amp;Konvertera</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Stä&amp;ng</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klart</translation>
     </message>
 </context>
 <context>
@@ -3266,14 +3456,6 @@ Med ensamrätt.</translation>
         <translation>Allmänt:</translation>
     </message>
     <message>
-        <source>Group Name:</source>
-        <translation>Gruppens namn:</translation>
-    </message>
-    <message>
-        <source>Additional Info:</source>
-        <translation>Ytterligare information:</translation>
-    </message>
-    <message>
         <source>Contact Person:</source>
         <translation>Kontaktperson:</translation>
     </message>
@@ -3282,32 +3464,40 @@ Med ensamrätt.</translation>
         <translation>Skicka e-post till den här personen</translation>
     </message>
     <message>
-        <source>First Name:</source>
-        <translation>Förnamn:</translation>
-    </message>
-    <message>
-        <source>Last Name:</source>
-        <translation>Efternamn:</translation>
-    </message>
-    <message>
-        <source>Phone:</source>
-        <translation>Telefon:</translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation>E-post:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>Please enter a name for the group.</source>
         <translation>Ange ett namn för gruppen.</translation>
+    </message>
+    <message>
+        <source>Group &amp;Name:</source>
+        <translation>Gruppens &amp;namn:</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info:</source>
+        <translation>Ytterligare &amp;information:</translation>
+    </message>
+    <message>
+        <source>&amp;First Name:</source>
+        <translation>&amp;Förnamn:</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name:</source>
+        <translation>&amp;Efternamn:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone:</source>
+        <translation>&amp;Telefon:</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail:</source>
+        <translation>E-&amp;post:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -3325,68 +3515,68 @@ Med ensamrätt.</translation>
         <translation>Skicka e-post till den här personen</translation>
     </message>
     <message>
-        <source>First Name:</source>
-        <translation>Förnamn:</translation>
-    </message>
-    <message>
-        <source>Last Name:</source>
-        <translation>Efternamn:</translation>
-    </message>
-    <message>
-        <source>Street Address:</source>
-        <translation>Gatuadress:</translation>
-    </message>
-    <message>
-        <source>Town:</source>
-        <translation>Ort:</translation>
-    </message>
-    <message>
-        <source>PostCode (zip):</source>
-        <translation>Postnummer:</translation>
-    </message>
-    <message>
-        <source>Country:</source>
-        <translation>Land:</translation>
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation>Telefonnummer:</translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation>E-post:</translation>
-    </message>
-    <message>
         <source>Physical Attributes:</source>
         <translation>Fysiska egenskaper:</translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation>Man</translation>
-    </message>
-    <message>
-        <source>Female</source>
-        <translation>Kvinna</translation>
     </message>
     <message>
         <source>Sex:</source>
         <translation>Kön:</translation>
     </message>
     <message>
-        <source>Birth Date:</source>
-        <translation>Födelsedatum:</translation>
+        <source>&amp;First Name:</source>
+        <translation>&amp;Förnamn:</translation>
     </message>
     <message>
-        <source>Additional Info:</source>
-        <translation>Ytterligare information:</translation>
+        <source>&amp;Last Name:</source>
+        <translation>&amp;Efternamn:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Street Address:</source>
+        <translation>&amp;Gatuadress:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Town:</source>
+        <translation>O&amp;rt:</translation>
+    </message>
+    <message>
+        <source>&amp;PostCode (zip):</source>
+        <translation>&amp;Postnummer:</translation>
+    </message>
+    <message>
+        <source>Co&amp;untry:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>P&amp;hone Number:</source>
+        <translation>&amp;Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail:</source>
+        <translation>E-po&amp;st:</translation>
+    </message>
+    <message>
+        <source>&amp;Male</source>
+        <translation>&amp;Man</translation>
+    </message>
+    <message>
+        <source>Fem&amp;ale</source>
+        <translation>&amp;Kvinna</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date:</source>
+        <translation>Födelse&amp;datum:</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info:</source>
+        <translation>Ytterligare &amp;information:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -3400,44 +3590,44 @@ Med ensamrätt.</translation>
         <translation> Exportera data till </translation>
     </message>
     <message>
-        <source>Clipboard</source>
-        <translation>Urklipp</translation>
-    </message>
-    <message>
-        <source>Text File</source>
-        <translation>Textfil</translation>
-    </message>
-    <message>
-        <source>Excel File</source>
-        <translation>Excel-fil</translation>
-    </message>
-    <message>
         <source> Test Data from </source>
         <translation> Testdata från </translation>
-    </message>
-    <message>
-        <source>Whole Test</source>
-        <translation>Hela testet</translation>
-    </message>
-    <message>
-        <source>Chart&apos;s Limits</source>
-        <translation>Diagrammets gränser</translation>
-    </message>
-    <message>
-        <source>Custom Period:</source>
-        <translation>Egen period:</translation>
     </message>
     <message>
         <source>[s]</source>
         <translation>[s]</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Clip&amp;board</source>
+        <translation>&amp;Urklipp</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Text File</source>
+        <translation>&amp;Textfil</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel File</source>
+        <translation>E&amp;xcel-fil</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Test</source>
+        <translation>&amp;Hela testet</translation>
+    </message>
+    <message>
+        <source>Chart&apos;s &amp;Limits</source>
+        <translation>Diagrammets &amp;gränser</translation>
+    </message>
+    <message>
+        <source>Custom &amp;Period:</source>
+        <translation>Egen &amp;period:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -3505,6 +3695,18 @@ Med ensamrätt.</translation>
             <numerusform>%n test som inte längre finns i registret lämnade testkorgen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find group or person</source>
+        <translation>Sök grupp eller person</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
 </context>
 <context>
     <name>TManualAnalyzeForm</name>
@@ -3527,6 +3729,10 @@ Med ensamrätt.</translation>
     <message>
         <source>Protocol Progression</source>
         <translation>Protokollets förlopp</translation>
+    </message>
+    <message>
+        <source>The protocol&apos;s workload and the heart rate during the test.</source>
+        <translation>Protokollets belastning och pulsen under testet.</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3757,12 @@ Med ensamrätt.</translation>
         <translation>Flytta till grupp</translation>
     </message>
     <message>
-        <source>Move %1 to the group:</source>
-        <translation>Flytta %1 till gruppen:</translation>
+        <source>Move %1 to the &amp;group:</source>
+        <translation>Flytta %1 till &amp;gruppen:</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
     </message>
 </context>
 <context>
@@ -3566,20 +3776,20 @@ Med ensamrätt.</translation>
         <translation>Fyll i uppgifter om det här testet i fälten nedan.</translation>
     </message>
     <message>
-        <source>Supervisor:</source>
-        <translation>Testledare:</translation>
-    </message>
-    <message>
-        <source>Additional Info:</source>
-        <translation>Ytterligare information:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>%1 characters left</source>
         <translation>%1 tecken kvar</translation>
+    </message>
+    <message>
+        <source>&amp;Supervisor:</source>
+        <translation>&amp;Testledare:</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info:</source>
+        <translation>Ytterligare &amp;information:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -3623,36 +3833,8 @@ Med ensamrätt.</translation>
         <translation>Person</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>User Information</source>
         <translation>Användaruppgifter</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>Användarnamn:</translation>
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation>Telefonnummer:</translation>
-    </message>
-    <message>
-        <source>220 - age</source>
-        <translation>220 – ålder</translation>
-    </message>
-    <message>
-        <source>210 - age * 0.65</source>
-        <translation>210 – ålder * 0,65</translation>
-    </message>
-    <message>
-        <source>205 - age * 0.50</source>
-        <translation>205 – ålder * 0,50</translation>
     </message>
     <message>
         <source>Maximum Heart Rate Calculation Formula</source>
@@ -3661,12 +3843,6 @@ Med ensamrätt.</translation>
     <message>
         <source>Formula</source>
         <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Apply to
-People of Age:</source>
-        <translation>Gäller
-personer i åldern:</translation>
     </message>
     <message>
         <source>Note! Given values must cover all ages from
@@ -3685,14 +3861,6 @@ Exempel:
         <translation>Måttenheter</translation>
     </message>
     <message>
-        <source>Metric (meters, kilograms)</source>
-        <translation>Metriska (meter, kilogram)</translation>
-    </message>
-    <message>
-        <source>U.S.   (feet, lbs)</source>
-        <translation>Amerikanska (fot, pund)</translation>
-    </message>
-    <message>
         <source>Report Options</source>
         <translation>Rapportalternativ</translation>
     </message>
@@ -3703,18 +3871,6 @@ Exempel:
     <message>
         <source>Standard + Graph</source>
         <translation>Standard + diagram</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Default Country in Edit Person Window</source>
-        <translation>Standardland i fönstret för att redigera person</translation>
-    </message>
-    <message>
-        <source>Default Supervisor Name</source>
-        <translation>Testledarens standardnamn</translation>
     </message>
     <message>
         <source>Use &apos;H&apos; to indicate the highest age possible</source>
@@ -3744,6 +3900,68 @@ Exempel:
         <source>A new language is taken into use at the next start of the program.</source>
         <translation>Ett nytt språk tas i bruk nästa gång programmet startas.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>User &amp;Name:</source>
+        <translation>Användar&amp;namn:</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number:</source>
+        <translation>&amp;Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>&amp;220 - age</source>
+        <translation>&amp;220 – ålder</translation>
+    </message>
+    <message>
+        <source>2&amp;10 - age * 0.65</source>
+        <translation>2&amp;10 – ålder * 0,65</translation>
+    </message>
+    <message>
+        <source>20&amp;5 - age * 0.50</source>
+        <translation>20&amp;5 – ålder * 0,50</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to
+People of Age:</source>
+        <translation>&amp;Gäller
+personer i åldern:</translation>
+    </message>
+    <message>
+        <source>Lowest age for %1</source>
+        <translation>Lägsta ålder för %1</translation>
+    </message>
+    <message>
+        <source>Highest age for %1</source>
+        <translation>Högsta ålder för %1</translation>
+    </message>
+    <message>
+        <source>&amp;Metric (meters, kilograms)</source>
+        <translation>&amp;Metriska (meter, kilogram)</translation>
+    </message>
+    <message>
+        <source>&amp;U.S.   (feet, lbs)</source>
+        <translation>Ame&amp;rikanska (fot, pund)</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>T&amp;yp:</translation>
+    </message>
+    <message>
+        <source>&amp;Default Country in Edit Person Window</source>
+        <translation>Stan&amp;dardland i fönstret för att redigera person</translation>
+    </message>
+    <message>
+        <source>Default &amp;Supervisor Name</source>
+        <translation>Testl&amp;edarens standardnamn</translation>
+    </message>
 </context>
 <context>
     <name>TSyncForm</name>
@@ -3756,24 +3974,12 @@ Exempel:
         <translation>Måldatabas</translation>
     </message>
     <message>
-        <source>Location:</source>
-        <translation>Plats:</translation>
-    </message>
-    <message>
-        <source>Contents:</source>
-        <translation>Innehåll:</translation>
-    </message>
-    <message>
         <source>Synchronizing...</source>
         <translation>Synkroniserar...</translation>
     </message>
     <message>
         <source>Starting</source>
         <translation>Startar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -3792,28 +3998,55 @@ Exempel:
         <translation>Importera – data från måldatabasen importeras till den aktuella databasen.</translation>
     </message>
     <message>
-        <source>Synchronize</source>
-        <translation>Synkronisera</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportera</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importera</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
         <source>Load database</source>
         <translation>Öppna databas</translation>
     </message>
     <message>
         <source>SQLite-database files (*.s3db)</source>
         <translation>SQLite-databasfiler (*.s3db)</translation>
+    </message>
+    <message>
+        <source>&amp;Location:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntents:</source>
+        <translation>&amp;Innehåll:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>S&amp;ynkronisera</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportera</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>I&amp;mportera</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+</context>
+<context>
+    <name>TTestGraphReport</name>
+    <message>
+        <source>%1 – %2 test, %3</source>
+        <translation>%1 – %2-test, %3</translation>
     </message>
 </context>
 <context>
@@ -3867,8 +4100,8 @@ Exempel:
         <translation>– Ergometern kan inte styras från programmet.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
     </message>
 </context>
 <context>
@@ -3996,12 +4229,12 @@ Exempel:
         <translation>– USB-drivrutinerna för kommunikationen är korrekt installerade</translation>
     </message>
     <message>
-        <source>Don&apos;t show welcome screen again</source>
-        <translation>Visa inte välkomstfönstret igen</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show welcome screen again</source>
+        <translation>Visa &amp;inte välkomstfönstret igen</translation>
     </message>
 </context>
 <context>
@@ -4105,6 +4338,21 @@ Exempel:
     </message>
 </context>
 <context>
+    <name>TableProvenance</name>
+    <message>
+        <source>The Åstrand table has no published value for this heart rate and workload: the value used is derived from a curve fitted to the published values.</source>
+        <translation>Åstrand-tabellen har inget publicerat värde för den här pulsen och belastningen: värdet som används är härlett ur en kurva anpassad till de publicerade värdena.</translation>
+    </message>
+    <message>
+        <source>The fitness class limits for this age are derived from the published age-group means, not published as such.</source>
+        <translation>Konditionsklassernas gränser för den här åldern är härledda ur de publicerade medelvärdena för åldersgrupperna, inte publicerade som sådana.</translation>
+    </message>
+    <message>
+        <source>typical error of the method ±%1 %</source>
+        <translation>metodens typiska fel ±%1 %</translation>
+    </message>
+</context>
+<context>
     <name>TestKinds</name>
     <message>
         <source>Astrand</source>
@@ -4135,6 +4383,22 @@ Exempel:
     <message>
         <source>A test is running. Close and discard it?</source>
         <translation>Ett test pågår. Stänga och kasta det?</translation>
+    </message>
+    <message>
+        <source>Test Session - %1 %2</source>
+        <translation>Test – %1 %2</translation>
+    </message>
+    <message>
+        <source>The connection to the ergometer was lost. The test waits for its data to come back.</source>
+        <translation>Anslutningen till ergometern bröts. Testet väntar på att data kommer tillbaka.</translation>
+    </message>
+    <message>
+        <source>The ergometer&apos;s data came back. The test goes on.</source>
+        <translation>Ergometerns data kom tillbaka. Testet fortsätter.</translation>
+    </message>
+    <message>
+        <source>Heart rate %1 bpm is near the maximum heart rate of %2 bpm.</source>
+        <translation>Pulsen %1 slag/min är nära maxpulsen %2 slag/min.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,16 @@
 // accessibility tree: each control the keyboard reaches has a name, each
 // label that names a field is its buddy, Tab reaches every enabled field,
 // no two controls share a mnemonic, Escape closes each dialog, and the
-// charts zoom with +, - and 0 and say what they show.
+// charts zoom with +, - and 0 and say what they show. ctest runs it in
+// English and, for the mnemonics the translations choose, in Finnish and
+// Swedish (VELTRA_TEST_LANGUAGE).
 
 #include "analysis/forms/baseanalyzeform.h"
 #include "register/registerconnection.h"
 #include "support/windowcatalog.h"
 #include "support/windowchecks.h"
 #include "support/windowtest.h"
+#include "testlanguage.h"
 #include "ui/fonts.h"
 
 #include <QAccessible>
@@ -29,6 +32,7 @@ private slots:
     void initTestCase()
     {
         SetUpFonts();
+        QVERIFY(InstallTestLanguage());
         QVERIFY(m_env.Start());
         m_catalog = std::make_unique<WindowCatalog>(m_env.RegisterPath());
     }

@@ -1,12 +1,14 @@
 // Every window of the program shows its texts whole: no label, field,
 // button, title or tab is narrower than its text in the substituted fonts,
 // at the scale factor this process was started with (QT_SCALE_FACTOR; ctest
-// runs it at 1, 1.5 and 2). With VELTRA_WINDOW_PICTURES=DIR each window is
-// also saved there as a PNG, page by page, to be looked at.
+// runs it at 1, 1.5 and 2) and in its language (VELTRA_TEST_LANGUAGE; ctest
+// runs Finnish and Swedish at 1). With VELTRA_WINDOW_PICTURES=DIR each window
+// is also saved there as a PNG, page by page, to be looked at.
 
 #include "support/windowcatalog.h"
 #include "support/windowchecks.h"
 #include "support/windowtest.h"
+#include "testlanguage.h"
 #include "ui/fonts.h"
 
 #include <QDir>
@@ -23,6 +25,7 @@ private slots:
     void initTestCase()
     {
         SetUpFonts();
+        QVERIFY(InstallTestLanguage());
         QVERIFY(m_env.Start());
         m_catalog = std::make_unique<WindowCatalog>(m_env.RegisterPath());
     }
@@ -59,9 +62,11 @@ private:
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);
-        const QString file = QStringLiteral("%1-%2-%3.png")
+        const QString language = qEnvironmentVariable("VELTRA_TEST_LANGUAGE");
+        const QString file = QStringLiteral("%1-%2%3-%4.png")
                                  .arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))
                                  .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
+                                 .arg(language.isEmpty() ? QString() : QLatin1Char('-') + language)
                                  .arg(page);
         window->grab().save(QDir(folder).filePath(file));
     }

@@ -2,6 +2,7 @@
 // (or the system's) is installed at start, the windows read in it and show
 // its decimals, and what the program stores stays as it is in English.
 
+#include "analysis/earlierresult.h"
 #include "analysis/forms/analysiswindows.h"
 #include "analysis/reports/analyzereport.h"
 #include "analysis/reports/testreports.h"
@@ -11,6 +12,7 @@
 #include "base/qeldate.h"
 #include "base/settings.h"
 #include "base/stringtable.h"
+#include "comparison/comparisonreportdata.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 #include "register/testref.h"
@@ -113,6 +115,8 @@ private slots:
     void settingsDialogStoresTheLanguage();
     void storedFilesDoNotFollowTheLanguage_data();
     void storedFilesDoNotFollowTheLanguage();
+    void shownFiguresFollowTheLanguage_data();
+    void shownFiguresFollowTheLanguage();
 
 private:
     WindowTestEnvironment m_env;
@@ -263,6 +267,29 @@ void LanguagesTest::storedFilesDoNotFollowTheLanguage()
     const CQelAstrand &test = manager->Tests<TestKind::Astrand>(person).front();
     QCOMPARE(test.PersonWeight, 62.5);
     QCOMPARE(test.Created, QelDate::Encode(2024, 3, 5, 9, 7, 2, 250));
+}
+
+void LanguagesTest::shownFiguresFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("English") << "en" << "+2.1 ml/kg/min since 12.3.2026" << "2.50 VO2 [l/min]  -  35.25 VO2 [ml/kg/min]";
+    QTest::newRow("Finnish") << "fi" << "+2,1 ml/kg/min 12.3.2026 lähtien" << "2,50";
+    QTest::newRow("Swedish") << "sv" << "+2,1 ml/kg/min sedan 12.3.2026" << "2,50";
+}
+
+// The change since the earlier test and a comparison's result, as the
+// reports print them.
+void LanguagesTest::shownFiguresFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, change);
+    QFETCH(QString, result);
+    QVERIFY(Languages::InstallTranslators(*qApp, language));
+    QCOMPARE((ChangeSinceEarlier{2.14, QelDate::Encode(2026, 3, 12, 10, 0, 0, 0)}.Text()), change);
+    const QString vo2 = ReportResult{2.5, 35.254}.Text();
+    QVERIFY2(vo2.startsWith(result) && vo2.contains(QLocale().toString(35.25, 'f', 2)), qPrintable(vo2));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -7,6 +7,9 @@
 #include "ergometer/testsession.h"
 #include "register/cqelastrand.h"
 
+#include <QLocale>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +120,17 @@ TEST_F(SessionTest, PacketsWithoutAStartAskForOne)
     Packet(65, 90, 125);
     EXPECT_EQ(session->AdjustedWorkloadLabel(), QStringLiteral("125"));
     EXPECT_EQ(session->TimeLabel(), QStringLiteral("01:05"));
+}
+
+// The figures read off the window follow the language's decimals.
+TEST_F(SessionTest, TheLabelsUseTheLanguagesDecimals)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("fi")));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    Open();
+    Packet(5, 90, 125.5);
+    EXPECT_EQ(session->AdjustedWorkloadLabel(), QStringLiteral("125,5"));
+    EXPECT_EQ(session->CaloriesLabel(), QStringLiteral("0,5"));
 }
 
 TEST_F(SessionTest, AnAstrandTestFromStartToStorage)

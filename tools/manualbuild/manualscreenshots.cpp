@@ -1,6 +1,6 @@
 // manual_screenshots: the windows of the program as built, for the manual.
 //
-//   manual_screenshots --out DIR
+//   manual_screenshots --out DIR [--language fi|sv]
 //
 // Makes a demo register in DIR, starts the main window on it offscreen, opens
 // each window the way a user does (a menu command, a toolbar button, a
@@ -11,6 +11,7 @@
 #include "analysis/astrandanalyze.h"
 #include "analysis/forms/baseanalyzeform.h"
 #include "analysis/ymcaanalyze.h"
+#include "app/forms/languages.h"
 #include "app/forms/veltraapplication.h"
 #include "app/forms/programstartup.h"
 #include "app/forms/veltramainform.h"
@@ -211,9 +212,10 @@ public:
         }
     }
 
-    // Runs open, which pops up a menu, grabs the menu and triggers its item
-    // whose text starts with item; returns that it was there.
-    bool Popup(const QString &name, const std::function<void()> &open, const QString &item)
+    // Runs open, which pops up a menu, grabs the menu and triggers its
+    // action at index (separators count), whatever the language names it;
+    // returns that it was there.
+    bool Popup(const QString &name, const std::function<void()> &open, qsizetype index)
     {
         open();
         QApplication::processEvents();
@@ -225,13 +227,12 @@ public:
         }
         Save(name, menu);
         menu->close();
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(item)) {
-                action->trigger();
-                return true;
-            }
+        const QList<QAction *> actions = menu->actions();
+        if (index < actions.size() && !actions[index]->isSeparator()) {
+            actions[index]->trigger();
+            return true;
         }
-        std::fprintf(stderr, "manual_screenshots: %s has no item %s\n", qPrintable(name), qPrintable(item));
+        std::fprintf(stderr, "manual_screenshots: %s has no item %lld\n", qPrintable(name), static_cast<long long>(index));
         m_failed = true;
         return false;
     }
@@ -329,7 +330,15 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int outAt = args.indexOf(QStringLiteral("--out"));
     if (outAt < 0 || outAt + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: manual_screenshots --out DIR\n");
+        std::fprintf(stderr, "usage: manual_screenshots --out DIR [--language fi|sv]\n");
+        return 2;
+    }
+    // The manual is English, in its fixed number formats whatever the
+    // machine's language; --language takes the pictures in a translation.
+    const int languageAt = args.indexOf(QStringLiteral("--language"));
+    const QString language = languageAt >= 0 ? args.value(languageAt + 1) : QStringLiteral("en");
+    if (!Languages::InstallTranslators(app, language)) {
+        std::fprintf(stderr, "manual_screenshots: no translation '%s'\n", qPrintable(language));
         return 2;
     }
     const QDir out(args[outAt + 1]);
@@ -377,8 +386,8 @@ int main(int argc, char **argv)
     shots.Save(QStringLiteral("main-group"), &main);
     shots.Modal(QStringLiteral("group"), [&] { Command(main, "editGroup")->trigger(); });
     shots.Modeless(QStringLiteral("compare-group"), [&] {
-        shots.Popup(QStringLiteral("compare-menu"), [&] { Command(main, "compare")->trigger(); },
-                    QStringLiteral("Astrand"));
+        // The Åstrand tests, below the menu's title and a separator.
+        shots.Popup(QStringLiteral("compare-menu"), [&] { Command(main, "compare")->trigger(); }, 2);
     });
     browser->BuildTree(astrand.person->Group->ID, astrand.person->ID);
     shots.Save(QStringLiteral("main-person"), &main);
@@ -428,10 +437,8 @@ int main(int argc, char **argv)
                      {{QStringLiteral("session"), "QDialog", [](QWidget *w) { return SessionSeconds(w) >= 280; },
                        [&shots](QWidget *w) {
                            // Help opens beside the running test.
-                           for (QPushButton *button : w->findChildren<QPushButton *>()) {
-                               if (QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Help"))
-                                   shots.Modeless(QStringLiteral("testhelp"), [button] { button->click(); });
-                           }
+                           if (auto *button = w->findChild<QPushButton *>(QStringLiteral("HelpButton")))
+                               shots.Modeless(QStringLiteral("testhelp"), [button] { button->click(); });
                        }},
                       {QStringLiteral("testinfo"), "QDialog", [](QWidget *w) { return SessionSeconds(w) < 0; },
                        [](QWidget *w) { static_cast<QDialog *>(w)->accept(); }}},
