@@ -1123,22 +1123,6 @@ Testi poistetaan tietokannasta, ei vain testikorista.</translation>
         <translation>Anna sekä etu- että sukunimi.</translation>
     </message>
     <message>
-        <source>Height [cm]</source>
-        <translation>Pituus [cm]</translation>
-    </message>
-    <message>
-        <source>Weight [kg]</source>
-        <translation>Paino [kg]</translation>
-    </message>
-    <message>
-        <source>Height [ft, in]</source>
-        <translation>Pituus [ft, in]</translation>
-    </message>
-    <message>
-        <source>Weight [lb]</source>
-        <translation>Paino [lb]</translation>
-    </message>
-    <message>
         <source>Removing aborted, because the group contains persons.
 To remove a group, first remove all the persons in it.</source>
         <translation>Poisto keskeytettiin, koska ryhmässä on henkilöitä.
@@ -2867,10 +2851,6 @@ Kaikki oikeudet pidätetään.</translation>
         <translation>Ryhmän nimi:</translation>
     </message>
     <message>
-        <source>Sex</source>
-        <translation>Sukupuoli</translation>
-    </message>
-    <message>
         <source>Male</source>
         <translation>Mies</translation>
     </message>
@@ -2965,6 +2945,10 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>Estimated maximal VO2 uptake %1 l/min, %2 ml/min/kg; class %3.</source>
         <translation>Arvioitu maksimaalinen hapenottokyky %1 l/min, %2 ml/kg/min; kuntoluokka %3.</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sukupuoli:</translation>
     </message>
 </context>
 <context>
@@ -3577,6 +3561,22 @@ Kaikki oikeudet pidätetään.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>Hei&amp;ght [cm]</source>
+        <translation>Pituus [&amp;cm]</translation>
+    </message>
+    <message>
+        <source>&amp;Weight [kg]</source>
+        <translation>Paino [k&amp;g]</translation>
+    </message>
+    <message>
+        <source>Hei&amp;ght [ft, in]</source>
+        <translation>Pituus [&amp;ft, in]</translation>
+    </message>
+    <message>
+        <source>&amp;Weight [lb]</source>
+        <translation>Paino [l&amp;b]</translation>
     </message>
 </context>
 <context>

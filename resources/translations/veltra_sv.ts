@@ -1123,22 +1123,6 @@ Testet tas bort ur databasen, inte bara ur testkorgen.</translation>
         <translation>Ange både förnamn och efternamn.</translation>
     </message>
     <message>
-        <source>Height [cm]</source>
-        <translation>Längd [cm]</translation>
-    </message>
-    <message>
-        <source>Weight [kg]</source>
-        <translation>Vikt [kg]</translation>
-    </message>
-    <message>
-        <source>Height [ft, in]</source>
-        <translation>Längd [ft, in]</translation>
-    </message>
-    <message>
-        <source>Weight [lb]</source>
-        <translation>Vikt [lb]</translation>
-    </message>
-    <message>
         <source>Removing aborted, because the group contains persons.
 To remove a group, first remove all the persons in it.</source>
         <translation>Borttagningen avbröts eftersom gruppen innehåller personer.
@@ -2867,10 +2851,6 @@ Med ensamrätt.</translation>
         <translation>Gruppens namn:</translation>
     </message>
     <message>
-        <source>Sex</source>
-        <translation>Kön</translation>
-    </message>
-    <message>
         <source>Male</source>
         <translation>Man</translation>
     </message>
@@ -2965,6 +2945,10 @@ Med ensamrätt.</translation>
     <message>
         <source>Estimated maximal VO2 uptake %1 l/min, %2 ml/min/kg; class %3.</source>
         <translation>Uppskattad maximal syreupptagning %1 l/min, %2 ml/kg/min; konditionsklass %3.</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Kön:</translation>
     </message>
 </context>
 <context>
@@ -3577,6 +3561,22 @@ Med ensamrätt.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Hei&amp;ght [cm]</source>
+        <translation>Längd [&amp;cm]</translation>
+    </message>
+    <message>
+        <source>&amp;Weight [kg]</source>
+        <translation>&amp;Vikt [kg]</translation>
+    </message>
+    <message>
+        <source>Hei&amp;ght [ft, in]</source>
+        <translation>Längd [ft, i&amp;n]</translation>
+    </message>
+    <message>
+        <source>&amp;Weight [lb]</source>
+        <translation>&amp;Vikt [lb]</translation>
     </message>
 </context>
 <context>
