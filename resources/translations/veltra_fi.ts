@@ -1382,7 +1382,7 @@ Loppusykkeen rajat: %1 – %2</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Vaihda</translation>
+        <translation>Muutos</translation>
     </message>
     <message>
         <source>No permission to use the ergometer&apos;s USB device (bus %1, device %2).

@@ -1382,7 +1382,7 @@ Gränser för slutpuls: %1 – %2</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Byt</translation>
+        <translation>Ändring</translation>
     </message>
     <message>
         <source>No permission to use the ergometer&apos;s USB device (bus %1, device %2).
