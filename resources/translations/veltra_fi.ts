@@ -1244,7 +1244,7 @@ Tämä poistaa kaikki ryhmän henkilöt ja heidän testinsä.</translation>
     </message>
     <message>
         <source>                    Done by</source>
-        <translation>                    Testaaja</translation>
+        <translation>                    Testattava</translation>
     </message>
     <message>
         <source>Date and Time</source>

@@ -1244,7 +1244,7 @@ Detta tar bort alla personer i gruppen och deras test.</translation>
     </message>
     <message>
         <source>                    Done by</source>
-        <translation>                    Testledare</translation>
+        <translation>                    Testperson</translation>
     </message>
     <message>
         <source>Date and Time</source>
