@@ -60,12 +60,30 @@ CQelPerson *CQelBDataManager::FindPersonById(int64_t personId)
     return nullptr;
 }
 
+CQelBDataManager::PersonIndex CQelBDataManager::PersonsById()
+{
+    PersonIndex persons;
+    for (CQelGroup &group : GroupList) {
+        for (CQelPerson &person : group.PersonList)
+            persons.emplace(person.ID, &person); // the first of a shared ID, as FindPersonById
+    }
+    return persons;
+}
+
 CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref)
 {
     CQelPerson *person = FindPersonById(ref.PersonId);
     if (!person)
         return nullptr;
     return TestKinds::Visit(ref.Kind, [&](auto kind) { return FindTest(Tests<kind>(person), ref.TestId); });
+}
+
+CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref, const PersonIndex &persons)
+{
+    const auto it = persons.find(ref.PersonId);
+    if (it == persons.end())
+        return nullptr;
+    return TestKinds::Visit(ref.Kind, [&](auto kind) { return FindTest(Tests<kind>(it->second), ref.TestId); });
 }
 
 void CQelBDataManager::DeleteControllers()
@@ -312,6 +330,13 @@ bool CQelBDataManager::TagExists(const TestTag &tag)
 bool CQelBDataManager::LookupHrFactor(int &maxHr, int &age, double &factor)
 {
     return m_hrFactorCtrl && m_hrFactorCtrl->Lookup(maxHr, age, factor);
+}
+
+std::optional<HrFactorRows> CQelBDataManager::ReadHrFactors()
+{
+    if (!m_hrFactorCtrl)
+        return std::nullopt;
+    return m_hrFactorCtrl->ReadAll();
 }
 
 void CQelBDataManager::ForgetPerson(const CQelPerson &person)

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "register/countrynametable.h"
 #include "register/dbtransaction.h"
+#include "register/registercounts.h"
 #include "register/syntheticregister.h"
 
 #include <sqlite3.h>
@@ -505,4 +506,38 @@ TEST_F(ManagerTest, SyntheticRegisterIsDeterministic)
     }
     EXPECT_EQ(dumps[0], dumps[1]);
     EXPECT_NE(dumps[0], dumps[2]);
+}
+
+// Counted in SQL, a register gives the counts of its loaded model: a
+// person whose group is gone is in no group's list and is not counted.
+TEST_F(ManagerTest, CountsInSqlAreThoseOfTheLoadedRegister)
+{
+    CQelBDataManager &m = Manager();
+    ASSERT_TRUE(GenerateRegister(m, 3, 4, 5, 10, 3));
+    for (int i = 0; i < 3; ++i) {
+        TestTag tag{0, 45000.5 + i, QStringLiteral("Veltra653AstrandTests"), 60 * i, QStringLiteral("mark")};
+        ASSERT_TRUE(m.AddTag(tag));
+    }
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("INSERT INTO Persons (ID, GroupID, LastName) VALUES (9000, 777, 'Orphan')"));
+    raw.Exec(QStringLiteral("INSERT INTO Veltra653HrFactor VALUES (230, 1, 1.2)"));
+    Reload();
+
+    const std::optional<RegisterCounts> counts = CountRegister(m.Database());
+    ASSERT_TRUE(counts);
+    std::vector<TestTag> tags;
+    ASSERT_TRUE(m.LoadAllTags(tags));
+    EXPECT_EQ(counts->groups, int(m.Groups().size()));
+    EXPECT_EQ(counts->persons, m.CountPersons());
+    EXPECT_EQ(counts->persons, 12);
+    EXPECT_EQ(counts->tests, m.CountByKind());
+    EXPECT_EQ(counts->tests.Total(), 60);
+    EXPECT_EQ(counts->tags, int(tags.size()));
+    EXPECT_EQ(counts->hrFactorRows, raw.Int(QStringLiteral("SELECT COUNT(*) FROM Veltra653HrFactor")));
+    EXPECT_EQ(counts->hrFactorRows, 82);
+
+    // A table that cannot be read gives no counts.
+    raw.Exec(QStringLiteral("DROP TABLE Veltra653TestTags"));
+    EXPECT_FALSE(CountRegister(m.Database()));
+    ui.TakeMessages();
 }
