@@ -248,6 +248,16 @@ bool CQelBDataManager::AddTest(T &test, SampleOrder order)
 }
 
 template <KindRecord T>
+bool CQelBDataManager::StoreTest(T &test, SampleOrder order)
+{
+    auto [ctrl, cache] = State<T>();
+    if (!ctrl || !ctrl->InsertWithOrder(test, order))
+        return false;
+    cache.erase(test.Person);
+    return true;
+}
+
+template <KindRecord T>
 bool CQelBDataManager::RemoveTest(T &test)
 {
     auto [ctrl, cache] = State<T>();
@@ -300,6 +310,7 @@ int CQelBDataManager::CountTests(TestKind kind, CQelGroup *group)
 #define INSTANTIATE_FOR_RECORD(T)                                                                   \
     template std::vector<T> &CQelBDataManager::Tests<T::Kind>(CQelPerson *);                       \
     template bool CQelBDataManager::AddTest(T &, SampleOrder);                                      \
+    template bool CQelBDataManager::StoreTest(T &, SampleOrder);                                    \
     template bool CQelBDataManager::RemoveTest(T &);                                                \
     template bool CQelBDataManager::TestExists(const T &);
 INSTANTIATE_FOR_RECORD(CQelAstrand)

@@ -51,6 +51,10 @@ public:
     // stores them (a test copied from a register).
     template <KindRecord T>
     bool AddTest(T &test, SampleOrder order);
+    // Stores the test and keeps no copy: the person's tests of its kind are
+    // read from the register on next demand. For adding many tests.
+    template <KindRecord T>
+    bool StoreTest(T &test, SampleOrder order);
 
     // The test must be the element held in the cache; its tags go with it.
     template <KindRecord T>

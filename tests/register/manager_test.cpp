@@ -4,6 +4,8 @@
 #include "register/countrynametable.h"
 #include "register/dbtransaction.h"
 #include "register/registercounts.h"
+
+#include <QCryptographicHash>
 #include "register/syntheticregister.h"
 
 #include <sqlite3.h>
@@ -540,4 +542,53 @@ TEST_F(ManagerTest, CountsInSqlAreThoseOfTheLoadedRegister)
     raw.Exec(QStringLiteral("DROP TABLE Veltra653TestTags"));
     EXPECT_FALSE(CountRegister(m.Database()));
     ui.TakeMessages();
+}
+
+namespace {
+
+// Every value of the generated groups, persons and tests (but the time a
+// group or person was stored), as SQL quotes them, hashed row by row in ID
+// order.
+QByteArray GeneratedContentDigest(sqlite3 *db)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char *table : {"Groups", "Persons", "Veltra653AstrandTests", "Veltra653YMCATests", "Veltra653ManualTests"}) {
+        QByteArrayList quoted;
+        sqlite3_stmt *info = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, QByteArray("PRAGMA table_info(\"") + table + "\")", -1, &info, nullptr), SQLITE_OK);
+        const bool stamped = qstrcmp(table, "Groups") == 0 || qstrcmp(table, "Persons") == 0;
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            const QByteArray column(reinterpret_cast<const char *>(sqlite3_column_text(info, 1)));
+            if (!(stamped && column == "Created"))
+                quoted << "quote(\"" + column + "\")";
+        }
+        sqlite3_finalize(info);
+        const QByteArray sql = "SELECT " + quoted.join("||','||") + " FROM \"" + table + "\" ORDER BY ID";
+        sqlite3_stmt *rows = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &rows, nullptr), SQLITE_OK) << sql.constData();
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            hash.addData(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(rows, 0))) + '\n');
+        sqlite3_finalize(rows);
+    }
+    return hash.result().toHex();
+}
+
+} // namespace
+
+// The tests are stored as they are made, not gathered in memory first: the
+// register is the one the program has always generated from the seed.
+TEST_F(ManagerTest, GenerationStoresTheSameRegisterForASeed)
+{
+    CQelBDataManager &m = Manager();
+    ASSERT_TRUE(GenerateRegister(m, 2, 3, 4, 50, 7));
+    EXPECT_EQ(GeneratedContentDigest(m.Database()->Handle()),
+              QByteArray("f33cf9e4769e6ebb3308a5c9ab840c97fce94e455761c2e8a72039083504276b"));
+    // The model lists what was stored, tests read on demand.
+    EXPECT_EQ(m.CountPersons(), 6);
+    int listed = 0;
+    for (CQelGroup &group : m.Groups())
+        for (CQelPerson &person : group.PersonList)
+            listed += int(m.Tests<TestKind::Astrand>(&person).size() + m.Tests<TestKind::YMCA>(&person).size()
+                          + m.Tests<TestKind::Manual>(&person).size());
+    EXPECT_EQ(listed, 24);
 }
