@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
 
 #include <memory>
 
@@ -43,6 +46,27 @@ void BM_ExportText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
+
+// Baseline of the workbook: the same samples written straight to a
+// workbook file with the library, one number a cell.
+void BM_PlainWorkbookFile(benchmark::State &state)
+{
+    const CQelBaseTest &test = *SharedOneHourTest().manager->Resolve(SharedOneHourTest().ref);
+    const QByteArray path = QFile::encodeName(BenchSupport::Folder().filePath(QStringLiteral("plain.xlsx")));
+    for (auto _ : state) {
+        lxw_workbook *workbook = workbook_new(path.constData());
+        lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+        lxw_row_t row = 0;
+        for (auto it = test.Data.rbegin(); it != test.Data.rend(); ++it, ++row) {
+            worksheet_write_number(sheet, row, 0, it->Time, nullptr);
+            worksheet_write_number(sheet, row, 1, it->HeartRate, nullptr);
+            worksheet_write_number(sheet, row, 2, test.WorkloadInfo[size_t(it->Time)], nullptr);
+        }
+        if (workbook_close(workbook) != LXW_NO_ERROR)
+            state.SkipWithError("the workbook was not written");
+    }
+}
+BENCHMARK(BM_PlainWorkbookFile)->Unit(benchmark::kMillisecond);
 
 // The "Excel File" export written to a file.
 void BM_ExportWorkbookFile(benchmark::State &state)

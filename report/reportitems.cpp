@@ -1,11 +1,10 @@
 #include "report/reportitems.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSvgGenerator>
+#include <QPicture>
 #include <QSvgRenderer>
 #include <QTextLayout>
 
@@ -233,57 +232,41 @@ void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &piec
     pieces.push_back({Rect(), [this](QPainter &painter, const QRectF &r) {
                           // Drawn straight onto a printer, the plot's point-sized
                           // fonts would be sized for the printer's resolution and then
-                          // scaled again with the rest of the plot. Recorded as SVG at
-                          // the plot's own resolution, every part keeps its
-                          // proportions, and the drawing stays vector.
+                          // scaled again with the rest of the plot. Recorded as a
+                          // picture at the plot's own resolution, every part keeps its
+                          // proportions, the drawing stays vector, the clipping of the
+                          // series to their axes comes along, and the texts stay texts.
                           const double dpi = m_plot->logicalDpiX();
                           const QSize size(qRound(Rect().width() / MmPerInch * dpi),
                                            qRound(Rect().height() / MmPerInch * dpi));
-                          // An SVG keeps no clipping, so the series and items, which the
-                          // plot clips to its axis rectangles, are left out of the whole
-                          // drawing and come with a second one cut there by the printer's
-                          // painter; items the plot leaves unclipped come with the first.
-                          const QByteArray frame = Record(size, false);
-                          const QByteArray whole = Record(size, true);
-                          QSvgRenderer(frame).render(&painter, r);
-                          const double scale = r.width() / size.width();
-                          QRegion inside;
-                          for (const QCPAxisRect *axisRect : m_plot->axisRects()) {
-                              const QRectF rect(axisRect->rect());
-                              inside += QRectF(r.topLeft() + rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
-                          }
-                          painter.setClipRegion(inside);
-                          QSvgRenderer(whole).render(&painter, r);
+                          const QPicture picture = Record(size);
+                          // Playing scales the picture from its resolution to the
+                          // device's; the rest maps it onto r.
+                          const QPaintDevice &device = *painter.device();
+                          const double playX = device.logicalDpiX() / double(picture.logicalDpiX());
+                          const double playY = device.logicalDpiY() / double(picture.logicalDpiY());
+                          painter.save();
+                          painter.translate(r.topLeft());
+                          painter.scale(r.width() / (size.width() * playX), r.height() / (size.height() * playY));
+                          painter.drawPicture(0, 0, picture);
+                          painter.restore();
                       }});
 }
 
-QByteArray TReportChart::Record(const QSize &size, bool withData) const
+QPicture TReportChart::Record(const QSize &size) const
 {
-    std::vector<std::pair<QCPLayerable *, bool>> hidden;
-    if (!withData) {
-        for (int i = 0; i < m_plot->plottableCount(); ++i)
-            hidden.emplace_back(m_plot->plottable(i), m_plot->plottable(i)->visible());
-        // An item the plot does not clip (a value in the margin) belongs to the frame.
-        for (int i = 0; i < m_plot->itemCount(); ++i)
-            if (m_plot->item(i)->clipToAxisRect())
-                hidden.emplace_back(m_plot->item(i), m_plot->item(i)->visible());
-        for (const auto &[layerable, visible] : hidden)
-            layerable->setVisible(false);
-    }
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setResolution(m_plot->logicalDpiX());
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    {
-        QCPPainter plotPainter(&generator);
-        plotPainter.setMode(QCPPainter::pmVectorized);
-        plotPainter.setMode(QCPPainter::pmNonCosmetic);
-        m_plot->toPainter(&plotPainter, size.width(), size.height());
-    }
-    for (const auto &[layerable, visible] : hidden)
-        layerable->setVisible(visible);
-    return svg.data();
+    QPicture picture;
+    QCPPainter plotPainter(&picture);
+    plotPainter.setMode(QCPPainter::pmVectorized);
+    plotPainter.setMode(QCPPainter::pmNonCosmetic);
+    // The plot clips each part to its rectangle moved up a pixel, which
+    // would cut the line closing a legend at the plot's foot: the layout
+    // keeps a pixel free there.
+    QCPLayoutGrid *layout = m_plot->plotLayout();
+    const QMargins margins = layout->margins();
+    layout->setMargins(margins + QMargins(0, 0, 0, 1));
+    m_plot->toPainter(&plotPainter, size.width(), size.height());
+    layout->setMargins(margins);
+    plotPainter.end();
+    return picture;
 }

@@ -14,6 +14,7 @@
 class QCustomPlot;
 class QPaintDevice;
 class QPainter;
+class QPicture;
 class QSvgRenderer;
 
 // The printed items of a band report (see bandreport.h for how a report is
@@ -208,8 +209,8 @@ public:
     void Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const override;
 
 private:
-    // The plot drawn at the size as SVG, with or without its series and items.
-    QByteArray Record(const QSize &size, bool withData) const;
+    // The plot drawn at the size, as a picture of its painting.
+    QPicture Record(const QSize &size) const;
 
     std::unique_ptr<QCustomPlot> m_plot;
 };

@@ -288,8 +288,10 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(IsLandscape(pdf, 1));
     EXPECT_TRUE(IsLandscape(pdf, 2));
-    // The chart under a line that names the person, the test and its date.
-    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("Erik Berg – Åstrand test, 5.3.2024 9:07:02"));
+    // The chart under a line that names the person, the test and its date;
+    // the chart's texts are printed as texts.
+    EXPECT_EQ(pages[1].trimmed().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Erik Berg – Åstrand test, 5.3.2024 9:07:02"));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Time (min)")));
     EXPECT_GT(Ink(pdf, 2), 0.01);
 }
 
