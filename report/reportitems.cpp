@@ -43,12 +43,25 @@ QRectF TReportCanvas::ToDevice(const QRectF &mm) const
     return QRectF(Px(mm.x()), Px(mm.y()), Px(mm.width()), Px(mm.height()));
 }
 
-TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas) const
+const QFontMetricsF &TReportCanvas::Metrics(const QFont &font) const
+{
+    const QString key = font.key();
+    auto it = m_metrics.find(key);
+    if (it == m_metrics.end())
+        it = m_metrics.emplace(key, QFontMetricsF(font, &m_device)).first;
+    return it->second;
+}
+
+TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas, bool measureWidth) const
 {
     Fitted fitted{Font(canvas), {PrintedText()}, {}};
     const auto widthMm = [&canvas](const QFont &font, const QString &text) {
-        return canvas.Mm(QFontMetricsF(font, &canvas.Device()).horizontalAdvance(text));
+        return canvas.Mm(canvas.Metrics(font).horizontalAdvance(text));
     };
+    if (!measureWidth && m_fitWidthMm <= 0) {
+        fitted.sizeMm = QSizeF(0, canvas.Mm(canvas.Metrics(fitted.font).height()));
+        return fitted;
+    }
     double width = widthMm(fitted.font, fitted.lines.front());
     if (m_fitWidthMm > 0 && width > m_fitWidthMm) {
         // The size that fits, a little under so that rounding in the device's metrics cannot push it over.
@@ -72,17 +85,21 @@ TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas) const
                 width = std::max(width, widthMm(fitted.font, line));
         }
     }
-    const double lineMm = canvas.Mm(QFontMetricsF(fitted.font, &canvas.Device()).height());
+    const double lineMm = canvas.Mm(canvas.Metrics(fitted.font).height());
     fitted.sizeMm = QSizeF(width, lineMm * double(fitted.lines.size()));
     return fitted;
 }
 
 QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
 {
+    return AutoSize() ? Placed(Fit(canvas).sizeMm) : Rect();
+}
+
+QRectF TReportLabel::Placed(const QSizeF &size) const
+{
     const QRectF rect = Rect();
     if (!AutoSize())
         return rect;
-    const QSizeF size = Fit(canvas).sizeMm;
     QRectF printed(rect.topLeft(), size);
     if (Alignment() & Qt::AlignRight)
         printed.moveRight(rect.right());
@@ -93,11 +110,15 @@ QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
 
 void TReportLabel::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
 {
-    const Fitted fitted = Fit(canvas);
+    // A label that is not fitted needs no measuring: drawn in a rectangle
+    // of its own width, its alignment puts the text where Placed would.
+    const bool measured = m_fitWidthMm > 0;
+    const Fitted fitted = Fit(canvas, measured);
     const QFont font = fitted.font;
     const QColor color = Color();
     const int flags = int(Alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
-    const QRectF printed = PrintedRect(canvas);
+    const QRectF printed = !AutoSize() || measured ? Placed(fitted.sizeMm)
+                                                  : QRectF(Rect().topLeft(), QSizeF(Rect().width(), fitted.sizeMm.height()));
     const double lineMm = fitted.sizeMm.height() / double(fitted.lines.size());
     // A wrapped label is a piece a line, so that a page may end between them.
     for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
