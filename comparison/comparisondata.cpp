@@ -180,6 +180,10 @@ bool CComparisonData::CollectGroup(TCompareKind kind, CQelGroup &group)
     Clear();
     DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
     m_groupName = group.Name;
+    if (kind == cmpAstrand)
+        m_dataManager.LoadGroupTests<TestKind::Astrand>(group);
+    else if (kind == cmpYMCA)
+        m_dataManager.LoadGroupTests<TestKind::YMCA>(group);
     for (CQelPerson &person : group.PersonList)
         AddPersonTests(kind, person);
     NameNamesakes();

@@ -218,6 +218,22 @@ std::vector<RecordOf<K>> &CQelBDataManager::Tests(CQelPerson *person)
     return cache[person]; // an empty entry when the person has none
 }
 
+template <TestKind K>
+void CQelBDataManager::LoadGroupTests(CQelGroup &group)
+{
+    auto [ctrl, cache] = State<RecordOf<K>>();
+    if (!ctrl)
+        return;
+    std::vector<CQelPerson *> persons;
+    for (CQelPerson &person : group.PersonList) {
+        if (!cache.contains(&person))
+            persons.push_back(&person);
+    }
+    // Left to Tests when the query cannot run: it reads them a person at a time.
+    if (!persons.empty())
+        ctrl->LoadForPersons(persons, cache);
+}
+
 namespace {
 
 template <class T>
@@ -309,6 +325,7 @@ int CQelBDataManager::CountTests(TestKind kind, CQelGroup *group)
 // The member templates, for each kind of test.
 #define INSTANTIATE_FOR_RECORD(T)                                                                   \
     template std::vector<T> &CQelBDataManager::Tests<T::Kind>(CQelPerson *);                       \
+    template void CQelBDataManager::LoadGroupTests<T::Kind>(CQelGroup &);                          \
     template bool CQelBDataManager::AddTest(T &, SampleOrder);                                      \
     template bool CQelBDataManager::StoreTest(T &, SampleOrder);                                    \
     template bool CQelBDataManager::RemoveTest(T &);                                                \

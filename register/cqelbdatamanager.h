@@ -43,6 +43,11 @@ public:
     template <TestKind K>
     std::vector<RecordOf<K>> &Tests(CQelPerson *person);
 
+    // Loads the tests of kind K of the group's persons not yet cached, in
+    // one query rather than one a person; what Tests then gives is the same.
+    template <TestKind K>
+    void LoadGroupTests(CQelGroup &group);
+
     // The same tests of one kind as base records, in the cache's order.
     std::vector<CQelBaseTest *> TestsOf(TestKind kind, CQelPerson *person);
 

@@ -592,3 +592,52 @@ TEST_F(ManagerTest, GenerationStoresTheSameRegisterForASeed)
                           + m.Tests<TestKind::Manual>(&person).size());
     EXPECT_EQ(listed, 24);
 }
+
+// A group's tests read in one query are those its persons' own queries give,
+// in the same order (names shared within a person too), series read on
+// first use, and a person without a test of the kind gets an empty list.
+TEST_F(ManagerTest, GroupTestsReadAtOnceAreThosePersonsReadThemselves)
+{
+    CQelBDataManager &m = Manager();
+    ASSERT_TRUE(GenerateRegister(m, 2, 5, 6, 20, 9));
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("UPDATE Veltra653AstrandTests SET Name = 'Same' WHERE ID % 3 = 0"));
+    raw.Exec(QStringLiteral("DELETE FROM Veltra653YMCATests WHERE PersonID = 2"));
+
+    const auto listed = [](CQelBDataManager &manager, CQelGroup &group, auto kind) {
+        QStringList rows;
+        for (CQelPerson &person : group.PersonList) {
+            rows << QStringLiteral("person %1").arg(person.ID);
+            for (const auto &test : manager.template Tests<kind>(&person))
+                rows << QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(test.ID)
+                            .arg(test.Name)
+                            .arg(test.Created, 0, 'f', 6)
+                            .arg(test.Data.size())
+                            .arg(test.Data.empty() ? 0 : test.Data.front().HeartRate);
+        }
+        return rows;
+    };
+    TestKinds::ForEach([&](auto kind) {
+        CQelBDataManager apart(Connect());
+        CQelBDataManager together(Connect());
+        ASSERT_EQ(together.Groups().size(), 2u);
+        for (auto [a, t] = std::pair{apart.Groups().begin(), together.Groups().begin()}; a != apart.Groups().end();
+             ++a, ++t) {
+            together.LoadGroupTests<decltype(kind)::value>(*t);
+            const QStringList expected = listed(apart, *a, kind);
+            EXPECT_GT(expected.size(), 5);
+            EXPECT_EQ(listed(together, *t, kind), expected);
+        }
+    });
+
+    // The group's query read them: the cache answers once the rows are gone.
+    CQelBDataManager cached(Connect());
+    CQelGroup &first = cached.Groups().front();
+    cached.LoadGroupTests<TestKind::Astrand>(first);
+    raw.Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests"));
+    std::size_t kept = 0;
+    for (CQelPerson &person : first.PersonList)
+        kept += cached.Tests<TestKind::Astrand>(&person).size();
+    EXPECT_EQ(kept, 10u);
+}
