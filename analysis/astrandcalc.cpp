@@ -16,16 +16,16 @@ constexpr int WomenBands[AstrandCalc::Columns] = {300, 375, 450, 525, 600, 675, 
 
 } // namespace
 
-AstrandCalc::AstrandCalc(CQelBDataManager &dataManager, const QString &dataDir)
-    : m_dataManager(dataManager)
+std::shared_ptr<const AstrandTables> AstrandTables::Load(const QString &dataDir)
 {
-    // Both files are tried, so a missing one is named even when the other is missing too.
-    const bool women = LoadTable(dataDir, QStringLiteral("womenAstrand.bin"), m_women);
-    const bool men = LoadTable(dataDir, QStringLiteral("menAstrand.bin"), m_men);
-    m_tablesLoaded = women && men;
+    auto tables = std::make_shared<AstrandTables>();
+    const bool women = LoadTable(dataDir, QStringLiteral("womenAstrand.bin"), tables->m_women);
+    const bool men = LoadTable(dataDir, QStringLiteral("menAstrand.bin"), tables->m_men);
+    tables->m_loaded = women && men;
+    return tables;
 }
 
-bool AstrandCalc::LoadTable(const QString &dataDir, const QString &name, Table &table)
+bool AstrandTables::LoadTable(const QString &dataDir, const QString &name, Table &table)
 {
     QFile file(QDir(dataDir).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -40,6 +40,24 @@ bool AstrandCalc::LoadTable(const QString &dataDir, const QString &name, Table &
     for (qsizetype i = 0; i < count; ++i)
         table[i] = qFromLittleEndian<float>(bytes.constData() + i * sizeof(float));
     return true;
+}
+
+float AstrandTables::Value(bool men, int heartRate, int column) const
+{
+    if (!m_loaded)
+        return 0;
+    const Table &table = men ? m_men : m_women;
+    return table[(heartRate - FirstHeartRate) * Columns + column];
+}
+
+AstrandCalc::AstrandCalc(CQelBDataManager &dataManager, const QString &dataDir)
+    : m_dataManager(&dataManager), m_ownTables(AstrandTables::Load(dataDir)), m_tables(m_ownTables.get())
+{
+}
+
+AstrandCalc::AstrandCalc(const AstrandTables &tables, const std::optional<HrFactorRows> &hrFactors)
+    : m_hrFactors(&hrFactors), m_tables(&tables)
+{
 }
 
 void AstrandCalc::SetPerson(int, const QString &sex, int maxHeartRate)
@@ -68,7 +86,9 @@ double AstrandCalc::LookupHrFactor() const
     int maxHr = m_maxHeartRate;
     int age = 0;
     double factor = 0;
-    if (!m_dataManager.LookupHrFactor(maxHr, age, factor))
+    const bool found = m_hrFactors ? *m_hrFactors && (*m_hrFactors)->Lookup(maxHr, age, factor)
+                                   : m_dataManager->LookupHrFactor(maxHr, age, factor);
+    if (!found)
         return 0;
     if (factor != -1)
         return factor;
@@ -83,11 +103,10 @@ double AstrandCalc::LookupHrFactor() const
 float AstrandCalc::TableValue() const
 {
     // Heart rates beyond the table give no estimate, like those below it.
-    if (!m_tablesLoaded || !InTable(m_heartRate))
+    if (!InTable(m_heartRate))
         return 0;
     const bool men = m_sex == QLatin1String("M");
-    const Table &table = men ? m_men : m_women;
-    return table[(m_heartRate - FirstHeartRate) * Columns + Column(men, m_workload)];
+    return m_tables->Value(men, m_heartRate, Column(men, m_workload));
 }
 
 long double AstrandCalc::Calculate()

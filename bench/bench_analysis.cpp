@@ -11,8 +11,12 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
-#include <benchmark/benchmark.h>
+#include <QFile>
 
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -44,17 +48,48 @@ void BM_ExportText(benchmark::State &state)
 }
 BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
 
-// The "Excel File" export written to a file.
+// Baseline of the workbook: the same samples written straight to a
+// workbook file with the library, one number a cell.
+bool WritePlainWorkbook(const CQelBaseTest &test, const QByteArray &path)
+{
+    lxw_workbook *workbook = workbook_new(path.constData());
+    lxw_worksheet *sheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
+    lxw_row_t row = 0;
+    for (auto it = test.Data.rbegin(); sheet && it != test.Data.rend(); ++it, ++row) {
+        worksheet_write_number(sheet, row, 0, it->Time, nullptr);
+        worksheet_write_number(sheet, row, 1, it->HeartRate, nullptr);
+        worksheet_write_number(sheet, row, 2, test.WorkloadInfo[size_t(it->Time)], nullptr);
+    }
+    return workbook && workbook_close(workbook) == LXW_NO_ERROR;
+}
+
+// The "Excel File" export written to a file, against the plain workbook
+// written in the same loop.
 void BM_ExportWorkbookFile(benchmark::State &state)
 {
+    const CQelBaseTest &test = *SharedOneHourTest().manager->Resolve(SharedOneHourTest().ref);
     const QString path = BenchSupport::Folder().filePath(QStringLiteral("export.xlsx"));
+    const QByteArray plainPath = QFile::encodeName(BenchSupport::Folder().filePath(QStringLiteral("plain.xlsx")));
+    double seconds = 0, raw = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!WritePlainWorkbook(test, plainPath))
+            state.SkipWithError("the plain workbook was not written");
+        raw += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
         const std::optional<ExportSheet> sheet = StoredTestExport(*SharedOneHourTest().manager, SharedOneHourTest().ref, ExportRange::Whole());
         if (!WriteExport(*sheet, path, ExportFormat::Xlsx))
             state.SkipWithError("the workbook was not written");
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds += s;
     }
+    const double n = double(state.iterations());
+    state.counters["ms"] = 1000 * seconds / n;
+    state.counters["raw_ms"] = 1000 * raw / n;
+    state.counters["ratio"] = seconds / raw;
 }
-BENCHMARK(BM_ExportWorkbookFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbookFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Opening the Astrand window: copy, analysis, the charts, and the first
 // paint of the window (rendered offscreen with grab()).

@@ -15,6 +15,7 @@
 #include "ui/printingapplication.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -107,6 +108,15 @@ CompareRequest GroupRequest()
     return request;
 }
 
+// The size and the page count of a PDF file.
+void PdfCounters(benchmark::State &state, const QString &path)
+{
+    QFile file(path);
+    const QByteArray pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    state.counters["kB"] = double(pdf.size()) / 1000;
+    state.counters["pages"] = double(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "));
+}
+
 void Report(benchmark::State &state, double seconds, double rawSeconds, int entries)
 {
     const double n = double(state.iterations());
@@ -157,6 +167,7 @@ void BM_GroupReportPdf(benchmark::State &state)
         seconds += s;
     }
     Report(state, seconds, raw, data.Count());
+    PdfCounters(state, path);
 }
 BENCHMARK(BM_GroupReportPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -177,6 +188,7 @@ void BM_ContainerReportPdf(benchmark::State &state)
         seconds += s;
     }
     Report(state, seconds, raw, data.Count());
+    PdfCounters(state, path);
 }
 BENCHMARK(BM_ContainerReportPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

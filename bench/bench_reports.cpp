@@ -7,6 +7,7 @@
 #include "ui/printingapplication.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygonF>
@@ -36,6 +37,7 @@ void BM_PlainPolylinesPdf(benchmark::State &state)
             painter.drawPolyline(line);
         }
     }
+    state.counters["kB"] = double(QFileInfo(path).size()) / 1000;
 }
 BENCHMARK(BM_PlainPolylinesPdf)->Unit(benchmark::kMillisecond);
 
@@ -51,6 +53,7 @@ void BM_ReportAndTestGraphPdf(benchmark::State &state)
         if (!reports || !TBandReport::SaveToPdf(path, reports->All()))
             state.SkipWithError("the report was not written");
     }
+    state.counters["kB"] = double(QFileInfo(path).size()) / 1000;
 }
 BENCHMARK(BM_ReportAndTestGraphPdf)->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,13 @@
 #include "cli/clicommand.h"
 
 #include "app/startup.h"
+#include "base/version.h"
 #include "register/cqelbdatamanager.h"
+#include "register/cqeltestregistrationdatactrl.h"
 #include "register/registerconnection.h"
 #include "register/registerbackup.h"
 #include "register/registernames.h"
+#include "register/registerschema.h"
 #include "register/sqlstatement.h"
 
 #include <QDir>
@@ -32,7 +35,26 @@ QString ReadVersion(RegisterConnection *db)
 
 } // namespace
 
+CliRegister::CliRegister(CliContext &context) : m_context(context) {}
+
+CliRegister::~CliRegister() = default;
+
 bool CliRegister::Open()
+{
+    return Open(false);
+}
+
+bool CliRegister::OpenToCount()
+{
+    return Open(true);
+}
+
+RegisterConnection *CliRegister::Counted() const
+{
+    return m_unloaded ? m_unloaded.get() : m_context.manager.Database();
+}
+
+bool CliRegister::Open(bool toCount)
 {
     StartupSpine::FixFormats();
     m_path = StartupSpine::ResolveRegisterPath(m_context.settings, false);
@@ -58,6 +80,15 @@ bool CliRegister::Open()
     // Loading clears the note of a read error: a version not read ends here.
     if (!db->ReadError().isEmpty())
         return false;
+    // Loading would change nothing in such a register (tables, indexes, the
+    // change counter's table, the version and the table references are all
+    // there): it is counted as it is.
+    if (toCount && m_storedVersion == QLatin1String(ProgramInfo::Version) && RegisterSchema::Complete(db.get())
+        && db->TableMissing(QStringLiteral("counter_table")) == 0
+        && CQelTestRegistrationDataCtrl(db.get()).OwnTablesRegistered()) {
+        m_unloaded = std::move(db);
+        return true;
+    }
     // The one-time conversion of an older register copies it first.
     for (const QString &backup : Manager().SetDatabase(std::move(db)))
         CliError(CliOk, RegisterBackup::MadeText(backup));

@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class CQelBDataManager;
+class RegisterConnection;
 class CQelPerson;
 
 // Opens the register for one veltra-cli command, as the program finds it
@@ -17,10 +19,17 @@ class CQelPerson;
 class CliRegister
 {
 public:
-    explicit CliRegister(CliContext &context) : m_context(context) {}
+    explicit CliRegister(CliContext &context);
+    ~CliRegister();
 
     // False after printing why on stderr; the command then exits with CliFailure.
     bool Open();
+    // For a command that only counts: a complete register of this program's
+    // version is left unloaded, and Counted() names its connection; any
+    // other is opened as Open does (made, converted, recorded) and loaded.
+    bool OpenToCount();
+    // The connection the counts are read on, loaded or not.
+    RegisterConnection *Counted() const;
 
     CQelBDataManager &Manager() { return m_context.manager; }
     // Whether a read of the manager's register ended on an error since it
@@ -38,7 +47,10 @@ public:
     std::optional<TestRef> FindTest(TestKind kind, int64_t id);
 
 private:
+    bool Open(bool toCount);
+
     CliContext &m_context;
     QString m_path;
     QString m_storedVersion;
+    std::unique_ptr<RegisterConnection> m_unloaded;
 };

@@ -8,6 +8,7 @@
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
+#include "register/dbtransaction.h"
 #include "register/cqelperson.h"
 
 #include <QCoreApplication>
@@ -83,12 +84,23 @@ void CComparisonData::Clear()
     m_ages.clear();
     m_classes.clear();
     m_tests.clear();
+    m_births.clear();
     m_groupName.clear();
     m_leftOut.fill(0);
     m_inDateOrder = false;
     // Read once for the whole gathering: a comparison of thousands of tests
     // would otherwise read the files once per entry.
     TTestClassification::LoadTables();
+    m_astrandTables.reset();
+    m_hrFactors.reset();
+}
+
+void CComparisonData::ReadAstrandBasis()
+{
+    if (m_astrandTables)
+        return;
+    m_astrandTables = AstrandTables::Load();
+    m_hrFactors = m_dataManager.ReadHrFactors();
 }
 
 void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test)
@@ -100,7 +112,8 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
     std::optional<NoEstimateReason> reason;
     if (kind == TestKind::Astrand) {
         const auto &astrand = static_cast<const CQelAstrand &>(test);
-        AstrandCalc calc(m_dataManager);
+        ReadAstrandBasis();
+        AstrandCalc calc(*m_astrandTables, m_hrFactors);
         calc.SetPerson(age, person.Sex, astrand.MaxHeartRate);
         calc.SetTest(astrand.Workload, astrand.AcceptedHr);
         vo2 = static_cast<double>(calc.Calculate());
@@ -133,6 +146,7 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
     classification.SetPerson(age, person.Sex);
     m_classes.push_back(classification.Classify(m_vo2PerKg.back()));
     m_tests.push_back(TestRef::Of(kind, test));
+    m_births.push_back(person.DateOfBirth);
 }
 
 void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
@@ -149,6 +163,9 @@ void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
 bool CComparisonData::CollectPerson(TCompareKind kind, CQelPerson &person)
 {
     Clear();
+    // One read transaction: the reads see one moment of the register and
+    // do not lock the file each.
+    DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
     AddPersonTests(kind, person);
     std::vector<int> byDate(m_dates.size());
     std::iota(byDate.begin(), byDate.end(), 0);
@@ -161,7 +178,12 @@ bool CComparisonData::CollectPerson(TCompareKind kind, CQelPerson &person)
 bool CComparisonData::CollectGroup(TCompareKind kind, CQelGroup &group)
 {
     Clear();
+    DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
     m_groupName = group.Name;
+    if (kind == cmpAstrand)
+        m_dataManager.LoadGroupTests<TestKind::Astrand>(group);
+    else if (kind == cmpYMCA)
+        m_dataManager.LoadGroupTests<TestKind::YMCA>(group);
     for (CQelPerson &person : group.PersonList)
         AddPersonTests(kind, person);
     NameNamesakes();
@@ -171,11 +193,13 @@ bool CComparisonData::CollectGroup(TCompareKind kind, CQelGroup &group)
 bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &container)
 {
     Clear();
+    DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
     const std::optional<TestKind> testKind = CompareTestKind(kind);
+    const CQelBDataManager::PersonIndex persons = m_dataManager.PersonsById();
     for (const TestRef &entry : container) {
         if (entry.Kind != testKind)
             continue;
-        if (const CQelBaseTest *test = m_dataManager.Resolve(entry))
+        if (const CQelBaseTest *test = m_dataManager.Resolve(entry, persons))
             AddTest(entry.Kind, *test->Person, *test);
     }
     NameNamesakes();
@@ -189,19 +213,16 @@ void CComparisonData::NameNamesakes()
         personsByName[m_names[i]].insert(m_tests[i].PersonId);
     // Among namesakes, how many share each birth date.
     std::map<std::pair<QString, double>, std::set<int64_t>> personsByBirth;
-    std::vector<double> births(m_names.size());
     for (int i = 0; i < Count(); ++i) {
         if (personsByName[m_names[i]].size() < 2)
             continue;
-        const CQelPerson *person = m_dataManager.FindPersonById(m_tests[i].PersonId);
-        births[i] = person ? person->DateOfBirth : 0;
-        personsByBirth[{m_names[i], births[i]}].insert(m_tests[i].PersonId);
+        personsByBirth[{m_names[i], m_births[i]}].insert(m_tests[i].PersonId);
     }
     for (int i = 0; i < Count(); ++i) {
         if (personsByName[m_names[i]].size() < 2)
             continue;
-        const QString birth = QelDate::Format(QStringLiteral("d.m.yyyy"), births[i]);
-        m_names[i] = personsByBirth[{m_names[i], births[i]}].size() < 2
+        const QString birth = QelDate::Format(QStringLiteral("d.m.yyyy"), m_births[i]);
+        m_names[i] = personsByBirth[{m_names[i], m_births[i]}].size() < 2
                          ? QCoreApplication::translate("CComparisonData", "%1 (%2)").arg(m_names[i], birth)
                          : QCoreApplication::translate("CComparisonData", "%1 (%2, ID %3)")
                                .arg(m_names[i], birth)
@@ -292,9 +313,10 @@ bool CComparisonData::RemoveEntry(int position)
 int CComparisonData::DropGone()
 {
     std::vector<int> kept;
+    const CQelBDataManager::PersonIndex persons = m_dataManager.PersonsById();
     for (int i = 0; i < Count(); ++i) {
         // The created time tells a test from a later one given the same id.
-        const CQelBaseTest *test = m_dataManager.Resolve(m_tests[i]);
+        const CQelBaseTest *test = m_dataManager.Resolve(m_tests[i], persons);
         if (test && test->Created == m_dates[i])
             kept.push_back(i);
     }
@@ -321,6 +343,7 @@ void CComparisonData::Keep(const std::vector<int> &indices)
     m_ages = pick(m_ages);
     m_classes = pick(m_classes);
     m_tests = pick(m_tests);
+    m_births = pick(m_births);
 }
 
 void CComparisonData::KeepPerPerson(bool best)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/baseanalyze.h"
+#include "register/cqelhrfactordatactrl.h"
 #include "register/testref.h"
 
 #include <QList>
@@ -8,9 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class AstrandTables;
 class CQelBaseTest;
 class CQelBDataManager;
 class CQelGroup;
@@ -144,6 +147,9 @@ public:
 
 private:
     void Clear();
+    // The Astrand tables and HR factors, read on the gathering's first
+    // Astrand test and kept for the rest of it.
+    void ReadAstrandBasis();
     void AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test);
     void AddPersonTests(TCompareKind kind, CQelPerson &person);
     // Adds the birth date to the names that more than one person carries.
@@ -161,7 +167,10 @@ private:
     std::vector<int32_t> m_ages;
     std::vector<int> m_classes;
     std::vector<TestRef> m_tests;
+    std::vector<double> m_births; // the persons' birth dates
     QString m_groupName;
     std::array<int, 3> m_leftOut{}; // by NoEstimateReason
     bool m_inDateOrder = false;
+    std::shared_ptr<const AstrandTables> m_astrandTables;
+    std::optional<HrFactorRows> m_hrFactors;
 };

@@ -60,12 +60,30 @@ CQelPerson *CQelBDataManager::FindPersonById(int64_t personId)
     return nullptr;
 }
 
+CQelBDataManager::PersonIndex CQelBDataManager::PersonsById()
+{
+    PersonIndex persons;
+    for (CQelGroup &group : GroupList) {
+        for (CQelPerson &person : group.PersonList)
+            persons.emplace(person.ID, &person); // the first of a shared ID, as FindPersonById
+    }
+    return persons;
+}
+
 CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref)
 {
     CQelPerson *person = FindPersonById(ref.PersonId);
     if (!person)
         return nullptr;
     return TestKinds::Visit(ref.Kind, [&](auto kind) { return FindTest(Tests<kind>(person), ref.TestId); });
+}
+
+CQelBaseTest *CQelBDataManager::Resolve(const TestRef &ref, const PersonIndex &persons)
+{
+    const auto it = persons.find(ref.PersonId);
+    if (it == persons.end())
+        return nullptr;
+    return TestKinds::Visit(ref.Kind, [&](auto kind) { return FindTest(Tests<kind>(it->second), ref.TestId); });
 }
 
 void CQelBDataManager::DeleteControllers()
@@ -200,6 +218,22 @@ std::vector<RecordOf<K>> &CQelBDataManager::Tests(CQelPerson *person)
     return cache[person]; // an empty entry when the person has none
 }
 
+template <TestKind K>
+void CQelBDataManager::LoadGroupTests(CQelGroup &group)
+{
+    auto [ctrl, cache] = State<RecordOf<K>>();
+    if (!ctrl)
+        return;
+    std::vector<CQelPerson *> persons;
+    for (CQelPerson &person : group.PersonList) {
+        if (!cache.contains(&person))
+            persons.push_back(&person);
+    }
+    // Left to Tests when the query cannot run: it reads them a person at a time.
+    if (!persons.empty())
+        ctrl->LoadForPersons(persons, cache);
+}
+
 namespace {
 
 template <class T>
@@ -291,6 +325,7 @@ int CQelBDataManager::CountTests(TestKind kind, CQelGroup *group)
 // The member templates, for each kind of test.
 #define INSTANTIATE_FOR_RECORD(T)                                                                   \
     template std::vector<T> &CQelBDataManager::Tests<T::Kind>(CQelPerson *);                       \
+    template void CQelBDataManager::LoadGroupTests<T::Kind>(CQelGroup &);                          \
     template bool CQelBDataManager::AddTest(T &, SampleOrder);                                      \
     template bool CQelBDataManager::StoreTest(T &, SampleOrder);                                    \
     template bool CQelBDataManager::RemoveTest(T &);                                                \
@@ -323,6 +358,13 @@ bool CQelBDataManager::TagExists(const TestTag &tag)
 bool CQelBDataManager::LookupHrFactor(int &maxHr, int &age, double &factor)
 {
     return m_hrFactorCtrl && m_hrFactorCtrl->Lookup(maxHr, age, factor);
+}
+
+std::optional<HrFactorRows> CQelBDataManager::ReadHrFactors()
+{
+    if (!m_hrFactorCtrl)
+        return std::nullopt;
+    return m_hrFactorCtrl->ReadAll();
 }
 
 void CQelBDataManager::ForgetPerson(const CQelPerson &person)

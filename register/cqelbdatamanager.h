@@ -1,12 +1,15 @@
 #pragma once
 
 #include "register/baseqeldatamanager.h"
+#include "register/cqelhrfactordatactrl.h"
 #include "register/cqeltestdatactrl.h"
 #include "register/testcounts.h"
 #include "register/testrecords.h"
 #include "register/testref.h"
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class CQelVersionDataCtrl;
@@ -15,7 +18,6 @@ class CQelAstrandDataCtrl;
 class CQelManualDataCtrl;
 class CQelYMCADataCtrl;
 class CQelTagDataCtrl;
-class CQelHrFactorDataCtrl;
 
 // The one model of a register: groups and persons, tests cached per person
 // and kind on first demand, tags, references, versions and HR factors.
@@ -41,6 +43,11 @@ public:
     template <TestKind K>
     std::vector<RecordOf<K>> &Tests(CQelPerson *person);
 
+    // Loads the tests of kind K of the group's persons not yet cached, in
+    // one query rather than one a person; what Tests then gives is the same.
+    template <TestKind K>
+    void LoadGroupTests(CQelGroup &group);
+
     // The same tests of one kind as base records, in the cache's order.
     std::vector<CQelBaseTest *> TestsOf(TestKind kind, CQelPerson *person);
 
@@ -63,6 +70,12 @@ public:
     // that kind if needed; nullptr when the test or its person is gone.
     CQelBaseTest *Resolve(const TestRef &ref);
     CQelPerson *FindPersonById(int64_t personId);
+    // The persons by ID, for resolving many references at once: valid until
+    // a person is added or removed or the register is loaded again.
+    using PersonIndex = std::unordered_map<int64_t, CQelPerson *>;
+    PersonIndex PersonsById();
+    // As Resolve, with the person found in the index.
+    CQelBaseTest *Resolve(const TestRef &ref, const PersonIndex &persons);
 
     // A stored test of the test's person with the same Created, Supervisor
     // and AdditionalInfo.
@@ -80,6 +93,9 @@ public:
     bool TagExists(const TestTag &tag);
 
     bool LookupHrFactor(int &maxHr, int &age, double &factor);
+    // The whole HR factor table at once; none without a register or when it
+    // cannot be read.
+    std::optional<HrFactorRows> ReadHrFactors();
 
 protected:
     void ForgetPerson(const CQelPerson &person) override;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -89,13 +90,47 @@ bool CQelHrFactorDataCtrl::Lookup(int &maxHr, int &age, double &factor)
         return false;
     // An empty table must not pass for a missing row (factor 1 unnoticed).
     if (age == -1 && RowCount() == 0) {
-        if (!m_emptyReported)
-            UI().ShowMessage(QCoreApplication::translate("CQelHrFactorDataCtrl",
-                                                         "The HR factor table of the register '%1' is empty.")
-                                 .arg(m_db ? m_db->FileName() : QString()),
-                             UserInterface::Icon::Error);
-        m_emptyReported = true;
+        ReportEmpty();
         return false;
     }
+    return true;
+}
+
+void CQelHrFactorDataCtrl::ReportEmpty()
+{
+    if (!m_emptyReported)
+        UI().ShowMessage(QCoreApplication::translate("CQelHrFactorDataCtrl",
+                                                     "The HR factor table of the register '%1' is empty.")
+                             .arg(m_db ? m_db->FileName() : QString()),
+                         UserInterface::Icon::Error);
+    m_emptyReported = true;
+}
+
+std::optional<HrFactorRows> CQelHrFactorDataCtrl::ReadAll()
+{
+    static const QByteArray select = HrFactorColumns().Select("");
+    SqlStatement query(m_db, select);
+    if (!query.Prepared())
+        return std::nullopt;
+    HrFactorRows rows;
+    // Of rows sharing a MaxHR the last read counts, as in Lookup.
+    while (query.StepRow())
+        rows.m_rows[query.ColumnInt(0)] = {query.ColumnInt(1), query.ColumnDouble(2)};
+    if (!RowsComplete(query, m_db, RegisterNames::HrFactorTable))
+        return std::nullopt;
+    if (rows.m_rows.empty())
+        ReportEmpty();
+    return rows;
+}
+
+bool HrFactorRows::Lookup(int &maxHr, int &age, double &factor) const
+{
+    age = -1;
+    factor = -1.0;
+    if (m_rows.empty())
+        return false;
+    const auto it = m_rows.find(maxHr);
+    if (it != m_rows.end())
+        std::tie(age, factor) = it->second;
     return true;
 }

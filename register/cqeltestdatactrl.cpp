@@ -9,6 +9,7 @@
 #include "register/testblobs.h"
 
 #include <memory>
+#include <unordered_map>
 #include <type_traits>
 
 namespace {
@@ -211,6 +212,19 @@ const char *CQelTestDataCtrl<T>::TableName()
 }
 
 template <class T>
+T CQelTestDataCtrl<T>::ReadRow(const SqlStatement &query, CQelPerson *person, bool seriesOnFirstUse,
+                               const QString &file)
+{
+    T test(person);
+    ReadBase(query, test);
+    std::shared_ptr<StoredSeriesRow> row;
+    if (seriesOnFirstUse)
+        row = std::make_shared<StoredSeriesRow>(StoredSeriesRow{this->m_db->Series(), TableName(), test.ID, file, false});
+    TestTable<T>::Read(query, RowSeries(query, std::move(row)), test);
+    return test;
+}
+
+template <class T>
 bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest, SeriesReading reading)
 {
     static constexpr const char *tail = "WHERE PersonID = ? ORDER BY Name ASC";
@@ -222,19 +236,49 @@ bool CQelTestDataCtrl<T>::LoadForPerson(CQelPerson *person, TestCache<T> &dest, 
         return false;
     const QString file = this->m_db->FileName();
     std::vector<T> tests;
-    while (query.StepRow()) {
-        T &test = tests.emplace_back(person);
-        ReadBase(query, test);
-        std::shared_ptr<StoredSeriesRow> row;
-        if (onFirstUse)
-            row = std::make_shared<StoredSeriesRow>(
-                StoredSeriesRow{this->m_db->Series(), TableName(), test.ID, file, false});
-        TestTable<T>::Read(query, RowSeries(query, std::move(row)), test);
-    }
+    while (query.StepRow())
+        tests.push_back(ReadRow(query, person, onFirstUse, file));
     const bool complete = RowsComplete(query, this->m_db, TableName());
     if (!tests.empty())
         dest[person] = std::move(tests);
     return complete;
+}
+
+template <class T>
+bool CQelTestDataCtrl<T>::LoadForPersons(const std::vector<CQelPerson *> &persons, TestCache<T> &dest)
+{
+    // The persons' IDs as one JSON array, so that the query names exactly
+    // them; each person's tests come in the order LoadForPerson gives.
+    static const QByteArray listing = TestTable<T>::Columns().Select(
+        "WHERE PersonID IN (SELECT value FROM json_each(?)) ORDER BY PersonID, Name ASC", ListedBlobs);
+    std::unordered_map<int64_t, CQelPerson *> byId;
+    QByteArray ids = "[";
+    for (CQelPerson *person : persons) {
+        if (!byId.emplace(person->ID, person).second)
+            continue;
+        if (ids.size() > 1)
+            ids += ',';
+        ids += QByteArray::number(qlonglong(person->ID));
+    }
+    ids += ']';
+    SqlStatement query(this->m_db, listing, SqlStatement::Reuse);
+    // An engine without JSON functions leaves the loading to LoadForPerson.
+    if (!query.Prepared() || !query.Bind(1, QString::fromLatin1(ids)))
+        return false;
+    const QString file = this->m_db->FileName();
+    std::unordered_map<int64_t, std::vector<T>> tests;
+    while (query.StepRow()) {
+        const int64_t personId = query.ColumnInt64(1); // PersonID
+        CQelPerson *person = byId.at(personId);
+        tests[personId].push_back(ReadRow(query, person, true, file));
+    }
+    if (!RowsComplete(query, this->m_db, TableName()))
+        return false;
+    for (const auto &[id, person] : byId) {
+        auto found = tests.find(id);
+        dest[person] = found == tests.end() ? std::vector<T>() : std::move(found->second);
+    }
+    return true;
 }
 
 template <class T>

@@ -38,6 +38,11 @@ public:
     // will use every series (a transfer) reads them with the rows.
     enum class SeriesReading { OnFirstUse, WithRows };
     bool LoadForPerson(CQelPerson *person, TestCache<T> &dest, SeriesReading reading = SeriesReading::OnFirstUse);
+    // The tests of all the persons in one query, as LoadForPerson gives each
+    // (the series read on first use); every person gets an entry, empty when
+    // it has no test. False, and dest unchanged, when the rows could not all
+    // be read.
+    bool LoadForPersons(const std::vector<CQelPerson *> &persons, TestCache<T> &dest);
     // Stores a new test. Samples in recording order are first replaced by
     // the stored order (newest first, the first sample dropped); order says
     // which the test holds. Sets ID (highest + 1) and, when it is 0, Created
@@ -58,6 +63,10 @@ public:
 
 protected:
     ~CQelTestDataCtrl() = default;
+
+private:
+    // The test of the row the query stands on.
+    T ReadRow(const SqlStatement &query, CQelPerson *person, bool seriesOnFirstUse, const QString &file);
 };
 
 extern template class CQelTestDataCtrl<CQelAstrand>;

@@ -89,20 +89,37 @@ void CQelTestRegistrationDataCtrl::PruneMissing(std::vector<CQelTestRegistration
     refs = std::move(kept);
 }
 
-void CQelTestRegistrationDataCtrl::RegisterOwnTables()
+std::optional<std::vector<const char *>> CQelTestRegistrationDataCtrl::UnregisteredOwnTables()
 {
     std::vector<CQelTestRegistration> refs;
     if (!LoadAll(refs))
-        return; // the references not read would be registered twice
+        return std::nullopt;
+    std::vector<const char *> missing;
     for (const char *table : {RegisterNames::AstrandTable, RegisterNames::ManualTable,
                               RegisterNames::YMCATable}) {
         const QString name = QString::fromLatin1(table);
-        if (std::any_of(refs.begin(), refs.end(),
-                        [&name](const CQelTestRegistration &ref) { return ref.TableName == name; }))
-            continue;
+        if (std::none_of(refs.begin(), refs.end(),
+                         [&name](const CQelTestRegistration &ref) { return ref.TableName == name; }))
+            missing.push_back(table);
+    }
+    return missing;
+}
+
+void CQelTestRegistrationDataCtrl::RegisterOwnTables()
+{
+    const std::optional<std::vector<const char *>> missing = UnregisteredOwnTables();
+    if (!missing)
+        return; // the references not read would be registered twice
+    for (const char *table : *missing) {
         CQelTestRegistration ref;
         ref.Software = QString::fromLatin1(RegisterNames::Software);
-        ref.TableName = name;
+        ref.TableName = QString::fromLatin1(table);
         Insert(ref);
     }
+}
+
+bool CQelTestRegistrationDataCtrl::OwnTablesRegistered()
+{
+    const std::optional<std::vector<const char *>> missing = UnregisteredOwnTables();
+    return missing && missing->empty();
 }

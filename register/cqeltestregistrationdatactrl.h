@@ -3,6 +3,7 @@
 #include "register/registerconnection.h"
 #include "register/cqeltestregistration.h"
 
+#include <optional>
 #include <vector>
 
 class CQelPerson;
@@ -25,7 +26,14 @@ public:
     // Registers this program's three test tables unless some reference
     // already names them.
     void RegisterOwnTables();
+    // Whether RegisterOwnTables would find each named already; false when
+    // the references cannot be read.
+    bool OwnTablesRegistered();
 
 private:
+    // This program's tables that no reference names yet; none read when the
+    // references cannot be read.
+    std::optional<std::vector<const char *>> UnregisteredOwnTables();
+
     RegisterConnection *m_db;
 };

@@ -97,7 +97,7 @@ bool AddTest(CQelBDataManager &manager, CQelPerson &person, Dice &dice, int kind
         test.Name = QStringLiteral("Astrand %1").arg(index + 1);
         test.Workload = kpm;
         test.AcceptedHr = r.samples.empty() ? 0 : r.samples.back().HeartRate;
-        return manager.AddTest(test, SampleOrder::Recorded);
+        return manager.StoreTest(test, SampleOrder::Recorded);
     }
     case 1: {
         CQelYMCA test(&person);
@@ -115,7 +115,7 @@ bool AddTest(CQelBDataManager &manager, CQelPerson &person, Dice &dice, int kind
         test.Passed3 = test.Rate3 != 0;
         test.Workload2 = float(second);
         test.Workload3 = float(third);
-        return manager.AddTest(test, SampleOrder::Recorded);
+        return manager.StoreTest(test, SampleOrder::Recorded);
     }
     default: {
         CQelManual test(&person);
@@ -128,7 +128,7 @@ bool AddTest(CQelBDataManager &manager, CQelPerson &person, Dice &dice, int kind
         test.KCal = samples / 6;
         test.Distance = samples * 7;
         test.Mode = uint8_t(dice.Between(0, 2));
-        return manager.AddTest(test, SampleOrder::Recorded);
+        return manager.StoreTest(test, SampleOrder::Recorded);
     }
     }
 }

@@ -43,12 +43,25 @@ QRectF TReportCanvas::ToDevice(const QRectF &mm) const
     return QRectF(Px(mm.x()), Px(mm.y()), Px(mm.width()), Px(mm.height()));
 }
 
-TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas) const
+const QFontMetricsF &TReportCanvas::Metrics(const QFont &font) const
+{
+    const QString key = font.key();
+    auto it = m_metrics.find(key);
+    if (it == m_metrics.end())
+        it = m_metrics.emplace(key, QFontMetricsF(font, &m_device)).first;
+    return it->second;
+}
+
+TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas, bool measureWidth) const
 {
     Fitted fitted{Font(canvas), {PrintedText()}, {}};
     const auto widthMm = [&canvas](const QFont &font, const QString &text) {
-        return canvas.Mm(QFontMetricsF(font, &canvas.Device()).horizontalAdvance(text));
+        return canvas.Mm(canvas.Metrics(font).horizontalAdvance(text));
     };
+    if (!measureWidth && m_fitWidthMm <= 0) {
+        fitted.sizeMm = QSizeF(0, canvas.Mm(canvas.Metrics(fitted.font).height()));
+        return fitted;
+    }
     double width = widthMm(fitted.font, fitted.lines.front());
     if (m_fitWidthMm > 0 && width > m_fitWidthMm) {
         // The size that fits, a little under so that rounding in the device's metrics cannot push it over.
@@ -72,17 +85,21 @@ TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas) const
                 width = std::max(width, widthMm(fitted.font, line));
         }
     }
-    const double lineMm = canvas.Mm(QFontMetricsF(fitted.font, &canvas.Device()).height());
+    const double lineMm = canvas.Mm(canvas.Metrics(fitted.font).height());
     fitted.sizeMm = QSizeF(width, lineMm * double(fitted.lines.size()));
     return fitted;
 }
 
 QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
 {
+    return AutoSize() ? Placed(Fit(canvas).sizeMm) : Rect();
+}
+
+QRectF TReportLabel::Placed(const QSizeF &size) const
+{
     const QRectF rect = Rect();
     if (!AutoSize())
         return rect;
-    const QSizeF size = Fit(canvas).sizeMm;
     QRectF printed(rect.topLeft(), size);
     if (Alignment() & Qt::AlignRight)
         printed.moveRight(rect.right());
@@ -93,11 +110,15 @@ QRectF TReportLabel::PrintedRect(const TReportCanvas &canvas) const
 
 void TReportLabel::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
 {
-    const Fitted fitted = Fit(canvas);
+    // A label that is not fitted needs no measuring: drawn in a rectangle
+    // of its own width, its alignment puts the text where Placed would.
+    const bool measured = m_fitWidthMm > 0;
+    const Fitted fitted = Fit(canvas, measured);
     const QFont font = fitted.font;
     const QColor color = Color();
     const int flags = int(Alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
-    const QRectF printed = PrintedRect(canvas);
+    const QRectF printed = !AutoSize() || measured ? Placed(fitted.sizeMm)
+                                                  : QRectF(Rect().topLeft(), QSizeF(Rect().width(), fitted.sizeMm.height()));
     const double lineMm = fitted.sizeMm.height() / double(fitted.lines.size());
     // A wrapped label is a piece a line, so that a page may end between them.
     for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
@@ -234,30 +255,39 @@ void TReportChart::Layout(const TReportCanvas &, std::vector<TReportPiece> &piec
                           // fonts would be sized for the printer's resolution and then
                           // scaled again with the rest of the plot. Recorded as a
                           // picture at the plot's own resolution, every part keeps its
-                          // proportions and its clipping, the drawing stays vector and
-                          // the texts stay texts in the PDF's embedded fonts.
+                          // proportions, the drawing stays vector, the clipping of the
+                          // series to their axes comes along, and the texts stay texts.
                           const double dpi = m_plot->logicalDpiX();
                           const QSize size(qRound(Rect().width() / MmPerInch * dpi),
                                            qRound(Rect().height() / MmPerInch * dpi));
-                          // The plot clips each part to the rows above its last one, where
-                          // a legend's frame ends: the layout leaves those rows free.
-                          QCPLayoutGrid *layout = m_plot->plotLayout();
-                          const QMargins margins = layout->margins();
-                          layout->setMargins(margins + QMargins(0, 0, 0, 2));
-                          QPicture picture;
-                          {
-                              QCPPainter plotPainter(&picture);
-                              plotPainter.setMode(QCPPainter::pmVectorized);
-                              plotPainter.setMode(QCPPainter::pmNonCosmetic);
-                              m_plot->toPainter(&plotPainter, size.width(), size.height());
-                          }
-                          layout->setMargins(margins);
+                          const QPicture picture = Record(size);
+                          // Playing scales the picture from its resolution to the
+                          // device's; the rest maps it onto r.
+                          const QPaintDevice &device = *painter.device();
+                          const double playX = device.logicalDpiX() / double(picture.logicalDpiX());
+                          const double playY = device.logicalDpiY() / double(picture.logicalDpiY());
                           painter.save();
                           painter.translate(r.topLeft());
-                          // The picture scales itself from its resolution to the device's.
-                          const double toDevice = painter.device()->logicalDpiX() / double(picture.logicalDpiX());
-                          painter.scale(r.width() / size.width() / toDevice, r.height() / size.height() / toDevice);
+                          painter.scale(r.width() / (size.width() * playX), r.height() / (size.height() * playY));
                           painter.drawPicture(0, 0, picture);
                           painter.restore();
                       }});
+}
+
+QPicture TReportChart::Record(const QSize &size) const
+{
+    QPicture picture;
+    QCPPainter plotPainter(&picture);
+    plotPainter.setMode(QCPPainter::pmVectorized);
+    plotPainter.setMode(QCPPainter::pmNonCosmetic);
+    // The plot clips each part to the rows above its last one, which would
+    // cut the line closing a legend at the plot's foot: the layout keeps two
+    // pixels free there.
+    QCPLayoutGrid *layout = m_plot->plotLayout();
+    const QMargins margins = layout->margins();
+    layout->setMargins(margins + QMargins(0, 0, 0, 2));
+    m_plot->toPainter(&plotPainter, size.width(), size.height());
+    layout->setMargins(margins);
+    plotPainter.end();
+    return picture;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -9,11 +10,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QCustomPlot;
 class QPaintDevice;
 class QPainter;
+class QPicture;
 class QSvgRenderer;
 
 // The printed items of a band report (see bandreport.h for how a report is
@@ -33,12 +36,16 @@ public:
     double Px(double mm) const { return mm * m_pxPerMm; }
     double Mm(double px) const { return px / m_pxPerMm; }
     QRectF ToDevice(const QRectF &mm) const;
+    // The font's metrics on the device, made once a font: a report measures
+    // thousands of labels in a handful of fonts.
+    const QFontMetricsF &Metrics(const QFont &font) const;
 
 private:
     QPaintDevice &m_device;
     QFont m_defaultFont;
     double m_bodyWidthMm;
     double m_pxPerMm;
+    mutable std::unordered_map<QString, QFontMetricsF> m_metrics; // by the font's key
 };
 
 // One unbreakable part of a laid-out band: a whole label, picture or chart,
@@ -125,7 +132,10 @@ private:
         std::vector<QString> lines;
         QSizeF sizeMm;
     };
-    Fitted Fit(const TReportCanvas &canvas) const;
+    // Without measureWidth the width of a label that is not fitted is left 0.
+    Fitted Fit(const TReportCanvas &canvas, bool measureWidth = true) const;
+    // Where text of the fitted size is printed.
+    QRectF Placed(const QSizeF &sizeMm) const;
 
     bool m_autoSize = true;
     double m_fitWidthMm = 0;
@@ -208,5 +218,8 @@ public:
     void Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const override;
 
 private:
+    // The plot drawn at the size, as a picture of its painting.
+    QPicture Record(const QSize &size) const;
+
     std::unique_ptr<QCustomPlot> m_plot;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -101,7 +102,9 @@ void SetUp(QCustomPlot &plot)
     plot.yAxis->setNumberPrecision(0);
 }
 
-void Draw(QCustomPlot &plot, const ComparisonChartView &view)
+namespace {
+
+void DrawPoints(QCustomPlot &plot, const ComparisonChartView &view, const std::optional<QCPRange> &shown)
 {
     plot.clearGraphs();
     plot.clearItems();
@@ -113,8 +116,10 @@ void Draw(QCustomPlot &plot, const ComparisonChartView &view)
     const double pointSize = count > PageSize / 2 ? 6 : 9;
     for (int cls = 0; cls < ClassCount; ++cls)
         PointGraph(plot, QColor::fromRgb(FitnessClassColour(cls)), pointSize);
-    for (int i = 0; i < count; ++i)
-        plot.graph(std::clamp(view.Classes[i], 0, ClassCount - 1))->addData(i + 1, view.Values[i]);
+    for (int i = 0; i < count; ++i) {
+        if (!shown || shown->contains(i + 1))
+            plot.graph(std::clamp(view.Classes[i], 0, ClassCount - 1))->addData(i + 1, view.Values[i]);
+    }
 
     QCPGraph *marker = PointGraph(plot, Qt::red, pointSize / 2);
     QCPGraph *line = plot.addGraph();
@@ -140,8 +145,23 @@ void Draw(QCustomPlot &plot, const ComparisonChartView &view)
 
     const double top = count > 0 ? *std::max_element(view.Values.begin(), view.Values.end()) + 10 : 10;
     plot.yAxis->setRange(0, top);
-    plot.xAxis->setRange(view.First + 0.5, std::min(count, view.First + PageSize) + 0.5);
+    if (shown)
+        plot.xAxis->setRange(*shown);
+    else
+        plot.xAxis->setRange(view.First + 0.5, std::min(count, view.First + PageSize) + 0.5);
+}
+
+} // namespace
+
+void Draw(QCustomPlot &plot, const ComparisonChartView &view)
+{
+    DrawPoints(plot, view, std::nullopt);
     plot.replot();
+}
+
+void DrawPrinted(QCustomPlot &plot, const ComparisonChartView &view, const QCPRange &shown)
+{
+    DrawPoints(plot, view, shown);
 }
 
 int EntryOfClick(QCustomPlot &plot, int graphIndex, int dataIndex)

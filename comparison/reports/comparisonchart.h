@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QCPRange;
 class QCustomPlot;
 
 // What a comparison chart shows: VO2 max per kilogram of each entry as a
@@ -41,8 +42,12 @@ QColor LegendColour(ComparisonLegendEntry entry);
 
 // Axis titles and number formats; once for each plot.
 void SetUp(QCustomPlot &plot);
-// Clears the plot and draws the view on it.
+// Clears the plot and draws the view on it, on screen.
 void Draw(QCustomPlot &plot, const ComparisonChartView &view);
+// As Draw for printing a stretch of the view: only the points whose entry
+// number lies within shown, the axis's range, are added, and the plot is
+// left to be painted by the report.
+void DrawPrinted(QCustomPlot &plot, const ComparisonChartView &view, const QCPRange &shown);
 // The entry (0-based) of a clicked point, or -1 for the marker and the line.
 int EntryOfClick(QCustomPlot &plot, int graphIndex, int dataIndex);
 

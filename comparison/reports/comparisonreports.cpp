@@ -102,10 +102,9 @@ public:
             stretch.First = first;
             QCustomPlot &plot = band.AddChart(QRectF(0, y, chartWidth, ChartHeight)).Plot();
             ComparisonChart::SetUp(plot);
-            ComparisonChart::Draw(plot, stretch);
             // Room at both ends, so that the axes cut no point.
             const double pad = 0.5 + 0.015 * (last - first);
-            plot.xAxis->setRange(first + 1 - pad, std::max(last, first + 1) + pad);
+            ComparisonChart::DrawPrinted(plot, stretch, QCPRange(first + 1 - pad, std::max(last, first + 1) + pad));
             if (part == 0)
                 Legend(band, chartWidth + 4, y, view);
             y += ChartHeight;

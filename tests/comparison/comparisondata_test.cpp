@@ -3,10 +3,12 @@
 #include "base/qeldate.h"
 
 #include "analysis/astrandanalyze.h"
+#include "analysis/astrandcalc.h"
 #include "analysis/classification.h"
 #include "base/stringtable.h"
 #include "comparison/comparisondata.h"
 #include "comparison/comparisonreportdata.h"
+#include "register/syntheticregister.h"
 
 #include <cmath>
 
@@ -348,4 +350,67 @@ TEST_F(Comparison, EntryAgreesWithTheAnalysisAtAClassLimit)
     const AstrandAnalyze analysis(test, *manager);
     EXPECT_EQ(data.VO2Values()[0], analysis.VO2);
     EXPECT_EQ(data.VO2PerKgValues()[0], analysis.VO2PerKg);
+}
+
+// The tables and HR factors read once for a whole gathering give every
+// entry the figures of its test's own calculation, which reads them anew.
+TEST_F(Comparison, GatheredEntriesMatchEachTestsOwnCalculation)
+{
+    ASSERT_TRUE(GenerateRegister(*manager, 3, 12, 4, 30, 11));
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("UPDATE Veltra653HrFactor SET Factor = Factor + 0.013 WHERE MaxHR % 3 = 0"));
+    raw.Exec(QStringLiteral("INSERT INTO Veltra653HrFactor VALUES (180, 40, 0.71)"));
+
+    struct Entry
+    {
+        TestRef test;
+        double vo2, perKg;
+        int entryClass;
+        bool operator==(const Entry &) const = default;
+    };
+    std::vector<Entry> allExpected;
+    QList<TestRef> container;
+    int leftOut = 0;
+    for (CQelGroup &g : manager->Groups()) {
+        std::vector<Entry> expected;
+        int groupLeftOut = 0;
+        for (CQelPerson &person : g.PersonList) {
+            for (const CQelAstrand &test : manager->Tests<TestKind::Astrand>(&person)) {
+                container.append(TestRef::Of(TestKind::Astrand, test));
+                const int age = CComparisonData::AgeAtDate(person.DateOfBirth, test.Created);
+                AstrandCalc calc(*manager);
+                calc.SetPerson(age, person.Sex, test.MaxHeartRate);
+                calc.SetTest(test.Workload, test.AcceptedHr);
+                const double vo2 = double(calc.Calculate());
+                if (!AstrandCalc::InTable(test.AcceptedHr) || test.PersonWeight == 0) {
+                    ++groupLeftOut;
+                    continue;
+                }
+                const double perKg = double(static_cast<long double>(vo2) * 1000 / test.PersonWeight);
+                TTestClassification classification;
+                classification.SetPerson(age, person.Sex);
+                expected.push_back({TestRef::Of(TestKind::Astrand, test), vo2, perKg, classification.Classify(perKg)});
+            }
+        }
+        CComparisonData data(*manager);
+        data.CollectGroup(cmpAstrand, g);
+        std::vector<Entry> gathered;
+        for (int i = 0; i < data.Count(); ++i)
+            gathered.push_back({data.Tests()[i], data.VO2Values()[i], data.VO2PerKgValues()[i], data.EntryClass(i)});
+        EXPECT_EQ(gathered, expected) << g.Name.toStdString();
+        EXPECT_EQ(data.LeftOutCount(), groupLeftOut);
+        allExpected.insert(allExpected.end(), expected.begin(), expected.end());
+        leftOut += groupLeftOut;
+    }
+    ASSERT_GT(allExpected.size(), 10u);
+
+    // A test that is gone is passed over.
+    container.insert(3, TestRef{TestKind::Astrand, container.front().PersonId, 999999});
+    CComparisonData data(*manager);
+    data.CollectContainer(cmpAstrand, container);
+    std::vector<Entry> gathered;
+    for (int i = 0; i < data.Count(); ++i)
+        gathered.push_back({data.Tests()[i], data.VO2Values()[i], data.VO2PerKgValues()[i], data.EntryClass(i)});
+    EXPECT_EQ(gathered, allExpected);
+    EXPECT_EQ(data.LeftOutCount(), leftOut);
 }

@@ -442,3 +442,35 @@ TEST_F(ControllerTest, EditedAndNewTextsOfAnOlderRegisterAreStoredAsUtf8)
     EXPECT_EQ(raw.Text("SELECT hex(Supervisor) FROM Veltra653AstrandTests WHERE ID <> 5"),
               QStringLiteral("C39662657267"));
 }
+
+// Read at once for a comparison, the rows answer every lookup as the query
+// of one row does: the last of equal MaxHR rows, none outside the table.
+TEST_F(ControllerTest, HrFactorRowsReadAtOnceAnswerAsTheQuery)
+{
+    CQelBDataManager &m = Manager();
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("UPDATE Veltra653HrFactor SET Factor = 0.5 WHERE MaxHR = 170"));
+    raw.Exec(QStringLiteral("INSERT INTO Veltra653HrFactor VALUES (180, 7, 0.77)"));
+    raw.Exec(QStringLiteral("INSERT INTO Veltra653HrFactor VALUES (250, 3, 1.5)"));
+    const std::optional<HrFactorRows> rows = m.ReadHrFactors();
+    ASSERT_TRUE(rows);
+    for (int maxHr : {0, 140, 141, 170, 180, 195, 221, 222, 250, 300}) {
+        int queriedHr = maxHr, queriedAge = 0, readHr = maxHr, readAge = 0;
+        double queried = 0, read = 0;
+        ASSERT_TRUE(m.LookupHrFactor(queriedHr, queriedAge, queried));
+        ASSERT_TRUE(rows->Lookup(readHr, readAge, read));
+        EXPECT_EQ(readHr, queriedHr) << maxHr;
+        EXPECT_EQ(readAge, queriedAge) << maxHr;
+        EXPECT_EQ(read, queried) << maxHr;
+    }
+
+    // An emptied table fails every lookup and is reported once.
+    raw.Exec(QStringLiteral("DELETE FROM Veltra653HrFactor"));
+    const std::optional<HrFactorRows> none = m.ReadHrFactors();
+    ASSERT_TRUE(none);
+    int maxHr = 190, age = 0;
+    double factor = 0;
+    EXPECT_FALSE(none->Lookup(maxHr, age, factor));
+    EXPECT_FALSE(m.LookupHrFactor(maxHr, age, factor));
+    EXPECT_EQ(ui.TakeMessages().size(), 1);
+}

@@ -3,6 +3,9 @@
 #include "base/settings.h"
 #include "register/countrynametable.h"
 #include "register/dbtransaction.h"
+#include "register/registercounts.h"
+
+#include <QCryptographicHash>
 #include "register/syntheticregister.h"
 
 #include <sqlite3.h>
@@ -505,4 +508,136 @@ TEST_F(ManagerTest, SyntheticRegisterIsDeterministic)
     }
     EXPECT_EQ(dumps[0], dumps[1]);
     EXPECT_NE(dumps[0], dumps[2]);
+}
+
+// Counted in SQL, a register gives the counts of its loaded model: a
+// person whose group is gone is in no group's list and is not counted.
+TEST_F(ManagerTest, CountsInSqlAreThoseOfTheLoadedRegister)
+{
+    CQelBDataManager &m = Manager();
+    ASSERT_TRUE(GenerateRegister(m, 3, 4, 5, 10, 3));
+    for (int i = 0; i < 3; ++i) {
+        TestTag tag{0, 45000.5 + i, QStringLiteral("Veltra653AstrandTests"), 60 * i, QStringLiteral("mark")};
+        ASSERT_TRUE(m.AddTag(tag));
+    }
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("INSERT INTO Persons (ID, GroupID, LastName) VALUES (9000, 777, 'Orphan')"));
+    raw.Exec(QStringLiteral("INSERT INTO Veltra653HrFactor VALUES (230, 1, 1.2)"));
+    Reload();
+
+    const std::optional<RegisterCounts> counts = CountRegister(m.Database());
+    ASSERT_TRUE(counts);
+    std::vector<TestTag> tags;
+    ASSERT_TRUE(m.LoadAllTags(tags));
+    EXPECT_EQ(counts->groups, int(m.Groups().size()));
+    EXPECT_EQ(counts->persons, m.CountPersons());
+    EXPECT_EQ(counts->persons, 12);
+    EXPECT_EQ(counts->tests, m.CountByKind());
+    EXPECT_EQ(counts->tests.Total(), 60);
+    EXPECT_EQ(counts->tags, int(tags.size()));
+    EXPECT_EQ(counts->hrFactorRows, raw.Int(QStringLiteral("SELECT COUNT(*) FROM Veltra653HrFactor")));
+    EXPECT_EQ(counts->hrFactorRows, 82);
+
+    // A table that cannot be read gives no counts.
+    raw.Exec(QStringLiteral("DROP TABLE Veltra653TestTags"));
+    EXPECT_FALSE(CountRegister(m.Database()));
+    ui.TakeMessages();
+}
+
+namespace {
+
+// Every value of the generated groups, persons and tests (but the time a
+// group or person was stored), as SQL quotes them, hashed row by row in ID
+// order.
+QByteArray GeneratedContentDigest(sqlite3 *db)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char *table : {"Groups", "Persons", "Veltra653AstrandTests", "Veltra653YMCATests", "Veltra653ManualTests"}) {
+        QByteArrayList quoted;
+        sqlite3_stmt *info = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, QByteArray("PRAGMA table_info(\"") + table + "\")", -1, &info, nullptr), SQLITE_OK);
+        const bool stamped = qstrcmp(table, "Groups") == 0 || qstrcmp(table, "Persons") == 0;
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            const QByteArray column(reinterpret_cast<const char *>(sqlite3_column_text(info, 1)));
+            if (!(stamped && column == "Created"))
+                quoted << "quote(\"" + column + "\")";
+        }
+        sqlite3_finalize(info);
+        const QByteArray sql = "SELECT " + quoted.join("||','||") + " FROM \"" + table + "\" ORDER BY ID";
+        sqlite3_stmt *rows = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &rows, nullptr), SQLITE_OK) << sql.constData();
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            hash.addData(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(rows, 0))) + '\n');
+        sqlite3_finalize(rows);
+    }
+    return hash.result().toHex();
+}
+
+} // namespace
+
+// The tests are stored as they are made, not gathered in memory first: the
+// register is the one the program has always generated from the seed.
+TEST_F(ManagerTest, GenerationStoresTheSameRegisterForASeed)
+{
+    CQelBDataManager &m = Manager();
+    ASSERT_TRUE(GenerateRegister(m, 2, 3, 4, 50, 7));
+    EXPECT_EQ(GeneratedContentDigest(m.Database()->Handle()),
+              QByteArray("f33cf9e4769e6ebb3308a5c9ab840c97fce94e455761c2e8a72039083504276b"));
+    // The model lists what was stored, tests read on demand.
+    EXPECT_EQ(m.CountPersons(), 6);
+    int listed = 0;
+    for (CQelGroup &group : m.Groups())
+        for (CQelPerson &person : group.PersonList)
+            listed += int(m.Tests<TestKind::Astrand>(&person).size() + m.Tests<TestKind::YMCA>(&person).size()
+                          + m.Tests<TestKind::Manual>(&person).size());
+    EXPECT_EQ(listed, 24);
+}
+
+// A group's tests read in one query are those its persons' own queries give,
+// in the same order (names shared within a person too), series read on
+// first use, and a person without a test of the kind gets an empty list.
+TEST_F(ManagerTest, GroupTestsReadAtOnceAreThosePersonsReadThemselves)
+{
+    CQelBDataManager &m = Manager();
+    ASSERT_TRUE(GenerateRegister(m, 2, 5, 6, 20, 9));
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral("UPDATE Veltra653AstrandTests SET Name = 'Same' WHERE ID % 3 = 0"));
+    raw.Exec(QStringLiteral("DELETE FROM Veltra653YMCATests WHERE PersonID = 2"));
+
+    const auto listed = [](CQelBDataManager &manager, CQelGroup &group, auto kind) {
+        QStringList rows;
+        for (CQelPerson &person : group.PersonList) {
+            rows << QStringLiteral("person %1").arg(person.ID);
+            for (const auto &test : manager.template Tests<kind>(&person))
+                rows << QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(test.ID)
+                            .arg(test.Name)
+                            .arg(test.Created, 0, 'f', 6)
+                            .arg(test.Data.size())
+                            .arg(test.Data.empty() ? 0 : test.Data.front().HeartRate);
+        }
+        return rows;
+    };
+    TestKinds::ForEach([&](auto kind) {
+        CQelBDataManager apart(Connect());
+        CQelBDataManager together(Connect());
+        ASSERT_EQ(together.Groups().size(), 2u);
+        for (auto [a, t] = std::pair{apart.Groups().begin(), together.Groups().begin()}; a != apart.Groups().end();
+             ++a, ++t) {
+            together.LoadGroupTests<decltype(kind)::value>(*t);
+            const QStringList expected = listed(apart, *a, kind);
+            EXPECT_GT(expected.size(), 5);
+            EXPECT_EQ(listed(together, *t, kind), expected);
+        }
+    });
+
+    // The group's query read them: the cache answers once the rows are gone.
+    CQelBDataManager cached(Connect());
+    CQelGroup &first = cached.Groups().front();
+    cached.LoadGroupTests<TestKind::Astrand>(first);
+    raw.Exec(QStringLiteral("DELETE FROM Veltra653AstrandTests"));
+    std::size_t kept = 0;
+    for (CQelPerson &person : first.PersonList)
+        kept += cached.Tests<TestKind::Astrand>(&person).size();
+    EXPECT_EQ(kept, 10u);
 }
