@@ -250,6 +250,29 @@ private slots:
         QCOMPARE(chart.legend->item(0)->textColor(), dark.color(QPalette::Text));
     }
 
+    // A read-only figure keeps the window's colour behind its text when the
+    // desktop's palette changes under a window that is shown.
+    void readOnlyFieldFollowsThePalette()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QWidget window;
+        auto *field = new TReadOnlyField(&window);
+        field->setText(QStringLiteral("42.5"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPalette dark = DarkPalette();
+        for (const QPalette &palette : {dark, QApplication::style()->standardPalette()}) {
+            QApplication::setPalette(palette);
+            QApplication::processEvents();
+            QCOMPARE(field->palette().color(QPalette::Base), palette.color(QPalette::Window));
+            QCOMPARE(field->palette().color(QPalette::Text), palette.color(QPalette::Text));
+            // As drawn: inside the frame, right of the short text, the window's colour.
+            const QImage shown = field->grab().toImage();
+            QCOMPARE(shown.pixelColor(QPoint(shown.width() - 4, shown.height() / 2)).rgb(),
+                     palette.color(QPalette::Window).rgb());
+        }
+    }
+
     void windowsReadInEveryPalette_data()
     {
         QTest::addColumn<QPalette>("palette");
