@@ -217,6 +217,7 @@ const std::vector<CliOption> &GlobalOptions()
     static const std::vector<CliOption> options = {
         {"register", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "the register to use")},
         {"settings", "FILE", QT_TRANSLATE_NOOP("veltra-cli", "the settings file to use")},
+        {"portable", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "use the settings.ini beside the program")},
         {"json", nullptr, QT_TRANSLATE_NOOP("veltra-cli", "print JSON instead of tab-separated text")},
     };
     return options;
@@ -245,7 +246,7 @@ void Print(FILE *stream, const QString &text)
 QString Usage()
 {
     QString text = Tr(QT_TRANSLATE_NOOP("veltra-cli",
-        "usage: veltra-cli [--register FILE] [--settings FILE] [--json] COMMAND [options]\n"
+        "usage: veltra-cli [--register FILE] [--settings FILE] [--portable] [--json] COMMAND [options]\n"
         "       veltra-cli help COMMAND | COMMAND --help | --version\n\ncommands:\n"));
     std::vector<CliCommand> commands = CliRegistry::All();
     std::sort(commands.begin(), commands.end(),
@@ -259,6 +260,7 @@ QString Usage()
         "                    is $PROGRAMFILES, else $XDG_DATA_HOME, else ~/.local/share\n"
         "  --settings FILE   the settings file; else settings.ini beside the program (a\n"
         "                    portable install), else $XDG_CONFIG_HOME/Veltra417En/settings.ini\n"
+        "  --portable        settings.ini beside the program, as in a portable install\n"
         "  --json            print JSON instead of tab-separated text (also after COMMAND)\n"
         "  -                 as FILE of --out or --pdf: write to standard output\n"
         "\nenvironment:\n"
@@ -395,6 +397,7 @@ int CliMain(const QStringList &arguments, const std::function<int(const CliComma
         Paths::SetRegisterOverride(global.value(QStringLiteral("register")));
     if (global.isSet(QStringLiteral("settings")))
         Paths::SetSettingsOverride(global.value(QStringLiteral("settings")));
+    Paths::SetPortable(global.isSet(QStringLiteral("portable")));
     CliArgs args(parser, global.isSet(QStringLiteral("json")) || parser.isSet(QStringLiteral("json")));
     return run(*command, args);
 }

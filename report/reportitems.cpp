@@ -105,6 +105,10 @@ QRectF TReportLabel::Placed(const QSizeF &size) const
         printed.moveRight(rect.right());
     else if (Alignment() & Qt::AlignHCenter)
         printed.moveLeft(rect.center().x() - size.width() / 2);
+    if (printed.right() > m_rightMm)
+        printed.moveRight(m_rightMm);
+    if (printed.left() < m_leftMm)
+        printed.moveLeft(m_leftMm);
     return printed;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -118,6 +119,13 @@ public:
     void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
     // 0 (the default) lets the text take the width it needs.
     void SetFitWidthMm(double widthMm) { m_fitWidthMm = widthMm; }
+    // Keeps the printed text between leftMm and rightMm, moved as little as
+    // needed: a centred label near an end of what it labels stays over it.
+    void KeepWithinMm(double leftMm, double rightMm)
+    {
+        m_leftMm = leftMm;
+        m_rightMm = rightMm;
+    }
     // The rectangle the text takes when printed on the canvas.
     QRectF PrintedRect(const TReportCanvas &canvas) const;
     void Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const override;
@@ -139,6 +147,8 @@ private:
 
     bool m_autoSize = true;
     double m_fitWidthMm = 0;
+    double m_leftMm = -std::numeric_limits<double>::infinity();
+    double m_rightMm = std::numeric_limits<double>::infinity();
 };
 
 // A label that prints the date and time of printing in the given

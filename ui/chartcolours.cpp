@@ -9,6 +9,53 @@ namespace ChartColours {
 
 namespace {
 
+// The colour a series or text was given, remembered beside the one shown
+// for it, so that a colour set anew is noticed and a palette change starts
+// from the colour asked for.
+const char *const AskedColour = "veltraAskedColour";
+const char *const ShownColour = "veltraShownColour";
+
+QColor Visible(QObject &owner, const QColor &current, const QColor &background, double minimum)
+{
+    QColor asked = owner.property(AskedColour).value<QColor>();
+    if (!asked.isValid() || current != owner.property(ShownColour).value<QColor>()) {
+        asked = current;
+        owner.setProperty(AskedColour, asked);
+    }
+    const QColor shown = PaletteColours::Readable(asked, background, minimum);
+    owner.setProperty(ShownColour, shown);
+    return shown;
+}
+
+// The series' lines and the texts that stand on the plot itself (not those
+// with a box of their own) against the chart's background.
+void KeepSeriesVisible(QCustomPlot &chart)
+{
+    const QColor background = chart.palette().color(QPalette::Base);
+    for (int i = 0; i < chart.plottableCount(); ++i) {
+        QCPAbstractPlottable *series = chart.plottable(i);
+        QPen pen = series->pen();
+        if (pen.style() == Qt::NoPen)
+            continue;
+        pen.setColor(Visible(*series, pen.color(), background, PaletteColours::MinimumGraphicContrast));
+        if (pen != series->pen())
+            series->setPen(pen);
+    }
+    for (int i = 0; i < chart.itemCount(); ++i) {
+        QCPAbstractItem *item = chart.item(i);
+        if (auto *text = qobject_cast<QCPItemText *>(item); text && text->brush().style() == Qt::NoBrush) {
+            const QColor shown = Visible(*text, text->color(), background, PaletteColours::MinimumTextContrast);
+            if (shown != text->color())
+                text->setColor(shown);
+        } else if (auto *rect = qobject_cast<QCPItemRect *>(item); rect && rect->pen().style() != Qt::NoPen) {
+            QPen pen = rect->pen();
+            pen.setColor(Visible(*rect, pen.color(), background, PaletteColours::MinimumGraphicContrast));
+            if (pen != rect->pen())
+                rect->setPen(pen);
+        }
+    }
+}
+
 void Apply(QCustomPlot &chart)
 {
     const QPalette &palette = chart.palette();
@@ -35,6 +82,7 @@ void Apply(QCustomPlot &chart)
     chart.legend->setSelectedTextColor(text);
     for (int i = 0; i < chart.legend->itemCount(); ++i)
         chart.legend->item(i)->setTextColor(text);
+    KeepSeriesVisible(chart);
 }
 
 // Applies the palette again when it changes.
@@ -45,6 +93,8 @@ public:
         : QObject(chart)
     {
         chart->installEventFilter(this);
+        // Series are added and coloured after the chart is set up.
+        connect(chart, &QCustomPlot::beforeReplot, this, [chart] { KeepSeriesVisible(*chart); });
     }
 
 protected:

@@ -76,15 +76,15 @@ QColor Mix(const QColor &a, const QColor &b, double weight)
     return QColor::fromRgbF(mix(x.redF(), y.redF()), mix(x.greenF(), y.greenF()), mix(x.blueF(), y.blueF()));
 }
 
-QColor Readable(const QColor &text, const QColor &background)
+QColor Readable(const QColor &text, const QColor &background, double minimum)
 {
-    if (ContrastRatio(text, background) >= MinimumTextContrast)
+    if (ContrastRatio(text, background) >= minimum)
         return text;
     // Towards white over a dark background, towards black over a light one.
     const QColor goal = RelativeLuminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
     for (int step = 1; step <= 20; ++step) {
         const QColor candidate = Mix(text, goal, step / 20.0);
-        if (ContrastRatio(candidate, background) >= MinimumTextContrast)
+        if (ContrastRatio(candidate, background) >= minimum)
             return candidate;
     }
     return goal;

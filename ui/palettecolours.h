@@ -11,6 +11,8 @@ namespace PaletteColours {
 
 // The least contrast a text keeps against its background.
 constexpr double MinimumTextContrast = 4.5;
+// The least contrast a line of a chart keeps against its background.
+constexpr double MinimumGraphicContrast = 3;
 
 // The relative luminance of a colour (sRGB, 0 black to 1 white).
 double RelativeLuminance(const QColor &colour);
@@ -18,9 +20,9 @@ double RelativeLuminance(const QColor &colour);
 double ContrastRatio(const QColor &a, const QColor &b);
 // a mixed with b, weight of b from 0 (a) to 1 (b).
 QColor Mix(const QColor &a, const QColor &b, double weight);
-// text, made lighter or darker as little as needed to keep
-// MinimumTextContrast against background.
-QColor Readable(const QColor &text, const QColor &background);
+// text, made lighter or darker as little as needed to keep the minimum
+// contrast against background.
+QColor Readable(const QColor &text, const QColor &background, double minimum = MinimumTextContrast);
 
 // The background of the header rows that mark a test kind in the contents
 // list: the list's base tinted with the selection colour.

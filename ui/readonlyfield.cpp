@@ -1,5 +1,6 @@
 #include "ui/readonlyfield.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -7,11 +8,27 @@ TReadOnlyField::TReadOnlyField(QWidget *parent)
     : QLineEdit(parent)
 {
     setReadOnly(true);
+    UseWindowBackground();
+    connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+}
+
+void TReadOnlyField::UseWindowBackground()
+{
     QPalette look = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         look.setColor(group, QPalette::Base, look.color(group, QPalette::Window));
-    setPalette(look);
-    connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+    // Setting the same colours again sends no new palette change.
+    if (look != palette())
+        setPalette(look);
+}
+
+void TReadOnlyField::changeEvent(QEvent *event)
+{
+    // The base colour set here stays when the palette changes; the window
+    // colour it stands for is the new one.
+    if (event->type() == QEvent::PaletteChange)
+        UseWindowBackground();
+    QLineEdit::changeEvent(event);
 }
 
 int TReadOnlyField::TextWidth() const

@@ -192,6 +192,7 @@ void TAnalyzeReport::AddClassScale(const FitnessFigures &figures, int age, const
     TReportLabel &place = scale.AddLabel(x, 6, AnalysisView::Figure(v));
     place.SetFont(Arial(8, true));
     place.SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place.KeepWithinMm(0, width);
 }
 
 void TAnalyzeReport::AddFootnotes(const std::vector<Footnote> &notes)

@@ -90,6 +90,8 @@ TTestGraphReport::TTestGraphReport(TestKind kind, const CQelBaseTest &test)
         if (AllZero(graph))
             plot.removeGraph(graph);
     }
+    if (!AnalysisCharts::FindGraph(&plot, QStringLiteral("Rpm")))
+        plot.yAxis->setLabel(QCoreApplication::translate("AnalysisCharts", "Heart Rate (bpm)"));
     if (!AnalysisCharts::FindGraph(&plot, QStringLiteral("Power")))
         plot.yAxis2->setVisible(false);
     AnalysisCharts::PlaceLegendBelow(&plot);

@@ -296,6 +296,28 @@ TEST_F(TestReportsTest, RecordedTestIsFollowedByItsLandscapeTestGraphWhenAsked)
     EXPECT_GT(Ink(pdf, 2), 0.01);
 }
 
+// The left axis of the test graph names the lines it draws: the rpm line
+// is left out when the ergometer recorded no pedal speed.
+TEST_F(TestReportsTest, TestGraphNamesItsLeftAxisAfterTheLinesItDraws)
+{
+    const struct
+    {
+        int rpm;
+        bool rpmNamed;
+    } cases[] = {{60, true}, {0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rpm);
+        std::vector<TestData> data = Recording(300);
+        for (TestData &sample : data)
+            sample.Rpm = c.rpm;
+        const QStringList pages = PdfProbe::Pages(Pdf(Astrand(1, std::move(data)), TestKind::Astrand, Options(true, true)));
+        ASSERT_EQ(pages.size(), 2);
+        const QString graph = QString(pages[1]).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(graph.contains(QStringLiteral("HeartRate(bpm)"))) << pages[1].toStdString();
+        EXPECT_EQ(graph.contains(QStringLiteral("Rpm/HeartRate(bpm)")), c.rpmNamed) << pages[1].toStdString();
+    }
+}
+
 TEST_F(TestReportsTest, YmcaReportPrintsTheLevelsPassedAndEveryStageRow)
 {
     for (const bool passed3 : {false, true}) {
@@ -409,6 +431,49 @@ TEST_F(TestReportsTest, ClassScaleShowsTheClassesAndLimitsOfThePersonsSexAndAge)
     CQelAstrand &beyond = Astrand(0, {});
     beyond.AcceptedHr = 175;
     EXPECT_FALSE(PdfProbe::Pages(Pdf(beyond, TestKind::Astrand, Options())).value(0).contains(QStringLiteral("Fitness classes")));
+}
+
+// The person's figure over the scale stays on the page's body when it lies
+// beyond the first or the last limit, where the mark sits at an end.
+TEST_F(TestReportsTest, ClassScaleFigureBeyondAnEndLimitStaysOverTheBar)
+{
+    const struct
+    {
+        const char *name;
+        float workload;
+        int acceptedHr;
+        bool belowFirst;
+    } cases[] = {{"below the first limit", 300, 170, true}, {"above the last limit", 1500, 122, false}};
+    TTestClassification classes;
+    classes.SetPerson(53, QStringLiteral("M"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelAstrand &test = Astrand(1, Recording(60));
+        test.Workload = c.workload;
+        test.AcceptedHr = c.acceptedHr;
+        const AstrandAnalyze analysis(test, *manager);
+        ASSERT_TRUE(analysis.HasEstimate());
+        if (c.belowFirst)
+            ASSERT_LT(analysis.VO2PerKg, classes.GetLimit(0));
+        else
+            ASSERT_GT(analysis.VO2PerKg, classes.GetLimit(TTestClassification::Limits - 1));
+        const std::unique_ptr<TestReports> reports = StoredTestReports(*manager, TestRef::Of(TestKind::Astrand, test), Options());
+        ASSERT_TRUE(reports);
+        const QString pdf = Pdf(test, TestKind::Astrand, Options());
+        const QRectF body = reports->All().front()->PageLayout().paintRect(QPageLayout::Point);
+        // The figure is printed twice, in the results and over the scale below them.
+        const QString figure = AnalysisView::Figure(analysis.VO2PerKg);
+        std::vector<PdfProbe::Word> printed;
+        for (const PdfProbe::Word &word : PdfProbe::Words(pdf))
+            if (word.page == 0 && word.text == figure)
+                printed.push_back(word);
+        ASSERT_EQ(printed.size(), 2u) << figure.toStdString();
+        const QRectF box = std::max_element(printed.begin(), printed.end(), [](const auto &a, const auto &b) {
+                               return a.box.top() < b.box.top();
+                           })->box;
+        EXPECT_GE(box.left(), body.left() - 0.5) << box.left() << " " << body.left();
+        EXPECT_LE(box.right(), body.right() + 0.5) << box.right() << " " << body.right();
+    }
 }
 
 TEST_F(TestReportsTest, ChangeSinceTheLatestEarlierTestOfTheSameKind)

@@ -604,6 +604,8 @@ private slots:
         UrlRecorder viewer;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "Open");
         const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        SetPdfViewerCheck([] { return true; });
+        const auto restore = qScopeGuard([] { SetPdfViewerCheck({}); });
         Command(form, "helpContents")->trigger();
         // The welcome window's "software manual" link opens the same file.
         TWelcomeScreenForm welcome(Settings::Instance());
@@ -612,6 +614,54 @@ private slots:
         QApplication::sendEvent(welcome.ManualLabel, &release);
         QCOMPARE(viewer.urls, (QList<QUrl>{QUrl::fromLocalFile(manual), QUrl::fromLocalFile(manual)}));
         QVERIFY(m_ui.MessageTexts().isEmpty());
+    }
+
+    // xdg-open takes the file and reports success even when no program for
+    // PDF files is set up: the desktop is asked first, and the file named.
+    void helpContentsWithoutPdfViewerNamesTheFile()
+    {
+        UrlRecorder viewer;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "Open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        int asked = 0;
+        SetPdfViewerCheck([&asked] { return ++asked, false; });
+        const auto restore = qScopeGuard([] { SetPdfViewerCheck({}); });
+        m_ui.Choose(QStringLiteral("Close"));
+        OpenManual();
+        QCOMPARE(asked, 1);
+        QVERIFY(viewer.urls.isEmpty());
+        QCOMPARE(m_ui.Questions().size(), 1);
+        QVERIFY2(m_ui.Questions()[0].contains(QDir::toNativeSeparators(ManualPath())), qPrintable(m_ui.Questions()[0]));
+    }
+
+    void programListsNamePdfViewer_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("installed") << "mimeinfo.cache"
+                                   << "[MIME Cache]\ntext/plain=editor.desktop;\napplication/pdf=viewer.desktop;\n" << true;
+        QTest::newRow("none for pdf") << "mimeinfo.cache" << "[MIME Cache]\ntext/plain=editor.desktop;\n" << false;
+        QTest::newRow("empty entry") << "mimeinfo.cache" << "[MIME Cache]\napplication/pdf=;\n" << false;
+        QTest::newRow("another type") << "mimeinfo.cache" << "[MIME Cache]\napplication/pdf-x=viewer.desktop;\n" << false;
+        QTest::newRow("chosen") << "mimeapps.list" << "[Default Applications]\napplication/pdf=viewer.desktop\n" << true;
+        QTest::newRow("removed") << "mimeapps.list" << "[Removed Associations]\napplication/pdf=viewer.desktop;\n" << false;
+        QTest::newRow("no lists") << "" << "" << false;
+    }
+
+    void programListsNamePdfViewer()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(bool, named);
+        const QString folder = TempPath(QStringLiteral("applications-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(folder));
+        if (!file.isEmpty()) {
+            QFile list(QDir(folder).filePath(file));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(text.toUtf8());
+        }
+        QCOMPARE(ProgramListsNamePdfViewer({TempPath(QStringLiteral("missing")), folder}), named);
     }
 
     void helpContentsWithoutManualSaysSo()

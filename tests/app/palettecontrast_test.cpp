@@ -13,6 +13,7 @@
 #include "register/testref.h"
 #include "support/mainwindowtest.h"
 #include "support/testregister.h"
+#include "support/windowcatalog.h"
 #include "support/windowtest.h"
 #include "ui/chartcolours.h"
 #include "ui/palettecolours.h"
@@ -157,6 +158,30 @@ QList<Text> ChartTextsOf(const QWidget &window, QStringList &offPalette)
     return texts;
 }
 
+// The lines of the window's charts over their background: every series
+// drawn as a line (points alone are left out) and every frame on the plot.
+QList<Text> ChartLinesOf(const QWidget &window)
+{
+    QList<Text> lines;
+    for (QCustomPlot *chart : window.findChildren<QCustomPlot *>()) {
+        if (!chart->isVisibleTo(&window))
+            continue;
+        chart->replot();
+        const QColor background = ChartBackground(*chart);
+        for (int i = 0; i < chart->plottableCount(); ++i) {
+            QCPAbstractPlottable *series = chart->plottable(i);
+            const auto *graph = qobject_cast<QCPGraph *>(series);
+            if (series->pen().style() == Qt::NoPen || (graph && graph->lineStyle() == QCPGraph::lsNone))
+                continue;
+            lines << Text{chart->objectName() + QStringLiteral(" series ") + series->name(), series->pen().color(), background};
+        }
+        for (int i = 0; i < chart->itemCount(); ++i)
+            if (auto *rect = qobject_cast<QCPItemRect *>(chart->item(i)); rect && rect->pen().style() != Qt::NoPen)
+                lines << Text{chart->objectName() + QStringLiteral(" frame"), rect->pen().color(), background};
+    }
+    return lines;
+}
+
 void KeepPicture(QWidget &window, const QString &name)
 {
     const QString folder = qEnvironmentVariable("VELTRA_WINDOW_PICTURES");
@@ -174,13 +199,13 @@ class PaletteContrastTest : public QObject
     RecordingUserInterface &m_ui = m_env.ui;
     QPalette m_original;
 
-    static void Check(const QList<Text> &texts)
+    static void Check(const QList<Text> &texts, double minimum = PaletteColours::MinimumTextContrast)
     {
         QVERIFY(!texts.isEmpty());
         QStringList poor;
         for (const Text &t : texts) {
             const double ratio = PaletteColours::ContrastRatio(t.fg, t.bg);
-            if (ratio < PaletteColours::MinimumTextContrast)
+            if (ratio < minimum)
                 poor << QStringLiteral("%1: %2 on %3 (%4)").arg(t.what, t.fg.name(), t.bg.name()).arg(ratio, 0, 'f', 2);
         }
         QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
@@ -248,6 +273,81 @@ private slots:
         QCOMPARE(ChartBackground(chart), dark.color(QPalette::Base));
         QCOMPARE(chart.xAxis->tickLabelColor(), dark.color(QPalette::Text));
         QCOMPARE(chart.legend->item(0)->textColor(), dark.color(QPalette::Text));
+    }
+
+    // A read-only figure keeps the window's colour behind its text when the
+    // desktop's palette changes under a window that is shown.
+    void readOnlyFieldFollowsThePalette()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QWidget window;
+        auto *field = new TReadOnlyField(&window);
+        field->setText(QStringLiteral("42.5"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPalette dark = DarkPalette();
+        for (const QPalette &palette : {dark, QApplication::style()->standardPalette()}) {
+            QApplication::setPalette(palette);
+            QApplication::processEvents();
+            QCOMPARE(field->palette().color(QPalette::Base), palette.color(QPalette::Window));
+            QCOMPARE(field->palette().color(QPalette::Text), palette.color(QPalette::Text));
+            // As drawn: inside the frame, right of the short text, the window's colour.
+            const QImage shown = field->grab().toImage();
+            QCOMPARE(shown.pixelColor(QPoint(shown.width() - 4, shown.height() / 2)).rgb(),
+                     palette.color(QPalette::Window).rgb());
+        }
+    }
+
+    // A series keeps its hue and only as much lightness as its background
+    // allows: navy on a dark chart turns a lighter blue, on white it stays.
+    void seriesStandOutInEveryPalette()
+    {
+        QCustomPlot chart;
+        chart.resize(300, 200);
+        const QColor navy(0, 0, 128);
+        QCPGraph *workload = chart.addGraph();
+        workload->setPen(QPen(navy, 2));
+        ChartColours::FollowPalette(&chart);
+        const QPalette dark = DarkPalette();
+        for (const QPalette &palette : {dark, QApplication::style()->standardPalette(), dark}) {
+            chart.setPalette(palette);
+            chart.replot();
+            const QColor shown = workload->pen().color();
+            const QColor background = palette.color(QPalette::Base);
+            QVERIFY(PaletteColours::ContrastRatio(shown, background) >= PaletteColours::MinimumGraphicContrast);
+            QVERIFY2(shown.blue() > shown.red() && shown.blue() > shown.green(), qPrintable(shown.name()));
+            if (PaletteColours::ContrastRatio(navy, background) >= PaletteColours::MinimumGraphicContrast)
+                QCOMPARE(shown, navy);
+        }
+        // A series given another colour later is kept visible from that colour.
+        workload->setPen(QPen(QColor(0, 0, 255), 2));
+        chart.replot();
+        QVERIFY(PaletteColours::ContrastRatio(workload->pen().color(), dark.color(QPalette::Base))
+                >= PaletteColours::MinimumGraphicContrast);
+        QVERIFY(workload->pen().color() != chart.palette().color(QPalette::Text));
+    }
+
+    // The session and comparison windows' charts under a light and a dark palette.
+    void chartLinesStandOut_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("window");
+        for (const QString &window : {QStringLiteral("test session"), QStringLiteral("person comparison")}) {
+            QTest::newRow(qPrintable(QStringLiteral("light ") + window)) << QApplication::style()->standardPalette() << window;
+            QTest::newRow(qPrintable(QStringLiteral("dark ") + window)) << DarkPalette() << window;
+        }
+    }
+
+    void chartLinesStandOut()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, window);
+        QApplication::setPalette(palette);
+        WindowCatalog catalog(m_env.RegisterPath());
+        const std::unique_ptr<QWidget> shown = catalog.Open(window);
+        QVERIFY(shown);
+        Check(ChartLinesOf(*shown), PaletteColours::MinimumGraphicContrast);
+        KeepPicture(*shown, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     void windowsReadInEveryPalette_data()
@@ -329,6 +429,8 @@ private slots:
                 const QList<Text> chartTexts = ChartTextsOf(*analysis, poor);
                 QVERIFY2(poor.isEmpty(), qPrintable(where + QLatin1Char('\n') + poor.join(QLatin1Char('\n'))));
                 Check(TextsOf(*analysis) + chartTexts);
+                if (const QList<Text> lines = ChartLinesOf(*analysis); !lines.isEmpty())
+                    Check(lines, PaletteColours::MinimumGraphicContrast);
                 KeepPicture(*analysis, QStringLiteral("%1-%2-%3")
                                            .arg(QString::fromLatin1(QTest::currentDataTag()))
                                            .arg(int(refs.indexOf(ref)))

@@ -35,6 +35,40 @@ protected:
     }
 };
 
+// --portable reads the settings.ini beside the program rather than the
+// user's, as the program does; the settings name the register.
+TEST_F(CliOptions, PortableReadsTheSettingsBesideTheProgram)
+{
+    const QString bin = Path(QStringLiteral("bin"));
+    const QString config = Path(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(config + QStringLiteral("/Veltra417En")));
+    const QString program = bin + QStringLiteral("/veltra-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI), program));
+    const auto settingsNaming = [](const QString &file, const QString &registerPath) {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Database]\nOptional Path=" + registerPath.toUtf8() + "\n");
+    };
+    const QString beside = Path(QStringLiteral("beside.s3db"));
+    const QString users = Path(QStringLiteral("users.s3db"));
+    for (const QString &registerPath : {beside, users})
+        ASSERT_EQ(Cli(Words("generate --groups 1 --persons 1 --tests 1"), registerPath).exitCode, 0);
+    settingsNaming(bin + QStringLiteral("/settings.ini"), beside);
+    settingsNaming(config + QStringLiteral("/Veltra417En/settings.ini"), users);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    const struct
+    {
+        const char *args;
+        QString registerPath;
+    } cases[] = {{"--portable --json info", beside}, {"--json info", users}, {"--json --portable info", beside}};
+    for (const auto &c : cases) {
+        const Run r = CliOnItsOwnFiles(program, Words(c.args), env);
+        ASSERT_EQ(r.exitCode, 0) << c.args << "\n" << r.err.toStdString();
+        EXPECT_EQ(r.Json()[QStringLiteral("path")].toString(), c.registerPath) << c.args;
+    }
+}
+
 TEST_F(CliOptions, AnswersEachCommandLineWithItsExitCodeAndMessage)
 {
     const struct
@@ -48,6 +82,7 @@ TEST_F(CliOptions, AnswersEachCommandLineWithItsExitCodeAndMessage)
         {"--help", 0, true, "VELTRA_ERGOMETER"},
         {"--help", 0, true, "2  the command line is wrong"},
         {"--help", 0, true, "\"Optional Path\" setting"},
+        {"--help", 0, true, "--portable        settings.ini beside the program"},
         {"help", 0, true, "commands:"},
         {"--version", 0, true, "veltra-cli 1.0.6.1"},
         {"help export", 0, true, "--range <RANGE>"},

@@ -60,25 +60,34 @@ protected:
 
     // As Cli, but runs another copy of the program, one with other files beside it.
     Run CliCopy(const QString &program, const QStringList &args) { return Launch(program, {}, args, QString()); }
+    // Runs a copy of the program on the files it finds itself, in the
+    // environment given on top of the test's.
+    Run CliOnItsOwnFiles(const QString &program, const QStringList &args, const QProcessEnvironment &extra)
+    {
+        return Launch(program, {}, args, QString(), 0, &extra);
+    }
 
     static QStringList Words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
 
 private:
+    // ownFiles: the environment to add, and no --settings or --register.
     Run Launch(const QString &program, const QStringList &prefix, const QStringList &args, const QString &registerPath,
-               rlim_t fileSizeLimit = 0)
+               rlim_t fileSizeLimit = 0, const QProcessEnvironment *ownFiles = nullptr)
     {
         QProcess p;
         if (fileSizeLimit > 0)
             p.setChildProcessModifier([fileSizeLimit] { FileSizeLimit::Apply(fileSizeLimit); });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAMFILES"), Path(QStringLiteral("programs")));
+        if (ownFiles)
+            for (const QString &name : ownFiles->keys())
+                env.insert(name, ownFiles->value(name));
         p.setProcessEnvironment(env);
-        p.start(program,
-                prefix +
-                    QStringList{QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
-                                QStringLiteral("--register"),
-                                registerPath.isEmpty() ? Path(QStringLiteral("qel.s3db")) : registerPath} +
-                    args);
+        const QStringList files = ownFiles ? QStringList()
+                                           : QStringList{QStringLiteral("--settings"), Path(QStringLiteral("settings.ini")),
+                                                         QStringLiteral("--register"),
+                                                         registerPath.isEmpty() ? Path(QStringLiteral("qel.s3db")) : registerPath};
+        p.start(program, prefix + files + args);
         EXPECT_TRUE(p.waitForFinished(120000));
         Run r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
