@@ -11,6 +11,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -114,9 +115,10 @@ QRectF TReportLabel::Placed(const QSizeF &size) const
 
 void TReportLabel::Layout(const TReportCanvas &canvas, std::vector<TReportPiece> &pieces) const
 {
-    // A label that is not fitted needs no measuring: drawn in a rectangle
-    // of its own width, its alignment puts the text where Placed would.
-    const bool measured = m_fitWidthMm > 0;
+    // A label that is neither fitted nor kept within edges needs no
+    // measuring: drawn in a rectangle of its own width, its alignment puts
+    // the text where Placed would.
+    const bool measured = m_fitWidthMm > 0 || std::isfinite(m_leftMm) || std::isfinite(m_rightMm);
     const Fitted fitted = Fit(canvas, measured);
     const QFont font = fitted.font;
     const QColor color = Color();
