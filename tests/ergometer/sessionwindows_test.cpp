@@ -176,7 +176,9 @@ private slots:
         QCOMPARE(form->MaxHRSeries->data()->at(0)->value, double(form->Session().MaxHr()));
         QCOMPARE(form->TestDataChart->xAxis->range().upper, 380.0);
         QCOMPARE(form->HrProgressStringGrid->item(0, 0)->text(), QStringLiteral("01:00"));
-        QCOMPARE(form->HrProgressStringGrid->item(0, 1)->foreground().color(), QColor(Qt::red));
+        // The heart rate in red, as dark or light as the grid needs.
+        const QColor heartRate = form->HrProgressStringGrid->item(0, 1)->foreground().color();
+        QVERIFY2(heartRate.hue() == 0 && heartRate.saturation() > 128, qPrintable(heartRate.name()));
         QVERIFY(form->InfoMemo->toPlainText().contains(LoadStr(Str::TestSuccessful)));
         QVERIFY(m_env.ui.Beeps() >= 2);
 
