@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTableWidget>
@@ -432,11 +433,20 @@ private slots:
         QVERIFY(form->HrProgressStringGrid->item(2, 2)->text().startsWith(QLatin1Char('-')));
         const auto hueOf = [](const QColor &c) { return c.hue(); };
         for (const QPalette &palette : {first, then}) {
+            QSignalSpy replotted(form->TestDataChart, &QCustomPlot::afterReplot);
             QApplication::setPalette(palette);
             QApplication::processEvents();
+            // Switched while shown, the chart redraws itself once the
+            // palette's events are through.
+            if (palette == then && replotted.isEmpty())
+                QVERIFY(replotted.wait());
             QStringList poor;
             Check(TextsOf(*form) + GridTextsOf(*form) + ChartTextsOf(*form, poor));
             QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+            // The plot itself is drawn anew, not only the margin around it.
+            const QRect plot = form->TestDataChart->axisRect()->rect();
+            QCOMPARE(form->TestDataChart->grab().toImage().pixelColor(plot.topRight() + QPoint(-3, 3)).rgb(),
+                     palette.color(QPalette::Base).rgb());
             QCOMPARE(hueOf(form->HeartRateLabel->palette().color(QPalette::WindowText)), 0);
             QCOMPARE(hueOf(form->AdjustedWorkloadLabel->palette().color(QPalette::WindowText)), 240);
             QCOMPARE(hueOf(form->HrProgressStringGrid->item(0, 1)->foreground().color()), 0);
