@@ -23,6 +23,7 @@
 #include "support/testregister.h"
 #include "support/windowtest.h"
 #include "ui/fonts.h"
+#include "ui/palettecolours.h"
 
 #include <qcustomplot.h>
 
@@ -456,8 +457,13 @@ private slots:
         picker.Edit->selectAll();
         QTest::keyClicks(picker.Edit, QStringLiteral("31.2.2021"));
         QCOMPARE(picker.Date(), QDate(2020, 2, 3));
-        QVERIFY(picker.Edit->styleSheet().contains(QStringLiteral("red")));
-        QCOMPARE(changed.count(), 3); // 3.2.2020 and 3.2.2021 on the way, then 3.2.2020
+        const QColor invalid = picker.Edit->palette().color(QPalette::Text);
+        QVERIFY2(invalid.hue() == 0 && invalid.saturation() > 128, qPrintable(invalid.name()));
+        QVERIFY(PaletteColours::ContrastRatio(invalid, picker.Edit->palette().color(QPalette::Base))
+                >= PaletteColours::MinimumTextContrast);
+        picker.SetDate(QDate(2021, 1, 1));
+        QCOMPARE(picker.Edit->palette().color(QPalette::Text), picker.palette().color(QPalette::Text));
+        QCOMPARE(changed.count(), 4); // 3.2.2020 and 3.2.2021 on the way, then 3.2.2020, then 1.1.2021
     }
 
     void addByHandEstimatesAsTheAnalysis_data()
