@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace PaletteColours {
 
@@ -17,12 +19,13 @@ double Linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-// Keeps the link colour of its widget in step with the palette.
-class LinkColourKeeper : public QObject
+// Keeps the text colour of its widget, worked out from the palette behind
+// it, in step with the palette.
+class TextColourKeeper : public QObject
 {
 public:
-    explicit LinkColourKeeper(QWidget &widget)
-        : QObject(&widget)
+    TextColourKeeper(QWidget &widget, std::function<QColor(const QPalette &)> colourOn)
+        : QObject(&widget), m_colourOn(std::move(colourOn))
     {
         Apply(widget);
         widget.installEventFilter(this);
@@ -31,7 +34,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Setting the colour below sends a palette change of its own.
-        if (event->type() == QEvent::ParentChange || event->type() == QEvent::ApplicationPaletteChange) {
+        if (event->type() == QEvent::ParentChange || event->type() == QEvent::ApplicationPaletteChange
+            || event->type() == QEvent::PaletteChange) {
             if (!m_applying)
                 Apply(*static_cast<QWidget *>(watched));
         }
@@ -43,13 +47,14 @@ private:
     {
         m_applying = true;
         QPalette palette = widget.parentWidget() ? widget.parentWidget()->palette() : widget.palette();
-        const QColor link = LinkText(palette);
+        const QColor text = m_colourOn(palette);
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(role, link);
+            palette.setColor(role, text);
         widget.setPalette(palette);
         m_applying = false;
     }
 
+    std::function<QColor(const QPalette &)> m_colourOn;
     bool m_applying = false;
 };
 
@@ -105,7 +110,14 @@ QColor LinkText(const QPalette &palette)
 
 void UseLinkColour(QWidget &widget)
 {
-    new LinkColourKeeper(widget);
+    new TextColourKeeper(widget, [](const QPalette &palette) { return LinkText(palette); });
+}
+
+void UseTextColour(QWidget &widget, const QColor &hue)
+{
+    new TextColourKeeper(widget, [hue](const QPalette &palette) {
+        return Readable(hue, palette.color(QPalette::Window));
+    });
 }
 
 } // namespace PaletteColours

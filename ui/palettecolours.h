@@ -33,5 +33,8 @@ QColor LinkText(const QPalette &palette);
 // Gives widget (a label or button shown as a link) the palette's link
 // colour, kept readable on its background, and follows palette changes.
 void UseLinkColour(QWidget &widget);
+// Gives widget's text the colour hue, made lighter or darker as little as
+// needed to read on the window colour behind it, and follows palette changes.
+void UseTextColour(QWidget &widget, const QColor &hue);
 
 } // namespace PaletteColours

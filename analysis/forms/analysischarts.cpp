@@ -282,7 +282,10 @@ void BuildYmcaChart(QCustomPlot *chart, const CQelYMCA &test, const YmcaAnalyze 
     chart->yAxis->setRange(60, 220);
     QCPGraph *points = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Measurement Points"), QPen(Qt::darkGreen));
     points->setLineStyle(QCPGraph::lsNone);
-    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, Qt::darkGreen, Qt::green, 8));
+    // Outlined in the series' pen, which a chart in a window keeps visible.
+    QCPScatterStyle square(QCPScatterStyle::ssSquare, 8);
+    square.setBrush(Qt::green);
+    points->setScatterStyle(square);
     QCPGraph *line = AddGraph(chart, QT_TRANSLATE_NOOP("AnalysisCharts", "Heart Rate Line"), QPen(QColor(0, 255, 0), 2));
     QCPGraph *vertical = AddGraph(chart, "Vertical Line", QPen(Qt::red, 1, Qt::DotLine));
     vertical->setName(QString());

@@ -290,21 +290,34 @@ QWidget *TCompareForm::CreateComparisonTab()
     auto *legend = new QGridLayout(LegendGroupBox);
     legend->setVerticalSpacing(2);
     for (int e = 0; e < LegendEntries; ++e) {
-        auto *swatch = new QFrame(LegendGroupBox);
-        swatch->setFixedSize(14, 10);
-        swatch->setFrameShape(QFrame::Box);
-        swatch->setAutoFillBackground(true);
-        QPalette pal = swatch->palette();
-        pal.setColor(QPalette::Window, ComparisonChart::LegendColour(ComparisonLegendEntry(e)));
-        swatch->setPalette(pal);
+        LegendSwatches[e] = new QFrame(LegendGroupBox);
+        LegendSwatches[e]->setFixedSize(14, 10);
+        LegendSwatches[e]->setFrameShape(QFrame::Box);
+        LegendSwatches[e]->setAutoFillBackground(true);
         LegendLabels[e] = new QLabel(LegendGroupBox);
         LegendLabels[e]->setObjectName(QString::fromLatin1(LegendNames[e]));
-        legend->addWidget(swatch, e, 0);
+        legend->addWidget(LegendSwatches[e], e, 0);
         legend->addWidget(LegendLabels[e], e, 1);
     }
     legend->setRowStretch(LegendEntries, 1);
     row->addWidget(LegendGroupBox);
+    ShowLegendColours();
+    // The chart's lines take a shade that stands out from its background;
+    // the legend follows them.
+    connect(AllTestsChart, &QCustomPlot::afterReplot, this, &TCompareForm::ShowLegendColours);
     return tab;
+}
+
+void TCompareForm::ShowLegendColours()
+{
+    for (int e = 0; e < LegendEntries; ++e) {
+        const QColor colour = ComparisonChart::ShownColour(*AllTestsChart, ComparisonLegendEntry(e));
+        if (LegendSwatches[e]->palette().color(QPalette::Window) == colour)
+            continue;
+        QPalette pal = LegendSwatches[e]->palette();
+        pal.setColor(QPalette::Window, colour);
+        LegendSwatches[e]->setPalette(pal);
+    }
 }
 
 bool TCompareForm::Open()

@@ -10,6 +10,7 @@
 class CQelBDataManager;
 class QAction;
 class QCustomPlot;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -81,6 +82,8 @@ public:
     QLabel *LeftOutLabel = nullptr;
     QGroupBox *LegendGroupBox = nullptr;
     QLabel *LegendLabels[LegendEntries] = {};
+    // Each legend entry's colour as the chart shows it.
+    QFrame *LegendSwatches[LegendEntries] = {};
     QTableView *InfoStringGrid = nullptr;
     QMenu *GridPopupMenu = nullptr;
     QAction *RemoveItem = nullptr;
@@ -116,6 +119,7 @@ private:
     QWidget *CreateStatisticsTab();
     QWidget *CreateComparisonTab();
     void DrawChart();
+    void ShowLegendColours();
     void FitNameColumn();
     void RemoveSelectedEntry();
     void ChartPointClicked(int graphIndex, int dataIndex);

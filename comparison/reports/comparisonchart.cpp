@@ -22,12 +22,17 @@ QString MarkText(double value)
     return QLocale().toString(std::round(value * 100) / 100, 'f', QLocale::FloatingPointShortest);
 }
 
+// Squares filled in colour. Their outline is the graph's pen, which a chart
+// in a window shades to stand out from its background, so that a dark class
+// colour still shows on a dark chart.
 QCPGraph *PointGraph(QCustomPlot &plot, const QColor &colour, double size)
 {
     QCPGraph *graph = plot.addGraph();
     graph->setLineStyle(QCPGraph::lsNone);
-    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, colour.darker(130), colour, size));
-    graph->setPen(QPen(colour));
+    QCPScatterStyle square(QCPScatterStyle::ssSquare, size);
+    square.setBrush(colour);
+    graph->setScatterStyle(square);
+    graph->setPen(QPen(colour.darker(130)));
     return graph;
 }
 
@@ -82,6 +87,15 @@ QColor LegendColour(ComparisonLegendEntry entry)
     return entry == leSelected ? QColor(Qt::red) : QColor(0x00, 0xff, 0x00); // lime
 }
 
+QColor ShownColour(const QCustomPlot &plot, ComparisonLegendEntry entry)
+{
+    // Graphs 0..7 hold the classes' points, then come the marker and the line.
+    constexpr int LineGraph = ClassCount + 1;
+    if (entry == leAverageLine && plot.graphCount() > LineGraph)
+        return plot.graph(LineGraph)->pen().color();
+    return LegendColour(entry);
+}
+
 void SetUp(QCustomPlot &plot)
 {
     plot.setBackground(Qt::white);
@@ -112,7 +126,8 @@ void DrawPoints(QCustomPlot &plot, const ComparisonChartView &view, const std::o
     if (!view.Dates.empty())
         SetDateAxis(plot, view);
 
-    // Graphs 0..7 hold the points of each class, then the marker, then the line.
+    // Graphs 0..7 hold the points of each class, then the marker, then the line
+    // (as ShownColour reads them).
     const double pointSize = count > PageSize / 2 ? 6 : 9;
     for (int cls = 0; cls < ClassCount; ++cls)
         PointGraph(plot, QColor::fromRgb(FitnessClassColour(cls)), pointSize);

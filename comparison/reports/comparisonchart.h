@@ -38,7 +38,13 @@ constexpr int PageSize = 100;
 // already shows it.
 int FirstInView(int entry, int count, int first);
 
+// The colour a legend entry stands for: the class's fill, the marker's
+// red, the average line's lime.
 QColor LegendColour(ComparisonLegendEntry entry);
+// The colour the plot shows for the entry: the average line's as drawn,
+// which a chart in a window shades to stand out from its background; the
+// others as LegendColour.
+QColor ShownColour(const QCustomPlot &plot, ComparisonLegendEntry entry);
 
 // Axis titles and number formats; once for each plot.
 void SetUp(QCustomPlot &plot);

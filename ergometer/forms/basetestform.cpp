@@ -11,6 +11,7 @@
 
 #include "ui/chartcolours.h"
 #include "ui/chartkeys.h"
+#include "ui/palettecolours.h"
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void TTestStatusPanel::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().button());
     const int y = (height() - 16) / 2;
     p.drawPixmap(2, y, VeltraIcons::Pixmap(QString::fromLatin1(icons[m_icon]), QSize(16, 16)));
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::ButtonText));
     // A failed test's reason is longer than a link status: it takes the room there is.
     const int room = std::max(160, width() - 20);
     const QString text = p.fontMetrics().elidedText(m_status, Qt::ElideRight, room);
@@ -74,17 +75,29 @@ protected:
     }
 };
 
-QLabel *ValueLabel(const QString &text, const QColor &colour, QWidget *parent)
+// A large figure; in hue (kept readable in any palette) when one is given,
+// else in the palette's text colour.
+QLabel *ValueLabel(const QString &text, const QColor &hue, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(32);
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    if (hue.isValid())
+        PaletteColours::UseTextColour(*label, hue);
     return label;
+}
+
+// The heart rate in red; a rise red, a fall green; the time in the text
+// colour (no hue).
+QColor ProgressionHue(int column, const QString &text)
+{
+    if (column == 1 || (column == 2 && text.contains(QLatin1Char('+'))))
+        return Qt::red;
+    if (column == 2 && text.contains(QLatin1Char('-')))
+        return Qt::darkGreen;
+    return {};
 }
 
 } // namespace
@@ -145,7 +158,7 @@ QWidget *TBaseTestForm::CreateValues()
     HeartRateLabel = ValueLabel(QString(), Qt::red, panel);
     CaloriesLabel = ValueLabel(QString(), Qt::darkGreen, panel);
     AdjustedWorkloadLabel = ValueLabel(QString(), QColor(0, 0, 128), panel);
-    TimeLabel = ValueLabel(QStringLiteral("00:00"), Qt::black, panel);
+    TimeLabel = ValueLabel(QStringLiteral("00:00"), QColor(), panel);
     box(tr("Heart Rate [bpm]"), HeartRateLabel);
     box(tr("Calories [KCal]"), CaloriesLabel);
     box(tr("Workload [watt]"), AdjustedWorkloadLabel);
@@ -344,16 +357,31 @@ void TBaseTestForm::ProgressionRowAdded(int row)
     for (int column = 0; column < 3; ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
         item->setTextAlignment(Qt::AlignCenter);
-        // The heart rate in red; a rise red, a fall green.
-        QColor colour = Qt::black;
-        if (column == 1 || (column == 2 && cells[2].contains(QLatin1Char('+'))))
-            colour = Qt::red;
-        else if (column == 2 && cells[2].contains(QLatin1Char('-')))
-            colour = Qt::darkGreen;
-        item->setForeground(colour);
+        ColourProgressionItem(*item, column);
         HrProgressStringGrid->setItem(row - 1, column, item);
     }
     HrProgressStringGrid->scrollToItem(HrProgressStringGrid->item(row - 1, 0));
+}
+
+void TBaseTestForm::ColourProgressionItem(QTableWidgetItem &item, int column) const
+{
+    const QColor hue = ProgressionHue(column, item.text());
+    if (hue.isValid())
+        item.setForeground(PaletteColours::Readable(hue, palette().color(QPalette::Base)));
+    else
+        item.setData(Qt::ForegroundRole, QVariant());
+}
+
+void TBaseTestForm::changeEvent(QEvent *event)
+{
+    // The grid's hues are worked out against its base, which has changed.
+    if (event->type() == QEvent::PaletteChange && HrProgressStringGrid) {
+        for (int row = 0; row < HrProgressStringGrid->rowCount(); ++row)
+            for (int column = 0; column < HrProgressStringGrid->columnCount(); ++column)
+                if (QTableWidgetItem *item = HrProgressStringGrid->item(row, column))
+                    ColourProgressionItem(*item, column);
+    }
+    QDialog::changeEvent(event);
 }
 
 void TBaseTestForm::CurvesCleared()

@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
+class QTableWidgetItem;
 class ErgometerLink;
 
 // Panel 1 of the session window's status bar: the status icon (0 not
@@ -103,6 +104,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *CreateValues();
@@ -110,6 +112,8 @@ private:
     QWidget *CreateBottom();
     void DrawReferenceLines();
     void SetTimeRange(int maximum);
+    // Gives a progression cell its column's colour, readable on the grid.
+    void ColourProgressionItem(QTableWidgetItem &item, int column) const;
 
     CQelPerson &m_person;
     std::unique_ptr<TestSession> m_session;

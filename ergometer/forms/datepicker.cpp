@@ -1,5 +1,7 @@
 #include "ergometer/forms/datepicker.h"
 
+#include "ui/palettecolours.h"
+
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -47,7 +49,7 @@ QDate TDatePicker::Parse(const QString &text)
 
 void TDatePicker::SetDate(const QDate &date)
 {
-    Edit->setStyleSheet(QString());
+    ShowValid(true);
     Edit->setText(date.toString(Format));
     if (date == m_date)
         return;
@@ -58,11 +60,22 @@ void TDatePicker::SetDate(const QDate &date)
 void TDatePicker::TextEdited(const QString &text)
 {
     const QDate date = Parse(text);
-    Edit->setStyleSheet(date.isValid() ? QString() : QStringLiteral("color: red"));
+    ShowValid(date.isValid());
     if (date.isValid() && date != m_date) {
         m_date = date;
         emit DateChanged(date);
     }
+}
+
+void TDatePicker::ShowValid(bool valid)
+{
+    // A text that is no date in red, readable on the field in any palette.
+    QPalette palette;
+    if (!valid) {
+        palette = Edit->palette();
+        palette.setColor(QPalette::Text, PaletteColours::Readable(Qt::red, palette.color(QPalette::Base)));
+    }
+    Edit->setPalette(palette);
 }
 
 void TDatePicker::ShowCalendar()

@@ -29,6 +29,8 @@ signals:
 
 private:
     void TextEdited(const QString &text);
+    // Back to the palette's text colour, or red for a text that is no date.
+    void ShowValid(bool valid);
     void ShowCalendar();
 
     QDate m_date;

@@ -1,5 +1,5 @@
-// Window tests: the main window and an analysis window under a light and a
-// dark palette. Every text they show keeps a contrast of at least 4.5:1
+// Window tests: the main window, the analysis, session and comparison
+// windows under a light and a dark palette. Every text they show keeps a contrast of at least 4.5:1
 // (WCAG relative luminance) against the colour behind it.
 #include "analysis/forms/baseanalyzeform.h"
 #include "app/forms/selectionpanel.h"
@@ -10,6 +10,10 @@
 #include "browser/forms/contentsdrawtree.h"
 #include "browser/forms/mainbrowserform.h"
 #include "browser/forms/registertreewidget.h"
+#include "comparison/forms/compareform.h"
+#include "comparison/reports/comparisonchart.h"
+#include "ergometer/datapacket.h"
+#include "ergometer/forms/basetestform.h"
 #include "register/testref.h"
 #include "support/mainwindowtest.h"
 #include "support/testregister.h"
@@ -21,18 +25,22 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QDir>
 #include <qcustomplot.h>
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -99,6 +107,26 @@ QList<Text> TextsOf(const QWidget &window)
             texts << Text{name, w->palette().color(QPalette::WindowText), Behind(w)};
         else if (qobject_cast<const TSelectionPanel *>(w))
             texts << Text{name, w->palette().color(QPalette::ButtonText), w->palette().color(QPalette::Button)};
+    }
+    return texts;
+}
+
+// The cells of the window's grids over the grid's base, in their own
+// colour where they have one.
+QList<Text> GridTextsOf(const QWidget &window)
+{
+    QList<Text> texts;
+    for (const QTableWidget *grid : window.findChildren<QTableWidget *>()) {
+        if (!grid->isVisibleTo(&window))
+            continue;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                if (const QTableWidgetItem *item = grid->item(row, column); item && !item->text().isEmpty()) {
+                    const QBrush brush = item->foreground();
+                    const QColor fg = brush.style() == Qt::NoBrush ? grid->palette().color(QPalette::Text) : brush.color();
+                    texts << Text{grid->objectName() + QLatin1Char(' ') + item->text(), fg,
+                                  grid->palette().color(QPalette::Base)};
+                }
     }
     return texts;
 }
@@ -171,15 +199,42 @@ QList<Text> ChartLinesOf(const QWidget &window)
         for (int i = 0; i < chart->plottableCount(); ++i) {
             QCPAbstractPlottable *series = chart->plottable(i);
             const auto *graph = qobject_cast<QCPGraph *>(series);
+            const QString what = chart->objectName() + QStringLiteral(" series ") + series->name();
+            // A point's outline: its own pen, else the series'.
+            if (graph && graph->scatterStyle().shape() != QCPScatterStyle::ssNone) {
+                const QCPScatterStyle &point = graph->scatterStyle();
+                const QColor outline = point.isPenDefined() ? point.pen().color() : graph->pen().color();
+                lines << Text{what + QStringLiteral(" points"), outline, background};
+            }
             if (series->pen().style() == Qt::NoPen || (graph && graph->lineStyle() == QCPGraph::lsNone))
                 continue;
-            lines << Text{chart->objectName() + QStringLiteral(" series ") + series->name(), series->pen().color(), background};
+            lines << Text{what, series->pen().color(), background};
         }
         for (int i = 0; i < chart->itemCount(); ++i)
             if (auto *rect = qobject_cast<QCPItemRect *>(chart->item(i)); rect && rect->pen().style() != Qt::NoPen)
                 lines << Text{chart->objectName() + QStringLiteral(" frame"), rect->pen().color(), background};
     }
     return lines;
+}
+
+// Hands a session window a heart rate for each second from..to: a row a
+// minute in its progression grid.
+void Feed(TBaseTestForm &form, int from, int to, int heartRate)
+{
+    for (int s = from; s <= to; ++s) {
+        Packet::Fields f;
+        f.workloadTenths = 1000;
+        f.heartRate = static_cast<uint8_t>(heartRate);
+        f.caloriesTenths = static_cast<uint16_t>(s);
+        f.elapsedMinutes = static_cast<uint8_t>(s / 60);
+        f.elapsedSeconds = static_cast<uint8_t>(s % 60);
+        const QByteArray bytes = Packet::Encode(f);
+        const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+        dataPacket p;
+        Packet::Decode(data, static_cast<int>(bytes.size()), QString(), p);
+        form.Session().OnPacket(Packet::RawText(data, static_cast<int>(bytes.size())), p);
+        form.Session().TestTimerTimer();
+    }
 }
 
 void KeepPicture(QWidget &window, const QString &name)
@@ -348,6 +403,113 @@ private slots:
         QVERIFY(shown);
         Check(ChartLinesOf(*shown), PaletteColours::MinimumGraphicContrast);
         KeepPicture(*shown, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+
+    // The session window's figures and grid read in the palette it opens in
+    // and in the other one it is switched to while shown: the heart rate
+    // red, a fall green, the workload blue.
+    void sessionReadsInEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("first");
+        QTest::addColumn<QPalette>("then");
+        QTest::newRow("light then dark") << QApplication::style()->standardPalette() << DarkPalette();
+        QTest::newRow("dark then light") << DarkPalette() << QApplication::style()->standardPalette();
+    }
+
+    void sessionReadsInEveryPalette()
+    {
+        QFETCH(QPalette, first);
+        QFETCH(QPalette, then);
+        QApplication::setPalette(first);
+        WindowCatalog catalog(m_env.RegisterPath());
+        const std::unique_ptr<QWidget> shown = catalog.Open(QStringLiteral("test session"));
+        auto *form = qobject_cast<TBaseTestForm *>(shown.get());
+        QVERIFY(form);
+        Feed(*form, 1, 60, 110);
+        Feed(*form, 61, 120, 125);
+        Feed(*form, 121, 180, 118);
+        QApplication::processEvents();
+        QVERIFY(form->HrProgressStringGrid->item(2, 2));
+        QVERIFY(form->HrProgressStringGrid->item(2, 2)->text().startsWith(QLatin1Char('-')));
+        const auto hueOf = [](const QColor &c) { return c.hue(); };
+        for (const QPalette &palette : {first, then}) {
+            QSignalSpy replotted(form->TestDataChart, &QCustomPlot::afterReplot);
+            QApplication::setPalette(palette);
+            QApplication::processEvents();
+            // Switched while shown, the chart redraws itself once the
+            // palette's events are through.
+            if (palette == then && replotted.isEmpty())
+                QVERIFY(replotted.wait());
+            QStringList poor;
+            Check(TextsOf(*form) + GridTextsOf(*form) + ChartTextsOf(*form, poor));
+            QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+            // The plot itself is drawn anew, not only the margin around it.
+            const QRect plot = form->TestDataChart->axisRect()->rect();
+            QCOMPARE(form->TestDataChart->grab().toImage().pixelColor(plot.topRight() + QPoint(-3, 3)).rgb(),
+                     palette.color(QPalette::Base).rgb());
+            QCOMPARE(hueOf(form->HeartRateLabel->palette().color(QPalette::WindowText)), 0);
+            QCOMPARE(hueOf(form->AdjustedWorkloadLabel->palette().color(QPalette::WindowText)), 240);
+            QCOMPARE(hueOf(form->HrProgressStringGrid->item(0, 1)->foreground().color()), 0);
+            QCOMPARE(hueOf(form->HrProgressStringGrid->item(2, 2)->foreground().color()), 120);
+            KeepPicture(*form, QStringLiteral("session-%1-%2")
+                                   .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
+                                   .arg(palette == first ? 1 : 2));
+        }
+    }
+
+    // In a comparison window every class's squares show on the chart, their
+    // fill still the class colour of the legend, and the legend's swatch of
+    // the average line is the line as drawn.
+    void comparisonLegendShowsTheChart_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("window");
+        for (const QString &window : {QStringLiteral("group comparison"), QStringLiteral("person comparison")}) {
+            QTest::newRow(qPrintable(QStringLiteral("light ") + window)) << QApplication::style()->standardPalette() << window;
+            QTest::newRow(qPrintable(QStringLiteral("dark ") + window)) << DarkPalette() << window;
+        }
+    }
+
+    void comparisonLegendShowsTheChart()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, window);
+        QApplication::setPalette(palette);
+        WindowCatalog catalog(m_env.RegisterPath());
+        const std::unique_ptr<QWidget> shown = catalog.Open(window);
+        auto *form = qobject_cast<TCompareForm *>(shown.get());
+        QVERIFY(form);
+        form->MainPageControl->setCurrentWidget(form->ComparisonTabSheet);
+        QApplication::processEvents();
+        QCustomPlot &chart = *form->AllTestsChart;
+        chart.replot();
+        QStringList poor;
+        Check(TextsOf(*form) + ChartTextsOf(*form, poor));
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+        Check(ChartLinesOf(*form), PaletteColours::MinimumGraphicContrast);
+
+        const auto swatch = [form](ComparisonLegendEntry e) {
+            return form->LegendSwatches[e]->palette().color(QPalette::Window);
+        };
+        QList<QCPGraph *> lines;
+        for (int g = 0; g < chart.graphCount(); ++g) {
+            QCPGraph *graph = chart.graph(g);
+            if (graph->lineStyle() != QCPGraph::lsNone)
+                lines << graph;
+            else if (graph->dataCount() > 0)
+                // The squares' fill is one of the legend's colours.
+                QVERIFY2(std::any_of(std::begin(form->LegendSwatches), std::end(form->LegendSwatches),
+                                     [&](const QFrame *s) {
+                                         return s->palette().color(QPalette::Window) == graph->scatterStyle().brush().color();
+                                     }),
+                         qPrintable(graph->scatterStyle().brush().color().name()));
+        }
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(swatch(leAverageLine), lines.first()->pen().color());
+        for (int e = 0; e < LegendEntries; ++e)
+            if (e != leAverageLine)
+                QCOMPARE(swatch(ComparisonLegendEntry(e)), ComparisonChart::LegendColour(ComparisonLegendEntry(e)));
+        KeepPicture(*form, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     void windowsReadInEveryPalette_data()

@@ -23,6 +23,7 @@
 #include "support/testregister.h"
 #include "support/windowtest.h"
 #include "ui/fonts.h"
+#include "ui/palettecolours.h"
 
 #include <qcustomplot.h>
 
@@ -176,7 +177,9 @@ private slots:
         QCOMPARE(form->MaxHRSeries->data()->at(0)->value, double(form->Session().MaxHr()));
         QCOMPARE(form->TestDataChart->xAxis->range().upper, 380.0);
         QCOMPARE(form->HrProgressStringGrid->item(0, 0)->text(), QStringLiteral("01:00"));
-        QCOMPARE(form->HrProgressStringGrid->item(0, 1)->foreground().color(), QColor(Qt::red));
+        // The heart rate in red, as dark or light as the grid needs.
+        const QColor heartRate = form->HrProgressStringGrid->item(0, 1)->foreground().color();
+        QVERIFY2(heartRate.hue() == 0 && heartRate.saturation() > 128, qPrintable(heartRate.name()));
         QVERIFY(form->InfoMemo->toPlainText().contains(LoadStr(Str::TestSuccessful)));
         QVERIFY(m_env.ui.Beeps() >= 2);
 
@@ -454,8 +457,13 @@ private slots:
         picker.Edit->selectAll();
         QTest::keyClicks(picker.Edit, QStringLiteral("31.2.2021"));
         QCOMPARE(picker.Date(), QDate(2020, 2, 3));
-        QVERIFY(picker.Edit->styleSheet().contains(QStringLiteral("red")));
-        QCOMPARE(changed.count(), 3); // 3.2.2020 and 3.2.2021 on the way, then 3.2.2020
+        const QColor invalid = picker.Edit->palette().color(QPalette::Text);
+        QVERIFY2(invalid.hue() == 0 && invalid.saturation() > 128, qPrintable(invalid.name()));
+        QVERIFY(PaletteColours::ContrastRatio(invalid, picker.Edit->palette().color(QPalette::Base))
+                >= PaletteColours::MinimumTextContrast);
+        picker.SetDate(QDate(2021, 1, 1));
+        QCOMPARE(picker.Edit->palette().color(QPalette::Text), picker.palette().color(QPalette::Text));
+        QCOMPARE(changed.count(), 4); // 3.2.2020 and 3.2.2021 on the way, then 3.2.2020, then 1.1.2021
     }
 
     void addByHandEstimatesAsTheAnalysis_data()
