@@ -90,7 +90,10 @@ void ParadoxTable::Close()
         std::fclose(m_fp);
         m_fp = nullptr;
     }
+    m_blobMap = nullptr; // unmapped with its file
+    m_blobSize = 0;
     m_blobFile.reset();
+    m_recordPos.clear();
     m_fields.clear();
     m_fieldIndex.clear();
     m_selections.clear();
@@ -228,6 +231,9 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
         m_fieldIndex.insert(field.name.toLower(), m_fields.size());
         m_fields.append(field);
     }
+    // Also as spelled, so that most look-ups need no lower-casing.
+    for (const Field &field : std::as_const(m_fields))
+        m_fieldIndex.insert(field.name, m_fieldIndex.value(field.name.toLower()));
     if (offset != PX_get_recordsize(m_doc)) {
         Close();
         m_error = QCoreApplication::translate("ParadoxTable", "the field lengths do not match the record size");
@@ -254,6 +260,8 @@ bool ParadoxTable::OpenBlobFile(const QString &folder)
     char type = 1;
     if (m_blobFile->size() < MbBlockSize || !m_blobFile->getChar(&type) || type != 0)
         return Fail(QCoreApplication::translate("ParadoxTable", "the blob file has no valid header"));
+    m_blobSize = m_blobFile->size();
+    m_blobMap = m_blobFile->map(0, m_blobSize);
     return true;
 }
 
@@ -288,11 +296,20 @@ bool ParadoxTable::Read(int index, Record &record)
     record.m_table = this;
     record.m_data = QByteArray(PX_get_recordsize(m_doc), '\0');
     m_error.clear();
-    if (!PX_get_record(m_doc, index, record.m_data.data())) {
+    if (m_recordPos.empty())
+        m_recordPos.assign(RecordCount(), -1);
+    const long known = m_recordPos[index];
+    if (known >= 0 && std::fseek(m_fp, known, SEEK_SET) == 0
+        && std::fread(record.m_data.data(), record.m_data.size(), 1, m_fp) == 1)
+        return true;
+    int deleted = 0;
+    pxdatablockinfo_t block{};
+    if (!PX_get_record2(m_doc, index, record.m_data.data(), &deleted, &block)) {
         if (m_error.isEmpty())
             m_error = QCoreApplication::translate("ParadoxTable", "record %1 cannot be read").arg(index + 1);
         return false;
     }
+    m_recordPos[index] = block.recordpos;
     return true;
 }
 
@@ -325,7 +342,10 @@ QList<int> ParadoxTable::Select(const QString &field, const QString &value)
 
 int ParadoxTable::Record::FieldIndex(const QString &field) const
 {
-    return m_table ? m_table->m_fieldIndex.value(field.toLower(), -1) : -1;
+    if (!m_table)
+        return -1;
+    const auto found = m_table->m_fieldIndex.constFind(field);
+    return found != m_table->m_fieldIndex.cend() ? *found : m_table->m_fieldIndex.value(field.toLower(), -1);
 }
 
 bool ParadoxTable::Record::IsText(const QString &field) const
@@ -459,9 +479,9 @@ bool ParadoxTable::ReadBlob(const char *field, int length, QByteArray &out, QStr
         error = QCoreApplication::translate("ParadoxTable", "the blob file is missing");
         return false;
     }
-    const qint64 fileSize = file->size();
+    const qint64 fileSize = m_blobSize;
     char head[12];
-    if (offset == 0 || offset + 12 > fileSize || !file->seek(offset) || file->read(head, 12) != 12) {
+    if (offset == 0 || offset + 12 > fileSize || !ReadBlobBytes(offset, head, 12)) {
         error = QCoreApplication::translate("ParadoxTable", "the blob lies outside the blob file");
         return false;
     }
@@ -475,7 +495,7 @@ bool ParadoxTable::ReadBlob(const char *field, int length, QByteArray &out, QStr
         start = offset + 9;
     } else if (head[0] == 3) { // sub-allocated: 64 entries of 5 bytes after 12 header bytes
         char entry[5];
-        if (index >= 64 || !file->seek(offset + 12 + index * 5) || file->read(entry, 5) != 5) {
+        if (index >= 64 || !ReadBlobBytes(offset + 12 + index * 5, entry, 5)) {
             error = QCoreApplication::translate("ParadoxTable", "the blob's entry is not valid");
             return false;
         }
@@ -494,15 +514,27 @@ bool ParadoxTable::ReadBlob(const char *field, int length, QByteArray &out, QStr
         error = QCoreApplication::translate("ParadoxTable", "the blob points to a block of type %1").arg(int(head[0]));
         return false;
     }
-    if (start + size > fileSize || !file->seek(start)) {
+    if (start + size > fileSize) {
         error = QCoreApplication::translate("ParadoxTable", "the blob file is shorter than the blob");
         return false;
     }
-    out = file->read(size);
-    if (out.size() != size) {
+    out.resize(size);
+    if (!ReadBlobBytes(start, out.data(), size)) {
         out.clear();
         error = QCoreApplication::translate("ParadoxTable", "the blob file is shorter than the blob");
         return false;
     }
     return true;
+}
+
+// From the mapped file, or read when it could not be mapped.
+bool ParadoxTable::ReadBlobBytes(qint64 offset, char *out, qint64 size) const
+{
+    if (m_blobMap) {
+        if (offset < 0 || offset + size > m_blobSize)
+            return false;
+        std::memcpy(out, m_blobMap + offset, size);
+        return true;
+    }
+    return m_blobFile->seek(offset) && m_blobFile->read(out, size) == size;
 }

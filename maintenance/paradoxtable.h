@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 struct px_doc;
 
@@ -94,10 +95,16 @@ private:
     bool OpenBlobFile(const QString &folder);
     void Close();
     bool ReadBlob(const char *field, int length, QByteArray &out, QString &error) const;
+    bool ReadBlobBytes(qint64 offset, char *out, qint64 size) const;
 
     px_doc *m_doc = nullptr;
     FILE *m_fp = nullptr;
     std::unique_ptr<QFile> m_blobFile;
+    const uchar *m_blobMap = nullptr; // the blob file mapped whole, when it can be
+    qint64 m_blobSize = 0; // asked once: QFile asks the file system each time
+    // Where each record starts in the table's file, once a read found it:
+    // pxlib walks its block list for every record it is asked for.
+    std::vector<long> m_recordPos;
     QString m_name;
     QString m_error;
     QList<Field> m_fields;

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kRecordRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kFilledRole = Qt::UserRole + 2; // a group node whose person nodes are made
 const QString kNoSelection = QStringLiteral(" - - - ");
 
 // Nodes sort by their text in the order of names everywhere in the browser.
@@ -79,6 +81,7 @@ RegisterTreeWidget::RegisterTreeWidget(CQelBDataManager &manager, const Settings
         if (current)
             emit Selected(current);
     });
+    connect(this, &QTreeWidget::itemExpanded, this, &RegisterTreeWidget::FillGroupNode);
 }
 
 int RegisterTreeWidget::NodeLevel(const QTreeWidgetItem *node)
@@ -131,14 +134,50 @@ QTreeWidgetItem *RegisterTreeWidget::AddGroupNode(QTreeWidgetItem *parent, CQelG
 {
     QTreeWidgetItem *node = AddNode(parent, group.Name, imGroup);
     node->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(&group)));
+    // Opens as a group with persons before their nodes are made.
+    if (!group.PersonList.empty())
+        node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return node;
+}
+
+QTreeWidgetItem *RegisterTreeWidget::NewPersonNode(CQelPerson &person) const
+{
+    QTreeWidgetItem *node = NewNode(CBrowserContents::DisplayName(person), imPerson);
+    node->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(&person)));
     return node;
 }
 
 QTreeWidgetItem *RegisterTreeWidget::AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person)
 {
-    QTreeWidgetItem *node = AddNode(parent, CBrowserContents::DisplayName(person), imPerson);
-    node->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(&person)));
+    QTreeWidgetItem *node = NewPersonNode(person);
+    parent->addChild(node);
     return node;
+}
+
+void RegisterTreeWidget::FillGroupNode(QTreeWidgetItem *groupNode)
+{
+    CQelGroup *group = NodeGroup(groupNode);
+    if (!group || groupNode->data(0, kFilledRole).toBool())
+        return;
+    groupNode->setData(0, kFilledRole, true);
+    QList<QTreeWidgetItem *> nodes;
+    nodes.reserve(qsizetype(group->PersonList.size()));
+    for (CQelPerson &person : group->PersonList)
+        nodes << NewPersonNode(person);
+    groupNode->addChildren(nodes);
+    groupNode->sortChildren(0, Qt::AscendingOrder);
+    groupNode->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    ShowMatchingPersons(groupNode);
+}
+
+QTreeWidgetItem *RegisterTreeWidget::ChildPersonNode(QTreeWidgetItem *groupNode, int64_t personId)
+{
+    FillGroupNode(groupNode);
+    for (int j = 0; groupNode && j < groupNode->childCount(); ++j) {
+        if (IsPersonWithId(groupNode->child(j), personId))
+            return groupNode->child(j);
+    }
+    return nullptr;
 }
 
 QTreeWidgetItem *RegisterTreeWidget::DatabaseNode() const
@@ -169,15 +208,22 @@ QTreeWidgetItem *RegisterTreeWidget::GroupNode(int64_t groupId) const
     return nullptr;
 }
 
-QTreeWidgetItem *RegisterTreeWidget::PersonNode(int64_t personId) const
+namespace {
+
+bool HoldsPerson(const CQelGroup *group, int64_t personId)
+{
+    return group && std::any_of(group->PersonList.begin(), group->PersonList.end(),
+                                [personId](const CQelPerson &person) { return person.ID == personId; });
+}
+
+} // namespace
+
+QTreeWidgetItem *RegisterTreeWidget::PersonNode(int64_t personId)
 {
     QTreeWidgetItem *root = DatabaseNode();
     for (int i = 0; root && i < root->childCount(); ++i) {
-        QTreeWidgetItem *group = root->child(i);
-        for (int j = 0; j < group->childCount(); ++j) {
-            if (IsPersonWithId(group->child(j), personId))
-                return group->child(j);
-        }
+        if (HoldsPerson(NodeGroup(root->child(i)), personId))
+            return ChildPersonNode(root->child(i), personId);
     }
     return nullptr;
 }
@@ -190,17 +236,18 @@ void RegisterTreeWidget::LoadTree(int64_t groupId, int64_t personId)
     // to a shown node would tell the view on its own.
     QTreeWidgetItem *root = NewNode(LoadStr(Str::Database), imDatabase);
     QTreeWidgetItem *target = nullptr;
+    QTreeWidgetItem *personGroup = nullptr;
     for (CQelGroup *group = m_manager.FirstGroup(); group; group = m_manager.NextGroup()) {
         QTreeWidgetItem *groupNode = AddGroupNode(root, *group);
         if (group->ID == groupId)
             target = groupNode;
-        for (CQelPerson *person = group->FirstPerson(); person; person = group->NextPerson()) {
-            QTreeWidgetItem *personNode = AddPersonNode(groupNode, *person);
-            if (person->ID == personId)
-                target = personNode;
-        }
+        if (!personGroup && HoldsPerson(group, personId))
+            personGroup = groupNode;
     }
     addTopLevelItem(root);
+    // Only the selected person's group has its person nodes made.
+    if (QTreeWidgetItem *personNode = personGroup ? ChildPersonNode(personGroup, personId) : nullptr)
+        target = personNode;
     setCurrentItem(target ? target : root);
     AddNode(nullptr, LoadStr(Str::TestContainer), imContainer);
     SortAndRepaint();
@@ -222,8 +269,10 @@ QList<int64_t> RegisterTreeWidget::ExpandedGroupIds() const
 void RegisterTreeWidget::ExpandGroups(const QList<int64_t> &groupIds)
 {
     for (const int64_t id : groupIds) {
-        if (QTreeWidgetItem *node = GroupNode(id))
+        if (QTreeWidgetItem *node = GroupNode(id)) {
+            FillGroupNode(node);
             node->setExpanded(true);
+        }
     }
 }
 
@@ -238,27 +287,48 @@ void RegisterTreeWidget::SortAndRepaint()
 
 void RegisterTreeWidget::Refilter()
 {
-    m_filter.Rebuild(m_manager.Groups());
+    m_filterStale = true;
     ApplyFilter(m_filterText);
+}
+
+bool RegisterTreeWidget::IsShown(const CQelGroup *group) const
+{
+    return !m_filtering || m_matches.ShownGroups.count(group);
+}
+
+bool RegisterTreeWidget::IsShown(const CQelPerson *person) const
+{
+    return !m_filtering || m_matches.ShownPersons.count(person);
+}
+
+void RegisterTreeWidget::ShowMatchingPersons(QTreeWidgetItem *groupNode)
+{
+    for (int j = 0; j < groupNode->childCount(); ++j) {
+        QTreeWidgetItem *personNode = groupNode->child(j);
+        personNode->setHidden(!IsShown(NodePerson(personNode)));
+    }
 }
 
 void RegisterTreeWidget::ApplyFilter(const QString &text)
 {
     m_filterText = text;
-    m_matches = m_filter.Find(text);
-    const bool filtering = !text.trimmed().isEmpty();
+    m_filtering = !text.trimmed().isEmpty();
+    if (m_filtering && m_filterStale) {
+        m_filter.Rebuild(m_manager.Groups());
+        m_filterStale = false;
+    }
+    m_matches = m_filtering ? m_filter.Find(text) : CBrowserFilter::Matches();
     QTreeWidgetItem *root = DatabaseNode();
     setUpdatesEnabled(false);
     for (int i = 0; root && i < root->childCount(); ++i) {
         QTreeWidgetItem *groupNode = root->child(i);
-        groupNode->setHidden(!m_matches.ShownGroups.count(NodeGroup(groupNode)));
-        for (int j = 0; j < groupNode->childCount(); ++j) {
-            QTreeWidgetItem *personNode = groupNode->child(j);
-            personNode->setHidden(!m_matches.ShownPersons.count(NodePerson(personNode)));
-        }
+        groupNode->setHidden(!IsShown(NodeGroup(groupNode)));
         // The persons found are in sight.
-        if (filtering && !groupNode->isHidden())
+        if (m_filtering && !groupNode->isHidden()) {
+            FillGroupNode(groupNode);
             groupNode->setExpanded(true);
+        }
+        ShowMatchingPersons(groupNode);
     }
     setUpdatesEnabled(true);
 }
@@ -272,10 +342,15 @@ bool RegisterTreeWidget::OpenFirstMatch()
     QTreeWidgetItem *root = DatabaseNode();
     for (int i = 0; root && i < root->childCount(); ++i) {
         QTreeWidgetItem *groupNode = root->child(i);
-        if (groups.count(NodeGroup(groupNode))) {
+        const CQelGroup *group = NodeGroup(groupNode);
+        // Without a text to find every name matches.
+        if (!m_filtering || groups.count(group)) {
             setCurrentItem(groupNode);
             return true;
         }
+        if (group && std::any_of(group->PersonList.begin(), group->PersonList.end(),
+                                 [&persons](const CQelPerson &person) { return persons.count(&person); }))
+            FillGroupNode(groupNode);
         for (int j = 0; j < groupNode->childCount(); ++j) {
             if (persons.count(NodePerson(groupNode->child(j)))) {
                 setCurrentItem(groupNode->child(j));
@@ -301,6 +376,8 @@ CQelGroup *RegisterTreeWidget::SelectedGroup() const
 void RegisterTreeWidget::SelectChild(bool (*matches)(const QTreeWidgetItem *, int64_t), int64_t id)
 {
     QTreeWidgetItem *node = currentItem();
+    if (node)
+        FillGroupNode(node);
     for (int i = 0; node && i < node->childCount(); ++i) {
         if (matches(node->child(i), id)) {
             setCurrentItem(node->child(i));
@@ -363,7 +440,9 @@ bool RegisterTreeWidget::EditPerson(bool add)
         QTreeWidgetItem *groupNode = GroupNode(group->ID);
         if (!groupNode)
             return false;
-        setCurrentItem(AddPersonNode(groupNode, *stored));
+        // A group whose nodes are not made yet makes the new one with them.
+        setCurrentItem(groupNode->data(0, kFilledRole).toBool() ? AddPersonNode(groupNode, *stored)
+                                                                : ChildPersonNode(groupNode, stored->ID));
     } else {
         if (!actions.EditPerson(*stored, edit))
             return false;
@@ -409,8 +488,8 @@ void RegisterTreeWidget::RemoveGroupNode()
     case CBrowserActions::Removal::Kept:
         // The group stays with the persons that could not be removed.
         qDeleteAll(node->takeChildren());
-        for (CQelPerson &person : group->PersonList)
-            AddPersonNode(node, person);
+        node->setData(0, kFilledRole, false);
+        FillGroupNode(node);
         SortAndRepaint();
         emit Selected(node);
         break;

@@ -15,7 +15,10 @@ class CTestContainer;
 class Settings;
 
 // The navigation tree on the left of the browser: the database with its
-// groups and their persons, and the test container. The node to show is
+// groups and their persons, and the test container. A group's person nodes
+// are made when they are first needed (the group is opened, one of its
+// persons is looked for or matches the find field), so that a register of
+// many persons starts without a node for each of them. The node to show is
 // announced with Selected (the browser shows it and tells the main window).
 // The tree also adds, edits and removes groups and persons, moves a person
 // to another group (by drag and drop, or by choosing the group in a dialog),
@@ -81,7 +84,8 @@ public:
     QTreeWidgetItem *DatabaseNode() const;
     QTreeWidgetItem *ContainerNode() const;
     QTreeWidgetItem *GroupNode(int64_t groupId) const;
-    QTreeWidgetItem *PersonNode(int64_t personId) const;
+    // Makes the person nodes of the person's group when they are not made yet.
+    QTreeWidgetItem *PersonNode(int64_t personId);
 
     static int NodeLevel(const QTreeWidgetItem *node);
     static int NodeImage(const QTreeWidgetItem *node);
@@ -107,7 +111,16 @@ private:
     QTreeWidgetItem *NewNode(const QString &text, int image) const;
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, int image);
     QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
+    QTreeWidgetItem *NewPersonNode(CQelPerson &person) const;
     QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
+    // Makes the group node's person nodes unless it has them.
+    void FillGroupNode(QTreeWidgetItem *groupNode);
+    // The group node's person node of that id, its nodes made if need be.
+    QTreeWidgetItem *ChildPersonNode(QTreeWidgetItem *groupNode, int64_t personId);
+    // Hides the group node's person nodes that the find field leaves out.
+    void ShowMatchingPersons(QTreeWidgetItem *groupNode);
+    bool IsShown(const CQelGroup *group) const;
+    bool IsShown(const CQelPerson *person) const;
     void SortAndRepaint();
     // The register's names changed: the filter folds them again.
     void Refilter();
@@ -126,5 +139,9 @@ private:
     CRefreshPause &m_refreshPause;
     CBrowserFilter m_filter;
     QString m_filterText;
+    // Without a text to find everything is shown and the names need no
+    // folding; they are folded again at the first search after a change.
+    bool m_filtering = false;
+    bool m_filterStale = true;
     CBrowserFilter::Matches m_matches;
 };

@@ -407,9 +407,12 @@ void TBaseTestForm::CurvePointAdded(int seconds, int heartRate, float workload)
                             .arg(workload, 0, 'f', 0)
                             .arg(seconds / 60, 2, 10, QLatin1Char('0'))
                             .arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    // A test longer than the protocol's axis widens it minute by minute.
+    // A test longer than the protocol's axis widens it by half its length,
+    // in whole minutes: each widening draws the whole curve again, so it
+    // must come seldom enough that a packet costs as much at the end of a
+    // long test as at its start.
     if (seconds > m_timeMaximum)
-        SetTimeRange((seconds / 60 + 1) * 60);
+        SetTimeRange(std::max(seconds / 60 + 1, (m_timeMaximum * 3 / 2 + 59) / 60) * 60);
     TestDataChart->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -386,6 +386,7 @@ private slots:
             checkShared(popup->actions(), popup->objectName());
         RegisterTreeWidget *tree = browser->Tree();
         QTreeWidgetItem *group = tree->DatabaseNode()->child(0);
+        group->setExpanded(true); // its person nodes are made when it is opened
         for (QTreeWidgetItem *node : {tree->DatabaseNode(), group, group->child(0), tree->ContainerNode()}) {
             const std::unique_ptr<QMenu> popup = browser->TreePopupMenu(node);
             QVERIFY(!popup->isEmpty());

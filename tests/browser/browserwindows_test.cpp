@@ -96,8 +96,11 @@ void ClickOk(QPushButton *ok)
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-QStringList ChildTexts(const QTreeWidgetItem *node)
+// Opens the node, as a click on its arrow does, and lists its children.
+QStringList ChildTexts(QTreeWidgetItem *node)
 {
+    if (node)
+        node->setExpanded(true);
     QStringList texts;
     for (int i = 0; node && i < node->childCount(); ++i)
         texts << node->child(i)->text(0);
@@ -1307,6 +1310,7 @@ void BrowserWindowsTest::treeHasTheListsCommands()
     groupTests->trigger();
     QCOMPARE(Browser()->Container().Count(), 3);
 
+    runners->setExpanded(true);
     QTreeWidgetItem *berg = Tree()->PersonNode(RegisterTreeWidget::NodePerson(runners->child(1))->ID);
     Select(berg);
     menu = Browser()->TreePopupMenu(berg);
@@ -1369,8 +1373,8 @@ void BrowserWindowsTest::reloadKeepsTheFocusAndTheOpenGroups()
         return static_cast<QTreeWidgetItem *>(nullptr);
     };
     group("Rowers")->setExpanded(true);
-    Select(group("Runners")->child(0));
     group("Runners")->setExpanded(true);
+    Select(group("Runners")->child(0));
     Tree()->setFocus();
     const RegisterTreeWidget *before = Tree();
     QTest::keyClick(Tree(), Qt::Key_F5);
@@ -1398,6 +1402,7 @@ void BrowserWindowsTest::panelTitleShowsTheLevelsIcon()
     FillRegister();
     StartMainWindow();
     QTreeWidgetItem *group = Tree()->DatabaseNode()->child(0);
+    group->setExpanded(true);
     for (QTreeWidgetItem *node : {Tree()->DatabaseNode(), group, group->child(0), Tree()->ContainerNode()}) {
         Select(node);
         QCOMPARE(Browser()->LevelImage()->pixmap().toImage(), node->icon(0).pixmap(48, 48).toImage());

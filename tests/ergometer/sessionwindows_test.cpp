@@ -310,6 +310,27 @@ private slots:
         form->CloseButton->click();
     }
 
+    // Past the protocol's axis the axis grows by half its length, in whole
+    // minutes, and always far enough for the newest point.
+    void aLongTestWidensTheTimeAxisByHalfItsLength()
+    {
+        auto form = QuietWindow();
+        const QCPAxis *time = form->TestDataChart->xAxis;
+        const int start = int(time->range().upper);
+        const auto pointAt = [&form](int seconds) { form->CurvePointAdded(seconds, 120, 100); };
+        pointAt(start);
+        QCOMPARE(time->range().upper, double(start));
+        pointAt(start + 1);
+        const int widened = (start * 3 / 2 + 59) / 60 * 60;
+        QCOMPARE(time->range().upper, double(widened));
+        pointAt(widened);
+        QCOMPARE(time->range().upper, double(widened));
+        // A point far past the axis (the data broke off): its next minute.
+        const int far = widened * 3;
+        pointAt(far);
+        QCOMPARE(time->range().upper, double((far / 60 + 1) * 60));
+    }
+
     // The curves are drawn packet by packet onto a kept image; what shows must
     // be what one drawing of all the points gives, also after a restart
     // cleared them and after a break in the data.

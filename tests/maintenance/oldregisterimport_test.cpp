@@ -605,3 +605,78 @@ TEST_F(OldRegisterImportTest, DamagedTestTablesAndBlobsAreSkippedWithAMessage)
 }
 
 } // namespace
+
+// Tables of many blocks whose persons' tests lie scattered over them: each
+// test must come in with its own person and its own samples, and the whole
+// register must hold exactly what the import has always stored from it.
+TEST_F(OldRegisterImportTest, TestsScatteredOverManyBlocksKeepTheirPersonsAndContent)
+{
+    constexpr int Persons = 60;
+    constexpr int Rounds = 4;
+    const char *tables[] = {"Astra417", "YMCA417", "Man417"};
+    for (int g = 1; g <= 3; ++g)
+        old.Add("GROUPS", {{"ID", QString::number(g)}, {"Name", QStringLiteral("Group %1").arg(g)},
+                           {"Created", Created1 + g}});
+    for (int p = 1; p <= Persons; ++p)
+        old.Add("PERSONS", {{"ID", QString::number(p)}, {"GroupID", double(1 + p % 3)},
+                            {"FirstName", QStringLiteral("First %1").arg(p)},
+                            {"LastName", QStringLiteral("Last %1").arg(p)}, {"Weight", 60.0 + p},
+                            {"Created", Created2 + p}});
+    // Round by round, so that a person's tests are far apart in each table.
+    for (int round = 0, n = 0; round < Rounds; ++round) {
+        for (int p = 1; p <= Persons; ++p, ++n) {
+            const QString table = QLatin1String(tables[n % 3]);
+            std::vector<std::vector<int32_t>> records;
+            for (int t = 2 + n % 7; t >= 0; --t)
+                records.push_back({t, 1000 * p + round, n, 0, 60});
+            Row row{{"ID", double(p)},
+                    {"Created", Created3 + n / 1000.0},
+                    {"Supervisor", QStringLiteral("S%1").arg(round)},
+                    {"AdditionalInfo", QStringLiteral("person %1 round %2").arg(p).arg(round)},
+                    {"DataFile", OldRegisterWriter::Samples(records)},
+                    {"BorgScale", OldRegisterWriter::Borg(0, {})}};
+            if (table != QLatin1String("YMCA417"))
+                row.insert("WorkloadInfo", OldRegisterWriter::Ints({n, n + 1}));
+            old.Add(table, row);
+            if (n % 5 == 0)
+                old.Add("Tags417", {{"ID", double(n)}, {"TestCreated", Created3 + n / 1000.0},
+                                    {"Table", table}, {"Seconds", double(n)}, {"Info", QStringLiteral("t%1").arg(n)}});
+        }
+    }
+    ASSERT_TRUE(old.Write(folder));
+    ASSERT_TRUE(Import());
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(added.tests.Total(), Persons * Rounds);
+
+    manager->Reload();
+    for (int p = 1; p <= Persons; ++p) {
+        CQelPerson *person = Person(QStringLiteral("Last %1").arg(p));
+        ASSERT_NE(person, nullptr);
+        int tests = 0;
+        for (TestKind kind : {TestKind::Astrand, TestKind::YMCA, TestKind::Manual}) {
+            for (CQelBaseTest *test : manager->TestsOf(kind, person)) {
+                ++tests;
+                ASSERT_FALSE(test->Data.empty()) << p;
+                EXPECT_EQ(test->Data.front().HeartRate / 1000, p);
+                EXPECT_TRUE(test->AdditionalInfo.startsWith(QStringLiteral("person %1 ").arg(p)));
+            }
+        }
+        EXPECT_EQ(tests, Rounds) << p;
+    }
+    // What the register held after this import before its reading was
+    // made faster: every value of the tests and tags, and of the groups and
+    // persons all but their creation times, which are the time of the
+    // import.
+    RawRegister raw(registerPath);
+    QString content = raw.Rows("SELECT ID, Name FROM Groups ORDER BY ID") + '\n'
+                      + raw.Rows("SELECT ID, GroupID, LastName, FirstName, Weight FROM Persons ORDER BY ID") + '\n';
+    for (const QString &section : raw.Dump().split(QStringLiteral("== "))) {
+        for (const char *table : {RegisterNames::AstrandTable, RegisterNames::YMCATable, RegisterNames::ManualTable,
+                                  RegisterNames::TagTable}) {
+            if (section.startsWith(QLatin1String(table) + QLatin1Char('\n')))
+                content += section;
+        }
+    }
+    const QByteArray digest = QCryptographicHash::hash(content.toUtf8(), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(digest.toStdString(), "68fa6dc175091fe7c8825586935db7ee62dd2c51a5e5addab376e7eb2de0a7f2");
+}
