@@ -1,6 +1,7 @@
 #include "ui/veltraicons.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -25,8 +26,16 @@ static QString ResourcePath(const QString &name)
 
 QIcon Icon(const QString &name)
 {
-    const QString path = ResourcePath(name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    // One icon a name for the program's life: each QIcon made from a file
+    // parses the SVG again for every size it is asked for, whereas a shared
+    // one renders each size once and then answers from the pixmap cache.
+    static QHash<QString, QIcon> icons;
+    auto found = icons.constFind(name);
+    if (found == icons.constEnd()) {
+        const QString path = ResourcePath(name);
+        found = icons.insert(name, QFile::exists(path) ? QIcon(path) : QIcon());
+    }
+    return *found;
 }
 
 QPixmap Pixmap(const QString &name, const QSize &size)

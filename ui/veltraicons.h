@@ -11,7 +11,8 @@
 // (program icon); bike, logo, background (pictures); zoom, move (cursors).
 namespace VeltraIcons {
 
-// name without ".svg"; a null icon for an unknown name.
+// name without ".svg"; a null icon for an unknown name. The same icon is
+// returned for a name each time (GUI thread only).
 QIcon Icon(const QString &name);
 // The picture rendered at the given size in device-independent pixels.
 QPixmap Pixmap(const QString &name, const QSize &size);

@@ -3,6 +3,7 @@
 #include "browser/browsercontents.h"
 #include "browser/refreshpause.h"
 #include "ui/palettecolours.h"
+#include "ui/veltraicons.h"
 
 #include <QBrush>
 #include <QColor>
@@ -25,11 +26,11 @@ const QString kRowsMimeType = QStringLiteral("application/x-veltra-browser-rows"
 QIcon RowIcon(int image)
 {
     switch (image) {
-    case nkGroup: return QIcon(QStringLiteral(":/icons/group.svg"));
-    case nkPerson: return QIcon(QStringLiteral(":/icons/person.svg"));
-    case nkAstrandTest: return QIcon(QStringLiteral(":/icons/astrandtest.svg"));
-    case nkYMCATest: return QIcon(QStringLiteral(":/icons/ymcatest.svg"));
-    default: return QIcon(QStringLiteral(":/icons/manualtest.svg"));
+    case nkGroup: return VeltraIcons::Icon(QStringLiteral("group"));
+    case nkPerson: return VeltraIcons::Icon(QStringLiteral("person"));
+    case nkAstrandTest: return VeltraIcons::Icon(QStringLiteral("astrandtest"));
+    case nkYMCATest: return VeltraIcons::Icon(QStringLiteral("ymcatest"));
+    default: return VeltraIcons::Icon(QStringLiteral("manualtest"));
     }
 }
 
