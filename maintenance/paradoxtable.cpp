@@ -53,7 +53,7 @@ struct PxLib : LoadedLibrary
     }
 };
 
-// Used only once a table has been opened, which loaded it.
+// Loaded by the first Open(), which checks Error(); the other calls follow an open.
 const PxLib &Px()
 {
     static const PxLib px;
