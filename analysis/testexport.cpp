@@ -4,6 +4,7 @@
 #include "analysis/astrandanalyze.h"
 #include "analysis/ymcaanalyze.h"
 #include "base/atomicfile.h"
+#include "base/loadedlibrary.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "register/cqelbdatamanager.h"
@@ -19,6 +20,35 @@
 #include <map>
 
 namespace {
+
+// libxlsxwriter, loaded when the first workbook is written.
+struct XlsxLib : LoadedLibrary
+{
+    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::format_set_num_format) format_set_num_format = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+
+    XlsxLib() : LoadedLibrary(QStringLiteral("xlsxwriter"), 4)
+    {
+        Resolve(workbook_new, "workbook_new");
+        Resolve(workbook_add_worksheet, "workbook_add_worksheet");
+        Resolve(workbook_add_format, "workbook_add_format");
+        Resolve(format_set_num_format, "format_set_num_format");
+        Resolve(worksheet_write_string, "worksheet_write_string");
+        Resolve(worksheet_write_number, "worksheet_write_number");
+        Resolve(workbook_close, "workbook_close");
+    }
+};
+
+const XlsxLib &Xlsx()
+{
+    static const XlsxLib xlsx;
+    return xlsx;
+}
 
 // The Åstrand and YMCA sheets write their date line one space in.
 QString Indented(const QString &text)
@@ -112,9 +142,9 @@ public:
             return nullptr;
         auto it = formats.find(code);
         if (it == formats.end()) {
-            lxw_format *format = workbook_add_format(workbook);
+            lxw_format *format = Xlsx().workbook_add_format(workbook);
             if (format)
-                format_set_num_format(format, code.constData());
+                Xlsx().format_set_num_format(format, code.constData());
             it = formats.emplace(code, format).first;
         }
         return it->second;
@@ -267,10 +297,12 @@ QByteArray XlsxBytes(const ExportSheet &sheet)
     if (!dir.isValid())
         return {};
     const QString path = dir.filePath(QStringLiteral("export.xlsx"));
-    lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!Xlsx().Error().isEmpty())
+        return {};
+    lxw_workbook *workbook = Xlsx().workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
         return {};
-    lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet *worksheet = Xlsx().workbook_add_worksheet(workbook, nullptr);
     FigureFormats formats(workbook);
     lxw_error error = worksheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (size_t r = 0; r < sheet.rows.size() && error == LXW_NO_ERROR; ++r) {
@@ -280,16 +312,16 @@ QByteArray XlsxBytes(const ExportSheet &sheet)
             const auto colIndex = static_cast<lxw_col_t>(c);
             if (const QString *s = std::get_if<QString>(&row[c])) {
                 if (!s->isEmpty())
-                    error = worksheet_write_string(worksheet, rowIndex, colIndex, s->toUtf8().constData(), nullptr);
+                    error = Xlsx().worksheet_write_string(worksheet, rowIndex, colIndex, s->toUtf8().constData(), nullptr);
             } else if (const int *n = std::get_if<int>(&row[c])) {
-                error = worksheet_write_number(worksheet, rowIndex, colIndex, *n, nullptr);
+                error = Xlsx().worksheet_write_number(worksheet, rowIndex, colIndex, *n, nullptr);
             } else if (const ExportFigure *f = std::get_if<ExportFigure>(&row[c])) {
-                error = worksheet_write_number(worksheet, rowIndex, colIndex, f->value, formats.For(f->shown));
+                error = Xlsx().worksheet_write_number(worksheet, rowIndex, colIndex, f->value, formats.For(f->shown));
             }
         }
     }
     // Closing writes the file and frees the workbook whatever happened before.
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = Xlsx().workbook_close(workbook);
     if (error != LXW_NO_ERROR || closed != LXW_NO_ERROR)
         return {};
     QFile file(path);

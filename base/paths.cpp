@@ -11,6 +11,7 @@ namespace {
 QString settingsOverride;
 QString registerOverride;
 bool portable = false;
+QString programDir;
 
 // Where the shipped files may be, in the order they are looked for.
 QStringList ShippedDirs(const QString &programDir)
@@ -23,9 +24,16 @@ QStringList ShippedDirs(const QString &programDir)
 
 QString ProgramDir()
 {
+    if (!programDir.isEmpty())
+        return programDir;
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QDir::currentPath();
+}
+
+void SetProgramDir(const QString &dir)
+{
+    programDir = dir.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
 }
 
 QString SettingsFile()
@@ -111,11 +119,35 @@ QString ShippedFile(const QString &relative, const QString &programDir)
     return QString();
 }
 
+QString FullCliName()
+{
+    return QStringLiteral(VELTRA_FULL_CLI);
+}
+
+QStringList FullCliCandidates(const QString &programDir)
+{
+    const QDir beside(programDir);
+    return {beside.filePath(FullCliName()),
+            QDir::cleanPath(beside.filePath(QStringLiteral(VELTRA_LIBEXEC_FROM_BIN "/") + FullCliName())),
+            QStringLiteral(VELTRA_LIBEXEC_DIR "/") + FullCliName()};
+}
+
+QString FullCliProgram(const QString &programDir)
+{
+    for (const QString &path : FullCliCandidates(programDir)) {
+        const QFileInfo file(path);
+        if (file.isFile() && file.isExecutable())
+            return path;
+    }
+    return QString();
+}
+
 QStringList Locations(const QString &programDir)
 {
     const QString settings = settingsOverride.isEmpty() ? SettingsFileFor(programDir) : settingsOverride;
     return {QStringLiteral("settings\t") + settings, QStringLiteral("data\t") + DataDirFor(programDir),
-            QStringLiteral("manual\t") + ShippedFile(QStringLiteral("Manual/526EManual.pdf"), programDir)};
+            QStringLiteral("manual\t") + ShippedFile(QStringLiteral("Manual/526EManual.pdf"), programDir),
+            FullCliName() + QLatin1Char('\t') + FullCliProgram(programDir)};
 }
 
 QString ProgramFilesDir()

@@ -14,9 +14,16 @@
 //    program was built for.
 //  - The "program files" folder below which the default register lives:
 //    $PROGRAMFILES when set, else $XDG_DATA_HOME, else ~/.local/share.
+//  - veltra-cli-pdf, which carries the commands that paint: beside
+//    veltra-cli, else ../libexec/veltra417en from its folder, else the
+//    libexec folder of the prefix it was built for.
 namespace Paths {
 
+// The running program's folder, or the one SetProgramDir named.
 QString ProgramDir();
+// veltra-cli-pdf, started by veltra-cli, finds the files as that veltra-cli
+// does, from its folder.
+void SetProgramDir(const QString &dir);
 QString SettingsFile();
 // The settings file of a program in programDir, when not overridden.
 QString SettingsFileFor(const QString &programDir);
@@ -38,8 +45,15 @@ QString DataDir();
 QString DataDirFor(const QString &programDir);
 // Full path of a shipped data file ("menAstrand.bin", "Male_class.num", ...).
 QString DataFile(const QString &name);
+// The file name of the program that carries every veltra-cli command.
+QString FullCliName();
+// Where veltra-cli in programDir looks for that program, in that order.
+QStringList FullCliCandidates(const QString &programDir);
+// The first of them that is there; empty when none is.
+QString FullCliProgram(const QString &programDir);
 // Where the program in programDir finds its files, one "what<TAB>path" a
-// line: settings, data, manual (empty when not found). For --paths.
+// line: settings, data, manual, veltra-cli-pdf (empty when not found). For
+// --paths.
 QStringList Locations(const QString &programDir);
 
 // A file shipped with the program at a path relative to its folder

@@ -328,8 +328,12 @@ const CliCommand *FindCommand(const QString &name)
     for (const CliCommand &c : CliRegistry::All())
         if (c.name == name)
             return &c;
-    CliError(CliUsage, Tr(QT_TRANSLATE_NOOP("veltra-cli", "unknown command '%1' (see --help)")).arg(name));
     return nullptr;
+}
+
+int UnknownCommand(const QString &name)
+{
+    return CliError(CliUsage, Tr(QT_TRANSLATE_NOOP("veltra-cli", "unknown command '%1' (see --help)")).arg(name));
 }
 
 std::vector<CliOption> OptionsOf(const CliCommand &command)
@@ -341,7 +345,8 @@ std::vector<CliOption> OptionsOf(const CliCommand &command)
 
 } // namespace
 
-int CliMain(const QStringList &arguments, const std::function<int(const CliCommand &, CliArgs &)> &run)
+int CliMain(const QStringList &arguments, const std::function<int(const CliCommand &, CliArgs &)> &run,
+            const std::function<int()> &handOver)
 {
     QCommandLineParser global;
     // The first word that is no option names the command; what follows is the command's.
@@ -350,6 +355,12 @@ int CliMain(const QStringList &arguments, const std::function<int(const CliComma
     global.addOption(version);
     if (!Parse(global, arguments, GlobalOptions()))
         return CliUsage;
+    const QStringList words = global.positionalArguments();
+    // The listing names every command, which only the program that carries them all knows.
+    const bool listing = global.isSet(QStringLiteral("help"))
+                         || (!global.isSet(version) && (words.isEmpty() || words == QStringList{QStringLiteral("help")}));
+    if (listing && handOver)
+        return handOver();
     if (global.isSet(QStringLiteral("help"))) {
         Print(stdout, Usage());
         return CliOk;
@@ -358,7 +369,6 @@ int CliMain(const QStringList &arguments, const std::function<int(const CliComma
         Print(stdout, QStringLiteral("veltra-cli %1\n").arg(QLatin1String(ProgramInfo::Version)));
         return CliOk;
     }
-    const QStringList words = global.positionalArguments();
     if (words.isEmpty()) {
         Print(stderr, Usage());
         return CliUsage;
@@ -372,7 +382,7 @@ int CliMain(const QStringList &arguments, const std::function<int(const CliComma
             return CliError(CliUsage, Tr(QT_TRANSLATE_NOOP("veltra-cli", "help takes one command")));
         const CliCommand *command = FindCommand(words[1]);
         if (!command)
-            return CliUsage;
+            return handOver ? handOver() : UnknownCommand(words[1]);
         QCommandLineParser parser;
         for (const CliOption &o : OptionsOf(*command))
             parser.addOption(MakeOption(o));
@@ -382,7 +392,7 @@ int CliMain(const QStringList &arguments, const std::function<int(const CliComma
     }
     const CliCommand *command = FindCommand(words.first());
     if (!command)
-        return CliUsage;
+        return handOver ? handOver() : UnknownCommand(words.first());
     QCommandLineParser parser;
     if (!Parse(parser, words, OptionsOf(*command)))
         return CliUsage;

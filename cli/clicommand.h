@@ -134,5 +134,7 @@ public:
         CliRegistry::Add({QStringLiteral(name), QStringLiteral(usage), fn, {__VA_ARGS__}})
 
 // The whole call: the global options, the command and its options. Returns
-// the exit code.
-int CliMain(const QStringList &arguments, const std::function<int(const CliCommand &, CliArgs &)> &run);
+// the exit code. handOver, when given, answers what this program cannot: the
+// listing of every command, and a command it does not carry.
+int CliMain(const QStringList &arguments, const std::function<int(const CliCommand &, CliArgs &)> &run,
+            const std::function<int()> &handOver = {});

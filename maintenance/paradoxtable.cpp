@@ -1,5 +1,6 @@
 #include "maintenance/paradoxtable.h"
 
+#include "base/loadedlibrary.h"
 #include "base/qeltext.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,48 @@ extern "C" {
 }
 
 namespace {
+
+// pxlib, loaded when the first table is opened.
+struct PxLib : LoadedLibrary
+{
+    decltype(&::PX_new3) PX_new3 = nullptr;
+    decltype(&::PX_open_fp) PX_open_fp = nullptr;
+    decltype(&::PX_close) PX_close = nullptr;
+    decltype(&::PX_delete) PX_delete = nullptr;
+    decltype(&::PX_get_num_fields) PX_get_num_fields = nullptr;
+    decltype(&::PX_get_field) PX_get_field = nullptr;
+    decltype(&::PX_get_recordsize) PX_get_recordsize = nullptr;
+    decltype(&::PX_get_num_records) PX_get_num_records = nullptr;
+    decltype(&::PX_get_record2) PX_get_record2 = nullptr;
+    decltype(&::PX_get_data_short) PX_get_data_short = nullptr;
+    decltype(&::PX_get_data_long) PX_get_data_long = nullptr;
+    decltype(&::PX_get_data_double) PX_get_data_double = nullptr;
+    decltype(&::PX_get_data_byte) PX_get_data_byte = nullptr;
+
+    PxLib() : LoadedLibrary(QStringLiteral("px"), 0)
+    {
+        Resolve(PX_new3, "PX_new3");
+        Resolve(PX_open_fp, "PX_open_fp");
+        Resolve(PX_close, "PX_close");
+        Resolve(PX_delete, "PX_delete");
+        Resolve(PX_get_num_fields, "PX_get_num_fields");
+        Resolve(PX_get_field, "PX_get_field");
+        Resolve(PX_get_recordsize, "PX_get_recordsize");
+        Resolve(PX_get_num_records, "PX_get_num_records");
+        Resolve(PX_get_record2, "PX_get_record2");
+        Resolve(PX_get_data_short, "PX_get_data_short");
+        Resolve(PX_get_data_long, "PX_get_data_long");
+        Resolve(PX_get_data_double, "PX_get_data_double");
+        Resolve(PX_get_data_byte, "PX_get_data_byte");
+    }
+};
+
+// Loaded by the first Open(), which checks Error(); the other calls follow an open.
+const PxLib &Px()
+{
+    static const PxLib px;
+    return px;
+}
 
 // Day 1 of the old register's dates is 1.1.0001; day 0 of ours is 30.12.1899.
 constexpr double DaysTo1899 = 693594.0;
@@ -82,8 +125,8 @@ ParadoxTable::~ParadoxTable()
 void ParadoxTable::Close()
 {
     if (m_doc) {
-        PX_close(m_doc);
-        PX_delete(m_doc);
+        Px().PX_close(m_doc);
+        Px().PX_delete(m_doc);
         m_doc = nullptr;
     }
     if (m_fp) {
@@ -195,13 +238,17 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
     }
     if (!CheckHeader(path))
         return OpenResult::Damaged;
+    if (!Px().Error().isEmpty()) {
+        m_error = QCoreApplication::translate("ParadoxTable", "pxlib cannot be loaded: %1").arg(Px().Error());
+        return OpenResult::Damaged;
+    }
     m_fp = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!m_fp) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return OpenResult::Damaged;
     }
-    m_doc = PX_new3(CollectError, nullptr, nullptr, nullptr, &m_error);
-    if (!m_doc || PX_open_fp(m_doc, m_fp) < 0) {
+    m_doc = Px().PX_new3(CollectError, nullptr, nullptr, nullptr, &m_error);
+    if (!m_doc || Px().PX_open_fp(m_doc, m_fp) < 0) {
         if (m_error.isEmpty())
             m_error = QCoreApplication::translate("ParadoxTable", "the table cannot be opened");
         const QString error = m_error;
@@ -210,9 +257,9 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
         return OpenResult::Damaged;
     }
     int offset = 0;
-    const int count = PX_get_num_fields(m_doc);
+    const int count = Px().PX_get_num_fields(m_doc);
     for (int i = 0; i < count; ++i) {
-        const pxfield_t *f = PX_get_field(m_doc, i);
+        const pxfield_t *f = Px().PX_get_field(m_doc, i);
         Field field;
         field.name = QString::fromLatin1(f->px_fname);
         field.type = f->px_ftype;
@@ -234,7 +281,7 @@ ParadoxTable::OpenResult ParadoxTable::Open(const QString &folder, const QString
     // Also as spelled, so that most look-ups need no lower-casing.
     for (const Field &field : std::as_const(m_fields))
         m_fieldIndex.insert(field.name, m_fieldIndex.value(field.name.toLower()));
-    if (offset != PX_get_recordsize(m_doc)) {
+    if (offset != Px().PX_get_recordsize(m_doc)) {
         Close();
         m_error = QCoreApplication::translate("ParadoxTable", "the field lengths do not match the record size");
         return OpenResult::Damaged;
@@ -286,7 +333,7 @@ bool ParadoxTable::Expect(const QStringList &keys, const QStringList &texts)
 
 int ParadoxTable::RecordCount() const
 {
-    return m_doc ? PX_get_num_records(m_doc) : 0;
+    return m_doc ? Px().PX_get_num_records(m_doc) : 0;
 }
 
 bool ParadoxTable::Read(int index, Record &record)
@@ -294,7 +341,7 @@ bool ParadoxTable::Read(int index, Record &record)
     if (!m_doc || index < 0 || index >= RecordCount())
         return Fail(QCoreApplication::translate("ParadoxTable", "record %1 does not exist").arg(index + 1));
     record.m_table = this;
-    record.m_data = QByteArray(PX_get_recordsize(m_doc), '\0');
+    record.m_data = QByteArray(Px().PX_get_recordsize(m_doc), '\0');
     m_error.clear();
     if (m_recordPos.empty())
         m_recordPos.assign(RecordCount(), -1);
@@ -304,7 +351,7 @@ bool ParadoxTable::Read(int index, Record &record)
         return true;
     int deleted = 0;
     pxdatablockinfo_t block{};
-    if (!PX_get_record2(m_doc, index, record.m_data.data(), &deleted, &block)) {
+    if (!Px().PX_get_record2(m_doc, index, record.m_data.data(), &deleted, &block)) {
         if (m_error.isEmpty())
             m_error = QCoreApplication::translate("ParadoxTable", "record %1 cannot be read").arg(index + 1);
         return false;
@@ -378,24 +425,24 @@ double ParadoxTable::Record::Number(const QString &field) const
     switch (f.type) {
     case pxfShort: {
         short value = 0;
-        return PX_get_data_short(doc, p, f.length, &value) > 0 ? value : 0;
+        return Px().PX_get_data_short(doc, p, f.length, &value) > 0 ? value : 0;
     }
     case pxfLong:
     case pxfAutoInc:
     case pxfDate:
     case pxfTime: {
         long value = 0;
-        return PX_get_data_long(doc, p, f.length, &value) > 0 ? static_cast<double>(value) : 0;
+        return Px().PX_get_data_long(doc, p, f.length, &value) > 0 ? static_cast<double>(value) : 0;
     }
     case pxfNumber:
     case pxfCurrency:
     case pxfTimestamp: {
         double value = 0;
-        return PX_get_data_double(doc, p, f.length, &value) > 0 ? value : 0;
+        return Px().PX_get_data_double(doc, p, f.length, &value) > 0 ? value : 0;
     }
     case pxfLogical: {
         char value = 0;
-        return PX_get_data_byte(doc, p, f.length, &value) > 0 ? value : 0;
+        return Px().PX_get_data_byte(doc, p, f.length, &value) > 0 ? value : 0;
     }
     case pxfAlpha:
         return Text(field).trimmed().toDouble();

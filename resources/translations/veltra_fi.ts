@@ -707,6 +707,10 @@ Poista testit ensin toisesta ohjelmasta.</translation>
         <source>the blob file is shorter than the blob</source>
         <translation>blob-tiedosto on lyhyempi kuin blob</translation>
     </message>
+    <message>
+        <source>pxlib cannot be loaded: %1</source>
+        <translation>pxlib-kirjastoa ei voida ladata: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paths</name>

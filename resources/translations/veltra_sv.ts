@@ -707,6 +707,10 @@ Ta först bort testen från det andra programmet.</translation>
         <source>the blob file is shorter than the blob</source>
         <translation>blobfilen är kortare än bloben</translation>
     </message>
+    <message>
+        <source>pxlib cannot be loaded: %1</source>
+        <translation>biblioteket pxlib kan inte läsas in: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paths</name>

@@ -117,6 +117,63 @@ TEST_F(CliOptions, AnswersEachCommandLineWithItsExitCodeAndMessage)
     }
 }
 
+// veltra-cli answers the commands that do not paint itself and hands the
+// listing of every command and the commands that paint to veltra-cli-pdf,
+// beside it or in ../libexec/veltra417en; its output and exit code are the
+// call's. Without it those calls fail and say where it was looked for.
+TEST_F(CliOptions, HandsTheListingAndThePaintingCommandsToTheFullProgram)
+{
+    const QString configured = QStringLiteral(VELTRA_LIBEXEC_DIR "/veltra-cli-pdf");
+    if (QFile::exists(configured))
+        GTEST_SKIP() << "the installed " << configured.toStdString() << " would be found";
+    const QString bin = Path(QStringLiteral("bin"));
+    const QString libexec = Path(QStringLiteral("libexec/veltra417en"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString program = bin + QStringLiteral("/veltra-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI), program));
+    const struct
+    {
+        const char *args;
+        bool carried; // by veltra-cli itself
+        int exitCode;
+        bool onStdout;
+        const char *text;
+    } cases[] = {
+        {"--help", false, 0, true, "  compare --kind"},
+        {"help", false, 0, true, "  report --kind"},
+        {"", false, 2, false, "  report --kind"},
+        {"help report", false, 0, true, "--graph"},
+        {"report --help", false, 0, true, "--pdf <FILE>"},
+        {"compare --kind nonsense --group 1", false, 2, false, "--kind must be"},
+        {"nonsense", false, 2, false, "unknown command 'nonsense'"},
+        {"--version", true, 0, true, "veltra-cli 1.0.6.1"},
+        {"--json info", true, 0, true, "\"groups\": 2"},
+        {"help info", true, 0, true, "usage: veltra-cli [global options] info"},
+    };
+    for (const bool withFull : {false, true}) {
+        if (withFull) {
+            ASSERT_TRUE(QDir().mkpath(libexec));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI_PDF), libexec + QStringLiteral("/veltra-cli-pdf")));
+        }
+        for (const auto &c : cases) {
+            const QString line = QString::fromLatin1(c.args);
+            const Run r = CliCopy(program, line.isEmpty() ? QStringList() : line.split(QLatin1Char(' ')));
+            const std::string what = std::string(withFull ? "with " : "without ") + "veltra-cli-pdf: " + c.args;
+            if (withFull || c.carried) {
+                EXPECT_EQ(r.exitCode, c.exitCode) << what << "\n" << r.err.toStdString();
+                const QString shown = c.onStdout ? QString::fromUtf8(r.out) : r.err;
+                EXPECT_TRUE(shown.contains(QString::fromLatin1(c.text))) << what << " shows:\n" << shown.toStdString();
+                continue;
+            }
+            EXPECT_EQ(r.exitCode, 1) << what;
+            EXPECT_TRUE(r.out.isEmpty()) << what;
+            for (const QString &looked : {bin + QStringLiteral("/veltra-cli-pdf"), libexec + QStringLiteral("/veltra-cli-pdf"), configured})
+                EXPECT_TRUE(r.err.contains(QStringLiteral("cannot find veltra-cli-pdf")) && r.err.contains(looked))
+                    << what << " says:\n" << r.err.toStdString();
+        }
+    }
+}
+
 TEST_F(CliOptions, ADashWritesTheFileToStandardOutputAlone)
 {
     const QString id = FirstTest(QStringLiteral("astrand"));

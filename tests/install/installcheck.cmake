@@ -1,7 +1,8 @@
 # Installs the build into WORK/first, moves it to WORK/moved and checks that
 # the programs there find their files in the moved prefix, that the settings
 # go to the user's config folder although bin/ is writable, and that the CLI
-# analyses and prints with the installed data.
+# analyses and prints with the installed data (printing through the program
+# in libexec that it hands the reports to).
 cmake_minimum_required(VERSION 3.25)
 
 # Runs a program with a clean environment of our own; OUT gets its output.
@@ -28,7 +29,7 @@ set(prefix ${WORK}/moved)
 set(bin ${prefix}/${BINDIR})
 set(share ${prefix}/${SHAREDIR})
 
-foreach(file ${BINDIR}/Veltra417En ${BINDIR}/veltra-cli ${SHAREDIR}/menAstrand.bin ${SHAREDIR}/Female_class.num
+foreach(file ${BINDIR}/Veltra417En ${BINDIR}/veltra-cli ${LIBEXECDIR}/${FULL_CLI} ${SHAREDIR}/menAstrand.bin ${SHAREDIR}/Female_class.num
              ${SHAREDIR}/Manual/526EManual.pdf lib/udev/rules.d/60-veltra-ergometer.rules
              share/applications/fi.veltra.Veltra417En.desktop share/metainfo/fi.veltra.Veltra417En.metainfo.xml
              share/icons/hicolor/scalable/apps/fi.veltra.Veltra417En.svg share/man/man1/veltra-cli.1)
@@ -42,7 +43,7 @@ endif()
 
 run(paths ${bin}/Veltra417En --paths)
 foreach(line "settings\t${WORK}/config/Veltra417En/settings.ini" "data\t${share}"
-             "manual\t${share}/Manual/526EManual.pdf")
+             "manual\t${share}/Manual/526EManual.pdf" "${FULL_CLI}\t${prefix}/${LIBEXECDIR}/${FULL_CLI}")
   string(FIND "${paths}" "${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "--paths does not say '${line}':\n${paths}")
