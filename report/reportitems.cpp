@@ -46,11 +46,10 @@ QRectF TReportCanvas::ToDevice(const QRectF &mm) const
 
 const QFontMetricsF &TReportCanvas::Metrics(const QFont &font) const
 {
-    const QString key = font.key();
-    auto it = m_metrics.find(key);
-    if (it == m_metrics.end())
-        it = m_metrics.emplace(key, QFontMetricsF(font, &m_device)).first;
-    return it->second;
+    for (const auto &[known, metrics] : m_metrics)
+        if (known == font)
+            return metrics;
+    return m_metrics.emplace_back(font, QFontMetricsF(font, &m_device)).second;
 }
 
 TReportLabel::Fitted TReportLabel::Fit(const TReportCanvas &canvas, bool measureWidth) const

@@ -7,11 +7,12 @@
 #include <QRectF>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QCustomPlot;
@@ -46,7 +47,9 @@ private:
     QFont m_defaultFont;
     double m_bodyWidthMm;
     double m_pxPerMm;
-    mutable std::unordered_map<QString, QFontMetricsF> m_metrics; // by the font's key
+    // Searched by comparing fonts, which is cheaper than building a key:
+    // a report has only a few fonts.
+    mutable std::deque<std::pair<QFont, QFontMetricsF>> m_metrics; // keeps references as it grows
 };
 
 // One unbreakable part of a laid-out band: a whole label, picture or chart,
