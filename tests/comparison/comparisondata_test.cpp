@@ -414,3 +414,54 @@ TEST_F(Comparison, GatheredEntriesMatchEachTestsOwnCalculation)
     EXPECT_EQ(gathered, allExpected);
     EXPECT_EQ(data.LeftOutCount(), leftOut);
 }
+
+// A group's tests read for the comparison alone, or taken from the data
+// manager's lists where it holds them, give the entries of the lists.
+TEST_F(Comparison, GroupGatheredFromTheRegisterMatchesTheDataManagersLists)
+{
+    ASSERT_TRUE(GenerateRegister(*manager, 2, 14, 5, 30, 5));
+    struct Gathered
+    {
+        std::vector<QString> names;
+        std::vector<double> dates, vo2, perKg;
+        std::vector<TestRef> tests;
+        std::vector<int> classes;
+        int leftOut;
+        bool operator==(const Gathered &) const = default;
+    };
+    auto gather = [this](TCompareKind kind, int groupIndex) {
+        CComparisonData data(*manager);
+        data.CollectGroup(kind, *std::next(manager->Groups().begin(), groupIndex));
+        Gathered g{data.Names(), data.Dates(), data.VO2Values(), data.VO2PerKgValues(), data.Tests(), {},
+                   data.LeftOutCount()};
+        for (int i = 0; i < data.Count(); ++i)
+            g.classes.push_back(data.EntryClass(i));
+        return g;
+    };
+    // Reading every list first, none or every other one.
+    enum class Lists { All, None, Half };
+    std::size_t compared = 0;
+    for (const TCompareKind kind : {cmpAstrand, cmpYMCA}) {
+        const TestKind testKind = *CompareTestKind(kind);
+        for (int g = 0; g < int(manager->Groups().size()); ++g) {
+            std::optional<Gathered> expected;
+            for (const Lists lists : {Lists::All, Lists::None, Lists::Half}) {
+                manager->Load();
+                CQelGroup &group = *std::next(manager->Groups().begin(), g);
+                int index = 0;
+                for (CQelPerson &person : group.PersonList) {
+                    if (lists == Lists::All || (lists == Lists::Half && index++ % 2 == 0))
+                        manager->TestsOf(testKind, &person);
+                }
+                const Gathered gathered = gather(kind, g);
+                if (!expected) {
+                    expected = gathered;
+                    compared += gathered.tests.size();
+                    continue;
+                }
+                EXPECT_EQ(gathered, *expected) << int(kind) << " group " << g << " lists " << int(lists);
+            }
+        }
+    }
+    EXPECT_GT(compared, 20u);
+}
