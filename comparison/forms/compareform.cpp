@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -144,7 +145,7 @@ void TCompareForm::CreateControls()
     for (int c = 0; c < 5; ++c)
         InfoStringGrid->setColumnWidth(c, DefaultColumnWidths[c]);
     connect(InfoStringGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (m_data.Count() > 0)
+        if (m_data.Count() > 0 && !m_refreshing)
             DrawChart();
     });
     InfoStringGrid->viewport()->installEventFilter(this);
@@ -362,9 +363,13 @@ void TCompareForm::ChartPointClicked(int graphIndex, int dataIndex)
 void TCompareForm::RefreshAll()
 {
     const int selected = SelectedEntry();
-    m_model->Reset();
-    if (m_data.Count() > 0)
-        InfoStringGrid->selectRow(std::min(selected, m_data.Count() - 1));
+    {
+        // The chart is drawn once, below.
+        const QScopedValueRollback refreshing(m_refreshing, true);
+        m_model->Reset();
+        if (m_data.Count() > 0)
+            InfoStringGrid->selectRow(std::min(selected, m_data.Count() - 1));
+    }
     FitNameColumn();
 
     const ComparisonStatistics s = m_data.Statistics();
