@@ -48,6 +48,35 @@ QLineEdit *ReadOnlyEdit(QWidget *parent, const char *name)
     return edit;
 }
 
+// The chart of the comparison tab. A window being shown resizes it more than
+// once (its page is shown at the tab widget's old size, then laid out again),
+// and the chart would draw itself at each size: until it is first painted, a
+// resize leaves the drawing to one replot from the event loop, at the last size.
+class ComparisonPlot : public QCustomPlot
+{
+public:
+    using QCustomPlot::QCustomPlot;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        if (m_painted) {
+            QCustomPlot::resizeEvent(event);
+            return;
+        }
+        setViewport(rect());
+        replot(rpQueuedReplot);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        m_painted = true;
+        QCustomPlot::paintEvent(event);
+    }
+
+private:
+    bool m_painted = false;
+};
+
 } // namespace
 
 // The entry table: one row an entry, numbered from 1.
@@ -246,7 +275,7 @@ QWidget *TCompareForm::CreateComparisonTab()
     row->setContentsMargins(2, 2, 2, 2);
 
     auto *left = new QVBoxLayout;
-    AllTestsChart = new QCustomPlot(tab);
+    AllTestsChart = new ComparisonPlot(tab);
     AllTestsChart->setObjectName(QStringLiteral("AllTestsChart"));
     ComparisonChart::SetUp(*AllTestsChart);
     ChartColours::FollowPalette(AllTestsChart);
