@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+
 namespace {
 
 // The IDs as one JSON array, so that a query names exactly them.
@@ -27,14 +31,51 @@ QByteArray Table(TestKind kind)
     return QuoteIdentifier(QString::fromLatin1(TestKinds::TableName(kind)));
 }
 
-// The person's tests come sorted as CQelTestDataCtrl::LoadForPersons sorts
-// them, so that the entries keep the order of the data manager's lists.
+// The entries keep the order of the data manager's lists, which
+// CQelTestDataCtrl reads "ORDER BY PersonID, Name": SQLite's sort keeps rows
+// of equal keys in the order it reads them, a person's by ID from the
+// person index. Sorting the rows in SQL would cost more than reading them,
+// so they come by person and ID, the order that index gives without a sort,
+// and each person's are then put in name order here (see SortByName). The
+// two columns before the last give the name's place under SQLite's BINARY
+// collation: a Name column holds only NULL, text or blob, sorted in that
+// order, each kind by its bytes; Name < X'' is true for any text and false
+// for any blob.
 QByteArray ResultsQuery(TestKind kind)
 {
     const QByteArray own = kind == TestKind::Astrand ? "Workload, AcceptedHr"
                                                      : "Passed3, Workload2, Workload3, Rate1, Rate2, Rate3";
-    return "SELECT ID, PersonID, Created, PersonWeight, MaxHeartRate, " + own + " FROM " + Table(kind)
-           + " WHERE PersonID IN (SELECT value FROM json_each(?)) ORDER BY PersonID, Name ASC";
+    return "SELECT ID, PersonID, Created, PersonWeight, MaxHeartRate, " + own
+           + ", coalesce(2 - (Name < X''), 0), Name FROM " + Table(kind)
+           + " WHERE PersonID IN (SELECT value FROM json_each(?)) ORDER BY PersonID, ID";
+}
+
+// A test's name as SQLite orders names: by kind (none, text, blob), then by
+// bytes, a shorter name before a longer one it begins.
+struct SortName
+{
+    int Kind = 0;
+    std::string Bytes;
+    bool operator<(const SortName &other) const
+    {
+        return Kind != other.Kind ? Kind < other.Kind : Bytes < other.Bytes;
+    }
+};
+
+// Orders the tests from first on (one person's, read by ID) by name,
+// keeping tests of equal names in the order read.
+void SortByName(std::vector<ComparedTest> &tests, std::size_t first, const std::vector<SortName> &names)
+{
+    if (std::is_sorted(names.begin(), names.end()))
+        return;
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+    std::vector<ComparedTest> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order)
+        sorted.push_back(tests[first + i]);
+    std::copy(sorted.begin(), sorted.end(), tests.begin() + std::ptrdiff_t(first));
 }
 
 } // namespace
@@ -76,12 +117,25 @@ std::optional<std::vector<ComparedTest>> Read(RegisterConnection &db, TestKind k
     SqlStatement query(&db, kind == TestKind::Astrand ? astrand : ymca, SqlStatement::Reuse);
     if (!query.Prepared() || !query.Bind(1, JsonArray(personIds)))
         return std::nullopt;
+    const int nameKindColumn = kind == TestKind::Astrand ? 7 : 11;
     std::vector<ComparedTest> tests;
+    // The names of the person whose tests are being read, from personStart on.
+    std::vector<SortName> names;
+    std::size_t personStart = 0;
     while (query.StepRow()) {
+        const int64_t personId = query.ColumnInt64(1);
+        if (!tests.empty() && tests.back().PersonId != personId) {
+            SortByName(tests, personStart, names);
+            personStart = tests.size();
+            names.clear();
+        }
+        const QByteArrayView name = query.ColumnBlob(nameKindColumn + 1);
+        names.push_back({query.ColumnInt(nameKindColumn),
+                         name.isEmpty() ? std::string() : std::string(name.data(), std::size_t(name.size()))});
         // Read as the test controllers read the same columns.
         ComparedTest &t = tests.emplace_back();
         t.Id = query.ColumnInt64(0);
-        t.PersonId = query.ColumnInt64(1);
+        t.PersonId = personId;
         t.Created = query.ColumnDouble(2);
         t.PersonWeight = query.ColumnDouble(3);
         t.MaxHeartRate = query.ColumnInt(4);
@@ -99,6 +153,7 @@ std::optional<std::vector<ComparedTest>> Read(RegisterConnection &db, TestKind k
     }
     if (!query.Done())
         return std::nullopt;
+    SortByName(tests, personStart, names);
     return tests;
 }
 

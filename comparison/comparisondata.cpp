@@ -70,12 +70,26 @@ CComparisonData::CComparisonData(CQelBDataManager &dataManager)
 
 int CComparisonData::AgeAtDate(double birth, double date)
 {
-    const QDate b = QelDate::ToDate(birth);
-    const QDate d = QelDate::ToDate(date);
-    int age = d.year() - b.year();
-    if (d.month() < b.month() || (d.month() == b.month() && d.day() < b.day()))
+    return AgeAtDate(QelDate::ToDate(birth), date);
+}
+
+int CComparisonData::AgeAtDate(const QDate &birth, double date)
+{
+    // Each of year(), month() and day() would convert the day number again.
+    int birthYear = 0, birthMonth = 0, birthDay = 0, year = 0, month = 0, day = 0;
+    birth.getDate(&birthYear, &birthMonth, &birthDay);
+    QelDate::ToDate(date).getDate(&year, &month, &day);
+    int age = year - birthYear;
+    if (month < birthMonth || (month == birthMonth && day < birthDay))
         --age;
     return age;
+}
+
+CComparisonData::EntryPerson::EntryPerson(const CQelPerson &person)
+    : Person(person)
+    , Name(person.FirstName + QLatin1Char(' ') + person.LastName)
+    , Birth(QelDate::ToDate(person.DateOfBirth))
+{
 }
 
 void CComparisonData::Clear()
@@ -108,9 +122,10 @@ void CComparisonData::ReadAstrandBasis()
     m_hrFactors = m_dataManager.ReadHrFactors();
 }
 
-void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const ComparedTest &test)
+void CComparisonData::AddTest(TestKind kind, const EntryPerson &entryPerson, const ComparedTest &test)
 {
-    const int age = AgeAtDate(person.DateOfBirth, test.Created);
+    const CQelPerson &person = entryPerson.Person;
+    const int age = AgeAtDate(entryPerson.Birth, test.Created);
     // Kept as the double it is listed as, so that the per-kg figure and the
     // class match those of the test's analysis.
     double vo2 = 0;
@@ -139,7 +154,7 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const Com
         ++m_leftOut[std::size_t(*reason)];
         return;
     }
-    m_names.push_back(person.FirstName + QLatin1Char(' ') + person.LastName);
+    m_names.push_back(entryPerson.Name);
     m_dates.push_back(test.Created);
     m_ages.push_back(age);
     m_sexes.push_back(person.Sex);
@@ -154,12 +169,13 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const Com
 
 void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
 {
+    const EntryPerson entryPerson(person);
     if (kind == cmpAstrand) {
         for (const CQelAstrand &test : m_dataManager.Tests<TestKind::Astrand>(&person))
-            AddTest(TestKind::Astrand, person, ComparedTest::Of(TestKind::Astrand, test));
+            AddTest(TestKind::Astrand, entryPerson, ComparedTest::Of(TestKind::Astrand, test));
     } else if (kind == cmpYMCA) {
         for (const CQelYMCA &test : m_dataManager.Tests<TestKind::YMCA>(&person))
-            AddTest(TestKind::YMCA, person, ComparedTest::Of(TestKind::YMCA, test));
+            AddTest(TestKind::YMCA, entryPerson, ComparedTest::Of(TestKind::YMCA, test));
     }
 }
 
@@ -232,8 +248,9 @@ bool CComparisonData::AddGroupResults(TCompareKind kind, CQelGroup &group)
         const auto range = ranges.find(person.ID);
         if (range == ranges.end())
             continue;
+        const EntryPerson entryPerson(person);
         for (std::size_t i = range->second.first; i < range->second.second; ++i)
-            AddTest(*testKind, person, (*read)[i]);
+            AddTest(*testKind, entryPerson, (*read)[i]);
     }
     return true;
 }
@@ -249,7 +266,7 @@ bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &
         if (entry.Kind != testKind)
             continue;
         if (const CQelBaseTest *test = m_dataManager.Resolve(entry, persons))
-            AddTest(entry.Kind, *test->Person, ComparedTest::Of(entry.Kind, *test));
+            AddTest(entry.Kind, EntryPerson(*test->Person), ComparedTest::Of(entry.Kind, *test));
     }
     NameNamesakes();
     return Count() > 0;
@@ -262,6 +279,8 @@ void CComparisonData::NameNamesakes()
     QHash<QString, int64_t> personOfName;
     bool namesakes = false;
     for (int i = 0; i < Count() && !namesakes; ++i) {
+        if (i > 0 && m_tests[i].PersonId == m_tests[i - 1].PersonId)
+            continue; // the same person's next test
         const auto it = personOfName.constFind(m_names[i]);
         if (it == personOfName.cend())
             personOfName.insert(m_names[i], m_tests[i].PersonId);

@@ -4,6 +4,7 @@
 #include "register/cqelhrfactordatactrl.h"
 #include "register/testref.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -112,6 +113,7 @@ public:
 
     // Completed years from birth to date.
     static int AgeAtDate(double birth, double date);
+    static int AgeAtDate(const QDate &birth, double date);
 
     // The entry's fitness class, found when it was gathered.
     int EntryClass(int index) const { return m_classes[index]; }
@@ -151,7 +153,16 @@ private:
     // The Astrand tables and HR factors, read on the gathering's first
     // Astrand test and kept for the rest of it.
     void ReadAstrandBasis();
-    void AddTest(TestKind kind, const CQelPerson &person, const ComparedTest &test);
+    // What each entry of a person takes from the person, found once for all
+    // of the person's tests.
+    struct EntryPerson
+    {
+        explicit EntryPerson(const CQelPerson &person);
+        const CQelPerson &Person;
+        QString Name; // "First Last"
+        QDate Birth;
+    };
+    void AddTest(TestKind kind, const EntryPerson &person, const ComparedTest &test);
     void AddPersonTests(TCompareKind kind, CQelPerson &person);
     // The group's tests in one narrow query; false, adding nothing, when
     // they are to be read through the data manager instead.

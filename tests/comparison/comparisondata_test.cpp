@@ -465,3 +465,43 @@ TEST_F(Comparison, GroupGatheredFromTheRegisterMatchesTheDataManagersLists)
     }
     EXPECT_GT(compared, 20u);
 }
+
+// The tests read for the comparison alone come in the order of the data
+// manager's lists: a person's by name as SQLite orders names (none first,
+// then texts by their bytes, then blobs), equal names in the order stored.
+TEST_F(Comparison, GroupReadAloneOrdersAPersonsTestsByNameAsTheListsDo)
+{
+    CQelPerson &anna = Man("Anna", "Aho");
+    const QString names[] = {QStringLiteral("b"), QStringLiteral("a"), QString(), QStringLiteral("ab"),
+                             QStringLiteral("b"), QStringLiteral("\u00c4"), QStringLiteral("a"),
+                             QStringLiteral("z"), QStringLiteral("A")};
+    std::vector<int64_t> stored;
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        const CQelAstrand &test = TestRegister::AddAstrand(
+            *manager, anna, {.created = Day(2020, 1, 1 + i), .weight = 70, .maxHr = MaxHr, .workload = 900,
+                             .acceptedHr = 150, .name = names[i]});
+        stored.push_back(TestRef::Of(TestKind::Astrand, test).TestId);
+    }
+    // Names another program may leave: none, and bytes stored as a blob.
+    RawRegister(RegisterPath())
+        .Exec(QStringLiteral("UPDATE Veltra653AstrandTests SET Name = NULL WHERE Name = 'z';"
+                             "UPDATE Veltra653AstrandTests SET Name = X'41' WHERE Name = 'A';"));
+    const auto gather = [this](bool lists) {
+        manager->Load();
+        CQelGroup &runners = manager->Groups().front();
+        if (lists)
+            for (CQelPerson &person : runners.PersonList)
+                manager->TestsOf(TestKind::Astrand, &person);
+        CComparisonData data(*manager);
+        data.CollectGroup(cmpAstrand, runners);
+        std::vector<int64_t> ids;
+        for (const TestRef &test : data.Tests())
+            ids.push_back(test.TestId);
+        return ids;
+    };
+    const std::vector<int64_t> fromLists = gather(true);
+    const std::vector<int64_t> expected = {stored[7], stored[2], stored[1], stored[6], stored[3],
+                                           stored[0], stored[4], stored[5], stored[8]};
+    EXPECT_EQ(fromLists, expected);
+    EXPECT_EQ(gather(false), fromLists);
+}
