@@ -6,18 +6,22 @@
 #include "base/qeldate.h"
 #include "base/stringtable.h"
 #include "base/userinterface.h"
+#include "comparison/comparedtests.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 #include "register/dbtransaction.h"
+#include "register/registerconnection.h"
 #include "register/cqelperson.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -66,12 +70,26 @@ CComparisonData::CComparisonData(CQelBDataManager &dataManager)
 
 int CComparisonData::AgeAtDate(double birth, double date)
 {
-    const QDate b = QelDate::ToDate(birth);
-    const QDate d = QelDate::ToDate(date);
-    int age = d.year() - b.year();
-    if (d.month() < b.month() || (d.month() == b.month() && d.day() < b.day()))
+    return AgeAtDate(QelDate::ToDate(birth), date);
+}
+
+int CComparisonData::AgeAtDate(const QDate &birth, double date)
+{
+    // Each of year(), month() and day() would convert the day number again.
+    int birthYear = 0, birthMonth = 0, birthDay = 0, year = 0, month = 0, day = 0;
+    birth.getDate(&birthYear, &birthMonth, &birthDay);
+    QelDate::ToDate(date).getDate(&year, &month, &day);
+    int age = year - birthYear;
+    if (month < birthMonth || (month == birthMonth && day < birthDay))
         --age;
     return age;
+}
+
+CComparisonData::EntryPerson::EntryPerson(const CQelPerson &person)
+    : Person(person)
+    , Name(person.FirstName + QLatin1Char(' ') + person.LastName)
+    , Birth(QelDate::ToDate(person.DateOfBirth))
+{
 }
 
 void CComparisonData::Clear()
@@ -93,6 +111,7 @@ void CComparisonData::Clear()
     TTestClassification::LoadTables();
     m_astrandTables.reset();
     m_hrFactors.reset();
+    m_gathered.reset();
 }
 
 void CComparisonData::ReadAstrandBasis()
@@ -103,27 +122,26 @@ void CComparisonData::ReadAstrandBasis()
     m_hrFactors = m_dataManager.ReadHrFactors();
 }
 
-void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test)
+void CComparisonData::AddTest(TestKind kind, const EntryPerson &entryPerson, const ComparedTest &test)
 {
-    const int age = AgeAtDate(person.DateOfBirth, test.Created);
+    const CQelPerson &person = entryPerson.Person;
+    const int age = AgeAtDate(entryPerson.Birth, test.Created);
     // Kept as the double it is listed as, so that the per-kg figure and the
     // class match those of the test's analysis.
     double vo2 = 0;
     std::optional<NoEstimateReason> reason;
     if (kind == TestKind::Astrand) {
-        const auto &astrand = static_cast<const CQelAstrand &>(test);
         ReadAstrandBasis();
         AstrandCalc calc(*m_astrandTables, m_hrFactors);
-        calc.SetPerson(age, person.Sex, astrand.MaxHeartRate);
-        calc.SetTest(astrand.Workload, astrand.AcceptedHr);
+        calc.SetPerson(age, person.Sex, test.MaxHeartRate);
+        calc.SetTest(test.Workload, test.AcceptedHr);
         vo2 = static_cast<double>(calc.Calculate());
-        if (!AstrandCalc::InTable(astrand.AcceptedHr))
+        if (!AstrandCalc::InTable(test.AcceptedHr))
             reason = NoEstimateReason::HeartRateOutsideTable;
     } else {
-        const auto &ymca = static_cast<const CQelYMCA &>(test);
         YMCACalc calc;
-        calc.SetPerson(age, person.Sex, ymca.MaxHeartRate);
-        calc.SetTest(ymca.Passed3, ymca.Workload2, ymca.Workload3, ymca.Rate1, ymca.Rate2, ymca.Rate3);
+        calc.SetPerson(age, person.Sex, test.MaxHeartRate);
+        calc.SetTest(test.Passed3, test.Workload2, test.Workload3, test.Rate1, test.Rate2, test.Rate3);
         vo2 = calc.Calculate();
         if (vo2 < 0)
             reason = NoEstimateReason::WorkloadOutsideTable;
@@ -136,7 +154,7 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
         ++m_leftOut[std::size_t(*reason)];
         return;
     }
-    m_names.push_back(person.FirstName + QLatin1Char(' ') + person.LastName);
+    m_names.push_back(entryPerson.Name);
     m_dates.push_back(test.Created);
     m_ages.push_back(age);
     m_sexes.push_back(person.Sex);
@@ -145,18 +163,19 @@ void CComparisonData::AddTest(TestKind kind, const CQelPerson &person, const CQe
     TTestClassification classification;
     classification.SetPerson(age, person.Sex);
     m_classes.push_back(classification.Classify(m_vo2PerKg.back()));
-    m_tests.push_back(TestRef::Of(kind, test));
+    m_tests.push_back({kind, test.PersonId, test.Id});
     m_births.push_back(person.DateOfBirth);
 }
 
 void CComparisonData::AddPersonTests(TCompareKind kind, CQelPerson &person)
 {
+    const EntryPerson entryPerson(person);
     if (kind == cmpAstrand) {
         for (const CQelAstrand &test : m_dataManager.Tests<TestKind::Astrand>(&person))
-            AddTest(TestKind::Astrand, person, test);
+            AddTest(TestKind::Astrand, entryPerson, ComparedTest::Of(TestKind::Astrand, test));
     } else if (kind == cmpYMCA) {
         for (const CQelYMCA &test : m_dataManager.Tests<TestKind::YMCA>(&person))
-            AddTest(TestKind::YMCA, person, test);
+            AddTest(TestKind::YMCA, entryPerson, ComparedTest::Of(TestKind::YMCA, test));
     }
 }
 
@@ -166,6 +185,7 @@ bool CComparisonData::CollectPerson(TCompareKind kind, CQelPerson &person)
     // One read transaction: the reads see one moment of the register and
     // do not lock the file each.
     DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
+    m_gathered = ReadRegisterState();
     AddPersonTests(kind, person);
     std::vector<int> byDate(m_dates.size());
     std::iota(byDate.begin(), byDate.end(), 0);
@@ -179,28 +199,74 @@ bool CComparisonData::CollectGroup(TCompareKind kind, CQelGroup &group)
 {
     Clear();
     DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
+    m_gathered = ReadRegisterState();
     m_groupName = group.Name;
-    if (kind == cmpAstrand)
-        m_dataManager.LoadGroupTests<TestKind::Astrand>(group);
-    else if (kind == cmpYMCA)
-        m_dataManager.LoadGroupTests<TestKind::YMCA>(group);
-    for (CQelPerson &person : group.PersonList)
-        AddPersonTests(kind, person);
+    if (!AddGroupResults(kind, group)) {
+        if (kind == cmpAstrand)
+            m_dataManager.LoadGroupTests<TestKind::Astrand>(group);
+        else if (kind == cmpYMCA)
+            m_dataManager.LoadGroupTests<TestKind::YMCA>(group);
+        for (CQelPerson &person : group.PersonList)
+            AddPersonTests(kind, person);
+    }
     NameNamesakes();
     return Count() > 0;
+}
+
+bool CComparisonData::AddGroupResults(TCompareKind kind, CQelGroup &group)
+{
+    const std::optional<TestKind> testKind = CompareTestKind(kind);
+    RegisterConnection *db = m_dataManager.Database();
+    if (!testKind || !db)
+        return false;
+    // The tests the data manager holds already are taken as it holds them;
+    // the others are read without their texts and series, which a
+    // comparison does not show.
+    std::vector<int64_t> unread;
+    for (const CQelPerson &person : group.PersonList)
+        if (!m_dataManager.TestsCached(*testKind, &person))
+            unread.push_back(person.ID);
+    if (unread.empty())
+        return false;
+    const std::optional<std::vector<ComparedTest>> read = ComparedTests::Read(*db, *testKind, unread);
+    if (!read)
+        return false;
+    // Each person's tests follow each other.
+    std::unordered_map<int64_t, std::pair<std::size_t, std::size_t>> ranges;
+    for (std::size_t i = 0; i < read->size();) {
+        std::size_t end = i + 1;
+        while (end < read->size() && (*read)[end].PersonId == (*read)[i].PersonId)
+            ++end;
+        ranges.emplace((*read)[i].PersonId, std::pair{i, end});
+        i = end;
+    }
+    for (CQelPerson &person : group.PersonList) {
+        if (m_dataManager.TestsCached(*testKind, &person)) {
+            AddPersonTests(kind, person);
+            continue;
+        }
+        const auto range = ranges.find(person.ID);
+        if (range == ranges.end())
+            continue;
+        const EntryPerson entryPerson(person);
+        for (std::size_t i = range->second.first; i < range->second.second; ++i)
+            AddTest(*testKind, entryPerson, (*read)[i]);
+    }
+    return true;
 }
 
 bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &container)
 {
     Clear();
     DBTransaction reading(m_dataManager.Database(), DBTransaction::Kind::Read);
+    m_gathered = ReadRegisterState();
     const std::optional<TestKind> testKind = CompareTestKind(kind);
     const CQelBDataManager::PersonIndex persons = m_dataManager.PersonsById();
     for (const TestRef &entry : container) {
         if (entry.Kind != testKind)
             continue;
         if (const CQelBaseTest *test = m_dataManager.Resolve(entry, persons))
-            AddTest(entry.Kind, *test->Person, *test);
+            AddTest(entry.Kind, EntryPerson(*test->Person), ComparedTest::Of(entry.Kind, *test));
     }
     NameNamesakes();
     return Count() > 0;
@@ -208,6 +274,21 @@ bool CComparisonData::CollectContainer(TCompareKind kind, const QList<TestRef> &
 
 void CComparisonData::NameNamesakes()
 {
+    // Most comparisons have no namesakes: a hash finds that out without
+    // ordering thousands of names.
+    QHash<QString, int64_t> personOfName;
+    bool namesakes = false;
+    for (int i = 0; i < Count() && !namesakes; ++i) {
+        if (i > 0 && m_tests[i].PersonId == m_tests[i - 1].PersonId)
+            continue; // the same person's next test
+        const auto it = personOfName.constFind(m_names[i]);
+        if (it == personOfName.cend())
+            personOfName.insert(m_names[i], m_tests[i].PersonId);
+        else
+            namesakes = *it != m_tests[i].PersonId;
+    }
+    if (!namesakes)
+        return;
     std::map<QString, std::set<int64_t>> personsByName;
     for (int i = 0; i < Count(); ++i)
         personsByName[m_names[i]].insert(m_tests[i].PersonId);
@@ -310,16 +391,68 @@ bool CComparisonData::RemoveEntry(int position)
     return true;
 }
 
+std::optional<CComparisonData::RegisterState> CComparisonData::ReadRegisterState() const
+{
+    RegisterConnection *db = m_dataManager.Database();
+    if (!db)
+        return std::nullopt;
+    int changes = -1;
+    db->ReadChangeCounter(changes);
+    if (changes < 0)
+        return std::nullopt;
+    return RegisterState{db->FileName(), changes};
+}
+
 int CComparisonData::DropGone()
 {
-    std::vector<int> kept;
+    // The register counts every change of its groups, persons and tests:
+    // with the count as it was when the entries were gathered, each of
+    // them is still there.
+    if (m_gathered && m_gathered == ReadRegisterState())
+        return 0;
     const CQelBDataManager::PersonIndex persons = m_dataManager.PersonsById();
-    for (int i = 0; i < Count(); ++i) {
-        // The created time tells a test from a later one given the same id.
+    // The created time tells a test from a later one given the same id.
+    std::vector<char> present(Count(), 0);
+    auto resolve = [&](int i) {
         const CQelBaseTest *test = m_dataManager.Resolve(m_tests[i], persons);
-        if (test && test->Created == m_dates[i])
-            kept.push_back(i);
+        present[i] = test && test->Created == m_dates[i];
+    };
+    // Tests the data manager holds are found there; the others are looked
+    // up in the register by ID, kind by kind, rather than read whole.
+    std::map<TestKind, std::vector<int>> unread;
+    for (int i = 0; i < Count(); ++i) {
+        const auto person = persons.find(m_tests[i].PersonId);
+        if (person == persons.end())
+            continue;
+        if (m_dataManager.TestsCached(m_tests[i].Kind, person->second))
+            resolve(i);
+        else
+            unread[m_tests[i].Kind].push_back(i);
     }
+    RegisterConnection *db = m_dataManager.Database();
+    for (const auto &[kind, entries] : unread) {
+        std::vector<int64_t> ids;
+        for (int i : entries)
+            ids.push_back(m_tests[i].TestId);
+        const auto stored = db ? ComparedTests::ReadIdentities(*db, kind, ids) : std::nullopt;
+        if (!stored) {
+            for (int i : entries)
+                resolve(i);
+            continue;
+        }
+        std::unordered_map<int64_t, const ComparedTests::StoredIdentity *> byId;
+        for (const ComparedTests::StoredIdentity &row : *stored)
+            byId.emplace(row.Id, &row);
+        for (int i : entries) {
+            const auto row = byId.find(m_tests[i].TestId);
+            present[i] = row != byId.end() && row->second->PersonId == m_tests[i].PersonId
+                         && row->second->Created == m_dates[i];
+        }
+    }
+    std::vector<int> kept;
+    for (int i = 0; i < Count(); ++i)
+        if (present[i])
+            kept.push_back(i);
     const int dropped = Count() - int(kept.size());
     if (dropped > 0)
         Keep(kept);

@@ -4,6 +4,7 @@
 #include "register/cqelhrfactordatactrl.h"
 #include "register/testref.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class AstrandTables;
+struct ComparedTest;
 class CQelBaseTest;
 class CQelBDataManager;
 class CQelGroup;
@@ -111,6 +113,7 @@ public:
 
     // Completed years from birth to date.
     static int AgeAtDate(double birth, double date);
+    static int AgeAtDate(const QDate &birth, double date);
 
     // The entry's fitness class, found when it was gathered.
     int EntryClass(int index) const { return m_classes[index]; }
@@ -150,13 +153,34 @@ private:
     // The Astrand tables and HR factors, read on the gathering's first
     // Astrand test and kept for the rest of it.
     void ReadAstrandBasis();
-    void AddTest(TestKind kind, const CQelPerson &person, const CQelBaseTest &test);
+    // What each entry of a person takes from the person, found once for all
+    // of the person's tests.
+    struct EntryPerson
+    {
+        explicit EntryPerson(const CQelPerson &person);
+        const CQelPerson &Person;
+        QString Name; // "First Last"
+        QDate Birth;
+    };
+    void AddTest(TestKind kind, const EntryPerson &person, const ComparedTest &test);
     void AddPersonTests(TCompareKind kind, CQelPerson &person);
+    // The group's tests in one narrow query; false, adding nothing, when
+    // they are to be read through the data manager instead.
+    bool AddGroupResults(TCompareKind kind, CQelGroup &group);
     // Adds the birth date to the names that more than one person carries.
     void NameNamesakes();
     // Rebuilds the lists from the given entries, in that order.
     void Keep(const std::vector<int> &indices);
     void KeepPerPerson(bool best);
+    // The register file and its count of changed rows; none when the
+    // register keeps no count.
+    struct RegisterState
+    {
+        QString File;
+        int Changes = 0;
+        bool operator==(const RegisterState &) const = default;
+    };
+    std::optional<RegisterState> ReadRegisterState() const;
 
     CQelBDataManager &m_dataManager;
     std::vector<QString> m_names;
@@ -173,4 +197,5 @@ private:
     bool m_inDateOrder = false;
     std::shared_ptr<const AstrandTables> m_astrandTables;
     std::optional<HrFactorRows> m_hrFactors;
+    std::optional<RegisterState> m_gathered; // when the entries were gathered
 };

@@ -248,6 +248,11 @@ std::vector<CQelBaseTest *> BaseRecords(std::vector<T> &tests)
 
 } // namespace
 
+bool CQelBDataManager::TestsCached(TestKind kind, const CQelPerson *person)
+{
+    return TestKinds::Visit(kind, [&](auto k) { return State<RecordOf<k>>().cache.contains(person); });
+}
+
 std::vector<CQelBaseTest *> CQelBDataManager::TestsOf(TestKind kind, CQelPerson *person)
 {
     return TestKinds::Visit(kind, [&](auto k) { return BaseRecords(Tests<k>(person)); });

@@ -48,6 +48,10 @@ public:
     template <TestKind K>
     void LoadGroupTests(CQelGroup &group);
 
+    // Whether the person's tests of the kind are cached: Tests then reads
+    // nothing from the register.
+    bool TestsCached(TestKind kind, const CQelPerson *person);
+
     // The same tests of one kind as base records, in the cache's order.
     std::vector<CQelBaseTest *> TestsOf(TestKind kind, CQelPerson *person);
 

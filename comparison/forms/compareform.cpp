@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -46,6 +47,35 @@ QLineEdit *ReadOnlyEdit(QWidget *parent, const char *name)
     edit->setObjectName(QString::fromLatin1(name));
     return edit;
 }
+
+// The chart of the comparison tab. A window being shown resizes it more than
+// once (its page is shown at the tab widget's old size, then laid out again),
+// and the chart would draw itself at each size: until it is first painted, a
+// resize leaves the drawing to one replot from the event loop, at the last size.
+class ComparisonPlot : public QCustomPlot
+{
+public:
+    using QCustomPlot::QCustomPlot;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        if (m_painted) {
+            QCustomPlot::resizeEvent(event);
+            return;
+        }
+        setViewport(rect());
+        replot(rpQueuedReplot);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        m_painted = true;
+        QCustomPlot::paintEvent(event);
+    }
+
+private:
+    bool m_painted = false;
+};
 
 } // namespace
 
@@ -144,7 +174,7 @@ void TCompareForm::CreateControls()
     for (int c = 0; c < 5; ++c)
         InfoStringGrid->setColumnWidth(c, DefaultColumnWidths[c]);
     connect(InfoStringGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (m_data.Count() > 0)
+        if (m_data.Count() > 0 && !m_refreshing)
             DrawChart();
     });
     InfoStringGrid->viewport()->installEventFilter(this);
@@ -245,7 +275,7 @@ QWidget *TCompareForm::CreateComparisonTab()
     row->setContentsMargins(2, 2, 2, 2);
 
     auto *left = new QVBoxLayout;
-    AllTestsChart = new QCustomPlot(tab);
+    AllTestsChart = new ComparisonPlot(tab);
     AllTestsChart->setObjectName(QStringLiteral("AllTestsChart"));
     ComparisonChart::SetUp(*AllTestsChart);
     ChartColours::FollowPalette(AllTestsChart);
@@ -362,9 +392,13 @@ void TCompareForm::ChartPointClicked(int graphIndex, int dataIndex)
 void TCompareForm::RefreshAll()
 {
     const int selected = SelectedEntry();
-    m_model->Reset();
-    if (m_data.Count() > 0)
-        InfoStringGrid->selectRow(std::min(selected, m_data.Count() - 1));
+    {
+        // The chart is drawn once, below.
+        const QScopedValueRollback refreshing(m_refreshing, true);
+        m_model->Reset();
+        if (m_data.Count() > 0)
+            InfoStringGrid->selectRow(std::min(selected, m_data.Count() - 1));
+    }
     FitNameColumn();
 
     const ComparisonStatistics s = m_data.Statistics();

@@ -131,4 +131,5 @@ private:
     class GridModel;
     GridModel *m_model = nullptr;
     int m_first = 0;
+    bool m_refreshing = false; // while RefreshAll sets the grid's selection
 };

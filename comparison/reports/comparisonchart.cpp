@@ -171,7 +171,10 @@ void DrawPoints(QCustomPlot &plot, const ComparisonChartView &view, const std::o
 void Draw(QCustomPlot &plot, const ComparisonChartView &view)
 {
     DrawPoints(plot, view, std::nullopt);
-    plot.replot();
+    // A chart not shown since it was made or resized is drawn by the replot
+    // of its coming resize event.
+    if (!plot.testAttribute(Qt::WA_PendingResizeEvent))
+        plot.replot();
 }
 
 void DrawPrinted(QCustomPlot &plot, const ComparisonChartView &view, const QCPRange &shown)

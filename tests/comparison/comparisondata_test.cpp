@@ -414,3 +414,94 @@ TEST_F(Comparison, GatheredEntriesMatchEachTestsOwnCalculation)
     EXPECT_EQ(gathered, allExpected);
     EXPECT_EQ(data.LeftOutCount(), leftOut);
 }
+
+// A group's tests read for the comparison alone, or taken from the data
+// manager's lists where it holds them, give the entries of the lists.
+TEST_F(Comparison, GroupGatheredFromTheRegisterMatchesTheDataManagersLists)
+{
+    ASSERT_TRUE(GenerateRegister(*manager, 2, 14, 5, 30, 5));
+    struct Gathered
+    {
+        std::vector<QString> names;
+        std::vector<double> dates, vo2, perKg;
+        std::vector<TestRef> tests;
+        std::vector<int> classes;
+        int leftOut;
+        bool operator==(const Gathered &) const = default;
+    };
+    auto gather = [this](TCompareKind kind, int groupIndex) {
+        CComparisonData data(*manager);
+        data.CollectGroup(kind, *std::next(manager->Groups().begin(), groupIndex));
+        Gathered g{data.Names(), data.Dates(), data.VO2Values(), data.VO2PerKgValues(), data.Tests(), {},
+                   data.LeftOutCount()};
+        for (int i = 0; i < data.Count(); ++i)
+            g.classes.push_back(data.EntryClass(i));
+        return g;
+    };
+    // Reading every list first, none or every other one.
+    enum class Lists { All, None, Half };
+    std::size_t compared = 0;
+    for (const TCompareKind kind : {cmpAstrand, cmpYMCA}) {
+        const TestKind testKind = *CompareTestKind(kind);
+        for (int g = 0; g < int(manager->Groups().size()); ++g) {
+            std::optional<Gathered> expected;
+            for (const Lists lists : {Lists::All, Lists::None, Lists::Half}) {
+                manager->Load();
+                CQelGroup &group = *std::next(manager->Groups().begin(), g);
+                int index = 0;
+                for (CQelPerson &person : group.PersonList) {
+                    if (lists == Lists::All || (lists == Lists::Half && index++ % 2 == 0))
+                        manager->TestsOf(testKind, &person);
+                }
+                const Gathered gathered = gather(kind, g);
+                if (!expected) {
+                    expected = gathered;
+                    compared += gathered.tests.size();
+                    continue;
+                }
+                EXPECT_EQ(gathered, *expected) << int(kind) << " group " << g << " lists " << int(lists);
+            }
+        }
+    }
+    EXPECT_GT(compared, 20u);
+}
+
+// The tests read for the comparison alone come in the order of the data
+// manager's lists: a person's by name as SQLite orders names (none first,
+// then texts by their bytes, then blobs), equal names in the order stored.
+TEST_F(Comparison, GroupReadAloneOrdersAPersonsTestsByNameAsTheListsDo)
+{
+    CQelPerson &anna = Man("Anna", "Aho");
+    const QString names[] = {QStringLiteral("b"), QStringLiteral("a"), QString(), QStringLiteral("ab"),
+                             QStringLiteral("b"), QStringLiteral("\u00c4"), QStringLiteral("a"),
+                             QStringLiteral("z"), QStringLiteral("A")};
+    std::vector<int64_t> stored;
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        const CQelAstrand &test = TestRegister::AddAstrand(
+            *manager, anna, {.created = Day(2020, 1, 1 + i), .weight = 70, .maxHr = MaxHr, .workload = 900,
+                             .acceptedHr = 150, .name = names[i]});
+        stored.push_back(TestRef::Of(TestKind::Astrand, test).TestId);
+    }
+    // Names another program may leave: none, and bytes stored as a blob.
+    RawRegister(RegisterPath())
+        .Exec(QStringLiteral("UPDATE Veltra653AstrandTests SET Name = NULL WHERE Name = 'z';"
+                             "UPDATE Veltra653AstrandTests SET Name = X'41' WHERE Name = 'A';"));
+    const auto gather = [this](bool lists) {
+        manager->Load();
+        CQelGroup &runners = manager->Groups().front();
+        if (lists)
+            for (CQelPerson &person : runners.PersonList)
+                manager->TestsOf(TestKind::Astrand, &person);
+        CComparisonData data(*manager);
+        data.CollectGroup(cmpAstrand, runners);
+        std::vector<int64_t> ids;
+        for (const TestRef &test : data.Tests())
+            ids.push_back(test.TestId);
+        return ids;
+    };
+    const std::vector<int64_t> fromLists = gather(true);
+    const std::vector<int64_t> expected = {stored[7], stored[2], stored[1], stored[6], stored[3],
+                                           stored[0], stored[4], stored[5], stored[8]};
+    EXPECT_EQ(fromLists, expected);
+    EXPECT_EQ(gather(false), fromLists);
+}
