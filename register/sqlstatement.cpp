@@ -5,6 +5,7 @@
 #include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/storedtexts.h"
+#include "register/textpool.h"
 
 #include <QCoreApplication>
 
@@ -145,7 +146,12 @@ QString SqlStatement::ColumnText(int column, StoredTexts &stored) const
     return Text(column, &stored);
 }
 
-QString SqlStatement::Text(int column, StoredTexts *stored) const
+QString SqlStatement::ColumnText(int column, StoredTexts &stored, TextPool &pool) const
+{
+    return Text(column, &stored, &pool);
+}
+
+QString SqlStatement::Text(int column, StoredTexts *stored, TextPool *pool) const
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
     const int length = sqlite3_column_bytes(m_stmt, column);
@@ -161,6 +167,10 @@ QString SqlStatement::Text(int column, StoredTexts *stored) const
             return decoded;
         }
     }
+    if (pool) {
+        if (const QString *shared = pool->Shared(QByteArrayView(text, length)))
+            return *shared;
+    }
     return QString::fromLatin1(text, length);
 }
 
@@ -171,6 +181,11 @@ QByteArrayView SqlStatement::ColumnBlob(int column) const
     if (!data || length <= 0)
         return QByteArrayView();
     return QByteArrayView(data, length);
+}
+
+int SqlStatement::ColumnType(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
 }
 
 bool PreparedOrReport(const SqlStatement &statement)
