@@ -125,6 +125,40 @@ TEST_F(ControllerTest, PersonOfADeletedGroupIsNotLoaded)
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 2);
 }
 
+// Each group's persons come in the order of the group's own query by last
+// name: by storage class (NULL, text, blob), then by bytes (capitals before
+// small letters, UTF-8 by code point, an older program's code page as its
+// bytes), equal names by ID. Rows whose GroupID names no group are left out.
+TEST_F(ControllerTest, PersonsLoadInEachGroupInTheOrderOfItsOwnQuery)
+{
+    Manager();
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral(
+        "INSERT INTO Groups (ID, Name) VALUES (1, 'One'), (2, 'Two');"
+        "INSERT INTO Persons (ID, GroupID, LastName) VALUES "
+        "(20, 1, 'Berg'), (3, 1, 'berg'), (17, 1, 'Berg'), (5, 1, NULL), (11, 1, ''), (2, 1, 'Berg'),"
+        "(14, 1, CAST(X'D662657267' AS TEXT)), (9, 1, X'00'), (8, 1, 'Aalto'), (30, 1, 'Öberg'),"
+        "(31, 1, '\U0001F600'), (32, 1, '\uFF21'), (12, 1, 'Berg '), (13, 1, 'Ber'),"
+        "(7, 2, 'Zeta'), (6, 2, 'Alpha'), (4, '2', 'Beta'),"
+        "(40, NULL, 'Nobody'), (41, 'x', 'Nobody'), (42, 99, 'Nobody'), (43, 1.5, 'Nobody');"));
+    // SQLite reads '\U...' literally: the two code points go in as UTF-8.
+    raw.Exec(QStringLiteral("UPDATE Persons SET LastName = CAST(X'F09F9880' AS TEXT) WHERE ID = 31;"
+                            "UPDATE Persons SET LastName = CAST(X'EFBCA1' AS TEXT) WHERE ID = 32;"));
+    Reload();
+    for (const CQelGroup &group : manager->Groups()) {
+        QStringList loaded;
+        for (const CQelPerson &person : group.PersonList)
+            loaded << QString::number(person.ID);
+        const QString byQuery = raw.Rows(
+            QStringLiteral("SELECT ID FROM Persons WHERE GroupID = %1 ORDER BY LastName").arg(group.ID));
+        EXPECT_EQ(loaded.join(QLatin1Char('\n')).toStdString(), byQuery.toStdString()) << group.ID;
+    }
+    EXPECT_EQ(manager->CountPersons(), 17);
+    const CQelPerson &first = manager->Groups().front().PersonList.front();
+    EXPECT_EQ(first.ID, 5);
+    EXPECT_TRUE(first.LastName.isEmpty());
+}
+
 TEST_F(ControllerTest, RowsWithNullsLoadAsZeroAndEmpty)
 {
     Manager();
