@@ -172,14 +172,39 @@ namespace {
 // own query.
 struct PersonPlace
 {
-    size_t group = 0;
-    int nameClass = 0;
+    uint32_t group = 0;
+    int32_t nameClass = 0;
     double nameNumber = 0;
-    size_t nameOffset = 0; // in the scan's buffer of names
-    size_t nameLength = 0;
+    uint64_t namePrefix = 0; // the first 8 bytes, big-endian, zeros after the end
+    uint32_t nameOffset = 0; // in the scan's buffer of names
+    uint32_t nameLength = 0;
     int64_t id = 0;
     std::list<CQelPerson>::iterator person;
 };
+
+uint64_t BigEndianPrefix(QByteArrayView bytes)
+{
+    uint64_t prefix = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < bytes.size() ? uint8_t(bytes[i]) : 0u);
+    return prefix;
+}
+
+// Below, above or equal to zero as a's name sorts before, after or with b's.
+int CompareNames(const PersonPlace &a, const PersonPlace &b, const char *names)
+{
+    if (a.nameClass != b.nameClass)
+        return a.nameClass < b.nameClass ? -1 : 1;
+    if (a.nameClass == 1)
+        return a.nameNumber < b.nameNumber ? -1 : a.nameNumber > b.nameNumber ? 1 : 0;
+    if (a.namePrefix != b.namePrefix)
+        return a.namePrefix < b.namePrefix ? -1 : 1;
+    // Equal first bytes (or a zero byte against the end): the whole names decide.
+    const int order = std::memcmp(names + a.nameOffset, names + b.nameOffset, std::min(a.nameLength, b.nameLength));
+    if (order != 0)
+        return order;
+    return a.nameLength < b.nameLength ? -1 : a.nameLength > b.nameLength ? 1 : 0;
+}
 
 int SortClass(int type)
 {
@@ -219,15 +244,16 @@ bool CPersonQelDataCtrl::LoadForGroups(std::list<CQelGroup> &groups)
         if (group == groupsById.cend())
             continue;
         PersonPlace &place = places.emplace_back();
-        place.group = group->first;
+        place.group = uint32_t(group->first);
         // The name's bytes as stored, before reading it as text can convert them.
         place.nameClass = SortClass(query.ColumnType(1));
         if (place.nameClass == 1) {
             place.nameNumber = query.ColumnDouble(1);
         } else {
             const QByteArrayView bytes = query.ColumnBlob(1);
-            place.nameOffset = size_t(names.size());
-            place.nameLength = size_t(bytes.size());
+            place.namePrefix = BigEndianPrefix(bytes);
+            place.nameOffset = uint32_t(names.size());
+            place.nameLength = uint32_t(bytes.size());
             names.append(bytes);
         }
         place.person = read.emplace(read.end(), group->second, query.ColumnDouble(14));
@@ -247,19 +273,8 @@ bool CPersonQelDataCtrl::LoadForGroups(std::list<CQelGroup> &groups)
     std::sort(places.begin(), places.end(), [bytes](const PersonPlace &a, const PersonPlace &b) {
         if (a.group != b.group)
             return a.group < b.group;
-        if (a.nameClass != b.nameClass)
-            return a.nameClass < b.nameClass;
-        if (a.nameClass == 1 && a.nameNumber != b.nameNumber)
-            return a.nameNumber < b.nameNumber;
-        if (a.nameClass > 1) {
-            const int order = std::memcmp(bytes + a.nameOffset, bytes + b.nameOffset,
-                                          std::min(a.nameLength, b.nameLength));
-            if (order != 0)
-                return order < 0;
-            if (a.nameLength != b.nameLength)
-                return a.nameLength < b.nameLength;
-        }
-        return a.id < b.id;
+        const int order = CompareNames(a, b, bytes);
+        return order != 0 ? order < 0 : a.id < b.id;
     });
     for (const PersonPlace &place : places) {
         std::list<CQelPerson> &persons = place.person->Group->PersonList;
