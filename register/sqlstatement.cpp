@@ -153,9 +153,13 @@ QString SqlStatement::ColumnText(int column, StoredTexts &stored, TextPool &pool
 
 QString SqlStatement::Text(int column, StoredTexts *stored, TextPool *pool) const
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    // The length first: an empty or NULL text (many a person's phone, e-mail
+    // and notes) then needs no second call. Both give the UTF-8 form.
     const int length = sqlite3_column_bytes(m_stmt, column);
-    if (!text || length <= 0)
+    if (length <= 0)
+        return QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    if (!text)
         return QString();
     // Most texts are plain ASCII, which needs no validation.
     for (int i = 0; i < length; ++i) {
