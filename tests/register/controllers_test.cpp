@@ -8,6 +8,9 @@
 #include "register/cqeltagdatactrl.h"
 #include "register/cqeltestregistrationdatactrl.h"
 #include "register/cqelymcadatactrl.h"
+#include "register/textpool.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -157,6 +160,70 @@ TEST_F(ControllerTest, PersonsLoadInEachGroupInTheOrderOfItsOwnQuery)
     const CQelPerson &first = manager->Groups().front().PersonList.front();
     EXPECT_EQ(first.ID, 5);
     EXPECT_TRUE(first.LastName.isEmpty());
+}
+
+// A damaged page stops the one pass over the persons table; each group's own
+// query still reaches the persons that lie beyond that page.
+TEST_F(ControllerTest, PersonsBeyondADamagedPageStillLoad)
+{
+    Manager();
+    int firstLeaf = 0;
+    int pageSize = 0;
+    {
+        RawRegister raw(RegisterPath());
+        // Long notes spread the persons over many pages, group One's first.
+        raw.Exec(QStringLiteral(
+            "INSERT INTO Groups (ID, Name) VALUES (1, 'One'), (2, 'Two');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+            "INSERT INTO Persons (ID, GroupID, LastName, AdditionalInfo) "
+            "SELECT i, CASE WHEN i <= 30 THEN 1 ELSE 2 END, 'P' || i, printf('%.1000c', 'x') FROM n;"));
+        firstLeaf = raw.Int(QStringLiteral(
+            "SELECT pageno FROM dbstat WHERE name = 'Persons' AND pagetype = 'leaf' ORDER BY path LIMIT 1"));
+        pageSize = raw.Int(QStringLiteral("PRAGMA page_size"));
+    }
+    ASSERT_GT(firstLeaf, 1);
+    {
+        QFile file(RegisterPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(firstLeaf - 1) * pageSize));
+        file.write(QByteArray(8, '\x7f'));
+    }
+    Reload();
+    ASSERT_EQ(manager->Groups().size(), 2u);
+    const CQelGroup &one = manager->Groups().front();
+    const CQelGroup &two = manager->Groups().back();
+    EXPECT_LT(one.PersonList.size(), 30u);
+    ASSERT_EQ(two.PersonList.size(), 30u);
+    EXPECT_EQ(two.PersonList.front().LastName, QStringLiteral("P31"));
+    ASSERT_EQ(ui.MessageTexts().size(), 1);
+    EXPECT_TRUE(ui.MessageTexts().front().contains(QStringLiteral("Persons")));
+}
+
+// A text is found again by its bytes, not by where they were read from, and
+// a full pool still answers the texts it holds.
+TEST(TextPoolTest, SharesEqualTextsAndStopsGrowingWhenFull)
+{
+    TextPool pool;
+    QByteArray row("Helsinki");
+    const QString *first = pool.Shared(row);
+    ASSERT_NE(first, nullptr);
+    const QString helsinki = *first;
+    row = "Turku";
+    const QString *other = pool.Shared(row);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(*other, QStringLiteral("Turku"));
+    const QString *again = pool.Shared(QByteArray("Helsinki"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, QStringLiteral("Helsinki"));
+    EXPECT_TRUE(again->isSharedWith(helsinki));
+
+    int added = 2;
+    while (pool.Shared(QByteArray::number(added)) && added < 1'000'000)
+        ++added;
+    EXPECT_LT(added, 1'000'000);
+    EXPECT_EQ(pool.Shared(QByteArray("not yet seen")), nullptr);
+    ASSERT_NE(pool.Shared(QByteArray("Turku")), nullptr);
+    EXPECT_EQ(*pool.Shared(QByteArray("Turku")), QStringLiteral("Turku"));
 }
 
 TEST_F(ControllerTest, RowsWithNullsLoadAsZeroAndEmpty)
