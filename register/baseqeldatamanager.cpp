@@ -38,8 +38,7 @@ QStringList CBaseQelDataManager::Reload()
         // groups read: what can be read can be saved.
         const DBTransaction reading(m_db.get(), DBTransaction::Kind::Read);
         m_groupCtrl->LoadAll(GroupList);
-        for (CQelGroup &group : GroupList)
-            m_personCtrl->LoadForGroup(group);
+        m_personCtrl->LoadForGroups(GroupList);
     }
     const QStringList backups = Load();
     making.Commit();

@@ -4,6 +4,15 @@
 #include "register/registernames.h"
 #include "register/sqlstatement.h"
 #include "register/tablecolumns.h"
+#include "register/textpool.h"
+
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -22,6 +31,27 @@ const TableColumns &PersonColumns()
                                        "Country", "Phone", "EMail", "GroupID", "Sex", "DateOfBirth", "Height",
                                        "Weight", "Created", "AdditionalInfo"});
     return columns;
+}
+
+// Columns 0-15 of a person row but Created, which the person is made with.
+// The texts that persons often share (names, town, country, sex) come
+// from the pool.
+void ReadPerson(const SqlStatement &query, CQelPerson &person, TextPool &pool)
+{
+    person.ID = query.ColumnInt64(0);
+    person.LastName = query.ColumnText(1, person.Stored, pool);
+    person.FirstName = query.ColumnText(2, person.Stored, pool);
+    person.StreetAddress = query.ColumnText(3, person.Stored);
+    person.PostCode = query.ColumnText(4, person.Stored);
+    person.Town = query.ColumnText(5, person.Stored, pool);
+    person.Country = query.ColumnText(6, person.Stored, pool);
+    person.Phone = query.ColumnText(7, person.Stored);
+    person.EMail = query.ColumnText(8, person.Stored);
+    person.Sex = query.ColumnText(10, person.Stored, pool);
+    person.DateOfBirth = query.ColumnDouble(11);
+    person.Height = query.ColumnInt(12);
+    person.Weight = query.ColumnInt(13);
+    person.AdditionalInfo = query.ColumnText(15, person.Stored);
 }
 
 int64_t GroupId(const CQelPerson &person)
@@ -127,24 +157,130 @@ bool CPersonQelDataCtrl::LoadForGroup(CQelGroup &group)
     SqlStatement query(m_db, select, SqlStatement::Reuse); // once for all the groups
     if (!PreparedOrReport(query) || !query.Bind(1, group.ID))
         return false;
-    while (query.StepRow()) {
-        CQelPerson &person = group.PersonList.emplace_back(&group, query.ColumnDouble(14));
-        person.ID = query.ColumnInt64(0);
-        person.LastName = query.ColumnText(1, person.Stored);
-        person.FirstName = query.ColumnText(2, person.Stored);
-        person.StreetAddress = query.ColumnText(3, person.Stored);
-        person.PostCode = query.ColumnText(4, person.Stored);
-        person.Town = query.ColumnText(5, person.Stored);
-        person.Country = query.ColumnText(6, person.Stored);
-        person.Phone = query.ColumnText(7, person.Stored);
-        person.EMail = query.ColumnText(8, person.Stored);
-        person.Sex = query.ColumnText(10, person.Stored);
-        person.DateOfBirth = query.ColumnDouble(11);
-        person.Height = query.ColumnInt(12);
-        person.Weight = query.ColumnInt(13);
-        person.AdditionalInfo = query.ColumnText(15, person.Stored);
-    }
+    TextPool pool;
+    while (query.StepRow())
+        ReadPerson(query, group.PersonList.emplace_back(&group, query.ColumnDouble(14)), pool);
     return RowsComplete(query, m_db, RegisterNames::PersonTable);
+}
+
+namespace {
+
+// A person read by the scan, with what places it in its group: the group's
+// place in the group list, then the last name as SQLite's ORDER BY sorts it
+// (by storage class, NULL first; then numbers by value, texts and blobs by
+// their bytes), then the ID, which is the order of equal names in a group's
+// own query.
+struct PersonPlace
+{
+    uint32_t group = 0;
+    int32_t nameClass = 0;
+    double nameNumber = 0;
+    uint64_t namePrefix = 0; // the first 8 bytes, big-endian, zeros after the end
+    uint32_t nameOffset = 0; // in the scan's buffer of names
+    uint32_t nameLength = 0;
+    int64_t id = 0;
+    std::list<CQelPerson>::iterator person;
+};
+
+uint64_t BigEndianPrefix(QByteArrayView bytes)
+{
+    uint64_t prefix = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < bytes.size() ? uint8_t(bytes[i]) : 0u);
+    return prefix;
+}
+
+// Below, above or equal to zero as a's name sorts before, after or with b's.
+int CompareNames(const PersonPlace &a, const PersonPlace &b, const char *names)
+{
+    if (a.nameClass != b.nameClass)
+        return a.nameClass < b.nameClass ? -1 : 1;
+    if (a.nameClass == 1)
+        return a.nameNumber < b.nameNumber ? -1 : a.nameNumber > b.nameNumber ? 1 : 0;
+    if (a.namePrefix != b.namePrefix)
+        return a.namePrefix < b.namePrefix ? -1 : 1;
+    // Equal first bytes (or a zero byte against the end): the whole names decide.
+    const int order = std::memcmp(names + a.nameOffset, names + b.nameOffset, std::min(a.nameLength, b.nameLength));
+    if (order != 0)
+        return order;
+    return a.nameLength < b.nameLength ? -1 : a.nameLength > b.nameLength ? 1 : 0;
+}
+
+int SortClass(int type)
+{
+    switch (type) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return 1;
+    case SQLITE_TEXT: return 2;
+    default: return 3;
+    }
+}
+
+} // namespace
+
+bool CPersonQelDataCtrl::LoadForGroups(std::list<CQelGroup> &groups)
+{
+    QHash<int64_t, std::pair<size_t, CQelGroup *>> groupsById;
+    groupsById.reserve(qsizetype(groups.size()));
+    size_t index = 0;
+    for (CQelGroup &group : groups)
+        groupsById.emplace(group.ID, index++, &group);
+
+    // The rows in the table's own order need no sorting by SQLite, which
+    // would copy every column of every row; only the names are sorted here.
+    static const QByteArray select = PersonColumns().Select("");
+    SqlStatement query(m_db, select);
+    if (!PreparedOrReport(query))
+        return false;
+    TextPool pool;
+    std::list<CQelPerson> read;
+    std::vector<PersonPlace> places;
+    QByteArray names;
+    while (query.StepRow()) {
+        // Only an integer equals a group's ID, as in a group's own query.
+        const auto group = query.ColumnType(9) == SQLITE_INTEGER ? groupsById.constFind(query.ColumnInt64(9))
+                                                                  : groupsById.cend();
+        if (group == groupsById.cend())
+            continue;
+        PersonPlace &place = places.emplace_back();
+        place.group = uint32_t(group->first);
+        // The name's bytes as stored, before reading it as text can convert them.
+        place.nameClass = SortClass(query.ColumnType(1));
+        if (place.nameClass == 1) {
+            place.nameNumber = query.ColumnDouble(1);
+        } else {
+            const QByteArrayView bytes = query.ColumnBlob(1);
+            place.namePrefix = BigEndianPrefix(bytes);
+            place.nameOffset = uint32_t(names.size());
+            place.nameLength = uint32_t(bytes.size());
+            names.append(bytes);
+        }
+        place.person = read.emplace(read.end(), group->second, query.ColumnDouble(14));
+        ReadPerson(query, *place.person, pool);
+        place.id = place.person->ID;
+    }
+    // A scan stopped by a damaged page: each group's own query may still
+    // reach persons that lie beyond it.
+    if (!RowsComplete(query, m_db, RegisterNames::PersonTable)) {
+        bool complete = true;
+        for (CQelGroup &group : groups)
+            complete = LoadForGroup(group) && complete;
+        return complete;
+    }
+
+    const char *bytes = names.constData();
+    std::sort(places.begin(), places.end(), [bytes](const PersonPlace &a, const PersonPlace &b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        const int order = CompareNames(a, b, bytes);
+        return order != 0 ? order < 0 : a.id < b.id;
+    });
+    for (const PersonPlace &place : places) {
+        std::list<CQelPerson> &persons = place.person->Group->PersonList;
+        persons.splice(persons.end(), read, place.person);
+    }
+    return true;
 }
 
 bool CPersonQelDataCtrl::Insert(CQelPerson &person)

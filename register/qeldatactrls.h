@@ -52,6 +52,9 @@ public:
 
     // Appends the group's persons by last name (byte-wise); false as LoadAll.
     bool LoadForGroup(CQelGroup &group);
+    // Appends each group's persons as LoadForGroup does, read in one pass
+    // over the table; false as LoadAll.
+    bool LoadForGroups(std::list<CQelGroup> &groups);
     // Sets Created (now) and ID (highest + 1) before storing.
     bool Insert(CQelPerson &person);
     bool Remove(CQelPerson &person) override;

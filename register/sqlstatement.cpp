@@ -5,6 +5,7 @@
 #include "register/registerconnection.h"
 #include "register/dbtransaction.h"
 #include "register/storedtexts.h"
+#include "register/textpool.h"
 
 #include <QCoreApplication>
 
@@ -145,11 +146,20 @@ QString SqlStatement::ColumnText(int column, StoredTexts &stored) const
     return Text(column, &stored);
 }
 
-QString SqlStatement::Text(int column, StoredTexts *stored) const
+QString SqlStatement::ColumnText(int column, StoredTexts &stored, TextPool &pool) const
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return Text(column, &stored, &pool);
+}
+
+QString SqlStatement::Text(int column, StoredTexts *stored, TextPool *pool) const
+{
+    // The length first: an empty or NULL text (many a person's phone, e-mail
+    // and notes) then needs no second call. Both give the UTF-8 form.
     const int length = sqlite3_column_bytes(m_stmt, column);
-    if (!text || length <= 0)
+    if (length <= 0)
+        return QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    if (!text)
         return QString();
     // Most texts are plain ASCII, which needs no validation.
     for (int i = 0; i < length; ++i) {
@@ -161,6 +171,10 @@ QString SqlStatement::Text(int column, StoredTexts *stored) const
             return decoded;
         }
     }
+    if (pool) {
+        if (const QString *shared = pool->Shared(QByteArrayView(text, length)))
+            return *shared;
+    }
     return QString::fromLatin1(text, length);
 }
 
@@ -171,6 +185,11 @@ QByteArrayView SqlStatement::ColumnBlob(int column) const
     if (!data || length <= 0)
         return QByteArrayView();
     return QByteArrayView(data, length);
+}
+
+int SqlStatement::ColumnType(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
 }
 
 bool PreparedOrReport(const SqlStatement &statement)

@@ -11,6 +11,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 class RegisterConnection;
 class StoredTexts;
+class TextPool;
 
 // One prepared statement, finalized on every path.
 class SqlStatement
@@ -59,13 +60,19 @@ public:
     QString ColumnText(int column) const;
     // A record's text: one read as Windows-1252 has its bytes kept in stored.
     QString ColumnText(int column, StoredTexts &stored) const;
+    // The same, an ASCII text shared through the pool.
+    QString ColumnText(int column, StoredTexts &stored, TextPool &pool) const;
     // Valid until the next step.
     QByteArrayView ColumnBlob(int column) const;
+    // The value's storage class, as sqlite3_column_type gives it (SQLITE_INTEGER,
+    // SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL); read it before the
+    // value is read as another type, which may convert it.
+    int ColumnType(int column) const;
 
 private:
     void Prepare(sqlite3 *db, const QByteArray &sql);
     bool BindText(int index, const QByteArray &text);
-    QString Text(int column, StoredTexts *stored) const;
+    QString Text(int column, StoredTexts *stored, TextPool *pool = nullptr) const;
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;

@@ -189,10 +189,31 @@ QMimeData *TBrowserContentsModel::mimeData(const QModelIndexList &) const
     return mime;
 }
 
+namespace {
+
+// The picture in the lower right corner, at its own size in device-independent
+// pixels; a null image when it cannot be read. Safe off the GUI thread.
+QImage RenderPicture(const QByteArray &svg, qreal ratio)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return QImage();
+    const QSize size = renderer.defaultSize();
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+} // namespace
+
 TContentsDrawTree::TContentsDrawTree(CRefreshPause &refreshPause, QWidget *parent)
     : QTreeView(parent)
     , m_refreshPause(refreshPause)
-    , m_picture(new QSvgRenderer(QStringLiteral(":/icons/background.svg"), this))
+    , m_pictureSvg(VeltraIcons::Svg(QStringLiteral("background")))
+    , m_pictureRendering(std::async(std::launch::async, RenderPicture, m_pictureSvg, devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("ContentsDrawTree"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -281,14 +302,25 @@ void TContentsDrawTree::RestoreSelection(const Selection &selection)
     }
 }
 
+QImage TContentsDrawTree::Picture()
+{
+    if (m_pictureRendering.valid())
+        m_picture = m_pictureRendering.get();
+    const qreal ratio = viewport()->devicePixelRatioF();
+    // A screen of another pixel ratio than the one it was rendered for.
+    if (!m_picture.isNull() && m_picture.devicePixelRatio() != ratio)
+        m_picture = RenderPicture(m_pictureSvg, ratio);
+    return m_picture;
+}
+
 void TContentsDrawTree::paintEvent(QPaintEvent *event)
 {
-    if (m_picture->isValid()) {
+    const QImage picture = Picture();
+    if (!picture.isNull()) {
         QPainter painter(viewport());
-        const QSize size = m_picture->defaultSize();
+        const QSize size = picture.deviceIndependentSize().toSize();
         const QRect area = viewport()->rect();
-        m_picture->render(&painter, QRect(area.width() - size.width(), area.height() - size.height(),
-                                          size.width(), size.height()));
+        painter.drawImage(QPoint(area.width() - size.width(), area.height() - size.height()), picture);
     }
     QTreeView::paintEvent(event);
 }

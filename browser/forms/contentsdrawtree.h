@@ -3,11 +3,13 @@
 #include "browser/browsernode.h"
 
 #include <QAbstractItemModel>
+#include <QByteArray>
+#include <QImage>
 #include <QTreeView>
 
+#include <future>
 #include <optional>
 
-class QSvgRenderer;
 class CBrowserContents;
 class CRefreshPause;
 struct TBrowserRow;
@@ -76,6 +78,13 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    // The picture as drawn, at the viewport's pixel ratio.
+    QImage Picture();
+
     CRefreshPause &m_refreshPause;
-    QSvgRenderer *m_picture;
+    QByteArray m_pictureSvg;
+    // The picture is rendered on a thread of its own while the window is put
+    // together, and drawn from that image from the first paint on.
+    std::future<QImage> m_pictureRendering;
+    QImage m_picture;
 };

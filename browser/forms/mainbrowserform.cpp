@@ -89,7 +89,7 @@ TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings
     CreateControls();
     CreatePopupMenus();
     ConnectCommands();
-    ShowDatabase();
+    // The new tree's first current node, the database, shows the database.
     BuildTree(-1, -1);
 }
 

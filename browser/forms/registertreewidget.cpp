@@ -241,7 +241,8 @@ void RegisterTreeWidget::LoadTree(int64_t groupId, int64_t personId)
         QTreeWidgetItem *groupNode = AddGroupNode(root, *group);
         if (group->ID == groupId)
             target = groupNode;
-        if (!personGroup && HoldsPerson(group, personId))
+        // -1 names no person: the groups' persons need no look.
+        if (!personGroup && personId != -1 && HoldsPerson(group, personId))
             personGroup = groupNode;
     }
     addTopLevelItem(root);

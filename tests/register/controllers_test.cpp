@@ -8,6 +8,9 @@
 #include "register/cqeltagdatactrl.h"
 #include "register/cqeltestregistrationdatactrl.h"
 #include "register/cqelymcadatactrl.h"
+#include "register/textpool.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -123,6 +126,104 @@ TEST_F(ControllerTest, PersonOfADeletedGroupIsNotLoaded)
     Reload();
     EXPECT_EQ(manager->CountPersons(), 1);
     EXPECT_EQ(raw.Int("SELECT COUNT(*) FROM Persons"), 2);
+}
+
+// Each group's persons come in the order of the group's own query by last
+// name: by storage class (NULL, text, blob), then by bytes (capitals before
+// small letters, UTF-8 by code point, an older program's code page as its
+// bytes), equal names by ID. Rows whose GroupID names no group are left out.
+TEST_F(ControllerTest, PersonsLoadInEachGroupInTheOrderOfItsOwnQuery)
+{
+    Manager();
+    RawRegister raw(RegisterPath());
+    raw.Exec(QStringLiteral(
+        "INSERT INTO Groups (ID, Name) VALUES (1, 'One'), (2, 'Two');"
+        "INSERT INTO Persons (ID, GroupID, LastName) VALUES "
+        "(20, 1, 'Berg'), (3, 1, 'berg'), (17, 1, 'Berg'), (5, 1, NULL), (11, 1, ''), (2, 1, 'Berg'),"
+        "(14, 1, CAST(X'D662657267' AS TEXT)), (9, 1, X'00'), (8, 1, 'Aalto'), (30, 1, 'Öberg'),"
+        "(31, 1, '\U0001F600'), (32, 1, '\uFF21'), (12, 1, 'Berg '), (13, 1, 'Ber'),"
+        "(7, 2, 'Zeta'), (6, 2, 'Alpha'), (4, '2', 'Beta'),"
+        "(40, NULL, 'Nobody'), (41, 'x', 'Nobody'), (42, 99, 'Nobody'), (43, 1.5, 'Nobody');"));
+    // SQLite reads '\U...' literally: the two code points go in as UTF-8.
+    raw.Exec(QStringLiteral("UPDATE Persons SET LastName = CAST(X'F09F9880' AS TEXT) WHERE ID = 31;"
+                            "UPDATE Persons SET LastName = CAST(X'EFBCA1' AS TEXT) WHERE ID = 32;"));
+    Reload();
+    for (const CQelGroup &group : manager->Groups()) {
+        QStringList loaded;
+        for (const CQelPerson &person : group.PersonList)
+            loaded << QString::number(person.ID);
+        const QString byQuery = raw.Rows(
+            QStringLiteral("SELECT ID FROM Persons WHERE GroupID = %1 ORDER BY LastName").arg(group.ID));
+        EXPECT_EQ(loaded.join(QLatin1Char('\n')).toStdString(), byQuery.toStdString()) << group.ID;
+    }
+    EXPECT_EQ(manager->CountPersons(), 17);
+    const CQelPerson &first = manager->Groups().front().PersonList.front();
+    EXPECT_EQ(first.ID, 5);
+    EXPECT_TRUE(first.LastName.isEmpty());
+}
+
+// A damaged page stops the one pass over the persons table; each group's own
+// query still reaches the persons that lie beyond that page.
+TEST_F(ControllerTest, PersonsBeyondADamagedPageStillLoad)
+{
+    Manager();
+    int firstLeaf = 0;
+    int pageSize = 0;
+    {
+        RawRegister raw(RegisterPath());
+        // Long notes spread the persons over many pages, group One's first.
+        raw.Exec(QStringLiteral(
+            "INSERT INTO Groups (ID, Name) VALUES (1, 'One'), (2, 'Two');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+            "INSERT INTO Persons (ID, GroupID, LastName, AdditionalInfo) "
+            "SELECT i, CASE WHEN i <= 30 THEN 1 ELSE 2 END, 'P' || i, printf('%.1000c', 'x') FROM n;"));
+        firstLeaf = raw.Int(QStringLiteral(
+            "SELECT pageno FROM dbstat WHERE name = 'Persons' AND pagetype = 'leaf' ORDER BY path LIMIT 1"));
+        pageSize = raw.Int(QStringLiteral("PRAGMA page_size"));
+    }
+    ASSERT_GT(firstLeaf, 1);
+    {
+        QFile file(RegisterPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(firstLeaf - 1) * pageSize));
+        file.write(QByteArray(8, '\x7f'));
+    }
+    Reload();
+    ASSERT_EQ(manager->Groups().size(), 2u);
+    const CQelGroup &one = manager->Groups().front();
+    const CQelGroup &two = manager->Groups().back();
+    EXPECT_LT(one.PersonList.size(), 30u);
+    ASSERT_EQ(two.PersonList.size(), 30u);
+    EXPECT_EQ(two.PersonList.front().LastName, QStringLiteral("P31"));
+    ASSERT_EQ(ui.MessageTexts().size(), 1);
+    EXPECT_TRUE(ui.MessageTexts().front().contains(QStringLiteral("Persons")));
+}
+
+// A text is found again by its bytes, not by where they were read from, and
+// a full pool still answers the texts it holds.
+TEST(TextPoolTest, SharesEqualTextsAndStopsGrowingWhenFull)
+{
+    TextPool pool;
+    QByteArray row("Helsinki");
+    const QString *first = pool.Shared(row);
+    ASSERT_NE(first, nullptr);
+    const QString helsinki = *first;
+    row = "Turku";
+    const QString *other = pool.Shared(row);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(*other, QStringLiteral("Turku"));
+    const QString *again = pool.Shared(QByteArray("Helsinki"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, QStringLiteral("Helsinki"));
+    EXPECT_TRUE(again->isSharedWith(helsinki));
+
+    int added = 2;
+    while (pool.Shared(QByteArray::number(added)) && added < 1'000'000)
+        ++added;
+    EXPECT_LT(added, 1'000'000);
+    EXPECT_EQ(pool.Shared(QByteArray("not yet seen")), nullptr);
+    ASSERT_NE(pool.Shared(QByteArray("Turku")), nullptr);
+    EXPECT_EQ(*pool.Shared(QByteArray("Turku")), QStringLiteral("Turku"));
 }
 
 TEST_F(ControllerTest, RowsWithNullsLoadAsZeroAndEmpty)
