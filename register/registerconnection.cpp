@@ -317,7 +317,7 @@ bool SqliteConnection::BeginBulkChange()
 bool SqliteConnection::EndBulkChange(bool count)
 {
     if (!m_bulk)
-        return !count;
+        return true; // nothing was set aside
     const std::unique_ptr<Bulk> bulk = std::move(m_bulk);
     bool counted = !count;
     if (count && m_db && !sqlite3_get_autocommit(m_db)) {
