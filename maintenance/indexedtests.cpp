@@ -76,9 +76,23 @@ QStringList Columns(sqlite3 *db, const char *table)
     return columns;
 }
 
+// Whether the file indexes the table by PersonID, so that a person's rows
+// are found without a scan.
+bool IndexedByPerson(sqlite3 *db, const char *table)
+{
+    SqlStatement query(db, QByteArrayLiteral("SELECT 1 FROM pragma_index_list(?, 'source') AS l, "
+                                             "pragma_index_info(l.name, 'source') AS i "
+                                             "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = 'PersonID' COLLATE NOCASE"));
+    return query.Prepared() && query.Bind(1, QString::fromLatin1(table)) && query.StepRow();
+}
+
 } // namespace
 
-// For each test table: a small temporary table of (row, PersonID, Name)
+// A table the file indexes by PersonID is shown as it is: a controller's
+// "WHERE PersonID = ? ORDER BY Name" reads the person's rows through the
+// file's own index, exactly as it would from the file.
+//
+// For each other test table: a small temporary table of (row, PersonID, Name)
 // with an index, and a view of the file's rows through it that has the
 // table's name and columns. A controller's "WHERE PersonID = ?" then reads
 // only the person's rows from the file, already in the order of their names
@@ -121,6 +135,12 @@ bool CIndexedTests::Build(const QString &registerPath)
                 select << "t." + QuoteIdentifier(column);
         }
         const QByteArray name = QuoteIdentifier(QLatin1String(table));
+        if (IndexedByPerson(m_db->Handle(), table)) {
+            built = m_db->Execute("CREATE TEMP VIEW " + name + " AS SELECT * FROM source." + name);
+            if (!built)
+                break;
+            continue;
+        }
         const QByteArray keys = QuoteIdentifier(QLatin1String(table) + QLatin1String("ByPerson"));
         built = m_db->Execute("CREATE TEMP TABLE " + keys
                               + " AS SELECT rowid AS RowNumber, PersonID, Name FROM source." + name)

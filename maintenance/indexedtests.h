@@ -14,10 +14,11 @@ class CQelAstrandDataCtrl;
 class CQelYMCADataCtrl;
 class CQelManualDataCtrl;
 
-// The tests of a register file, indexed by person. The test tables have no
-// index, so loading one person's tests from the file scans the whole table;
+// The tests of a register file, indexed by person. In a file whose test
+// tables have no index, loading one person's tests scans the whole table;
 // through this index, built in one pass over the file, the controllers load
-// them with a look-up, row for row as they would from the file itself.
+// them with a look-up, row for row as they would from the file itself. A
+// table the file indexes by PersonID is read through the file's own index.
 class CIndexedTests
 {
 public:

@@ -5,6 +5,7 @@
 #include "maintenance/indexedtests.h"
 #include "maintenance/knownrecords.h"
 #include "maintenance/transactionstate.h"
+#include "register/bulkchange.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelversiondatactrl.h"
 #include "register/registerconnection.h"
@@ -258,13 +259,15 @@ bool CRegisterSync::Run(CQelBDataManager &source, CQelBDataManager &destination,
             // write lock: a picture read before it may miss what another
             // transfer has just stored.
             destination.Reload();
+            BulkChange bulk(destination.Database());
             Transfer transfer(source, destination, added, m_hooks);
             transfer.Prepare();
             transfer.Tags();
             transfer.Groups();
             readError = transfer.ReadError();
             writeError = transfer.WriteError();
-            stored = !m_hooks.Cancelled() && readError.isEmpty() && writeError.isEmpty() && transaction.Commit();
+            stored = !m_hooks.Cancelled() && readError.isEmpty() && writeError.isEmpty() && bulk.Finish()
+                     && transaction.Commit();
             if (!stored && writeError.isEmpty() && !transaction.Error().isEmpty())
                 writeError = transaction.Error();
         } else {

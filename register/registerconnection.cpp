@@ -45,6 +45,28 @@ int WaitForLock(void *, int calls)
     return 1;
 }
 
+// The change counter's triggers, one an event of a table.
+struct CounterEvent
+{
+    const char *name;
+    const char *when;
+    int op; // as the update hook names it
+};
+constexpr CounterEvent CounterEvents[] = {
+    {"insert", "AFTER INSERT", SQLITE_INSERT}, {"update", "AFTER UPDATE", SQLITE_UPDATE},
+    {"delete", "AFTER DELETE", SQLITE_DELETE}};
+
+QByteArray CounterTriggerName(const QByteArray &table, const CounterEvent &event)
+{
+    return table + "_counter_trigger_" + event.name;
+}
+
+QByteArray CounterTrigger(const QByteArray &table, const CounterEvent &event, bool ifNotExists)
+{
+    return QByteArray("CREATE TEMP TRIGGER ") + (ifNotExists ? "IF NOT EXISTS " : "") + CounterTriggerName(table, event)
+           + ' ' + event.when + " ON " + table + " FOR EACH ROW BEGIN UPDATE counter_table SET n = n + 1; END;";
+}
+
 bool Exec(sqlite3 *db, const char *sql)
 {
     char *error = nullptr;
@@ -72,10 +94,19 @@ SqliteConnection::~SqliteConnection()
     Close();
 }
 
-void SqliteConnection::CountOwnChange(void *self, int, const char *database, const char *table, long long)
+void SqliteConnection::CountOwnChange(void *self, int op, const char *database, const char *table, long long)
 {
-    if (std::strcmp(database, "main") == 0 && IsCountedTable(table))
-        ++static_cast<SqliteConnection *>(self)->m_ownChanges;
+    if (std::strcmp(database, "main") != 0)
+        return;
+    auto *connection = static_cast<SqliteConnection *>(self);
+    if (IsCountedTable(table))
+        ++connection->m_ownChanges;
+    if (Bulk *bulk = connection->m_bulk.get()) {
+        for (const Bulk::SetAside &trigger : bulk->triggers) {
+            if (CounterEvents[trigger.event].op == op && sqlite3_stricmp(trigger.table.constData(), table) == 0)
+                ++bulk->rows;
+        }
+    }
 }
 
 bool RegisterConnection::NoteReadError(const QString &message)
@@ -193,6 +224,7 @@ bool SqliteConnection::Open(const char *path, bool readOnly)
 
 void SqliteConnection::Close()
 {
+    m_bulk.reset();
     if (!m_db)
         return;
     m_reusable.Clear();
@@ -218,6 +250,13 @@ sqlite3_stmt *SqliteConnection::ReusableStatement(const QByteArray &sql)
 
 int64_t SqliteConnection::NextId(const QString &table)
 {
+    if (m_bulk) {
+        // Only this connection writes inside its transaction, each insert
+        // through IdTaken: the next free ID is the one after the last given.
+        const auto known = m_bulk->nextIds.constFind(table);
+        if (known != m_bulk->nextIds.cend())
+            return *known;
+    }
     SqlStatement query(this, "SELECT MAX(ID) AS NEXTID FROM " + QuoteIdentifier(table),
                        SqlStatement::Reuse);
     if (!query.Prepared() || !query.StepRow())
@@ -236,13 +275,68 @@ int SqliteConnection::InstallChangeCounter(const QString &table)
         && !Exec(m_db, "CREATE TABLE counter_table(n INTEGER);INSERT INTO counter_table VALUES(0);"))
         return -1;
     const QByteArray t = table.toUtf8();
-    for (const char *event : {"insert AFTER INSERT", "update AFTER UPDATE", "delete AFTER DELETE"}) {
-        const QByteArray sql = "CREATE TEMP TRIGGER " + t + "_counter_trigger_" + event + " ON " + t
-                               + " FOR EACH ROW BEGIN UPDATE counter_table SET n = n + 1; END;";
-        if (!Exec(m_db, sql.constData()))
+    for (const CounterEvent &event : CounterEvents) {
+        if (!Exec(m_db, CounterTrigger(t, event, false).constData()))
             return -1;
     }
     return 0;
+}
+
+bool SqliteConnection::BeginBulkChange()
+{
+    if (!m_db || m_bulk || sqlite3_get_autocommit(m_db))
+        return false;
+    auto bulk = std::make_unique<Bulk>();
+    {
+        SqlStatement triggers(m_db, QByteArrayLiteral("SELECT name, tbl_name FROM sqlite_temp_master WHERE type = 'trigger'"));
+        if (!triggers.Prepared())
+            return false;
+        while (triggers.StepRow()) {
+            const QByteArray name = triggers.ColumnText(0).toUtf8(), table = triggers.ColumnText(1).toUtf8();
+            for (int event = 0; event < int(std::size(CounterEvents)); ++event) {
+                if (name == CounterTriggerName(table, CounterEvents[event]))
+                    bulk->triggers.push_back({table, event});
+            }
+        }
+        if (!triggers.Done())
+            return false;
+    }
+    // Dropped inside the transaction: a rollback brings them back.
+    for (const Bulk::SetAside &trigger : bulk->triggers) {
+        const QByteArray drop = "DROP TRIGGER temp." + CounterTriggerName(trigger.table, CounterEvents[trigger.event]);
+        if (!Exec(m_db, drop.constData())) {
+            m_bulk = std::move(bulk);
+            EndBulkChange(false);
+            return false;
+        }
+    }
+    m_bulk = std::move(bulk);
+    return true;
+}
+
+bool SqliteConnection::EndBulkChange(bool count)
+{
+    if (!m_bulk)
+        return true; // nothing was set aside
+    const std::unique_ptr<Bulk> bulk = std::move(m_bulk);
+    bool counted = !count;
+    if (count && m_db && !sqlite3_get_autocommit(m_db)) {
+        SqlStatement update(m_db, QByteArrayLiteral("UPDATE counter_table SET n = n + ?"));
+        counted = bulk->rows == 0
+                  || (update.Prepared() && update.Bind(1, bulk->rows) && update.Step() == SQLITE_DONE);
+    }
+    bool restored = true;
+    for (const Bulk::SetAside &trigger : bulk->triggers) {
+        const QByteArray create = CounterTrigger(trigger.table, CounterEvents[trigger.event], true);
+        restored = m_db && Exec(m_db, create.constData()) && restored;
+    }
+    return counted && restored;
+}
+
+void SqliteConnection::IdTaken(const QString &table, int64_t id)
+{
+    if (m_bulk)
+        m_bulk->nextIds.insert(table, id == std::numeric_limits<int64_t>::max() ? 0 : id + 1);
 }
 
 // Not a valid statement: SQLite rejects it and counter_table stays, which is

@@ -3,10 +3,12 @@
 #include "register/statementcache.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class SeriesSource;
 
@@ -34,6 +36,18 @@ public:
     virtual int64_t NextId(const QString &) { return 0; }
     virtual int InstallChangeCounter(const QString &) { return 0; }
     virtual int DropChangeCounter() { return 0; }
+    // Inside a write transaction that changes many rows (see BulkChange):
+    // from Begin to End the change counter is not moved by a trigger for
+    // each row; the rows the triggers would have counted are counted here
+    // and added in one update at End, so that the counter ends where the
+    // triggers would have left it, and new IDs follow on from the last one
+    // given without a query. End(false) only puts the triggers back (the
+    // transaction is then rolled back); End(true) returns false when the
+    // counter could not be moved, and the changes must not be committed.
+    virtual bool BeginBulkChange() { return false; }
+    virtual bool EndBulkChange(bool) { return true; }
+    // Called once a row was inserted with an ID NextId gave.
+    virtual void IdTaken(const QString &, int64_t) {}
     virtual void ReadChangeCounter(int &) {}
     // False once after another connection changed the counted tables.
     virtual bool IsUnchanged() { return false; }
@@ -95,6 +109,9 @@ public:
     int64_t NextId(const QString &table) override;
     int InstallChangeCounter(const QString &table) override;
     int DropChangeCounter() override;
+    bool BeginBulkChange() override;
+    bool EndBulkChange(bool count) override;
+    void IdTaken(const QString &table, int64_t id) override;
     void ReadChangeCounter(int &n) override;
     bool IsUnchanged() override;
     QString EngineVersion() const override;
@@ -114,12 +131,26 @@ private:
     bool Fail(const QString &reason, bool ownReason);
     static void CountOwnChange(void *self, int, const char *database, const char *table, long long);
 
+    // What a bulk change between BeginBulkChange and EndBulkChange keeps.
+    struct Bulk
+    {
+        struct SetAside
+        {
+            QByteArray table;
+            int event; // of the counter's events, in order
+        };
+        std::vector<SetAside> triggers; // dropped until the end
+        int64_t rows = 0;               // the changes those would have counted
+        QHash<QString, int64_t> nextIds;
+    };
+
     sqlite3 *m_db = nullptr;
     // Changes made through this connection to the counted tables since the
     // last Open or the last IsUnchanged that saw other connections' changes.
     // Kept per connection: a second connection (another file, or a check
     // that fails to open) must not move the main one's count.
     int64_t m_ownChanges = 0;
+    std::unique_ptr<Bulk> m_bulk;
     QString m_path;
     bool m_readOnly = false;
     StatementCache m_reusable; // cleared at Close

@@ -101,6 +101,14 @@ bool SqlStatement::BindBlob(int index, const QByteArray &value)
            == SQLITE_OK;
 }
 
+bool SqlStatement::BindBlob(int index, QByteArray &&value)
+{
+    if (value.isEmpty())
+        return sqlite3_bind_zeroblob(m_stmt, index, 0) == SQLITE_OK;
+    const QByteArray &kept = m_blobs.emplace_back(std::move(value));
+    return sqlite3_bind_blob(m_stmt, index, kept.constData(), int(kept.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
 int SqlStatement::Step()
 {
     m_lastStep = m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
@@ -262,6 +270,7 @@ bool InsertRow(RegisterConnection *db, const char *idTable, const char *sql,
             return false;
         if (!insert.Execute())
             return false;
+        db->IdTaken(QString::fromLatin1(idTable), id);
     }
     if (transaction.Commit())
         return true;

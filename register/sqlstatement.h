@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,6 +42,9 @@ public:
     // A record's text of the given column, in the bytes stored keeps for it.
     bool Bind(int index, const QString &value, const StoredTexts &stored, int column);
     bool BindBlob(int index, const QByteArray &value);
+    // A blob made for this statement is kept with it and bound without a
+    // copy; it goes when the statement is reset.
+    bool BindBlob(int index, QByteArray &&value);
 
     // sqlite3_step's result.
     int Step();
@@ -78,6 +82,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     bool m_reused = false;
     int m_lastStep = 0;
+    std::vector<QByteArray> m_blobs; // bound without a copy; freed after the destructor reset the statement
 };
 
 // Call after a row loop: true when the rows ended at their end. Otherwise the

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <map>
 #include <memory>
 
 #include <csignal>
@@ -485,6 +486,43 @@ TEST_F(RegisterSyncTest, TheTestIndexOnlyReadsItsFile)
     const QString missing = TempPath(QStringLiteral("missing.s3db"));
     EXPECT_FALSE(index.Build(missing));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// The index gives each person's tests as the file's controllers load them,
+// names in order and equal names in the order of their rows, whether it
+// reads through the file's own PersonID index or builds one.
+TEST_F(RegisterSyncTest, TheTestIndexGivesEachPersonsTestsInTheOrderOfTheFile)
+{
+    CQelGroup *group = AddGroup(*current, "Runners");
+    CQelPerson *aho = &TestRegister::AddPerson(*current, *group, "Aho", "Kim", BornIn1980);
+    CQelPerson *berg = &TestRegister::AddPerson(*current, *group, "Berg", "Kim", BornIn1980);
+    const char *const names[] = {"b", "a", "b", "c", "a", "b"};
+    for (int i = 0; i < 6; ++i)
+        AddAstrand(*current, i % 3 == 2 ? aho : berg, 45000 + i, QStringLiteral("s%1").arg(i), names[i]);
+    current.reset();
+    const auto listed = [](const std::vector<CQelAstrand> &tests) {
+        QStringList texts;
+        for (const CQelAstrand &test : tests)
+            texts << test.Name + QLatin1Char(':') + test.Supervisor;
+        return texts.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::map<QString, std::string> expected{{"Aho", "b:s2 b:s5"}, {"Berg", "a:s1 a:s4 b:s0 c:s3"}};
+    for (const bool fileIndex : {true, false}) {
+        if (!fileIndex)
+            RawRegister(currentPath).Exec("DROP INDEX AstrandTestsByPerson");
+        // Opened only to be read, so that the index is not made again.
+        auto file = std::make_unique<SqliteConnection>(QStringLiteral("file"));
+        ASSERT_TRUE(file->OpenForReading(currentPath));
+        CQelBDataManager plain;
+        plain.SetDatabase(std::move(file));
+        CIndexedTests index;
+        ASSERT_TRUE(index.Build(currentPath));
+        ASSERT_EQ(plain.Groups().size(), 1u);
+        for (CQelPerson &person : plain.Groups().front().PersonList) {
+            EXPECT_EQ(listed(index.Astrand(&person)), expected.at(person.LastName)) << fileIndex;
+            EXPECT_EQ(listed(plain.Tests<TestKind::Astrand>(&person)), expected.at(person.LastName)) << fileIndex;
+        }
+    }
 }
 
 TEST_F(RegisterSyncTest, GivesTheSameRowsAsThePlainAlgorithm)

@@ -1,5 +1,7 @@
 #include "support/registertest.h"
 
+#include "register/bulkchange.h"
+#include "register/dbtransaction.h"
 #include "register/qeldatactrls.h"
 
 #include <QDir>
@@ -149,6 +151,51 @@ TEST_F(DatabaseTest, OnlyOtherWritersToTheSameFileMakeTheMainConnectionReload)
     ASSERT_NE(sameFile.AddGroup(group), nullptr);
     EXPECT_FALSE(main.Database()->IsUnchanged());
     EXPECT_TRUE(main.Database()->IsUnchanged());
+}
+
+// Rows changed in bulk move the change counter once, by as much as the
+// triggers would have, and take the IDs one after another; afterwards the
+// triggers count again and IDs are asked again, whether the bulk change was
+// finished and committed or abandoned with its transaction.
+TEST_F(DatabaseTest, ABulkChangeCountsAsTheTriggersWould)
+{
+    CQelBDataManager &m = Manager();
+    Reload(); // installs the triggers
+    RawRegister raw(RegisterPath());
+    const auto counter = [&raw] { return raw.Rows(QStringLiteral("SELECT n FROM counter_table")).toInt(); };
+    const auto ids = [&raw] {
+        return raw.Rows(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM Groups ORDER BY ID)"));
+    };
+    struct Case
+    {
+        bool finished;
+        const char *idsAfter;
+    };
+    for (const Case c : {Case{true, "1,2,3"}, Case{false, "1,2,3,4"}}) {
+        const int before = counter();
+        {
+            DBTransaction transaction(m.Database());
+            BulkChange bulk(m.Database());
+            CQelGroup *group = nullptr;
+            for (int i = 0; i < 2; ++i) {
+                CQelGroup added;
+                group = m.AddGroup(added);
+                ASSERT_NE(group, nullptr);
+            }
+            CQelPerson person(group);
+            ASSERT_NE(m.AddPerson(person), nullptr);
+            if (c.finished) {
+                ASSERT_TRUE(bulk.Finish());
+                ASSERT_TRUE(transaction.Commit());
+            }
+        }
+        EXPECT_EQ(counter(), before + (c.finished ? 3 : 0)) << c.finished;
+        CQelGroup group;
+        ASSERT_NE(m.AddGroup(group), nullptr);
+        EXPECT_EQ(counter(), before + (c.finished ? 4 : 1)) << c.finished;
+        EXPECT_EQ(ids(), QLatin1String(c.idsAfter)) << c.finished;
+        m.Reload();
+    }
 }
 
 TEST_F(DatabaseTest, FreshTablesReportOneChangeUntilReloaded)
