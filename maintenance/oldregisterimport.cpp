@@ -4,6 +4,7 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "maintenance/transactionstate.h"
+#include "register/bulkchange.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
@@ -203,6 +204,9 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
         // lock, so that an import running beside this one adds nothing twice.
         m_manager.Reload();
         m_known.Load();
+        // Thousands of rows: counted once at the end rather than by a
+        // trigger a row, as a sync counts its changes.
+        BulkChange bulk(m_manager.Database());
         std::vector<OldGroup> groups;
         if (ImportGroups(folder, groups)) {
             if (importTests) {
@@ -212,7 +216,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
                 ImportOldTests(folder, groups, personCount);
             }
             const QString readError = m_manager.Database()->ReadError();
-            stored = !Lost() && readError.isEmpty() && transaction.Commit();
+            stored = !Lost() && readError.isEmpty() && bulk.Finish() && transaction.Commit();
             if (!stored && m_error.isEmpty())
                 m_error = readError.isEmpty() ? LoadStr(Str::TransferNotStored)
                                               : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + readError;
