@@ -58,7 +58,13 @@ double Join(const QDate &date, const QTime &time)
 
 QString Pad(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0)
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    // Without arg's placeholder parsing: an import formats a date per test.
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
+    return digits;
 }
 
 } // namespace
@@ -104,6 +110,7 @@ QString Format(const QString &pattern, double value)
     if (!SplitDateTime(value, d, t))
         return QString();
     QString out;
+    out.reserve(pattern.size() + 8);
     const int n = pattern.size();
     int i = 0;
     auto run = [&](QChar c) {

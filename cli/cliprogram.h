@@ -2,10 +2,10 @@
 
 #include "cli/clicommand.h"
 
-// veltra-cli carries the commands that do not paint and starts without the
-// GUI libraries; veltra-cli-pdf carries every command. veltra-cli hands a
-// call it cannot answer to veltra-cli-pdf, which then finds its files as
-// the veltra-cli that started it does.
+// veltra-cli carries the commands that neither paint nor reach the bike, and
+// starts without the GUI libraries and libusb; veltra-cli-pdf carries every
+// command. veltra-cli hands a call it cannot answer to veltra-cli-pdf, which
+// then finds its files as the veltra-cli that started it does.
 
 // Runs the command on the process's settings and register.
 int CliRunCommand(const CliCommand &command, CliArgs &args);

@@ -1,5 +1,6 @@
 // veltra-cli-pdf: every command of veltra-cli, with those that paint (the
-// printed reports as PDF files). veltra-cli starts it for them.
+// printed reports as PDF files) and session (the bike over USB). veltra-cli
+// starts it for them.
 #include "cli/clicommand.h"
 #include "cli/cliprogram.h"
 

@@ -4,6 +4,7 @@
 #include "base/stringtable.h"
 #include "base/userinterface.h"
 #include "maintenance/transactionstate.h"
+#include "register/bulkchange.h"
 #include "register/cqelbdatamanager.h"
 #include "register/cqelgroup.h"
 #include "register/cqelperson.h"
@@ -141,27 +142,31 @@ QString COldRegisterImport::TagTableName(const QString &oldTable)
 
 std::vector<TestParams::TestData> COldRegisterImport::OldSamples(const QByteArray &blob, int &count)
 {
-    std::vector<TestParams::TestData> read;
-    for (qsizetype offset = 0; offset + SampleSize <= blob.size(); offset += SampleSize) {
-        TestParams::TestData sample;
+    // The records to read first, then each read once into its place.
+    const qsizetype whole = blob.size() / SampleSize;
+    qsizetype read = 0;
+    while (read < whole && IntAt(blob, read++ * SampleSize) != 0) {
+    }
+    count = static_cast<int>(read);
+    if (read < 2)
+        return {};
+    std::vector<TestParams::TestData> samples(static_cast<size_t>(read - 1));
+    for (qsizetype record = read - 1; record >= 1; --record) {
+        const qsizetype offset = record * SampleSize;
+        TestParams::TestData &sample = samples[static_cast<size_t>(read - 1 - record)];
         sample.Time = IntAt(blob, offset);
         sample.HeartRate = IntAt(blob, offset + 4);
         sample.Power = IntAt(blob, offset + 8);
         sample.Aux = IntAt(blob, offset + 12);
         sample.Rpm = IntAt(blob, offset + 16);
-        read.push_back(sample);
-        if (sample.Time == 0)
-            break;
     }
-    count = static_cast<int>(read.size());
-    if (read.size() < 2)
-        return {};
-    return std::vector<TestParams::TestData>(read.rbegin(), read.rend() - 1);
+    return samples;
 }
 
 std::vector<int32_t> COldRegisterImport::OldWorkload(const QByteArray &blob, int count)
 {
     std::vector<int32_t> values;
+    values.reserve(static_cast<size_t>(std::clamp<qsizetype>(count, 0, blob.size() / 4)));
     for (qsizetype offset = 0; static_cast<int>(values.size()) < count && offset + 4 <= blob.size();
          offset += 4)
         values.push_back(IntAt(blob, offset));
@@ -203,6 +208,9 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
         // lock, so that an import running beside this one adds nothing twice.
         m_manager.Reload();
         m_known.Load();
+        // Thousands of rows: counted once at the end rather than by a
+        // trigger a row, as a sync counts its changes.
+        BulkChange bulk(m_manager.Database());
         std::vector<OldGroup> groups;
         if (ImportGroups(folder, groups)) {
             if (importTests) {
@@ -212,7 +220,7 @@ bool COldRegisterImport::ImportOld(const QString &folder, bool importTests)
                 ImportOldTests(folder, groups, personCount);
             }
             const QString readError = m_manager.Database()->ReadError();
-            stored = !Lost() && readError.isEmpty() && transaction.Commit();
+            stored = !Lost() && readError.isEmpty() && bulk.Finish() && transaction.Commit();
             if (!stored && m_error.isEmpty())
                 m_error = readError.isEmpty() ? LoadStr(Str::TransferNotStored)
                                               : LoadStr(Str::TransferNotStored) + QLatin1Char(' ') + readError;

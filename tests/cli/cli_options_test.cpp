@@ -117,10 +117,10 @@ TEST_F(CliOptions, AnswersEachCommandLineWithItsExitCodeAndMessage)
     }
 }
 
-// veltra-cli answers the commands that do not paint itself and hands the
-// listing of every command and the commands that paint to veltra-cli-pdf,
-// beside it or in ../libexec/veltra417en; its output and exit code are the
-// call's. Without it those calls fail and say where it was looked for.
+// veltra-cli answers the commands that neither paint nor reach the bike
+// itself and hands the listing of every command, the commands that paint and
+// session to veltra-cli-pdf, beside it or in ../libexec/veltra417en; its
+// output and exit code are the call's. Without it those calls fail and say where it was looked for.
 TEST_F(CliOptions, HandsTheListingAndThePaintingCommandsToTheFullProgram)
 {
     const QString configured = QStringLiteral(VELTRA_LIBEXEC_DIR "/veltra-cli-pdf");
@@ -145,6 +145,7 @@ TEST_F(CliOptions, HandsTheListingAndThePaintingCommandsToTheFullProgram)
         {"help report", false, 0, true, "--graph"},
         {"report --help", false, 0, true, "--pdf <FILE>"},
         {"compare --kind nonsense --group 1", false, 2, false, "--kind must be"},
+        {"session --help", false, 0, true, "--ergometer <DEVICE>"},
         {"nonsense", false, 2, false, "unknown command 'nonsense'"},
         {"--version", true, 0, true, "veltra-cli 1.0.6.1"},
         {"--json info", true, 0, true, "\"groups\": 2"},

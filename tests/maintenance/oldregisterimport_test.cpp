@@ -392,6 +392,34 @@ TEST_F(OldRegisterImportTest, ImportingTwiceAddsOnlyWhatIsNew)
     EXPECT_EQ(Count("Veltra653TestTags"), "4");
 }
 
+// Other instances see an import by the change counter: it moves by one for
+// each row stored in the counted tables, as the row triggers would move it,
+// and the triggers count the changes made after the import.
+TEST_F(OldRegisterImportTest, AnImportMovesTheChangeCounterAsTheTriggersWould)
+{
+    FillOldRegister(old);
+    ASSERT_TRUE(old.Write(folder));
+    RawRegister raw(registerPath);
+    const auto counter = [&raw] { return raw.Rows(QStringLiteral("SELECT n FROM counter_table")).toInt(); };
+    const auto counted = [&raw] {
+        return raw.Rows(QStringLiteral("SELECT (SELECT COUNT(*) FROM Groups) + (SELECT COUNT(*) FROM Persons)"
+                                       " + (SELECT COUNT(*) FROM Veltra653AstrandTests)"
+                                       " + (SELECT COUNT(*) FROM Veltra653YMCATests)"
+                                       " + (SELECT COUNT(*) FROM Veltra653ManualTests)"))
+            .toInt();
+    };
+    const int before = counter();
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(counted(), 2 + 3 + 5);
+    EXPECT_EQ(counter(), before + counted());
+
+    CQelGroup group;
+    group.Name = QStringLiteral("After");
+    ASSERT_NE(manager->AddGroup(group), nullptr);
+    EXPECT_EQ(counter(), before + counted());
+    EXPECT_EQ(raw.Rows(QStringLiteral("SELECT MAX(ID) FROM Groups")), QString::number(group.ID));
+}
+
 TEST_F(OldRegisterImportTest, GroupsOnlyLeavesTestsAndTagsOut)
 {
     FillOldRegister(old);
