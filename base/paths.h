@@ -14,14 +14,15 @@
 //    program was built for.
 //  - The "program files" folder below which the default register lives:
 //    $PROGRAMFILES when set, else $XDG_DATA_HOME, else ~/.local/share.
-//  - veltra-cli-pdf, which carries the commands that paint: beside
+//  - veltra-cli-full, which carries every command (veltra-cli only those
+//    needing neither the GUI libraries nor libusb): beside
 //    veltra-cli, else ../libexec/veltra417en from its folder, else the
 //    libexec folder of the prefix it was built for.
 namespace Paths {
 
 // The running program's folder, or the one SetProgramDir named.
 QString ProgramDir();
-// veltra-cli-pdf, started by veltra-cli, finds the files as that veltra-cli
+// veltra-cli-full, started by veltra-cli, finds the files as that veltra-cli
 // does, from its folder.
 void SetProgramDir(const QString &dir);
 QString SettingsFile();
@@ -52,7 +53,7 @@ QStringList FullCliCandidates(const QString &programDir);
 // The first of them that is there; empty when none is.
 QString FullCliProgram(const QString &programDir);
 // Where the program in programDir finds its files, one "what<TAB>path" a
-// line: settings, data, manual, veltra-cli-pdf (empty when not found). For
+// line: settings, data, manual, veltra-cli-full (empty when not found). For
 // --paths.
 QStringList Locations(const QString &programDir);
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Set by veltra-cli for the veltra-cli-pdf it starts.
+// Set by veltra-cli for the veltra-cli-full it starts.
 constexpr char HandingDirVariable[] = "VELTRA_CLI_DIR";
 
 } // namespace

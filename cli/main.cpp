@@ -1,6 +1,6 @@
 // veltra-cli: the register and the program's core for scripts. The commands
 // that paint, and session, which reads the bike over USB, are
-// veltra-cli-pdf's, to which this program hands them over, so that the
+// veltra-cli-full's, to which this program hands them over, so that the
 // others start without loading the GUI libraries or libusb.
 #include "cli/clicommand.h"
 #include "cli/cliprogram.h"

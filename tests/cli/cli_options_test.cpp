@@ -119,11 +119,11 @@ TEST_F(CliOptions, AnswersEachCommandLineWithItsExitCodeAndMessage)
 
 // veltra-cli answers the commands that neither paint nor reach the bike
 // itself and hands the listing of every command, the commands that paint and
-// session to veltra-cli-pdf, beside it or in ../libexec/veltra417en; its
+// session to veltra-cli-full, beside it or in ../libexec/veltra417en; its
 // output and exit code are the call's. Without it those calls fail and say where it was looked for.
 TEST_F(CliOptions, HandsTheListingAndThePaintingCommandsToTheFullProgram)
 {
-    const QString configured = QStringLiteral(VELTRA_LIBEXEC_DIR "/veltra-cli-pdf");
+    const QString configured = QStringLiteral(VELTRA_LIBEXEC_DIR "/veltra-cli-full");
     if (QFile::exists(configured))
         GTEST_SKIP() << "the installed " << configured.toStdString() << " would be found";
     const QString bin = Path(QStringLiteral("bin"));
@@ -154,12 +154,12 @@ TEST_F(CliOptions, HandsTheListingAndThePaintingCommandsToTheFullProgram)
     for (const bool withFull : {false, true}) {
         if (withFull) {
             ASSERT_TRUE(QDir().mkpath(libexec));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI_PDF), libexec + QStringLiteral("/veltra-cli-pdf")));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRA_CLI_FULL), libexec + QStringLiteral("/veltra-cli-full")));
         }
         for (const auto &c : cases) {
             const QString line = QString::fromLatin1(c.args);
             const Run r = CliCopy(program, line.isEmpty() ? QStringList() : line.split(QLatin1Char(' ')));
-            const std::string what = std::string(withFull ? "with " : "without ") + "veltra-cli-pdf: " + c.args;
+            const std::string what = std::string(withFull ? "with " : "without ") + "veltra-cli-full: " + c.args;
             if (withFull || c.carried) {
                 EXPECT_EQ(r.exitCode, c.exitCode) << what << "\n" << r.err.toStdString();
                 const QString shown = c.onStdout ? QString::fromUtf8(r.out) : r.err;
@@ -168,8 +168,8 @@ TEST_F(CliOptions, HandsTheListingAndThePaintingCommandsToTheFullProgram)
             }
             EXPECT_EQ(r.exitCode, 1) << what;
             EXPECT_TRUE(r.out.isEmpty()) << what;
-            for (const QString &looked : {bin + QStringLiteral("/veltra-cli-pdf"), libexec + QStringLiteral("/veltra-cli-pdf"), configured})
-                EXPECT_TRUE(r.err.contains(QStringLiteral("cannot find veltra-cli-pdf")) && r.err.contains(looked))
+            for (const QString &looked : {bin + QStringLiteral("/veltra-cli-full"), libexec + QStringLiteral("/veltra-cli-full"), configured})
+                EXPECT_TRUE(r.err.contains(QStringLiteral("cannot find veltra-cli-full")) && r.err.contains(looked))
                     << what << " says:\n" << r.err.toStdString();
         }
     }

@@ -1,4 +1,4 @@
-// veltra-cli-pdf: every command of veltra-cli, with those that paint (the
+// veltra-cli-full: every command of veltra-cli, with those that paint (the
 // printed reports as PDF files) and session (the bike over USB). veltra-cli
 // starts it for them.
 #include "cli/clicommand.h"
