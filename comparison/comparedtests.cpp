@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <numeric>
 #include <string>
 
@@ -16,14 +18,19 @@ namespace {
 // The IDs as one JSON array, so that a query names exactly them.
 QString JsonArray(const std::vector<int64_t> &ids)
 {
-    QByteArray json = "[";
+    // Written into one buffer: a group of thousands of persons
+    // would otherwise make a string for each ID.
+    std::string json(1, '[');
+    json.reserve(ids.size() * 8 + 2);
+    char digits[24];
     for (const int64_t id : ids) {
         if (json.size() > 1)
             json += ',';
-        json += QByteArray::number(qlonglong(id));
+        char *end = std::to_chars(std::begin(digits), std::end(digits), id).ptr;
+        json.append(digits, std::size_t(end - digits));
     }
     json += ']';
-    return QString::fromLatin1(json);
+    return QString::fromLatin1(json.data(), qsizetype(json.size()));
 }
 
 QByteArray Table(TestKind kind)

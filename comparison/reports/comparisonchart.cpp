@@ -99,7 +99,10 @@ QColor ShownColour(const QCustomPlot &plot, ComparisonLegendEntry entry)
 void SetUp(QCustomPlot &plot)
 {
     plot.setBackground(Qt::white);
+    // The legend is drawn beside the chart, not in it: the graphs are kept
+    // out of the chart's own legend, which would lay out an item for each.
     plot.legend->setVisible(false);
+    plot.setAutoAddPlottableToLegend(false);
     // Room on the right for the average line's value.
     plot.axisRect()->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
     plot.axisRect()->setMargins(QMargins(0, 0, 44, 0));
