@@ -15,6 +15,7 @@
 #include "ui/elidedfield.h"
 #include "ui/palettecolours.h"
 #include "ui/registerfiledialog.h"
+#include "ui/veltraicons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,15 +66,15 @@ QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &ro
 
 } // namespace
 
-QString TMainBrowserForm::LevelIconPath(TBrowserLevel level)
+QIcon TMainBrowserForm::LevelIcon(TBrowserLevel level)
 {
     switch (level) {
-    case blGroup: return QStringLiteral(":/icons/group.svg");
-    case blPerson: return QStringLiteral(":/icons/person.svg");
-    case blContainer: return QStringLiteral(":/icons/container.svg");
+    case blGroup: return VeltraIcons::Icon(QStringLiteral("group"));
+    case blPerson: return VeltraIcons::Icon(QStringLiteral("person"));
+    case blContainer: return VeltraIcons::Icon(QStringLiteral("container"));
     case blDatabase: break;
     }
-    return QStringLiteral(":/icons/database.svg");
+    return VeltraIcons::Icon(QStringLiteral("database"));
 }
 
 TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings, TBrowserCommands &commands,
@@ -423,7 +424,7 @@ void TMainBrowserForm::ShowLevel()
             m_testButtons->button(i)->setText(items.at(i));
     }
 
-    m_levelImage->setPixmap(QIcon(LevelIconPath(level)).pixmap(48, 48));
+    m_levelImage->setPixmap(LevelIcon(level).pixmap(48, 48));
     const QString title = m_contentsData->Title();
     if (level != blContainer) {
         QFont font = m_typeLabel->font();

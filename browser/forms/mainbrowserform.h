@@ -27,6 +27,7 @@
 #include "browser/comparemenu.h"
 #include "base/settings.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <cstdint>
@@ -140,7 +141,7 @@ public:
     void RestoreState(const Settings::WindowState &state);
 
     // The icon the information panel shows above its title for a level.
-    static QString LevelIconPath(TBrowserLevel level);
+    static QIcon LevelIcon(TBrowserLevel level);
     // The image above the information panel's title.
     QLabel *LevelImage() const { return m_levelImage; }
 

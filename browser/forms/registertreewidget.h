@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/browserfilter.h"
+#include "ui/veltraicons.h"
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -130,9 +131,9 @@ private:
     void MovePerson(const CQelPerson &person, CQelGroup &target);
 
     // Made once: thousands of nodes share each image.
-    const QIcon m_icons[5] = {QIcon(QStringLiteral(":/icons/select.svg")), QIcon(QStringLiteral(":/icons/database.svg")),
-                              QIcon(QStringLiteral(":/icons/group.svg")), QIcon(QStringLiteral(":/icons/person.svg")),
-                              QIcon(QStringLiteral(":/icons/container.svg"))};
+    const QIcon m_icons[5] = {VeltraIcons::Icon(QStringLiteral("select")), VeltraIcons::Icon(QStringLiteral("database")),
+                              VeltraIcons::Icon(QStringLiteral("group")), VeltraIcons::Icon(QStringLiteral("person")),
+                              VeltraIcons::Icon(QStringLiteral("container"))};
     CQelBDataManager &m_manager;
     const Settings &m_settings;
     CTestContainer &m_container;
