@@ -13,6 +13,7 @@
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
 #include "ui/elidedfield.h"
+#include "ui/onelinetexts.h"
 #include "ui/palettecolours.h"
 #include "ui/registerfiledialog.h"
 #include "ui/veltraicons.h"
@@ -396,6 +397,9 @@ void TMainBrowserForm::ClearContents()
 void TMainBrowserForm::ShowLevel()
 {
     const TBrowserLevel level = Level();
+    // The database level's rows are all groups: while their texts fit one
+    // line, the first row's height serves for all of them.
+    m_contents->setUniformRowHeights(level == blDatabase && RowTextsFitOneLine());
     SetEnabledCommands(CBrowserContents::LevelCommands(level, GroupCount()));
     m_databasePanel->setVisible(level == blDatabase);
     m_groupPanel->setVisible(level == blGroup);
@@ -453,6 +457,21 @@ void TMainBrowserForm::ShowLevel()
     // would read every row of a large group).
     for (int column = 4; column < m_contentsData->ColumnCount(); ++column)
         m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
+}
+
+bool TMainBrowserForm::RowTextsFitOneLine() const
+{
+    OneLineTexts texts(m_contents->font());
+    const int columns = m_contentsData->ColumnCount();
+    for (const TBrowserRow &row : m_contentsData->Rows()) {
+        if (!row.Children.empty())
+            return false;
+        for (int column = 0; column < columns; ++column) {
+            if (!texts.Fit(m_contentsData->CellText(row.Data, column)))
+                return false;
+        }
+    }
+    return true;
 }
 
 void TMainBrowserForm::ShowSortIndicator()

@@ -189,6 +189,8 @@ private:
     void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
     void ShowSortIndicator();
+    // Whether every cell of the rows shown fits one line in the list's font.
+    bool RowTextsFitOneLine() const;
     void SetEnabledCommands(const CBrowserContents::EnabledCommands &buttons);
     int GroupCount() const;
     void ResetTree(int64_t groupId, int64_t personId);

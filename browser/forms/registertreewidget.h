@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/browserfilter.h"
+#include "ui/onelinetexts.h"
 #include "ui/veltraicons.h"
 
 #include <QIcon>
@@ -102,6 +103,7 @@ signals:
     void PersonMoved(int64_t personId);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -109,10 +111,13 @@ protected:
 
 private:
     // A node not yet in the tree.
-    QTreeWidgetItem *NewNode(const QString &text, int image) const;
+    QTreeWidgetItem *NewNode(const QString &text, int image);
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, int image);
     QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
-    QTreeWidgetItem *NewPersonNode(CQelPerson &person) const;
+    QTreeWidgetItem *NewPersonNode(CQelPerson &person);
+    // Sets a node's text; the rows keep one height while every text fits
+    // one line in the tree's font.
+    void SetNodeText(QTreeWidgetItem *node, const QString &text);
     QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
     // Makes the group node's person nodes unless it has them.
     void FillGroupNode(QTreeWidgetItem *groupNode);
@@ -134,6 +139,7 @@ private:
     const QIcon m_icons[5] = {VeltraIcons::Icon(QStringLiteral("select")), VeltraIcons::Icon(QStringLiteral("database")),
                               VeltraIcons::Icon(QStringLiteral("group")), VeltraIcons::Icon(QStringLiteral("person")),
                               VeltraIcons::Icon(QStringLiteral("container"))};
+    OneLineTexts m_oneLine{font()};
     CQelBDataManager &m_manager;
     const Settings &m_settings;
     CTestContainer &m_container;
