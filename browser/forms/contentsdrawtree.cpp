@@ -313,6 +313,17 @@ QImage TContentsDrawTree::Picture()
     return m_picture;
 }
 
+// Rows of one height were found so in the former font; each is measured
+// until the browser looks at the texts again.
+void TContentsDrawTree::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && uniformRowHeights()) {
+        setUniformRowHeights(false);
+        scheduleDelayedItemsLayout();
+    }
+    QTreeView::changeEvent(event);
+}
+
 void TContentsDrawTree::paintEvent(QPaintEvent *event)
 {
     const QImage picture = Picture();

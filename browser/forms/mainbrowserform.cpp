@@ -13,8 +13,10 @@
 #include "register/cqelbdatamanager.h"
 #include "register/registernames.h"
 #include "ui/elidedfield.h"
+#include "ui/onelinetexts.h"
 #include "ui/palettecolours.h"
 #include "ui/registerfiledialog.h"
+#include "ui/veltraicons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,15 +67,15 @@ QWidget *CountsPanel(const char *name, const QList<QPair<QString, QLabel *>> &ro
 
 } // namespace
 
-QString TMainBrowserForm::LevelIconPath(TBrowserLevel level)
+QIcon TMainBrowserForm::LevelIcon(TBrowserLevel level)
 {
     switch (level) {
-    case blGroup: return QStringLiteral(":/icons/group.svg");
-    case blPerson: return QStringLiteral(":/icons/person.svg");
-    case blContainer: return QStringLiteral(":/icons/container.svg");
+    case blGroup: return VeltraIcons::Icon(QStringLiteral("group"));
+    case blPerson: return VeltraIcons::Icon(QStringLiteral("person"));
+    case blContainer: return VeltraIcons::Icon(QStringLiteral("container"));
     case blDatabase: break;
     }
-    return QStringLiteral(":/icons/database.svg");
+    return VeltraIcons::Icon(QStringLiteral("database"));
 }
 
 TMainBrowserForm::TMainBrowserForm(CQelBDataManager &manager, Settings &settings, TBrowserCommands &commands,
@@ -395,6 +397,9 @@ void TMainBrowserForm::ClearContents()
 void TMainBrowserForm::ShowLevel()
 {
     const TBrowserLevel level = Level();
+    // The database level's rows are all groups: while their texts fit one
+    // line, the first row's height serves for all of them.
+    m_contents->setUniformRowHeights(level == blDatabase && RowTextsFitOneLine());
     SetEnabledCommands(CBrowserContents::LevelCommands(level, GroupCount()));
     m_databasePanel->setVisible(level == blDatabase);
     m_groupPanel->setVisible(level == blGroup);
@@ -423,7 +428,7 @@ void TMainBrowserForm::ShowLevel()
             m_testButtons->button(i)->setText(items.at(i));
     }
 
-    m_levelImage->setPixmap(QIcon(LevelIconPath(level)).pixmap(48, 48));
+    m_levelImage->setPixmap(LevelIcon(level).pixmap(48, 48));
     const QString title = m_contentsData->Title();
     if (level != blContainer) {
         QFont font = m_typeLabel->font();
@@ -452,6 +457,21 @@ void TMainBrowserForm::ShowLevel()
     // would read every row of a large group).
     for (int column = 4; column < m_contentsData->ColumnCount(); ++column)
         m_contents->setColumnWidth(column, std::max(70, m_contents->header()->sectionSizeHint(column)));
+}
+
+bool TMainBrowserForm::RowTextsFitOneLine() const
+{
+    OneLineTexts texts(m_contents->font());
+    const int columns = m_contentsData->ColumnCount();
+    for (const TBrowserRow &row : m_contentsData->Rows()) {
+        if (!row.Children.empty())
+            return false;
+        for (int column = 0; column < columns; ++column) {
+            if (!texts.Fit(m_contentsData->CellText(row.Data, column)))
+                return false;
+        }
+    }
+    return true;
 }
 
 void TMainBrowserForm::ShowSortIndicator()

@@ -27,6 +27,7 @@
 #include "browser/comparemenu.h"
 #include "base/settings.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <cstdint>
@@ -140,7 +141,7 @@ public:
     void RestoreState(const Settings::WindowState &state);
 
     // The icon the information panel shows above its title for a level.
-    static QString LevelIconPath(TBrowserLevel level);
+    static QIcon LevelIcon(TBrowserLevel level);
     // The image above the information panel's title.
     QLabel *LevelImage() const { return m_levelImage; }
 
@@ -188,6 +189,8 @@ private:
     void ExecMenu(QMenu &menu, const QPoint &globalPos, Target target);
     void ShowLevel();
     void ShowSortIndicator();
+    // Whether every cell of the rows shown fits one line in the list's font.
+    bool RowTextsFitOneLine() const;
     void SetEnabledCommands(const CBrowserContents::EnabledCommands &buttons);
     int GroupCount() const;
     void ResetTree(int64_t groupId, int64_t personId);

@@ -69,6 +69,10 @@ RegisterTreeWidget::RegisterTreeWidget(CQelBDataManager &manager, const Settings
     setObjectName(QStringLiteral("RegisterTreeWidget"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // Every node is an icon and a name: the first row's height serves for
+    // all while the names fit one line (see SetNodeText), which spares
+    // measuring each row shown and those at the end for the scroll bar.
+    setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(true);
@@ -111,10 +115,10 @@ CQelPerson *RegisterTreeWidget::NodePerson(const QTreeWidgetItem *node)
     return reinterpret_cast<CQelPerson *>(node->data(0, kRecordRole).value<quintptr>());
 }
 
-QTreeWidgetItem *RegisterTreeWidget::NewNode(const QString &text, int image) const
+QTreeWidgetItem *RegisterTreeWidget::NewNode(const QString &text, int image)
 {
     auto *node = new TTreeNode;
-    node->setText(0, text);
+    SetNodeText(node, text);
     node->setIcon(0, m_icons[image]);
     node->setData(0, kImageRole, image);
     return node;
@@ -140,7 +144,28 @@ QTreeWidgetItem *RegisterTreeWidget::AddGroupNode(QTreeWidgetItem *parent, CQelG
     return node;
 }
 
-QTreeWidgetItem *RegisterTreeWidget::NewPersonNode(CQelPerson &person) const
+void RegisterTreeWidget::SetNodeText(QTreeWidgetItem *node, const QString &text)
+{
+    if (uniformRowHeights() && !m_oneLine.Fit(text)) {
+        // A name drawn in a fallback font or on two lines makes its row
+        // of another height: from now on each row is measured.
+        setUniformRowHeights(false);
+        scheduleDelayedItemsLayout();
+    }
+    node->setText(0, text);
+}
+
+// The names were looked at in the font the tree had.
+void RegisterTreeWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && uniformRowHeights()) {
+        setUniformRowHeights(false);
+        scheduleDelayedItemsLayout();
+    }
+    QTreeWidget::changeEvent(event);
+}
+
+QTreeWidgetItem *RegisterTreeWidget::NewPersonNode(CQelPerson &person)
 {
     QTreeWidgetItem *node = NewNode(CBrowserContents::DisplayName(person), imPerson);
     node->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(&person)));
@@ -416,7 +441,7 @@ bool RegisterTreeWidget::EditGroup(bool add)
     } else {
         if (!actions.EditGroup(*stored, edit))
             return false;
-        node->setText(0, stored->Name);
+        SetNodeText(node, stored->Name);
         emit Selected(node);
     }
     SortAndRepaint();
@@ -447,7 +472,7 @@ bool RegisterTreeWidget::EditPerson(bool add)
     } else {
         if (!actions.EditPerson(*stored, edit))
             return false;
-        node->setText(0, CBrowserContents::DisplayName(*stored));
+        SetNodeText(node, CBrowserContents::DisplayName(*stored));
         emit Selected(node);
     }
     SortAndRepaint();

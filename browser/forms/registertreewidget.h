@@ -1,6 +1,8 @@
 #pragma once
 
 #include "browser/browserfilter.h"
+#include "ui/onelinetexts.h"
+#include "ui/veltraicons.h"
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -101,6 +103,7 @@ signals:
     void PersonMoved(int64_t personId);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -108,10 +111,13 @@ protected:
 
 private:
     // A node not yet in the tree.
-    QTreeWidgetItem *NewNode(const QString &text, int image) const;
+    QTreeWidgetItem *NewNode(const QString &text, int image);
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, int image);
     QTreeWidgetItem *AddGroupNode(QTreeWidgetItem *parent, CQelGroup &group);
-    QTreeWidgetItem *NewPersonNode(CQelPerson &person) const;
+    QTreeWidgetItem *NewPersonNode(CQelPerson &person);
+    // Sets a node's text; the rows keep one height while every text fits
+    // one line in the tree's font.
+    void SetNodeText(QTreeWidgetItem *node, const QString &text);
     QTreeWidgetItem *AddPersonNode(QTreeWidgetItem *parent, CQelPerson &person);
     // Makes the group node's person nodes unless it has them.
     void FillGroupNode(QTreeWidgetItem *groupNode);
@@ -130,9 +136,10 @@ private:
     void MovePerson(const CQelPerson &person, CQelGroup &target);
 
     // Made once: thousands of nodes share each image.
-    const QIcon m_icons[5] = {QIcon(QStringLiteral(":/icons/select.svg")), QIcon(QStringLiteral(":/icons/database.svg")),
-                              QIcon(QStringLiteral(":/icons/group.svg")), QIcon(QStringLiteral(":/icons/person.svg")),
-                              QIcon(QStringLiteral(":/icons/container.svg"))};
+    const QIcon m_icons[5] = {VeltraIcons::Icon(QStringLiteral("select")), VeltraIcons::Icon(QStringLiteral("database")),
+                              VeltraIcons::Icon(QStringLiteral("group")), VeltraIcons::Icon(QStringLiteral("person")),
+                              VeltraIcons::Icon(QStringLiteral("container"))};
+    OneLineTexts m_oneLine{font()};
     CQelBDataManager &m_manager;
     const Settings &m_settings;
     CTestContainer &m_container;

@@ -164,6 +164,7 @@ private slots:
     void personDialogSexAndCountry();
     void reloadKeepsTheFocusAndTheOpenGroups();
     void panelTitleShowsTheLevelsIcon();
+    void rowsOfTwoLinesAreTaller();
     void severalPersonsAtOnce();
     void severalTestsAtOnce();
 };
@@ -1408,6 +1409,64 @@ void BrowserWindowsTest::panelTitleShowsTheLevelsIcon()
         QCOMPARE(Browser()->LevelImage()->pixmap().toImage(), node->icon(0).pixmap(48, 48).toImage());
     }
     QVERIFY(Browser()->LevelImage()->pixmap().toImage() != group->icon(0).pixmap(48, 48).toImage());
+}
+
+// Rows of one-line names share the first row's height; a name of two
+// lines, in the tree or in the list of groups, stored so or given by an
+// edit, gets its taller row.
+void BrowserWindowsTest::rowsOfTwoLinesAreTaller()
+{
+    const QString twoLines = QStringLiteral("Swimmers\nand divers");
+    {
+        auto m = R::Create(RegisterPath());
+        CQelGroup &group = R::AddGroup(*m, QStringLiteral("Runners"));
+        R::AddPerson(*m, group, QStringLiteral("Berg"), QStringLiteral("Anna"));
+        R::AddPerson(*m, group, QStringLiteral("Lind"), QStringLiteral("Eva"));
+        R::AddGroup(*m, QStringLiteral("Rowers"));
+    }
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QTreeWidgetItem *runners = Tree()->DatabaseNode()->child(1);
+    QCOMPARE(runners->text(0), QStringLiteral("Runners"));
+    const int oneLine = Tree()->visualItemRect(runners).height();
+    QVERIFY(oneLine > 0);
+    // One-line names: neither view measures its rows one by one.
+    QVERIFY(Tree()->uniformRowHeights());
+    QVERIFY(Browser()->ContentsDrawTree()->uniformRowHeights());
+
+    runners->setExpanded(true);
+    Select(runners->child(0));
+    WhenShown<TEditPersonForm>([](TEditPersonForm *form) {
+        form->FirstNameEdit->setText(QStringLiteral("Anna\nMaria"));
+        ClickOk(form->OKButton);
+    });
+    Command(*m_main, "editPerson")->trigger();
+    QTreeWidgetItem *edited = Tree()->currentItem();
+    QVERIFY(edited->text(0).contains(QLatin1Char('\n')));
+    QTRY_VERIFY(Tree()->visualItemRect(edited).height() > oneLine);
+    QCOMPARE(Tree()->visualItemRect(runners).height(), oneLine);
+
+    // Stored with two lines: the tree and the list of groups of a new start.
+    R::AddGroup(*R::Create(RegisterPath()), twoLines);
+    StartMainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    const auto nodeOf = [this](const QString &name) {
+        const QList<QTreeWidgetItem *> found = Tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    QVERIFY(nodeOf(twoLines) && nodeOf(QStringLiteral("Rowers")));
+    QTRY_VERIFY(Tree()->visualItemRect(nodeOf(twoLines)).height()
+                > Tree()->visualItemRect(nodeOf(QStringLiteral("Rowers"))).height());
+    QTreeView *list = Browser()->ContentsDrawTree();
+    TBrowserContentsModel *model = Browser()->ContentsModel();
+    const auto rowOf = [model](const QString &name) {
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    };
+    QVERIFY(rowOf(twoLines).isValid() && rowOf(QStringLiteral("Rowers")).isValid());
+    QTRY_VERIFY(list->visualRect(rowOf(twoLines)).height() > list->visualRect(rowOf(QStringLiteral("Rowers"))).height());
 }
 
 namespace {
