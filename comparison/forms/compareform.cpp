@@ -278,6 +278,10 @@ QWidget *TCompareForm::CreateComparisonTab()
     AllTestsChart = new ComparisonPlot(tab);
     AllTestsChart->setObjectName(QStringLiteral("AllTestsChart"));
     ComparisonChart::SetUp(*AllTestsChart);
+    // Nothing is drawn on the overlay layer (no selection rectangle): kept in
+    // the one paint buffer of the other layers, a replot fills and a paint
+    // copies one chart-sized image, not two.
+    AllTestsChart->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     ChartColours::FollowPalette(AllTestsChart);
     // A long comparison is dragged or zoomed along the tests; the values keep their scale.
     AllTestsChart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
