@@ -12,52 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fcntl.h>
 #include <map>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 namespace {
-
-struct ChildRun
-{
-    bool ok = false;
-    double seconds = 0;
-    double peakMiB = 0;
-};
-
-// Runs the program with its arguments, output to /dev/null, and waits.
-ChildRun Run(const QString &program, const QStringList &arguments)
-{
-    std::vector<QByteArray> words{QFile::encodeName(program)};
-    for (const QString &a : arguments)
-        words.push_back(a.toUtf8());
-    std::vector<char *> argv;
-    for (QByteArray &w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    ChildRun run;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) == child) {
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            run.peakMiB = double(usage.ru_maxrss) / 1024; // KiB on Linux
-        }
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
 
 QString Cli()
 {
@@ -83,7 +40,7 @@ QString Register(int tests)
         const QString name = QStringLiteral("info-%1.s3db").arg(tests);
         const QString path =
             BenchSupport::RegisterMadeApart(name.toLatin1().constData(), tests / 2000, 100, 20, 10);
-        Run(Cli(), CliArgs(path, {QStringLiteral("info")})); // the second open adds the change counter
+        BenchSupport::RunProgram(Cli(), CliArgs(path, {QStringLiteral("info")})); // the second open adds the change counter
         it = made.emplace(tests, path).first;
     }
     return it->second;
@@ -105,9 +62,9 @@ void BM_InfoVsSqlite(benchmark::State &state)
         counts += QStringLiteral("SELECT COUNT(*) FROM \"%1\";").arg(QLatin1String(table));
     double seconds = 0, raw = 0, peak = 0, rawPeak = 0;
     for (auto _ : state) {
-        const ChildRun info = Run(Cli(), CliArgs(path, {QStringLiteral("info")}));
-        const ChildRun shell = Run(sqlite, {path, counts});
-        if (!info.ok || !shell.ok) {
+        const BenchSupport::ChildRun info = BenchSupport::RunProgram(Cli(), CliArgs(path, {QStringLiteral("info")}));
+        const BenchSupport::ChildRun shell = BenchSupport::RunProgram(sqlite, {path, counts});
+        if (info.exitCode != 0 || shell.exitCode != 0) {
             state.SkipWithError("a child failed");
             return;
         }
@@ -138,11 +95,11 @@ void BM_GeneratePeak(benchmark::State &state)
         state.PauseTiming();
         QFile::remove(path);
         state.ResumeTiming();
-        const ChildRun run = Run(Cli(), CliArgs(path, {QStringLiteral("generate"), QStringLiteral("--groups"),
+        const BenchSupport::ChildRun run = BenchSupport::RunProgram(Cli(), CliArgs(path, {QStringLiteral("generate"), QStringLiteral("--groups"),
                                                        QString::number(tests / 200), QStringLiteral("--persons"),
                                                        QStringLiteral("20"), QStringLiteral("--tests"),
                                                        QStringLiteral("10")}));
-        if (!run.ok) {
+        if (run.exitCode != 0) {
             state.SkipWithError("generate failed");
             return;
         }

@@ -13,10 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace BenchSupport {
 
@@ -61,34 +64,41 @@ QString RegisterMadeApart(const char *name, int groups, int personsPerGroup, int
     return path;
 }
 
-ChildRun RunCli(const QStringList &arguments)
+ChildRun RunProgram(const QString &program, const QStringList &arguments)
 {
-    const QByteArray program = (QCoreApplication::applicationDirPath() + QStringLiteral("/veltra-cli")).toLocal8Bit();
-    std::vector<QByteArray> bytes;
+    std::vector<QByteArray> words{QFile::encodeName(program)};
     for (const QString &argument : arguments)
-        bytes.push_back(argument.toLocal8Bit());
-    std::vector<char *> argv{const_cast<char *>(program.constData())};
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
     argv.push_back(nullptr);
+    // Spawned, not forked: the time is the child's, not that of copying
+    // this process's page tables.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
     QElapsedTimer timer;
     timer.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        ::execv(program.constData(), argv.data());
-        _exit(127);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (::wait4(child, &status, 0, &usage) == child) {
+            run.peakMiB = usage.ru_maxrss / 1024.0; // kilobytes on Linux
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
     }
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    ChildRun run;
     run.seconds = timer.nsecsElapsed() / 1e9;
-    run.peakMiB = usage.ru_maxrss / 1024.0; // kilobytes on Linux
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    posix_spawn_file_actions_destroy(&actions);
     return run;
+}
+
+ChildRun RunCli(const QStringList &arguments)
+{
+    return RunProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/veltra-cli"), arguments);
 }
 
 QString FreshRegister(const char *name)

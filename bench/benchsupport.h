@@ -34,8 +34,10 @@ struct ChildRun
     double peakMiB = 0;
     int exitCode = -1;
 };
-// Runs veltra-cli (beside the benchmark) with the arguments, its output
-// discarded; the peak is the child's own, read from its resource usage.
+// Runs the program with the arguments, its output discarded; the peak is
+// the child's own, read from its resource usage.
+ChildRun RunProgram(const QString &program, const QStringList &arguments);
+// The same for veltra-cli beside the benchmark.
 ChildRun RunCli(const QStringList &arguments);
 
 // A new, empty register with every table.
